@@ -10759,7 +10759,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet einen schiefen Horizont gerade und vergrößert das Bild, damit keine leeren Ecken entstehen.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -10775,7 +10775,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel in Bogenminuten, nach links oder rechts.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10791,11 +10791,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung, mit der die leeren Ecken nach dem Drehen aus dem Bild geschoben werden.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt. Klicken Sie ins Bild, um ihn zu setzen.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -10803,7 +10803,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild um einen frei wählbaren Punkt, auf Wunsch mit Verwirbelung zur Mitte hin.</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -10811,7 +10811,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel in Grad, nach links oder rechts.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -10819,15 +10819,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirbelt das Bild: die Mitte dreht sich stärker als der Rand.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung, mit der die leeren Ecken nach dem Drehen aus dem Bild geschoben werden.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt. Klicken Sie ins Bild, um ihn zu setzen.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
@@ -10835,7 +10835,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert stürzende Linien, etwa bei Gebäuden, die von unten fotografiert wurden.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -10843,7 +10843,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kippt die Bildebene nach vorn oder hinten, bis senkrechte Linien parallel stehen.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -10851,15 +10851,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenkt die Bildebene nach links oder rechts, bis waagrechte Linien parallel stehen.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung, mit der die leeren Ränder nach der Korrektur aus dem Bild geschoben werden.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt, um den die Perspektive gekippt wird. Klicken Sie ins Bild, um ihn zu setzen.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
@@ -10867,7 +10867,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Entzerrt trapezförmige Verzerrungen und streckt das Bild in einer Richtung.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -10883,11 +10883,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbreitert das Bild oben oder unten, damit senkrechte Linien parallel werden.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild links oder rechts, damit waagrechte Linien parallel werden.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -10895,11 +10895,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt oder staucht das Bild in der Höhe, um die Proportionen nach der Entzerrung wiederherzustellen.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt oder staucht das Bild in der Breite, um die Proportionen nach der Entzerrung wiederherzustellen.</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
@@ -10907,11 +10907,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Tonwerte gleichmäßiger über den ganzen Bereich und holt so Kontrast aus flauen Bildern.</translation>
     </message>
     <message>
         <source>tooltip LI Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filters.</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
@@ -10919,7 +10919,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Helligkeit und Farbstich getrennt in den Lichtern (Weiß) und in den Schatten (Schwarz).</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -10935,7 +10935,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Lichter dunkler oder heller.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -10947,7 +10947,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Lichter zwischen Rot und Cyan.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -10959,7 +10959,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Lichter zwischen Grün und Magenta.</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -10971,7 +10971,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Lichter zwischen Blau und Gelb.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -10979,19 +10979,19 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Schatten dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Schatten zwischen Rot und Cyan.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Schatten zwischen Grün und Magenta.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe der Schatten zwischen Blau und Gelb.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
@@ -10999,19 +10999,19 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarzpunkt, Mitte und Weißpunkt nach Anteilen der Bildpunkte: so viel Prozent des Bildes werden zu Schwarz, Mittelgrau und Weiß.</translation>
     </message>
     <message>
         <source>tooltip LI Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Schatten angepasst werden.</translation>
     </message>
     <message>
         <source>tooltip LI Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Mitteltöne dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip LI Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Lichter angepasst werden.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -11019,7 +11019,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt automatisch aus dem Histogramm und spreizt die Tonwerte auf den vollen Bereich.</translation>
     </message>
     <message>
         <source>Spreizung</source>
@@ -11027,7 +11027,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel an den Enden des Histogramms abgeschnitten wird: mehr gibt kräftigeren Kontrast.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
@@ -11035,7 +11035,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die dunkelsten Töne zu Schwarz und die hellsten zu Weiß und entfernt dabei Farbstiche in Schatten und Lichtern.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
@@ -11043,7 +11043,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Belichtung wie an der Kamera, in Lichtwerten.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -11051,7 +11051,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur in ganzen Lichtwerten.</translation>
     </message>
     <message>
         <source>Justieren</source>
@@ -11067,7 +11067,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinkorrektur der Belichtung um bis zu einen Lichtwert.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
@@ -11075,35 +11075,35 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt den lokalen Kontrast und erzeugt zugleich eine Maske, mit der die folgenden Filter nur auf strukturreiche Bereiche wirken.</translation>
     </message>
     <message>
         <source>tooltip LI Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Strukturen, deren Kontrast verstärkt wird.</translation>
     </message>
     <message>
         <source>tooltip LI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie fein die verstärkten Details sind und wie stark sie hervortreten.</translation>
     </message>
     <message>
         <source>tooltip LI Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicht die Kanten der Maske auf, damit keine harten Übergänge entstehen.</translation>
     </message>
     <message>
         <source>tooltip LI Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt zusätzlich die Helligkeit des Bildes in die Maske auf: helle Bereiche werden stärker maskiert.</translation>
     </message>
     <message>
         <source>tooltip LI Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um: die folgenden Filter wirken dort, wo sie vorher nicht wirkten.</translation>
     </message>
     <message>
         <source>tooltip LI Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske über dem Bild an, damit Sie sie beim Einstellen sehen.</translation>
     </message>
     <message>
         <source>tooltip LI Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, in welchen Helligkeitsbereichen der Filter wirkt: die Kurve gibt die Stärke über der Helligkeit an.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -11111,7 +11111,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt den Kontrast der Helligkeit, ohne die Farben zu verändern.</translation>
     </message>
     <message>
         <source>fein</source>
@@ -11127,7 +11127,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild insgesamt dunkler oder heller.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -11135,7 +11135,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht ungleichmäßige Helligkeit aus, etwa einen Lichtabfall zum Rand, und färbt das Bild auf Wunsch zur Basisfarbe hin.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -11143,7 +11143,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark geglättet wird: höhere Werte ergeben weichere Übergänge.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -11151,7 +11151,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, zu der hin das Bild ausgeglichen wird. Klicken Sie ins Bild oder wählen Sie eine Farbe.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
@@ -11159,7 +11159,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt Dunst und Nebel aus dem Bild und gibt ihm Kontrast und Farbe zurück.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
@@ -11167,7 +11167,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt zu helle Bereiche ab und gibt ihnen ihre Farbe zurück, damit Lichter wieder Zeichnung haben.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -11175,7 +11175,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den Kontrast schwächer oder stärker.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -11183,7 +11183,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Betont Details weich, ohne harte Kanten oder Halos, gut für Porträts und Landschaften.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -11191,7 +11191,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundregler: Helligkeit, Kontrast und Gamma in einem Filter.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -11199,7 +11199,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab; Schwarz und Weiß bleiben, wo sie sind.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -11207,7 +11207,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt Lichter und Schatten getrennt an: dunkelt helle Bereiche ab, hellt dunkle auf und schneidet die Enden auf Wunsch ab.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -11215,7 +11215,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die hellsten Töne auf Weiß, für mehr Brillanz.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -11223,7 +11223,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die dunkelsten Töne auf Schwarz, für sattere Schatten.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
@@ -11231,7 +11231,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Lichter dunkler oder heller.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
@@ -11239,7 +11239,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Schatten dunkler oder heller.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -11247,15 +11247,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt von Hand.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was dunkler ist, wird Schwarz.</translation>
     </message>
     <message>
         <source>tooltip LI Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was heller ist, wird Weiß.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -11263,15 +11263,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Bildränder ab oder hellt sie auf und lenkt so den Blick auf das Motiv.</translation>
     </message>
     <message>
         <source>tooltip LI Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Ränder abgedunkelt oder aufgehellt werden.</translation>
     </message>
     <message>
         <source>tooltip LI Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hart der Übergang zwischen Mitte und Rand ist.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -11287,7 +11287,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Vignette: vom Kreis bis zur Form des Bildes.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -11295,11 +11295,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Vignette. Klicken Sie ins Bild, um sie auf das Motiv zu setzen.</translation>
     </message>
     <message>
         <source>tooltip LI Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Vignette bzw. des Korns. Wählen Sie eine Farbe.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -11307,11 +11307,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve: ordnet jedem Tonwert einen neuen zu. Ziehen Sie die Punkte der Kurve.</translation>
     </message>
     <message>
         <source>tooltip LI Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie die Punkte: nach oben hellt den Tonwert auf, nach unten dunkelt ihn ab.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
@@ -11319,7 +11319,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve auf logarithmischer Achse: feinere Kontrolle über die Schatten.</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
@@ -11327,7 +11327,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt sechs Tonwertbereiche von den tiefen Schatten bis zu den hellen Lichtern einzeln auf oder dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -11335,7 +11335,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die tiefsten Schatten dunkler oder heller.</translation>
     </message>
     <message>
         <source>helle Schatten</source>
@@ -11343,7 +11343,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die hellen Schatten dunkler oder heller.</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
@@ -11351,7 +11351,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die dunklen Mitteltöne dunkler oder heller.</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -11359,7 +11359,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die hellen Mitteltöne dunkler oder heller.</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
@@ -11367,7 +11367,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die dunklen Lichter dunkler oder heller.</translation>
     </message>
     <message>
         <source>helle Lichter</source>
@@ -11375,7 +11375,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die hellsten Lichter dunkler oder heller.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
@@ -11383,7 +11383,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein feines Rauschen über das Bild, für einen analogen Look oder gegen Stufen in Verläufen.</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -11391,7 +11391,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Korns: fein oder grob.</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -11399,7 +11399,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung aus mehreren Größen überlagert, natürlicher als gleichmäßiges Rauschen.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -11407,7 +11407,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Korns, wie bei einem Film höherer Empfindlichkeit.</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -11415,11 +11415,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie unregelmäßig das Korn verteilt ist.</translation>
     </message>
     <message>
         <source>tooltip LI Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der überlagerten Korngrößen: mehr ergibt ein reicheres Korn.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -11427,7 +11427,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtes Filmkorn aus sieben Kornmustern, in Farbe und Größe einstellbar.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -11443,7 +11443,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kornmuster, von Typ 1 bis Typ 7.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -11451,7 +11451,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip LI Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Körner: fein oder grob.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -11459,7 +11459,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt den Kontrast in kleinen Bereichen und gibt dem Bild mehr Tiefe und Klarheit.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -11467,7 +11467,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt den Kontrast sanft an oder mildert ihn, ohne harte Kanten.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
@@ -11475,7 +11475,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die dunkelsten und hellsten Töne für jeden Farbkanal einzeln zu Schwarz und Weiß und entfernt so Farbstiche.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
@@ -11483,7 +11483,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Rotkanal in den Schatten zu Schwarz gezogen wird.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
@@ -11491,7 +11491,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Rotkanal in den Lichtern zu Weiß gezogen wird.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
@@ -11499,7 +11499,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Grünkanal in den Schatten zu Schwarz gezogen wird.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
@@ -11507,7 +11507,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Grünkanal in den Lichtern zu Weiß gezogen wird.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
@@ -11515,7 +11515,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Blaukanal in den Schatten zu Schwarz gezogen wird.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
@@ -11523,7 +11523,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Blaukanal in den Lichtern zu Weiß gezogen wird.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
@@ -11531,7 +11531,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma für jeden Farbkanal einzeln: verschiebt die Farbe der Mitteltöne.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -11547,7 +11547,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr oder weniger Rot in den Mitteltönen.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
@@ -11555,7 +11555,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr oder weniger Grün in den Mitteltönen.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
@@ -11563,7 +11563,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr oder weniger Blau in den Mitteltönen.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -11571,15 +11571,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt wie ein Farbfilter vor dem Objektiv: färbt das Bild im gewählten Farbton ein.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbton, auf den der Filter wirkt.</translation>
     </message>
     <message>
         <source>tooltip CO Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Filter einfärbt.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -11587,7 +11587,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt dem Bild zusätzlich Farbe, bis hin zu Schwarzweiß mit Farbfilter.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -11595,7 +11595,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt blasse Farben mehr als kräftige, so bleiben Hauttöne natürlich.</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -11603,11 +11603,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger oder mehr Farbigkeit.</translation>
     </message>
     <message>
         <source>tooltip CO Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, in welchen Helligkeitsbereichen der Filter wirkt: die Kurve gibt die Stärke über der Helligkeit an.</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
@@ -11615,7 +11615,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Farbsäume zum Bildrand hin (laterale chromatische Aberration), indem die Farbkanäle gegeneinander skaliert werden.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -11623,7 +11623,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Grünkanal, bis grüne und magentafarbene Säume verschwinden.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -11631,7 +11631,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Blaukanal, bis blaue und gelbe Säume verschwinden.</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -11639,15 +11639,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Rotkanal, bis rote und cyanfarbene Säume verschwinden.</translation>
     </message>
     <message>
         <source>tooltip CO Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung, die nach der Korrektur leere Ränder aus dem Bild schiebt.</translation>
     </message>
     <message>
         <source>tooltip CO Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Mitte der Korrektur. Klicken Sie ins Bild, um sie zu setzen.</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -11655,15 +11655,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarzpunkt, Weißpunkt und Gamma jedes Farbkanals automatisch und entfernt so Farbstiche.</translation>
     </message>
     <message>
         <source>tooltip CO Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielhelligkeit der Mitteltöne.</translation>
     </message>
     <message>
         <source>tooltip CO Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchgänge: mehr sind genauer und brauchen länger.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
@@ -11671,11 +11671,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt, Gamma und Weißpunkt für jeden Farbkanal von Hand.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -11683,35 +11683,35 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals: mehr oder weniger Rot in den Mitteltönen.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals: mehr oder weniger Grün in den Mitteltönen.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals: mehr oder weniger Blau in den Mitteltönen.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -11719,27 +11719,27 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert Farben nahe einem gewählten Farbwert, etwa um eine Markenfarbe oder ein Himmelblau genau zu treffen.</translation>
     </message>
     <message>
         <source>tooltip CO Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Rot: weniger oder mehr.</translation>
     </message>
     <message>
         <source>tooltip CO Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Grün: weniger oder mehr.</translation>
     </message>
     <message>
         <source>tooltip CO Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Blau: weniger oder mehr.</translation>
     </message>
     <message>
         <source>tooltip CO Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den gewählten Farbwert dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip CO Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weich der Übergang zu den übrigen Farben ist.</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -11751,7 +11751,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Kurven der Farbkanäle ins Bild, zur Kontrolle.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
@@ -11759,19 +11759,19 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert Farbton, Sättigung und Helligkeit eines gewählten Farbbereichs.</translation>
     </message>
     <message>
         <source>tooltip CO Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger oder mehr Sättigung.</translation>
     </message>
     <message>
         <source>tooltip CO Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Farben dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip CO Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit der Farbbereich reicht: weich nimmt Nachbarfarben mit, scharf nur den gewählten Farbton.</translation>
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
@@ -11779,7 +11779,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Kurve für jeden Farbkanal: steuert Helligkeit und Kontrast von Rot, Grün und Blau getrennt.</translation>
     </message>
     <message>
         <source>Rotwert</source>
@@ -11787,11 +11787,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Kurve für Rot: dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Rotkanals.</translation>
     </message>
     <message>
         <source>Grünwert</source>
@@ -11799,11 +11799,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Kurve für Grün: dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Grünkanals.</translation>
     </message>
     <message>
         <source>Blauwert</source>
@@ -11811,11 +11811,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Kurve für Blau: dunkler oder heller.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Blaukanals.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
@@ -11823,11 +11823,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpft vorherrschende Farbkanäle bei gleicher Helligkeit: mildert Farbstiche und übersättigte Farben; Grau bleibt grau.</translation>
     </message>
     <message>
         <source>tooltip CO Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filters.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -11835,7 +11835,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gradationskurve für jeden Farbkanal: für Farblooks und zum Entfernen von Farbstichen.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
@@ -11843,7 +11843,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurven der Farbkanäle auf logarithmischer Achse: feinere Kontrolle über die Schatten.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
@@ -11851,7 +11851,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt Farbkanäle ineinander, etwa für Falschfarben oder einen Infrarot-Look.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
@@ -11859,7 +11859,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Rot und Grün vermischt werden.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
@@ -11867,7 +11867,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Rot und Blau vermischt werden.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
@@ -11875,7 +11875,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Grün und Blau vermischt werden.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -11883,15 +11883,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt farbige Säume an kontrastreichen Kanten.</translation>
     </message>
     <message>
         <source>tooltip CO Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der Säume, die entfernt werden.</translation>
     </message>
     <message>
         <source>tooltip CO Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Säume entfärbt werden.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
@@ -11899,7 +11899,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht Farben leuchtender, ohne die Helligkeit zu ändern.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -11907,7 +11907,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild wärmer oder kühler.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -11923,7 +11923,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmer (gelblich) oder kühler (bläulich).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
@@ -11931,7 +11931,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, Sättigung und Belichtung des ganzen Bildes.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -11939,15 +11939,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt einzelne Farbtöne, etwa ein Grün mehr ins Gelbe oder ein Blau mehr ins Cyan.</translation>
     </message>
     <message>
         <source>tooltip CO Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die gelben Töne.</translation>
     </message>
     <message>
         <source>tooltip CO Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die cyanfarbenen Töne.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -11955,7 +11955,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die violetten Töne.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
@@ -11963,7 +11963,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt einzelne Farbtöne auf oder dunkelt sie ab, etwa einen blauen Himmel.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -11971,7 +11971,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuert die Farbigkeit von Lichtern und Schatten getrennt.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -11979,7 +11979,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbigkeit der Lichter.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -11987,7 +11987,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbigkeit der Schatten.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
@@ -11995,7 +11995,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich von Hand: die gewählte Farbe wird neutral.</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -12003,7 +12003,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, die neutral werden soll. Klicken Sie auf eine Stelle, die grau oder weiß sein sollte.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -12011,7 +12011,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben des Bildes zwischen den Gegenfarben.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -12019,7 +12019,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe zwischen Cyan und Rot.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
@@ -12027,7 +12027,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe zwischen Magenta und Grün.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
@@ -12035,7 +12035,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbe zwischen Gelb und Blau.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
@@ -12043,7 +12043,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächt oder verstärkt einzelne Farben der Palette.</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -12055,7 +12055,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange schwächer oder stärker.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -12063,7 +12063,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau schwächer oder stärker.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -12071,7 +12071,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau schwächer oder stärker.</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -12079,11 +12079,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila schwächer oder stärker.</translation>
     </message>
     <message>
         <source>tooltip CO Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta schwächer oder stärker.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
@@ -12091,7 +12091,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz- und Weißpunkt für jeden Farbkanal von Hand.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
@@ -12099,7 +12099,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -12107,7 +12107,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
@@ -12115,7 +12115,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
@@ -12123,7 +12123,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
@@ -12131,7 +12131,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>Hellblau</source>
@@ -12139,7 +12139,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -12147,7 +12147,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild gleichmäßig weich.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -12155,7 +12155,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt einen weichen Schein über das Bild, wie ein Weichzeichnerfilter vor dem Objektiv.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -12163,7 +12163,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt den Schein ab, damit das Bild nicht zu hell wird.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -12171,7 +12171,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Flächen weich und lässt Kanten scharf.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
@@ -12179,11 +12179,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet nur Bereiche im gewählten Farbton weich, etwa Haut.</translation>
     </message>
     <message>
         <source>tooltip EH Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Bereiche, die weichgezeichnet werden. Klicken Sie ins Bild.</translation>
     </message>
 </context>
 <context>

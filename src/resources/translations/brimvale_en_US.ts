@@ -10759,7 +10759,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels a tilted horizon and enlarges the image so that no empty corners appear.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -10775,7 +10775,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation angle in arc minutes, to the left or right.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10791,11 +10791,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement that pushes the empty corners out of the frame after rotating.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot point. Click in the image to set it.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -10803,7 +10803,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image about a point of your choice, optionally with a twist towards the center.</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -10811,7 +10811,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation angle in degrees, to the left or right.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -10819,15 +10819,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twists the image: the middle turns more than the edges.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement that pushes the empty corners out of the frame after rotating.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot point. Click in the image to set it.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
@@ -10835,7 +10835,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects converging lines, for example on buildings shot from below.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -10843,7 +10843,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilts the image plane forwards or backwards until vertical lines are parallel.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -10851,15 +10851,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Swings the image plane left or right until horizontal lines are parallel.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement that pushes the empty borders out of the frame after the correction.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Point about which the perspective is tilted. Click in the image to set it.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
@@ -10867,7 +10867,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects keystone distortion and stretches the image in one direction.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -10883,11 +10883,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Widens the image at the top or bottom so that vertical lines become parallel.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges the image on the left or right so that horizontal lines become parallel.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -10895,11 +10895,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches or squeezes the image vertically to restore its proportions after the correction.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches or squeezes the image horizontally to restore its proportions after the correction.</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
@@ -10907,11 +10907,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreads the tones more evenly over the whole range and so draws contrast out of flat images.</translation>
     </message>
     <message>
         <source>tooltip LI Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the filter.</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
@@ -10919,7 +10919,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects brightness and color cast separately in the highlights (white) and in the shadows (black).</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -10935,7 +10935,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the highlights darker or lighter.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -10947,7 +10947,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the highlights between red and cyan.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -10959,7 +10959,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the highlights between green and magenta.</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -10971,7 +10971,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the highlights between blue and yellow.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -10979,19 +10979,19 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the shadows darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the shadows between red and cyan.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the shadows between green and magenta.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color of the shadows between blue and yellow.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
@@ -10999,19 +10999,19 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets black point, middle and white point by shares of the pixels: that percentage of the image becomes black, middle gray and white.</translation>
     </message>
     <message>
         <source>tooltip LI Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the shadows are adjusted.</translation>
     </message>
     <message>
         <source>tooltip LI Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the midtones darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip LI Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the highlights are adjusted.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -11019,7 +11019,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points automatically from the histogram and spreads the tones over the full range.</translation>
     </message>
     <message>
         <source>Spreizung</source>
@@ -11027,7 +11027,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>How much is clipped at the ends of the histogram: more gives stronger contrast.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
@@ -11035,7 +11035,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulls the darkest tones to black and the brightest to white, removing color casts in shadows and highlights.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
@@ -11043,7 +11043,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the exposure as on the camera, in stops.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -11051,7 +11051,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure correction in whole stops.</translation>
     </message>
     <message>
         <source>Justieren</source>
@@ -11067,7 +11067,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine exposure correction of up to one stop.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
@@ -11075,35 +11075,35 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosts local contrast and at the same time builds a mask, so that the following filters act only on textured areas.</translation>
     </message>
     <message>
         <source>tooltip LI Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the structures whose contrast is boosted.</translation>
     </message>
     <message>
         <source>tooltip LI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>How fine the boosted details are and how strongly they stand out.</translation>
     </message>
     <message>
         <source>tooltip LI Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the edges of the mask so that no hard transitions appear.</translation>
     </message>
     <message>
         <source>tooltip LI Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image’s brightness to the mask: bright areas are masked more strongly.</translation>
     </message>
     <message>
         <source>tooltip LI Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the mask: the following filters act where they did not before.</translation>
     </message>
     <message>
         <source>tooltip LI Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the mask over the image so that you can see it while adjusting.</translation>
     </message>
     <message>
         <source>tooltip LI Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightness ranges where the filter acts: the curve gives its strength over brightness.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -11111,7 +11111,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosts the contrast of luminance without changing the colors.</translation>
     </message>
     <message>
         <source>fein</source>
@@ -11127,7 +11127,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the whole image darker or lighter.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -11135,7 +11135,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Evens out uneven brightness, such as light fall-off towards the edges, and optionally tints the image towards the base color.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -11143,7 +11143,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>How much is smoothed: higher values give softer transitions.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -11151,7 +11151,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color towards which the image is evened out. Click in the image or pick a color.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
@@ -11159,7 +11159,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes haze and fog out of the image and gives it back contrast and color.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
@@ -11167,7 +11167,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens overly bright areas and gives them back their color, so that highlights show detail again.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -11175,7 +11175,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowers or raises the contrast.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -11183,7 +11183,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out detail softly, without hard edges or halos; good for portraits and landscapes.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -11191,7 +11191,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>The basic controls: brightness, contrast and gamma in one filter.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -11199,7 +11199,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightens or darkens the midtones; black and white stay where they are.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -11207,7 +11207,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts highlights and shadows separately: darkens bright areas, lightens dark ones and clips the ends if you wish.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -11215,7 +11215,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightest tones to white, for more brilliance.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -11223,7 +11223,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the darkest tones to black, for deeper shadows.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
@@ -11231,7 +11231,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the highlights darker or lighter.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
@@ -11239,7 +11239,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the shadows darker or lighter.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -11247,15 +11247,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points by hand.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Everything darker becomes black.</translation>
     </message>
     <message>
         <source>tooltip LI Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Everything brighter becomes white.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -11263,15 +11263,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens or lightens the edges of the image and so draws the eye to the subject.</translation>
     </message>
     <message>
         <source>tooltip LI Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the edges are darkened or lightened.</translation>
     </message>
     <message>
         <source>tooltip LI Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How hard the transition between middle and edge is.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -11287,7 +11287,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the vignette: from a circle to the shape of the image.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -11295,11 +11295,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Center of the vignette. Click in the image to put it on the subject.</translation>
     </message>
     <message>
         <source>tooltip LI Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Color of the vignette or of the grain. Pick a color.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -11307,11 +11307,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve: maps every tone to a new one. Drag the points of the curve.</translation>
     </message>
     <message>
         <source>tooltip LI Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag the points: up lightens the tone, down darkens it.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
@@ -11319,7 +11319,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve on a logarithmic axis: finer control over the shadows.</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
@@ -11327,7 +11327,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightens or darkens six tonal ranges, from deep shadows to bright highlights, one by one.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -11335,7 +11335,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the deepest shadows darker or lighter.</translation>
     </message>
     <message>
         <source>helle Schatten</source>
@@ -11343,7 +11343,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the light shadows darker or lighter.</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
@@ -11351,7 +11351,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the dark midtones darker or lighter.</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -11359,7 +11359,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the light midtones darker or lighter.</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
@@ -11367,7 +11367,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the dark highlights darker or lighter.</translation>
     </message>
     <message>
         <source>helle Lichter</source>
@@ -11375,7 +11375,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the brightest highlights darker or lighter.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
@@ -11383,7 +11383,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays fine noise over the image, for an analog look or against steps in gradients.</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -11391,7 +11391,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain: fine or coarse.</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -11399,7 +11399,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain made of several sizes laid over one another, more natural than even noise.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -11407,7 +11407,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the grain, as with a film of higher speed.</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -11415,11 +11415,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>How irregularly the grain is spread.</translation>
     </message>
     <message>
         <source>tooltip LI Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of grain sizes laid over one another: more gives a richer grain.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -11427,7 +11427,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Real film grain from seven grain patterns, adjustable in color and size.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -11443,7 +11443,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>The grain pattern, from type 1 to type 7.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -11451,7 +11451,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip LI Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grains: fine or coarse.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -11459,7 +11459,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosts contrast in small areas and gives the image more depth and clarity.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -11467,7 +11467,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or softens the contrast gently, without hard edges.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
@@ -11475,7 +11475,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulls the darkest and brightest tones of each color channel to black and white and so removes color casts.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
@@ -11483,7 +11483,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the red channel is pulled to black in the shadows.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
@@ -11491,7 +11491,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the red channel is pulled to white in the highlights.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
@@ -11499,7 +11499,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the green channel is pulled to black in the shadows.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
@@ -11507,7 +11507,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the green channel is pulled to white in the highlights.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
@@ -11515,7 +11515,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the blue channel is pulled to black in the shadows.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
@@ -11523,7 +11523,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the blue channel is pulled to white in the highlights.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
@@ -11531,7 +11531,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma for each color channel separately: shifts the color of the midtones.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -11547,7 +11547,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>More or less red in the midtones.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
@@ -11555,7 +11555,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>More or less green in the midtones.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
@@ -11563,7 +11563,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>More or less blue in the midtones.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -11571,15 +11571,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Works like a color filter in front of the lens: tints the image in the chosen hue.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>The hue the filter works on.</translation>
     </message>
     <message>
         <source>tooltip CO Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the filter tints.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -11587,7 +11587,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Also takes color out of the image, up to black and white through a color filter.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -11595,7 +11595,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosts muted colors more than strong ones, so skin tones stay natural.</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -11603,11 +11603,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Less or more colorfulness.</translation>
     </message>
     <message>
         <source>tooltip CO Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the brightness ranges where the filter acts: the curve gives its strength over brightness.</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
@@ -11615,7 +11615,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects color fringes towards the edges (lateral chromatic aberration) by scaling the color channels against each other.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -11623,7 +11623,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Scales the green channel until green and magenta fringes disappear.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -11631,7 +11631,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Scales the blue channel until blue and yellow fringes disappear.</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -11639,15 +11639,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scales the red channel until red and cyan fringes disappear.</translation>
     </message>
     <message>
         <source>tooltip CO Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlargement that pushes empty borders out of the frame after the correction.</translation>
     </message>
     <message>
         <source>tooltip CO Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical center of the correction. Click in the image to set it.</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -11655,15 +11655,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black point, white point and gamma of each color channel automatically and so removes color casts.</translation>
     </message>
     <message>
         <source>tooltip CO Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Target brightness of the midtones.</translation>
     </message>
     <message>
         <source>tooltip CO Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes: more are more precise and take longer.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
@@ -11671,11 +11671,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point, gamma and white point for each color channel by hand.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the red channel.</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -11683,35 +11683,35 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the red channel: more or less red in the midtones.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the red channel.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the green channel.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the green channel: more or less green in the midtones.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the green channel.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the blue channel.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the blue channel: more or less blue in the midtones.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the blue channel.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -11719,27 +11719,27 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes colors close to a chosen color value, for example to hit a brand color or a sky blue exactly.</translation>
     </message>
     <message>
         <source>tooltip CO Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of red: less or more.</translation>
     </message>
     <message>
         <source>tooltip CO Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of green: less or more.</translation>
     </message>
     <message>
         <source>tooltip CO Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of blue: less or more.</translation>
     </message>
     <message>
         <source>tooltip CO Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the chosen color value darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip CO Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>How softly the change blends into the other colors.</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -11751,7 +11751,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the curves of the color channels into the image, for checking.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
@@ -11759,19 +11759,19 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes hue, saturation and brightness of a chosen color range.</translation>
     </message>
     <message>
         <source>tooltip CO Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Less or more saturation.</translation>
     </message>
     <message>
         <source>tooltip CO Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the colors darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip CO Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the color range reaches: soft takes in neighboring colors, sharp only the chosen hue.</translation>
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
@@ -11779,7 +11779,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
+        <translation>S-curve for each color channel: controls brightness and contrast of red, green and blue separately.</translation>
     </message>
     <message>
         <source>Rotwert</source>
@@ -11787,11 +11787,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle of the red curve: darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the red channel.</translation>
     </message>
     <message>
         <source>Grünwert</source>
@@ -11799,11 +11799,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle of the green curve: darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the green channel.</translation>
     </message>
     <message>
         <source>Blauwert</source>
@@ -11811,11 +11811,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle of the blue curve: darker or lighter.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the blue channel.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
@@ -11823,11 +11823,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones down dominant color channels at the same brightness: softens casts and oversaturated colors; gray stays gray.</translation>
     </message>
     <message>
         <source>tooltip CO Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the filter.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -11835,7 +11835,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>A tone curve for each color channel: for color looks and to remove color casts.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
@@ -11843,7 +11843,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curves of the color channels on a logarithmic axis: finer control over the shadows.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
@@ -11851,7 +11851,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes color channels into each other, for example for false color or an infrared look.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
@@ -11859,7 +11859,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly red and green are mixed.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
@@ -11867,7 +11867,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly red and blue are mixed.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
@@ -11875,7 +11875,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly green and blue are mixed.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -11883,15 +11883,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes colored fringes along high-contrast edges.</translation>
     </message>
     <message>
         <source>tooltip CO Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the fringes to be removed.</translation>
     </message>
     <message>
         <source>tooltip CO Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the fringes are desaturated.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
@@ -11899,7 +11899,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes colors more luminous without changing the brightness.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -11907,7 +11907,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the image warmer or cooler.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -11923,7 +11923,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmer (yellowish) or cooler (bluish).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
@@ -11931,7 +11931,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue, saturation and exposure of the whole image.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -11939,15 +11939,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts single hues, for example a green towards yellow or a blue towards cyan.</translation>
     </message>
     <message>
         <source>tooltip CO Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the yellow tones.</translation>
     </message>
     <message>
         <source>tooltip CO Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the cyan tones.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -11955,7 +11955,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the violet tones.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
@@ -11963,7 +11963,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightens or darkens single hues, for example a blue sky.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -11971,7 +11971,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls the colorfulness of highlights and shadows separately.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -11979,7 +11979,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorfulness of the highlights.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -11987,7 +11987,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorfulness of the shadows.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
@@ -11995,7 +11995,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual white balance: the chosen color becomes neutral.</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -12003,7 +12003,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color that should become neutral. Click on a spot that should be gray or white.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -12011,7 +12011,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the image’s colors between complementary colors.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -12019,7 +12019,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color between cyan and red.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
@@ -12027,7 +12027,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color between magenta and green.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
@@ -12035,7 +12035,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the color between yellow and blue.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
@@ -12043,7 +12043,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Weakens or strengthens single colors of the palette.</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -12055,7 +12055,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Weaker or stronger orange.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -12063,7 +12063,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weaker or stronger sky blue.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -12071,7 +12071,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weaker or stronger royal blue.</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -12079,11 +12079,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Weaker or stronger purple.</translation>
     </message>
     <message>
         <source>tooltip CO Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Weaker or stronger magenta.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
@@ -12091,7 +12091,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white point for each color channel by hand.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
@@ -12099,7 +12099,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the red channel.</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -12107,7 +12107,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the red channel.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
@@ -12115,7 +12115,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the green channel.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
@@ -12123,7 +12123,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the green channel.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
@@ -12131,7 +12131,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the blue channel.</translation>
     </message>
     <message>
         <source>Hellblau</source>
@@ -12139,7 +12139,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the blue channel.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -12147,7 +12147,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the image evenly.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -12155,7 +12155,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a soft glow over the image, like a softening filter in front of the lens.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -12163,7 +12163,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens the glow so that the image does not get too bright.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -12171,7 +12171,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs flat areas and keeps edges sharp.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
@@ -12179,11 +12179,11 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs only areas of the chosen hue, for example skin.</translation>
     </message>
     <message>
         <source>tooltip EH Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue of the areas to be blurred. Click in the image.</translation>
     </message>
 </context>
 <context>

@@ -10759,7 +10759,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresse un horizon penché et agrandit l’image pour éviter les coins vides.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -10775,7 +10775,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotation en minutes d’arc, vers la gauche ou la droite.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -10791,11 +10791,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandissement qui repousse hors du cadre les coins vides après la rotation.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de rotation. Cliquez dans l’image pour le placer.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -10803,7 +10803,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter l’image autour d’un point au choix, avec si on le souhaite une torsion vers le centre.</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -10811,7 +10811,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotation en degrés, vers la gauche ou la droite.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -10819,15 +10819,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tord l’image : le centre tourne davantage que les bords.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandissement qui repousse hors du cadre les coins vides après la rotation.</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de rotation. Cliquez dans l’image pour le placer.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
@@ -10835,7 +10835,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les lignes fuyantes, par exemple sur des bâtiments photographiés d’en bas.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -10843,7 +10843,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Incline le plan de l’image vers l’avant ou l’arrière jusqu’à ce que les verticales soient parallèles.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -10851,15 +10851,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter le plan de l’image vers la gauche ou la droite jusqu’à ce que les horizontales soient parallèles.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandissement qui repousse hors du cadre les bords vides après la correction.</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Point autour duquel la perspective est inclinée. Cliquez dans l’image pour le placer.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
@@ -10867,7 +10867,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la déformation en trapèze et étire l’image dans une direction.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -10883,11 +10883,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargit l’image en haut ou en bas pour que les verticales deviennent parallèles.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit l’image à gauche ou à droite pour que les horizontales deviennent parallèles.</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -10895,11 +10895,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire ou comprime l’image en hauteur pour rétablir ses proportions après la correction.</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire ou comprime l’image en largeur pour rétablir ses proportions après la correction.</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
@@ -10907,11 +10907,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartit les tons plus uniformément sur toute la plage et redonne ainsi du contraste aux images ternes.</translation>
     </message>
     <message>
         <source>tooltip LI Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du filtre.</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
@@ -10919,7 +10919,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la luminosité et la dominante séparément dans les hautes lumières (blanc) et dans les ombres (noir).</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -10935,7 +10935,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les hautes lumières.</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -10947,7 +10947,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Weiß Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des hautes lumières entre rouge et cyan.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -10959,7 +10959,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Weiß Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des hautes lumières entre vert et magenta.</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -10971,7 +10971,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Weiß Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des hautes lumières entre bleu et jaune.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -10979,19 +10979,19 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les ombres.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des ombres entre rouge et cyan.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des ombres entre vert et magenta.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarz Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur des ombres entre bleu et jaune.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
@@ -10999,19 +10999,19 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe le point noir, le milieu et le point blanc d’après des parts de pixels : tel pourcentage de l’image devient noir, gris moyen et blanc.</translation>
     </message>
     <message>
         <source>tooltip LI Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ajustement des ombres.</translation>
     </message>
     <message>
         <source>tooltip LI Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip LI Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’ajustement des hautes lumières.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -11019,7 +11019,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe automatiquement les points noir et blanc d’après l’histogramme et étale les tons sur toute la plage.</translation>
     </message>
     <message>
         <source>Spreizung</source>
@@ -11027,7 +11027,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Part écrêtée aux extrémités de l’histogramme : davantage donne un contraste plus fort.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
@@ -11035,7 +11035,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène les tons les plus sombres au noir et les plus clairs au blanc en supprimant les dominantes des ombres et des hautes lumières.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
@@ -11043,7 +11043,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie l’exposition comme sur l’appareil, en IL.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -11051,7 +11051,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d’exposition en IL entiers.</translation>
     </message>
     <message>
         <source>Justieren</source>
@@ -11067,7 +11067,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction fine de l’exposition jusqu’à un IL.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
@@ -11075,35 +11075,35 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce le contraste local et crée en même temps un masque, pour que les filtres suivants n’agissent que sur les zones texturées.</translation>
     </message>
     <message>
         <source>tooltip LI Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des structures dont le contraste est renforcé.</translation>
     </message>
     <message>
         <source>tooltip LI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse des détails renforcés et force avec laquelle ils ressortent.</translation>
     </message>
     <message>
         <source>tooltip LI Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les bords du masque pour éviter les transitions dures.</translation>
     </message>
     <message>
         <source>tooltip LI Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la luminosité de l’image au masque : les zones claires sont davantage masquées.</translation>
     </message>
     <message>
         <source>tooltip LI Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse le masque : les filtres suivants agissent là où ils n’agissaient pas.</translation>
     </message>
     <message>
         <source>tooltip LI Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le masque sur l’image pour le voir pendant le réglage.</translation>
     </message>
     <message>
         <source>tooltip LI Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit les plages de luminosité où agit le filtre : la courbe donne son intensité selon la luminosité.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -11111,7 +11111,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce le contraste de luminance sans modifier les couleurs.</translation>
     </message>
     <message>
         <source>fein</source>
@@ -11127,7 +11127,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit l’ensemble de l’image.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -11135,7 +11135,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformise une luminosité inégale, comme la baisse de lumière vers les bords, et teinte si on le souhaite l’image vers la couleur de base.</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -11143,7 +11143,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de lissage : les valeurs élevées donnent des transitions plus douces.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -11151,7 +11151,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur vers laquelle l’image est équilibrée. Cliquez dans l’image ou choisissez une couleur.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
@@ -11159,7 +11159,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire la brume et le brouillard de l’image et lui rend contraste et couleur.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
@@ -11167,7 +11167,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit les zones trop claires et leur rend leur couleur, pour que les hautes lumières retrouvent du détail.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -11175,7 +11175,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue ou augmente le contraste.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -11183,7 +11183,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait ressortir les détails en douceur, sans contours durs ni halos ; idéal pour portraits et paysages.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -11191,7 +11191,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de base : luminosité, contraste et gamma en un seul filtre.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -11199,7 +11199,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit les tons moyens ; le noir et le blanc restent en place.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
@@ -11207,7 +11207,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste séparément hautes lumières et ombres : assombrit les zones claires, éclaircit les sombres et écrête les extrémités si on le souhaite.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -11215,7 +11215,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte les tons les plus clairs au blanc, pour plus d’éclat.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -11223,7 +11223,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte les tons les plus sombres au noir, pour des ombres plus denses.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
@@ -11231,7 +11231,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
@@ -11239,7 +11239,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les ombres.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -11247,15 +11247,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe à la main les points noir et blanc.</translation>
     </message>
     <message>
         <source>tooltip LI Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui est plus sombre devient noir.</translation>
     </message>
     <message>
         <source>tooltip LI Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui est plus clair devient blanc.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -11263,15 +11263,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les bords de l’image et attire ainsi le regard sur le sujet.</translation>
     </message>
     <message>
         <source>tooltip LI Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l’assombrissement ou de l’éclaircissement des bords.</translation>
     </message>
     <message>
         <source>tooltip LI Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté de la transition entre le centre et les bords.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -11287,7 +11287,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du vignettage : du cercle jusqu’à la forme de l’image.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -11295,11 +11295,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre du vignettage. Cliquez dans l’image pour le placer sur le sujet.</translation>
     </message>
     <message>
         <source>tooltip LI Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du vignettage ou du grain. Choisissez une couleur.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -11307,11 +11307,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale : associe à chaque ton une nouvelle valeur. Faites glisser les points de la courbe.</translation>
     </message>
     <message>
         <source>tooltip LI Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les points : vers le haut éclaircit le ton, vers le bas l’assombrit.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
@@ -11319,7 +11319,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale sur un axe logarithmique : contrôle plus fin des ombres.</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
@@ -11327,7 +11327,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit une à une six plages tonales, des ombres profondes aux hautes lumières vives.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -11335,7 +11335,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les ombres les plus profondes.</translation>
     </message>
     <message>
         <source>helle Schatten</source>
@@ -11343,7 +11343,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les ombres claires.</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
@@ -11351,7 +11351,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les tons moyens sombres.</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -11359,7 +11359,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les tons moyens clairs.</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
@@ -11367,7 +11367,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les hautes lumières sombres.</translation>
     </message>
     <message>
         <source>helle Lichter</source>
@@ -11375,7 +11375,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les hautes lumières les plus vives.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
@@ -11383,7 +11383,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un bruit fin sur l’image, pour un rendu argentique ou contre les paliers dans les dégradés.</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -11391,7 +11391,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du grain : fin ou grossier.</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -11399,7 +11399,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain composé de plusieurs tailles superposées, plus naturel qu’un bruit uniforme.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -11407,7 +11407,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du grain, comme avec un film plus sensible.</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -11415,11 +11415,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrégularité de la répartition du grain.</translation>
     </message>
     <message>
         <source>tooltip LI Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tailles de grain superposées : davantage donne un grain plus riche.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -11427,7 +11427,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai grain argentique issu de sept motifs de grain, réglable en couleur et en taille.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -11443,7 +11443,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de grain, du type 1 au type 7.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -11451,7 +11451,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip LI Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des grains : fins ou grossiers.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -11459,7 +11459,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce le contraste dans de petites zones et donne à l’image plus de profondeur et de clarté.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -11467,7 +11467,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou adoucit le contraste en douceur, sans contours durs.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
@@ -11475,7 +11475,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène au noir et au blanc les tons extrêmes de chaque canal de couleur et supprime ainsi les dominantes.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
@@ -11483,7 +11483,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal rouge est ramené au noir dans les ombres.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
@@ -11491,7 +11491,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal rouge est porté au blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
@@ -11499,7 +11499,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal vert est ramené au noir dans les ombres.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
@@ -11507,7 +11507,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal vert est porté au blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
@@ -11515,7 +11515,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal bleu est ramené au noir dans les ombres.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
@@ -11523,7 +11523,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le canal bleu est porté au blanc dans les hautes lumières.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
@@ -11531,7 +11531,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma propre à chaque canal de couleur : modifie la couleur des tons moyens.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -11547,7 +11547,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ou moins de rouge dans les tons moyens.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
@@ -11555,7 +11555,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ou moins de vert dans les tons moyens.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
@@ -11563,7 +11563,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ou moins de bleu dans les tons moyens.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -11571,15 +11571,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Agit comme un filtre coloré devant l’objectif : teinte l’image dans la teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>La teinte sur laquelle agit le filtre.</translation>
     </message>
     <message>
         <source>tooltip CO Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de la teinte appliquée par le filtre.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -11587,7 +11587,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire en outre de la couleur à l’image, jusqu’au noir et blanc avec filtre coloré.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -11595,7 +11595,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce davantage les couleurs ternes que les couleurs vives ; les tons chair restent naturels.</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -11603,11 +11603,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins ou plus de couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit les plages de luminosité où agit le filtre : la courbe donne son intensité selon la luminosité.</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
@@ -11615,7 +11615,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige les franges colorées vers les bords (aberration chromatique latérale) en mettant les canaux de couleur à l’échelle les uns par rapport aux autres.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -11623,7 +11623,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Met le canal vert à l’échelle jusqu’à disparition des franges vertes et magenta.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -11631,7 +11631,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Met le canal bleu à l’échelle jusqu’à disparition des franges bleues et jaunes.</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -11639,15 +11639,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Met le canal rouge à l’échelle jusqu’à disparition des franges rouges et cyan.</translation>
     </message>
     <message>
         <source>tooltip CO Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandissement qui repousse hors du cadre les bords vides après la correction.</translation>
     </message>
     <message>
         <source>tooltip CO Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre optique de la correction. Cliquez dans l’image pour le placer.</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -11655,15 +11655,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe automatiquement point noir, point blanc et gamma de chaque canal de couleur et supprime ainsi les dominantes.</translation>
     </message>
     <message>
         <source>tooltip CO Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité visée pour les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip CO Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de passes : davantage est plus précis et plus long.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
@@ -11671,11 +11671,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir, gamma et point blanc de chaque canal de couleur, à la main.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal rouge.</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -11683,35 +11683,35 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO RGB Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal rouge : plus ou moins de rouge dans les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal rouge.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal vert.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal vert : plus ou moins de vert dans les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal vert.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Schwarzpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal bleu.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal bleu : plus ou moins de bleu dans les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip CO RGB Weißpunkt Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal bleu.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -11719,27 +11719,27 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les couleurs proches d’une valeur choisie, par exemple pour rendre exactement une couleur de marque ou un bleu de ciel.</translation>
     </message>
     <message>
         <source>tooltip CO Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge : moins ou plus.</translation>
     </message>
     <message>
         <source>tooltip CO Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert : moins ou plus.</translation>
     </message>
     <message>
         <source>tooltip CO Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu : moins ou plus.</translation>
     </message>
     <message>
         <source>tooltip CO Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit la valeur de couleur choisie.</translation>
     </message>
     <message>
         <source>tooltip CO Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de la transition vers les autres couleurs.</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -11751,7 +11751,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessine les courbes des canaux de couleur sur l’image, pour contrôle.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
@@ -11759,19 +11759,19 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie la teinte, la saturation et la luminosité d’une plage de couleurs choisie.</translation>
     </message>
     <message>
         <source>tooltip CO Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins ou plus de saturation.</translation>
     </message>
     <message>
         <source>tooltip CO Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit ou éclaircit les couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de la plage de couleurs : doux inclut les couleurs voisines, net seulement la teinte choisie.</translation>
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
@@ -11779,7 +11779,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe en S par canal de couleur : règle séparément la luminosité et le contraste du rouge, du vert et du bleu.</translation>
     </message>
     <message>
         <source>Rotwert</source>
@@ -11787,11 +11787,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Milieu de la courbe du rouge : plus sombre ou plus clair.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste du canal rouge.</translation>
     </message>
     <message>
         <source>Grünwert</source>
@@ -11799,11 +11799,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Milieu de la courbe du vert : plus sombre ou plus clair.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste du canal vert.</translation>
     </message>
     <message>
         <source>Blauwert</source>
@@ -11811,11 +11811,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Milieu de la courbe du bleu : plus sombre ou plus clair.</translation>
     </message>
     <message>
         <source>tooltip CO Spreizung blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste du canal bleu.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
@@ -11823,11 +11823,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténue les canaux de couleur dominants à luminosité égale : adoucit les dominantes et les couleurs sursaturées ; le gris reste gris.</translation>
     </message>
     <message>
         <source>tooltip CO Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du filtre.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -11835,7 +11835,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Une courbe tonale par canal de couleur : pour les rendus colorés et pour supprimer les dominantes.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
@@ -11843,7 +11843,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes tonales des canaux de couleur sur un axe logarithmique : contrôle plus fin des ombres.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
@@ -11851,7 +11851,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange les canaux de couleur entre eux, par exemple pour des fausses couleurs ou un rendu infrarouge.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
@@ -11859,7 +11859,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de mélange du rouge et du vert.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
@@ -11867,7 +11867,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de mélange du rouge et du bleu.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
@@ -11875,7 +11875,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de mélange du vert et du bleu.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -11883,15 +11883,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les franges colorées le long des contours contrastés.</translation>
     </message>
     <message>
         <source>tooltip CO Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des franges à supprimer.</translation>
     </message>
     <message>
         <source>tooltip CO Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de la désaturation des franges.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
@@ -11899,7 +11899,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend les couleurs plus éclatantes sans changer la luminosité.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -11907,7 +11907,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend l’image plus chaude ou plus froide.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -11923,7 +11923,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus chaud (jaunâtre) ou plus froid (bleuté).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
@@ -11931,7 +11931,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte, saturation et exposition de toute l’image.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -11939,15 +11939,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Décale des teintes isolées, par exemple un vert vers le jaune ou un bleu vers le cyan.</translation>
     </message>
     <message>
         <source>tooltip CO Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les tons jaunes.</translation>
     </message>
     <message>
         <source>tooltip CO Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les tons cyan.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -11955,7 +11955,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les tons violets.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
@@ -11963,7 +11963,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit des teintes isolées, par exemple un ciel bleu.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -11971,7 +11971,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle séparément la saturation des hautes lumières et des ombres.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -11979,7 +11979,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -11987,7 +11987,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des ombres.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
@@ -11995,7 +11995,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle : la couleur choisie devient neutre.</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -12003,7 +12003,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur qui doit devenir neutre. Cliquez sur un endroit qui devrait être gris ou blanc.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -12011,7 +12011,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs de l’image entre couleurs complémentaires.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -12019,7 +12019,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur entre cyan et rouge.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
@@ -12027,7 +12027,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur entre magenta et vert.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
@@ -12035,7 +12035,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la couleur entre jaune et bleu.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
@@ -12043,7 +12043,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténue ou renforce des couleurs isolées de la palette.</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -12055,7 +12055,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange plus faible ou plus fort.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -12063,7 +12063,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel plus faible ou plus fort.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -12071,7 +12071,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi plus faible ou plus fort.</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -12079,11 +12079,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre plus faible ou plus fort.</translation>
     </message>
     <message>
         <source>tooltip CO Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta plus faible ou plus fort.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
@@ -12091,7 +12091,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir et point blanc de chaque canal de couleur, à la main.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
@@ -12099,7 +12099,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal rouge.</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -12107,7 +12107,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal rouge.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
@@ -12115,7 +12115,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal vert.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
@@ -12123,7 +12123,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal vert.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
@@ -12131,7 +12131,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal bleu.</translation>
     </message>
     <message>
         <source>Hellblau</source>
@@ -12139,7 +12139,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip CO Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal bleu.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -12147,7 +12147,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Floute l’image de façon uniforme.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -12155,7 +12155,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Pose un halo doux sur l’image, comme un filtre adoucissant devant l’objectif.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -12163,7 +12163,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip EH Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit le halo pour que l’image ne devienne pas trop claire.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -12171,7 +12171,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Floute les aplats en gardant les contours nets.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
@@ -12179,11 +12179,11 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Floute uniquement les zones de la teinte choisie, par exemple la peau.</translation>
     </message>
     <message>
         <source>tooltip EH Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte des zones à flouter. Cliquez dans l’image.</translation>
     </message>
 </context>
 <context>
