@@ -5,6 +5,7 @@
 #include "app/NivorelVersion.h"
 
 #include "engine/MP_Settings.h"
+#include "gui/GUI_Helpers.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -127,6 +128,7 @@ QString HDRApplication::fatalErrorText(bool outOfMemory, bool projectSaved, cons
 void HDRApplication::handleFatalError(bool outOfMemory, const QString& detail)
 {
     QMessageBox box;
+    box.setWindowTitle(GUI::ProgramName());
     bool saved = false;
     if (g_pMainWindow)
         saved = g_pMainWindow->saveRecoveryProject(g_pMainWindow->userFolder() + "Recover" +

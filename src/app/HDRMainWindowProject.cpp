@@ -22,6 +22,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
+#include "gui/GUI_Helpers.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HDRProgressThread.h"
 #include "model/ExposureSeries.h"
@@ -358,6 +359,7 @@ int HDRMainWindow::askSaveProject(bool withCancel)
     else if (withCancel)
     {
         QMessageBox box;
+        box.setWindowTitle(GUI::ProgramName());
         QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
         QPushButton* no = box.addButton(tr("Nein"), QMessageBox::ActionRole);
         QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);

@@ -12,6 +12,7 @@
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 #include "gui/GUI_Dialogs.h"
+#include "gui/GUI_Helpers.h"
 #include "gui/HDRProgressThread.h"
 #include "model/ExposureSeries.h"
 #include "project/ImageOpening.h"
@@ -158,6 +159,7 @@ void HDRMainWindow::calcExposureSeriesAnalysis()
         std::printf("luminance_count: %d - sharpness_count: %d \r\n", counts.luminance, counts.sharpness);
 
         QMessageBox box;
+        box.setWindowTitle(GUI::ProgramName());
         QPushButton* blurred = nullptr;
         QPushButton* exposure = nullptr;
         if (counts.sharpness >= 1)
@@ -226,6 +228,7 @@ void HDRMainWindow::removeUnusedExposures()
                                     const QString& reject)
     {
         QMessageBox box;
+        box.setWindowTitle(GUI::ProgramName());
         box.setIcon(QMessageBox::Question);
         box.setText(text);
         box.setInformativeText(info);

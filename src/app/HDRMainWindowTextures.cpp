@@ -10,6 +10,7 @@
 #include "project/FileDialogMemory.h"
 
 #include "engine/MP_Engine.h"
+#include "gui/GUI_Helpers.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -33,6 +34,7 @@ int askTextureQuestion(HDRMainWindow& window, const char* text,
                        std::initializer_list<const char*> actions)
 {
     QMessageBox box;
+    box.setWindowTitle(GUI::ProgramName());
     box.setIcon(QMessageBox::Question);
     box.setText(trTextureQuestion(text));
     QString info;

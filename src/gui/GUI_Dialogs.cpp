@@ -1,6 +1,7 @@
 #include "gui/GUI_Dialogs.h"
 
 #include "gui/DesktopServices.h"
+#include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 
@@ -75,7 +76,8 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
 {
     setWindowFlags(s_fixedDialogFlags);
     setIcon(icon);
-    setWindowTitle(title);
+    // An untitled box would show the executable's name.
+    setWindowTitle(title.isEmpty() ? GUI::ProgramName() : title);
     setText(text);
     setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     if (!yesText.isEmpty()) m_pYesButton = addButton(yesText, QMessageBox::YesRole);

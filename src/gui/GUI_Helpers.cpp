@@ -339,6 +339,11 @@ QString TranslateText(const QString& context, const QString& source)
     return QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
 }
 
+QString ProgramName()
+{
+    return QCoreApplication::translate("Program", "VERSION_NAME NIVOREL");
+}
+
 QString TranslateSplitList(const QString& context, const QString& text, const QString& separator,
                            const QString& joiner)
 {

@@ -89,6 +89,9 @@ QColor MaximizeColor(const QColor& c);
 // Text.
 QString AppendChar(const QString& text, char c);
 QString TranslateText(const QString& context, const QString& source);
+// The program's name as it calls itself in titles ("Nivorel 3"), for windows and message
+// boxes that have no title of their own.
+QString ProgramName();
 QString TranslateSplitList(const QString& context, const QString& text, const QString& separator,
                            const QString& joiner);
 QString ElideText(const QString& text, const QString& separator, int n);

@@ -67,7 +67,8 @@ QList<QPair<QString, QString>> catalogueTexts()
 {
     QList<QPair<QString, QString>> texts;
     const QString file = readAll(QStringLiteral(NIVOREL_CATALOGUE_TEXTS));
-    static const QRegularExpression entry(QStringLiteral(R"re(QT_TRANSLATE_NOOP\("((?:[^"\\]|\\.)*)", "((?:[^"\\]|\\.)*)"\))re"));
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(QT_TRANSLATE_NOOP\("((?:[^"\\]|\\.)*)", "((?:[^"\\]|\\.)*)"\))re"));
     static const QRegularExpression escape(QStringLiteral(R"(\\(.))"));
     for (const QRegularExpressionMatch& m : entry.globalMatch(file))
     {
@@ -163,7 +164,8 @@ TEST(TranslationCatalogues, EveryCatalogueTextIsShownTranslatedInEveryLanguage)
     ASSERT_GT(texts.size(), 400) << NIVOREL_CATALOGUE_TEXTS;
     const QStringList contexts = {"PPOperators.xml", "HDROperators.xml", "filmtypes_nivorel.xml"};
     for (const QString& context : contexts)
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == context; }))
+        EXPECT_TRUE(
+            std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == context; }))
             << context.toStdString();
 
     const QStringList names = QDir(kCatalogueFolder).entryList({"brimvale_*.ts"}, QDir::Files, QDir::Name);
@@ -184,7 +186,8 @@ TEST(TranslationCatalogues, EveryCatalogueTextIsShownTranslatedInEveryLanguage)
                 faults << "missing: " + where;
             else if (!found->type.isEmpty() || found->translation.trimmed().isEmpty())
                 faults << "unfinished: " + where;
-            else if (stillAKey(text.second) && (stillAKey(found->translation) || found->translation == text.second))
+            else if (stillAKey(text.second) &&
+                     (stillAKey(found->translation) || found->translation == text.second))
                 faults << "still a key: " + where + " -> " + found->translation;
         }
         EXPECT_TRUE(faults.isEmpty()) << "Build the target update_translations and translate:\n"

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "gui/GUI_Dialogs.h"
+#include "gui/GUI_Helpers.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -124,6 +125,12 @@ TEST_F(GuiDialogs, MessageAndInputBoxes)
     single.exec();
     EXPECT_EQ(single.clickedButton(), single.noButton());
     EXPECT_FALSE(single.isYesClicked());
+
+    // A box without a title of its own carries the program's name, not the executable's.
+    HDRMessageBox untitled(nullptr, QMessageBox::Warning, QString(), "x", QString(), "OK");
+    EXPECT_EQ(untitled.windowTitle(), GUI::ProgramName());
+    EXPECT_FALSE(untitled.windowTitle().isEmpty());
+    EXPECT_EQ(single.windowTitle(), "t");
 
     HDRMessageBox both(nullptr, QMessageBox::Question, "t", "x", "Ja", "Nein");
     both.setYesDefault();

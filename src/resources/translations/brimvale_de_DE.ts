@@ -3965,7 +3965,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>nivorel Einzelbild laden...</source>
-        <translation>nivorel Einzelbild laden...</translation>
+        <translation>Einzelbild laden...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
@@ -3973,7 +3973,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation>History anzeigen...</translation>
+        <translation>Verlauf anzeigen...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
@@ -4009,7 +4009,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Timeline</source>
-        <translation>Timeline</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
@@ -4029,11 +4029,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>RAW-Entwicklung nivorel...</source>
-        <translation>RAW-Entwicklung nivorel...</translation>
+        <translation>RAW-Entwicklung...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -4077,11 +4077,11 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation>Shortcut Window...</translation>
+        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <source>Rawformat Window...</source>
-        <translation>Rawformat Window...</translation>
+        <translation>RAW-Formate...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -4213,7 +4213,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Nivorel Einzelbild laden</source>
-        <translation>Nivorel Einzelbild laden</translation>
+        <translation>Einzelbild laden</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
@@ -4389,7 +4389,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation>Timeline</translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Bild einladen</source>
@@ -5786,7 +5786,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation>Tonemapping/Post-Processing</translation>
+        <translation>Tonemapping/Nachbearbeitung</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
@@ -6858,7 +6858,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-Processing Filter</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -8311,7 +8311,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Preset Import</source>
-        <translation>Preset Import</translation>
+        <translation>Presets importieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Import</source>
@@ -8323,7 +8323,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Preset Export</source>
-        <translation>Preset Export</translation>
+        <translation>Preset exportieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Export</source>
@@ -8415,7 +8415,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Browser</source>
-        <translation>Browser</translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Tooltip Preset Browser</source>
@@ -8732,7 +8732,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>RAW-Entwicklung nivorel</source>
-        <translation>RAW-Entwicklung nivorel</translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>ImageType</source>
@@ -9286,7 +9286,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation>Timeline ein/ausblenden</translation>
+        <translation>Zeitleiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -9294,7 +9294,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-Processing</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -12516,7 +12516,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation>Post-Processing &amp; Voreinstellungen</translation>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
