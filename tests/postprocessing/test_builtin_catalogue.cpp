@@ -14,8 +14,11 @@
 
 #include "postprocessing/catalogue_entries.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +310,70 @@ TEST_F(BuiltinCatalogueTest, ListsHoldEveryOperatorSortedWithinItsType)
     }
     EXPECT_EQ(catalogue().entry(order.filters.first()).record.eType, 7);
     EXPECT_EQ(catalogue().entry(order.filters.last()).record.eType, 5);
+}
+
+TEST_F(BuiltinCatalogueTest, NamesEndsAndToolTipsAreShownInTheUsersLanguage)
+{
+    // The catalogue's German texts are keys: with the French translation installed the
+    // catalogue reads French names and ends, and every tool-tip key reads as a sentence.
+    const QDir folder(QCoreApplication::applicationDirPath() + "/translations");
+    QTranslator french;
+    ASSERT_TRUE(french.load(folder.filePath("brimvale_fr_FR.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+    COperatorCatalogue shown;
+    testing::internal::CaptureStdout();
+    loadOperatorCatalogues(shown, CAddonTable(), QString());
+    testing::internal::GetCapturedStdout();
+    QCoreApplication::removeTranslator(&french);
+
+    const COperatorCatalogue& keys = catalogue();
+    ASSERT_EQ(shown.count(), keys.count());
+    int keysRead = 0;
+    for (int i = 0; i < keys.count(); ++i)
+    {
+        const SCatalogueEntry& key = keys.entry(i);
+        const SCatalogueEntry& entry = shown.entry(i);
+        SCOPED_TRACE(key.record.strName.toStdString());
+        EXPECT_FALSE(entry.record.strName.isEmpty());
+        ASSERT_EQ(entry.controls.size(), key.controls.size());
+        for (int c = 0; c < key.controls.size(); ++c)
+        {
+            if (!key.controls[c].strTooltip.startsWith("tooltip")) continue;
+            ++keysRead;
+            EXPECT_FALSE(entry.controls[c].strTooltip.startsWith("tooltip"))
+                << key.controls[c].strTooltip.toStdString();
+        }
+    }
+    EXPECT_GT(keysRead, 300);
+
+    struct SShown
+    {
+        const char* kernel;
+        int control;
+        const char* name;
+        const char* low;
+        const char* high;
+    };
+    const SShown expected[] = {
+        {"MP_calcPixelMaskHighlights", -1, "Masque – Hautes lumières", "", ""},
+        {"MP_calcPixelDeNoiseLumHD", -1, "Débruitage luminance (HD)", "", ""},
+        {"MP_calcPixelTMfattal", 0, "Rayon", "petit", "grand"},
+        {"MP_calcPixelExposureValue", 1, "Ajustement", "−1 IL", "+1 IL"},
+    };
+    for (const SShown& e : expected)
+    {
+        const int index = entryOf(shown, e.kernel);
+        ASSERT_GE(index, 0) << e.kernel;
+        const SCatalogueEntry& entry = shown.entry(index);
+        if (e.control < 0)
+        {
+            EXPECT_EQ(entry.record.strName.toStdString(), e.name);
+            continue;
+        }
+        ASSERT_LT(e.control, entry.controls.size()) << e.kernel;
+        const SCatalogueControl& control = entry.controls[e.control];
+        EXPECT_EQ(control.strName.toStdString(), e.name) << e.kernel;
+        EXPECT_EQ(control.strLow.toStdString(), e.low) << e.kernel;
+        EXPECT_EQ(control.strHigh.toStdString(), e.high) << e.kernel;
+    }
 }

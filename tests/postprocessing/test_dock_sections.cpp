@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <cmath>
 #include <random>
@@ -96,6 +98,38 @@ TEST_F(DockFilmTypes, ShippedCatalogueStartsNeutralSoEveryLookCanBeApplied)
     EXPECT_EQ(looks, films.count() - 1);
     EXPECT_EQ(d->currentFilmType(), 0);
     EXPECT_FALSE(d->filmTypGroupBox()->isVisibleTo(d.dock.get()));
+}
+
+TEST_F(DockFilmTypes, ShippedFilmTypesAreShownInTheUsersLanguage)
+{
+    // The catalogue's names are keys: in French every film type reads differently, and
+    // separators stay separators.
+    CSectionHost host;
+    SDockUnderTest d;
+    const QString path = CFilmTypeCatalogue::defaultPath();
+    CFilmTypeCatalogue keys;
+    keys.load(path);
+    const QDir folder(QCoreApplication::applicationDirPath() + "/translations");
+    QTranslator french;
+    ASSERT_TRUE(french.load(folder.filePath("brimvale_fr_FR.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+    d->loadFilmTypeCatalogue(path);
+    QCoreApplication::removeTranslator(&french);
+
+    const CFilmTypeCatalogue& shown = *d->filmTypes();
+    ASSERT_EQ(shown.rows().size(), keys.rows().size());
+    ASSERT_GT(keys.count(), 1);
+    for (int i = 0; i < keys.rows().size(); ++i)
+    {
+        const SFilmTypeRow& key = keys.rows()[i];
+        const SFilmTypeRow& row = shown.rows()[i];
+        EXPECT_EQ(row.bSeparator, key.bSeparator) << key.strName.toStdString();
+        if (key.bSeparator) continue;
+        EXPECT_NE(row.strName, key.strName);
+        EXPECT_FALSE(row.strName.isEmpty()) << key.strName.toStdString();
+        EXPECT_GE(d->filmTypComboBox()->findText(row.strName), 0) << row.strName.toStdString();
+    }
+    EXPECT_GE(d->filmTypComboBox()->findText(QString::fromUtf8("Diapositive éclatante")), 0);
 }
 
 TEST_F(DockFilmTypes, PrePostButtonsSetTheEnginePosition)
