@@ -8311,7 +8311,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Preset Import</source>
-        <translation>Presets importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Import</source>
@@ -8323,7 +8323,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Preset Export</source>
-        <translation>Preset exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Export</source>
