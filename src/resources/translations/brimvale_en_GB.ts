@@ -11479,7 +11479,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation>Shadows red</translation>
+        <translation>Shadows: red</translation>
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
@@ -11487,7 +11487,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation>Highlights red</translation>
+        <translation>Highlights: red</translation>
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
@@ -11495,7 +11495,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation>Shadows green</translation>
+        <translation>Shadows: green</translation>
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
@@ -11503,7 +11503,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation>Highlights green</translation>
+        <translation>Highlights: green</translation>
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
@@ -11511,7 +11511,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation>Shadows blue</translation>
+        <translation>Shadows: blue</translation>
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
@@ -11519,7 +11519,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation>Highlights blue</translation>
+        <translation>Highlights: blue</translation>
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>

@@ -11479,7 +11479,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation>Ombres rouge</translation>
+        <translation>Ombres : rouge</translation>
     </message>
     <message>
         <source>tooltip CO Schatten rot</source>
@@ -11487,7 +11487,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation>Hautes lumières rouge</translation>
+        <translation>Hautes lumières : rouge</translation>
     </message>
     <message>
         <source>tooltip CO Lichter rot</source>
@@ -11495,7 +11495,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation>Ombres vert</translation>
+        <translation>Ombres : vert</translation>
     </message>
     <message>
         <source>tooltip CO Schatten grün</source>
@@ -11503,7 +11503,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation>Hautes lumières vert</translation>
+        <translation>Hautes lumières : vert</translation>
     </message>
     <message>
         <source>tooltip CO Lichter grün</source>
@@ -11511,7 +11511,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation>Ombres bleu</translation>
+        <translation>Ombres : bleu</translation>
     </message>
     <message>
         <source>tooltip CO Schatten blau</source>
@@ -11519,7 +11519,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation>Hautes lumières bleu</translation>
+        <translation>Hautes lumières : bleu</translation>
     </message>
     <message>
         <source>tooltip CO Lichter blau</source>
