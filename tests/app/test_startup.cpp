@@ -231,6 +231,27 @@ TEST(StartupInstances, EveryStartsPhotoReachesTheRunningProgramInOrder)
     first.waitForFinished(10000);
 }
 
+// Folders and files of types the program does not open, named on the command line of the
+// first start, are named once the window is shown, each with its reason.
+TEST(StartupSteps, CommandLineNamesWhatItDoesNotOpen)
+{
+    ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
+    QTemporaryDir pictures;
+    ASSERT_TRUE(AppTest::WriteFile(pictures.path() + "/icon.xpm", "x"));
+    QProcess process;
+    process.setWorkingDirectory(pictures.path());
+    program.start(process, {"icon.xpm", "."}, 8000);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString folder = QFileInfo(pictures.path()).canonicalFilePath();
+    EXPECT_TRUE(output.contains("Not opened:\n" + folder + "/icon.xpm: ")) << output.toStdString();
+    EXPECT_TRUE(output.contains("\n" + folder + ": ")) << output.toStdString();
+    EXPECT_FALSE(output.contains("HDRMainWindow::receiveMessage() -> " + folder + "/icon.xpm"));
+}
+
 TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
 {
     struct Case
