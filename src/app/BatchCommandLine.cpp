@@ -14,6 +14,7 @@
 #include "engine/MP_State.h"
 #include "engine/OpenCLManager.h"
 #include "gui/CGlobalState.h"
+#include "model/LoadFailure.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetTile.h"
@@ -236,6 +237,21 @@ int run(int argc, char** argv)
         {
             const QStringList files = BatchScanFolder(command.source, command.recursive,
                                                       kTypeBits[command.typeIndex], command.filter);
+            // What the batch passes over is named with why, on standard error.
+            for (const QString& path : BatchUnreadEntries(command.source, command.recursive))
+            {
+                const QString reason =
+                    QFileInfo(path).isDir()
+                        ? QCoreApplication::translate("BatchCommandLine",
+                                                      "ein Ordner; Unterordner verarbeitet nur -Recursive")
+                        : RefusalReason(path);
+                std::fprintf(stderr, "%s\n",
+                             QCoreApplication::translate("BatchCommandLine", "Nicht verarbeitet: %1: %2")
+                                 .arg(path, reason)
+                                 .toLocal8Bit()
+                                 .constData());
+            }
+            std::fflush(stderr);
             QVector<SBatchSeriesJob> jobs;
             for (const QString& file : files)
                 jobs.append(SBatchSeriesJob{BatchSeriesTitle(QFileInfo(file).fileName()), {file}, true});

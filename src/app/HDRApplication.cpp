@@ -9,8 +9,12 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSysInfo>
+#include <QThread>
+#include <QTimer>
 
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <typeinfo>
@@ -19,7 +23,10 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
 {
     installEventFilter(this);
     m_pSingleInstance = new CSingleInstance(key, this);
-    connect(m_pSingleInstance, &CSingleInstance::messageAvailable, this, &HDRApplication::messageAvailable);
+    connect(m_pSingleInstance, &CSingleInstance::messageAvailable, this, &HDRApplication::queueMessage);
+    m_pRetryTimer = new QTimer(this);
+    m_pRetryTimer->setInterval(100);
+    connect(m_pRetryTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
     m_strOperatingSystem = tr("Betriebssystem") + ": " + QSysInfo::prettyProductName();
 }
 
@@ -35,14 +42,51 @@ bool HDRApplication::isRunning() const
     return m_pSingleInstance->isRunning();
 }
 
-bool HDRApplication::sendMessage(const QString& message)
+bool HDRApplication::sendMessage(const QStringList& arguments)
 {
-    return m_pSingleInstance->sendMessage(message);
+    return m_pSingleInstance->sendMessage(arguments);
+}
+
+bool HDRApplication::becomeInstance()
+{
+    return m_pSingleInstance->becomeInstance();
+}
+
+void HDRApplication::setMessageWindow(QWidget* window)
+{
+    m_pMessageWindow = window;
+    checkForMessage();
+}
+
+void HDRApplication::queueMessage(const QStringList& arguments)
+{
+    std::printf("Message queued: %s\n", arguments.join(QLatin1Char(' ')).toLocal8Bit().constData());
+    std::fflush(stdout);
+    m_WaitingMessages.append(arguments);
+    checkForMessage();
+}
+
+bool HDRApplication::mayDeliverMessage() const
+{
+    return !m_bDelivering && m_pMessageWindow != nullptr && m_pMessageWindow->isVisible() &&
+           activeModalWidget() == nullptr && activePopupWidget() == nullptr &&
+           QThread::currentThread()->loopLevel() <= 1 && !isPreviewBusy() &&
+           MP_UI_GetCalculationActive() != 1;
 }
 
 void HDRApplication::checkForMessage()
 {
-    m_pSingleInstance->checkForMessage();
+    while (!m_WaitingMessages.isEmpty() && mayDeliverMessage())
+    {
+        const QStringList arguments = m_WaitingMessages.takeFirst();
+        const QScopedValueRollback<bool> delivering(m_bDelivering, true);
+        emit messageAvailable(arguments);
+    }
+    // Whatever holds the rest (a dialog, a calculation) is looked at again shortly.
+    if (m_WaitingMessages.isEmpty())
+        m_pRetryTimer->stop();
+    else if (!m_pRetryTimer->isActive())
+        m_pRetryTimer->start();
 }
 
 bool HDRApplication::isPreviewBusy()

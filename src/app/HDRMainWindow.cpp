@@ -403,6 +403,30 @@ void HDRMainWindow::receiveMessage(QString message)
         FileCommandHooks().interpretReceivedMessage(message, false);
 }
 
+void HDRMainWindow::receiveArguments(QStringList arguments)
+{
+    const MessageInterpretation::SSortedArguments sorted = MessageInterpretation::SortArguments(arguments);
+    showRefusals(sorted.refused);
+    // A start without arguments still reaches the window; one whose every path was refused
+    // has nothing left to open.
+    if (sorted.refused.isEmpty() || !sorted.accepted.isEmpty())
+        receiveMessage(sorted.accepted.join(QLatin1Char(' ')));
+}
+
+void HDRMainWindow::showRefusals(const QList<MessageInterpretation::SRefusal>& refused)
+{
+    if (refused.isEmpty()) return;
+    const QString lines = MessageInterpretation::RefusalLines(refused);
+    std::printf("Not opened:\n%s\n", lines.toLocal8Bit().constData());
+    std::fflush(stdout);
+    if (s_unattended) return;
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Nicht geöffnet"),
+                      tr("Diese Dateien und Ordner werden nicht geöffnet:") + "\n\n" + lines, QString(),
+                      tr("Ok"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // ---- hooks of the lower layers -------------------------------------------------------
 
 bool HDRMainWindow::IsInfoActionChecked() const

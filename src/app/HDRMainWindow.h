@@ -536,6 +536,8 @@ public:
     // of one kind, with "-rawdevelopment " through RAW development. Refused while a
     // calculation runs and in filter plug-in mode. bCommandLine: the program's own start.
     void InterpretReceivedMessage(QString message, bool bCommandLine);
+    // Tells which files and folders are not opened, and why.
+    void showRefusals(const QList<MessageInterpretation::SRefusal>& refused);
     // The operations the message and drop interpretation calls; tests replace entries.
     MessageInterpretation::SMessageLoaders& messageLoaders() { return m_MessageLoaders; }
 
@@ -759,6 +761,8 @@ public slots:
     void deGhostReset(bool bForceOperatorUpdate);
     // A second start's command line; interpreted by the project and file code.
     void receiveMessage(QString message);
+    // A later start's arguments: names what is not opened, then opens the rest.
+    void receiveArguments(QStringList arguments);
     void CreatePixmapThreadSafeSlot();
 
     // Project and image-file commands (the project and file code does the work).

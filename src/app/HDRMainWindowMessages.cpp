@@ -112,6 +112,14 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     QStringList paths;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile()) paths << url.toLocalFile();
+    // Several paths make a series: folders and files of types the program does not open are
+    // named and left out of it.
+    if (paths.size() > 1)
+    {
+        const MessageInterpretation::SSortedArguments sorted = MessageInterpretation::SortArguments(paths);
+        showRefusals(sorted.refused);
+        paths = sorted.accepted;
+    }
     if (paths.size() == 1)
     {
         const QString& path = paths.first();

@@ -1,9 +1,15 @@
 #include "app/MessageInterpretation.h"
 
+#include "app/Startup.h"
+
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "model/LoadFailure.h"
 #include "project/ProjectFile.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace MessageInterpretation
@@ -76,11 +82,50 @@ void loadImageFiles(QString message, QString lower, bool rawOnImport, const SMes
 const QStringList& ImageExtensions()
 {
     static const QStringList extensions = {
-        ".ppm", ".pfm", ".jpg",  ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp", ".png",
-        ".psd", ".pcx", ".tga",  ".exr", ".hdr",  ".cr2", ".crw",  ".raf", ".fff",   ".3fr", ".dng",
-        ".kdc", ".dcr", ".mrw",  ".nef", ".nrw",  ".nrf", ".orf",  ".rw2", ".raw",   ".rwl", ".pef",
-        ".srw", ".sr2", ".srf",  ".pcd", ".koa",  ".iff", ".lbm",  ".pict", ".pct",  ".pic", ".sgi"};
+        ".ppm", ".pfm", ".jpg", ".jpeg", ".jpe", ".jif", ".tif32", ".tiff", ".tif", ".bmp", ".png", ".psd",
+        ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".dng", ".kdc", ".dcr",
+        ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf",
+        ".pcd", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi",
+        // Further endings of the formats the loader opens.
+        ".jxr", ".wdp", ".hdp", ".j2k", ".j2c", ".jp2", ".psb", ".targa", ".pbm", ".pgm", ".rgba", ".rgb",
+        ".bw", ".arw", ".bay", ".bmq", ".cap", ".cine", ".cs1", ".dc2", ".drf", ".dsc", ".erf", ".iiq",
+        ".k25", ".kc2", ".mdc", ".mef", ".mos", ".ptx", ".pxn", ".qtk", ".rdc", ".rwz", ".sti", ".x3f",
+        ".ia"};
     return extensions;
+}
+
+bool HasImageExtension(const QString& path)
+{
+    const QString lower = path.toLower();
+    return std::any_of(ImageExtensions().begin(), ImageExtensions().end(),
+                       [&lower](const QString& extension) { return lower.endsWith(extension); });
+}
+
+SSortedArguments SortArguments(const QStringList& arguments)
+{
+    SSortedArguments sorted;
+    for (const QString& argument : arguments)
+    {
+        const bool path =
+            !argument.isEmpty() && !argument.startsWith(QLatin1Char('-')) && !Startup::isAddress(argument);
+        const bool opened =
+            !path || (!QFileInfo(argument).isDir() &&
+                      (IsProjectMessage(argument) || argument.endsWith(QLatin1String(".lif")) ||
+                       HasImageExtension(argument)));
+        if (opened)
+            sorted.accepted << argument;
+        else
+            sorted.refused.append({argument, RefusalReason(argument)});
+    }
+    return sorted;
+}
+
+QString RefusalLines(const QList<SRefusal>& refused)
+{
+    QStringList lines;
+    for (const SRefusal& refusal : refused)
+        lines << refusal.path + QStringLiteral(": ") + refusal.reason;
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool IsProjectMessage(const QString& message)

@@ -20,9 +20,29 @@ namespace MessageInterpretation
 // The request for RAW development, anywhere in the message (with its blank).
 inline constexpr char kRawDevelopmentToken[] = "-rawdevelopment ";
 
-// The image endings, in the order they are tried on the lower-cased message. None is an
-// ending of an earlier one.
+// The image endings, in the order they are tried on the lower-cased message: every ending
+// of a format the image loader opens. None begins with an earlier one (a message of two
+// ".tif32" files must not be read as ".tif" files).
 const QStringList& ImageExtensions();
+
+// A path that is not opened, and why.
+struct SRefusal
+{
+    QString path;
+    QString reason;
+};
+struct SSortedArguments
+{
+    QStringList accepted; // options, addresses, projects, exchange files, images
+    QList<SRefusal> refused;
+};
+// Sorts a start's arguments (without the program name): folders, and files whose ending
+// is not one the program opens, are refused with the reason; the rest keep their order.
+SSortedArguments SortArguments(const QStringList& arguments);
+// Whether the path ends with one of ImageExtensions (letter case aside).
+bool HasImageExtension(const QString& path);
+// The refusals as lines "path: reason".
+QString RefusalLines(const QList<SRefusal>& refused);
 
 struct SMessageLoaders
 {

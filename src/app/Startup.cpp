@@ -9,6 +9,7 @@
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
+#include "app/MessageInterpretation.h"
 #include "app/NivorelVersion.h"
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
@@ -128,16 +129,21 @@ void armTestSwitches(QMainWindow* window)
 }
 } // namespace
 
-QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder)
+bool isAddress(const QString& argument)
 {
     static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return address.match(argument).hasMatch();
+}
+
+QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder)
+{
     const QDir folder(workingFolder);
     QStringList result = arguments;
     for (qsizetype i = 1; i < result.size(); ++i)
     {
         const QString& argument = result[i];
         if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument) ||
-            address.match(argument).hasMatch())
+            isAddress(argument))
             continue;
         result[i] = QDir::cleanPath(folder.absoluteFilePath(argument));
     }
@@ -375,10 +381,15 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
     {
         line("Application already running: terminating");
         line("SendMessage: " + commandLine);
-        start.app->sendMessage(commandLine);
-        restoreStartupLog();
-        endProgram(start);
-        return false;
+        if (start.app->sendMessage(arguments.mid(1)))
+        {
+            restoreStartupLog();
+            endProgram(start);
+            return false;
+        }
+        // Nobody took the files: this start opens them itself.
+        line(start.app->becomeInstance() ? "No answer from the running instance: continuing as the instance"
+                                         : "No answer from the running instance: continuing on its own");
     }
 
     AppPaths::ensureUserFolder();
@@ -419,9 +430,20 @@ bool startProgram(int& argc, char** argv, SProgramStart& start)
     std::printf("Argc: %d Argv: %s\n", argc, commandLine.toLocal8Bit().constData());
     registerProjectFileType();
 
-    start.window = new HDRMainWindow(siErrorFlag, commandLine, windowsVersion);
+    // The files and folders the window does not open are named once it is shown.
+    const MessageInterpretation::SSortedArguments sorted =
+        MessageInterpretation::SortArguments(arguments.mid(1));
+    start.window = new HDRMainWindow(siErrorFlag, sorted.accepted.join(QLatin1Char(' ')), windowsVersion);
     QObject::connect(start.app, &HDRApplication::messageAvailable, start.window,
-                     &HDRMainWindow::receiveMessage);
+                     &HDRMainWindow::receiveArguments);
+    if (!sorted.refused.isEmpty())
+    {
+        QStringList refused;
+        for (const MessageInterpretation::SRefusal& refusal : sorted.refused)
+            refused << refusal.path;
+        start.app->queueMessage(refused);
+    }
+    start.app->setMessageWindow(start.window);
     QTimer::singleShot(2500, start.splash, &QWidget::close);
     QTimer::singleShot(2500, start.window, &QWidget::show);
     armTestSwitches(start.window);

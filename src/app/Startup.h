@@ -19,6 +19,9 @@ namespace Startup
 // and empty arguments stay as they are, and so does the program name.
 QStringList absoluteArguments(const QStringList& arguments, const QString& workingFolder);
 
+// Whether the argument is an address with a scheme ("https://…", "file://…").
+bool isAddress(const QString& argument);
+
 // The arguments after the program name, joined with one space.
 QString commandLineText(const QStringList& arguments);
 QString commandLineText(int argc, char** argv);

@@ -16,21 +16,23 @@ namespace
 struct SExtensionClass
 {
     int bit;
-    const char* extensions[24];
+    const char* extensions[48];
 };
 
-// The order of the accepted list follows this table, not the bit values.
+// The order of the accepted list follows this table, not the bit values. Every ending of a
+// format the image loader opens is in one class.
 const SExtensionClass kExtensionClasses[] = {
-    {eBatchJpeg, {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}},
+    {eBatchJpeg, {".jpg", ".jpeg", ".jpe", ".jif", ".jxr", ".hdp", ".wdp"}},
     {eBatchTif, {".tif", ".tiff", ".tif32"}},
     {eBatchPng, {".png"}},
     {eBatchOther,
-     {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic",
-      ".sgi"}},
+     {".jp2", ".j2k", ".j2c", ".bmp", ".psd",  ".psb", ".pcx", ".tga", ".targa", ".pcd",  ".ppm", ".pbm",
+      ".pgm", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi", ".rgb",   ".rgba", ".bw"}},
     {eBatchHdr, {".exr", ".hdr", ".pfm"}},
-    {eBatchRaw,
-     {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef", ".nrw",
-      ".nrf", ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
+    {eBatchRaw, {".dng", ".cr2", ".crw", ".raf", ".fff",  ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef",
+                 ".nrw", ".nrf", ".orf", ".rw2", ".raw",  ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf",
+                 ".arw", ".bay", ".bmq", ".cap", ".cine", ".cs1", ".dc2", ".drf", ".dsc", ".erf", ".ia",
+                 ".k25", ".kc2", ".mdc", ".mef", ".mos",  ".ptx", ".pxn", ".qtk", ".rdc", ".rwz", ".sti"}},
 };
 
 const SBatchFormat kDenoiseFormats[] = {
@@ -56,6 +58,13 @@ constexpr int kFusionDefault = 0;  // ".hdr"
 QString formatFile()
 {
     return SystemFolders::userFolder() + QStringLiteral("/batchsaveformat.ini");
+}
+
+bool endsWithOneOf(const QString& path, const QStringList& extensions)
+{
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&path](const QString& extension)
+                       { return path.endsWith(extension, Qt::CaseInsensitive); });
 }
 
 const char* formatKey(bool fusion)
@@ -99,16 +108,37 @@ QStringList BatchScanFolder(const QString& folder, bool recursive, int typeBits,
     QStringList accepted;
     for (const QString& path : std::as_const(paths))
     {
-        const bool known = std::any_of(extensions.begin(), extensions.end(),
-                                       [&](const QString& extension)
-                                       { return path.endsWith(extension, Qt::CaseInsensitive); });
-        if (!known) continue;
+        if (!endsWithOneOf(path, extensions)) continue;
         if (!textFilter.isEmpty() &&
             !path.mid(path.lastIndexOf(QLatin1Char('/'))).contains(textFilter, Qt::CaseInsensitive))
             continue;
         accepted.append(path);
     }
     return accepted;
+}
+
+QStringList BatchUnreadEntries(const QString& folder, bool recursive)
+{
+    QStringList unread;
+    if (folder.isEmpty()) return unread;
+    const QStringList extensions = BatchExtensions(eBatchAllImages);
+    const auto readable = [&extensions](const QString& path) { return endsWithOneOf(path, extensions); };
+    if (recursive)
+    {
+        QDirIterator it(QDir(folder).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (const QString path = it.next(); !readable(path)) unread.append(path);
+    }
+    else
+    {
+        const QDir dir(folder);
+        for (const QFileInfo& entry :
+             dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (entry.isDir() || !entry.fileName().contains(QLatin1Char('.')) || !readable(entry.fileName()))
+                unread.append(folder + QLatin1Char('/') + entry.fileName());
+    }
+    std::sort(unread.begin(), unread.end());
+    return unread;
 }
 
 QString BatchSeriesTitle(const QString& fileName)

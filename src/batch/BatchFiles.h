@@ -30,6 +30,11 @@ QStringList BatchExtensions(int typeBits);
 // the last "/" contains the filter (case ignored).
 QStringList BatchScanFolder(const QString& folder, bool recursive, int typeBits, const QString& textFilter);
 
+// What a scan of the folder passes over whatever the type and the filter: files whose
+// ending is of no image type, and (not recursive) the subfolders and the names without a
+// dot. Hidden entries are not named. Sorted by path.
+QStringList BatchUnreadEntries(const QString& folder, bool recursive);
+
 // The title of a series: the first file's base name, "_" and its extension
 // ("IMG_0001.JPG" gives "IMG_0001_JPG"; a name without a dot gives itself twice).
 QString BatchSeriesTitle(const QString& fileName);

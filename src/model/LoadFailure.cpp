@@ -74,6 +74,14 @@ QString UnsupportedFormatReason()
     return LoadFailureText::tr("Dateiformat wird nicht unterstützt");
 }
 
+QString RefusalReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) return LoadFailureText::tr("ein Ordner, keine Bilddatei");
+    if (!info.exists() && !info.isSymLink()) return qt_error_string(ENOENT);
+    return UnsupportedFormatReason();
+}
+
 QString ImageTooLargeReason(long long width, long long height)
 {
     return LoadFailureText::tr("Bild zu groß: %1×%2").arg(width).arg(height);

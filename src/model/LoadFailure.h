@@ -23,5 +23,10 @@ QString ContentFailureReason(const QString& path);
 // "Dateiformat wird nicht unterstützt": a format the program does not open.
 QString UnsupportedFormatReason();
 
+// Why a path named to be opened (on the command line, in a drop, in a batch's folder) is
+// not taken: "ein Ordner, keine Bilddatei" for a folder, the system's message when nothing
+// is there, else "Dateiformat wird nicht unterstützt".
+QString RefusalReason(const QString& path);
+
 // "Bild zu groß: W×H".
 QString ImageTooLargeReason(long long width, long long height);

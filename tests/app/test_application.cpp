@@ -1,107 +1,24 @@
-// The application object: single-instance segment and hand-over, the input filter while
-// the preview is busy, and the recovery from an exception in event dispatch.
+// The application object: the input filter while the preview is busy, and the recovery
+// from an exception in event dispatch (the single instance: test_single_instance.cpp).
 #include "AppTestSupport.h"
 
-#include "app/CSingleInstance.h"
 #include "app/HDRApplication.h"
 #include "app/NivorelVersion.h"
 
 #include "engine/MP_Settings.h"
 
 #include <QKeyEvent>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QProcess>
 #include <QTimer>
-#include <QUuid>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <new>
 
 using AppTest::WaitFor;
-
-namespace
-{
-QString uniqueKey()
-{
-    return "NIVOREL_TEST_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-}
-} // namespace
-
-TEST(SingleInstance, SecondInstanceHandsOverItsMessage)
-{
-    const QString key = uniqueKey();
-    CSingleInstance first(key);
-    ASSERT_FALSE(first.isRunning());
-    ASSERT_TRUE(first.isPolling());
-    EXPECT_EQ(first.stateByte(), '0');
-    QStringList received;
-    QObject::connect(&first, &CSingleInstance::messageAvailable, [&](const QString& m) { received << m; });
-
-    // Nothing waiting: the polls emit nothing.
-    AppTest::Pump(250);
-    EXPECT_TRUE(received.isEmpty());
-
-    // Long enough to need more than the first page of the segment, with text outside ASCII.
-    const QString longText = QString("x y ") + QString(5000, QChar(0x00e9));
-    for (const QString& message : {QString("x y"), QString(), longText})
-    {
-        CSingleInstance second(key);
-        ASSERT_TRUE(second.isRunning());
-        EXPECT_FALSE(second.isPolling());
-        received.clear();
-        EXPECT_TRUE(second.sendMessage(message));
-        ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }, 2000));
-        EXPECT_EQ(received.at(0), message);
-        EXPECT_EQ(first.stateByte(), '0');
-    }
-    EXPECT_FALSE(first.sendMessage("not sent by the first instance"));
-}
-
-TEST(SingleInstance, MessageLongerThanTheSegmentIsCut)
-{
-    const QString key = uniqueKey();
-    CSingleInstance first(key);
-    CSingleInstance second(key);
-    QStringList received;
-    QObject::connect(&first, &CSingleInstance::messageAvailable, [&](const QString& m) { received << m; });
-    second.sendMessage(QString(CSingleInstance::SEGMENT_SIZE + 100, 'a'));
-    ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }, 2000));
-    EXPECT_EQ(received.at(0), QString(CSingleInstance::SEGMENT_SIZE - 1, 'a'));
-}
-
-TEST(SingleInstance, KeysArePerUserAndHome)
-{
-    const QString key = CSingleInstance::userKey("NIVOREL_3_2_FBC348A0");
-    EXPECT_TRUE(key.startsWith("NIVOREL_3_2_FBC348A0_")) << key.toStdString();
-    EXPECT_NE(key, "NIVOREL_3_2_FBC348A0");
-    const QByteArray previous = qgetenv("NIVOREL_TEST_HOME");
-    qputenv("NIVOREL_TEST_HOME", previous + "/other");
-    EXPECT_NE(CSingleInstance::userKey("NIVOREL_3_2_FBC348A0"), key);
-    qputenv("NIVOREL_TEST_HOME", previous);
-}
-
-TEST(SingleInstance, LockOfADeadOwnerIsTakenOver)
-{
-    const QString key = uniqueKey();
-    // A lock file as a crashed owner leaves it: the id of a process that has ended.
-    QProcess ended;
-    ended.start("/bin/true", {});
-    ASSERT_TRUE(ended.waitForStarted(5000));
-    const qint64 deadPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished(5000));
-    const QString lockPath = CSingleInstance::lockFilePath(CSingleInstance::userKey(key));
-    ASSERT_TRUE(AppTest::WriteFile(lockPath, QByteArray::number(deadPid) + "\nnivorel\n" +
-                                                 QSysInfo::machineHostName().toUtf8() + "\n"));
-
-    CSingleInstance instance(key);
-    EXPECT_FALSE(instance.isRunning());
-    EXPECT_TRUE(instance.isPolling());
-}
 
 namespace
 {

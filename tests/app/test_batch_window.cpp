@@ -278,11 +278,23 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
     ASSERT_TRUE(recovery.open(QIODevice::WriteOnly));
     recovery.write("left by a crash");
     recovery.close();
+    // Files of types the batch does not read and a subfolder are named with why; the exit
+    // code stays that of the run.
+    for (const char* name : {"anim.gif", "icon.xpm"})
+    {
+        QFile other(source.filePath(name));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(source.path()).mkdir("inner"));
     QByteArray output;
     ASSERT_EQ(runBatchCommand(
                   {source.path(), target.path(), "-Auto", "2", "-Format", ".tiff", "-Filter", "a."}, &output),
               0)
         << output.constData();
+    for (const char* name : {"anim.gif", "icon.xpm", "inner"})
+        EXPECT_TRUE(output.contains(": " + QFile::encodeName(source.filePath(name)) + ": "))
+            << output.constData();
+    EXPECT_FALSE(output.contains(QFile::encodeName(source.filePath("a.tif")) + ": "));
     EXPECT_EQ(readAll(recovery.fileName()), QByteArray("left by a crash"));
     EXPECT_FALSE(QFile::exists(userFile("graindefaultmode.ini")));
     EXPECT_TRUE(output.contains("Final Value"));

@@ -5,12 +5,18 @@
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 
+#include "../MessageBoxTesting.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/MessageInterpretation.h"
+#include "batch/BatchFiles.h"
 #include "batch/HDRBatchWindow.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Inputs.h"
+#include "model/ImageDecoding.h"
+#include "model/LoadFailure.h"
+
+#include <FreeImage.h>
 
 #include <QApplication>
 #include <QDropEvent>
@@ -108,6 +114,12 @@ TEST(MessageInterpretation, MessagesBecomeTheirLoads)
         {"/photos/a.tif b.jpg", "image", {"/photos/a.tif b.jpg"}}, // one kind only: one (failing) path
         {"/photos/a.tif /photos/b.tiff", "image", {"/photos/a.tif /photos/b.tiff"}},
         {"/p/a.cr2 /p/b.cr2", "series", {"/p/a.cr2", "/p/b.cr2"}},
+        // An ending that begins another one is tried after it.
+        {"/p/a.tif32 /p/b.tif32", "series", {"/p/a.tif32", "/p/b.tif32"}},
+        {"/p/a.jpeg /p/b.jpeg", "series", {"/p/a.jpeg", "/p/b.jpeg"}},
+        {"/p/a.rgba /p/b.rgba", "series", {"/p/a.rgba", "/p/b.rgba"}},
+        {"/p/a.jxr", "image", {"/p/a.jxr"}},
+        {"/p/a.arw", "image", {"/p/a.arw"}},
         {"/p/readme.txt", "", {}},
         {"-rawdevelopment ", "", {}},
         {"", "", {}},
@@ -210,6 +222,141 @@ TEST(MessageInterpretation, RefusalsLoadNothingAndTouchNoFlag)
     MP_UI_SetProjectChanged(0);
 }
 
+
+// The endings the command line opens are those of the formats the loader reads, each
+// tried before any ending that begins with it; the batch reads the same set.
+TEST(MessageInterpretation, ListedEndingsAreThoseTheLoaderReads)
+{
+    const QStringList& listed = MessageInterpretation::ImageExtensions();
+    // Endings the library does not list, whose files the loader reads by their content: the
+    // program's own name for its 32-bit TIFF files and a camera's TIFF-based RAW.
+    const QStringList ownNames = {".tif32", ".nrf"};
+    QStringList loaderEndings;
+    for (int i = 0; i < FreeImage_GetFIFCount(); ++i)
+    {
+        const auto format = FREE_IMAGE_FORMAT(i);
+        if (!ImageDecoding::FormatAccepted(format)) continue;
+        for (const QString& ending : QString::fromLatin1(FreeImage_GetFIFExtensionList(format)).split(','))
+            loaderEndings << "." + ending;
+    }
+    for (const QString& ending : loaderEndings)
+    {
+        EXPECT_TRUE(listed.contains(ending)) << ending.toStdString();
+        EXPECT_TRUE(BatchExtensions(eBatchAllImages).contains(ending)) << ending.toStdString();
+    }
+    for (const QString& ending : listed)
+        EXPECT_TRUE(loaderEndings.contains(ending) || ownNames.contains(ending)) << ending.toStdString();
+    for (const QString& ending : BatchExtensions(eBatchAllImages))
+        EXPECT_TRUE(loaderEndings.contains(ending) || ownNames.contains(ending)) << ending.toStdString();
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        for (qsizetype j = i + 1; j < listed.size(); ++j)
+            EXPECT_FALSE(listed[j].startsWith(listed[i]))
+                << listed[i].toStdString() << " before " << listed[j].toStdString();
+    EXPECT_EQ(listed.size(), QSet<QString>(listed.begin(), listed.end()).size());
+}
+
+// Folders and files of types the program does not open are refused with the reason; the
+// rest keeps its order.
+TEST(MessageInterpretation, ArgumentsNotOpenedAreNamedWithTheReason)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"photo.jpg", "shot.jxr", "scan.pgm", "anim.gif", "icon.xpm", "pic.wbmp",
+                             "old.cut", "readme", "w.nivorelProject", "host.lif"})
+        ASSERT_TRUE(AppTest::WriteFile(dir.filePath(name), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Reise.jpg"));
+    const QString unsupported = UnsupportedFormatReason();
+    const QString folder = RefusalReason(dir.path());
+    EXPECT_FALSE(folder.isEmpty());
+    EXPECT_NE(folder, unsupported);
+
+    struct SRefusalCase
+    {
+        QString argument;
+        QString reason; // empty: opened
+    };
+    const SRefusalCase cases[] = {
+        {"-rawdevelopment", ""},
+        {dir.filePath("photo.jpg"), ""},
+        {dir.filePath("shot.jxr"), ""},
+        {dir.filePath("scan.pgm"), ""},
+        {dir.filePath("w.nivorelProject"), ""},
+        {dir.filePath("host.lif"), ""},
+        {dir.filePath("missing.jpg"), ""}, // the loader names what it cannot find
+        {"https://example.org/a.jpg", ""},
+        {dir.filePath("anim.gif"), unsupported},
+        {dir.filePath("icon.xpm"), unsupported},
+        {dir.filePath("pic.wbmp"), unsupported},
+        {dir.filePath("old.cut"), unsupported},
+        {dir.filePath("readme"), unsupported},
+        {dir.path(), folder},
+        {dir.filePath("Reise.jpg"), folder},
+        {dir.filePath("gone.gif"), qt_error_string(ENOENT)},
+    };
+    QStringList arguments, accepted;
+    QList<MessageInterpretation::SRefusal> refused;
+    for (const SRefusalCase& c : cases)
+    {
+        arguments << c.argument;
+        if (c.reason.isEmpty())
+            accepted << c.argument;
+        else
+            refused.append({c.argument, c.reason});
+    }
+    const MessageInterpretation::SSortedArguments sorted = MessageInterpretation::SortArguments(arguments);
+    EXPECT_EQ(sorted.accepted, accepted);
+    ASSERT_EQ(sorted.refused.size(), refused.size());
+    for (qsizetype i = 0; i < refused.size(); ++i)
+    {
+        EXPECT_EQ(sorted.refused[i].path, refused[i].path);
+        EXPECT_EQ(sorted.refused[i].reason, refused[i].reason) << refused[i].path.toStdString();
+    }
+    EXPECT_EQ(MessageInterpretation::RefusalLines(sorted.refused).split('\n').size(), refused.size());
+}
+
+// A later start's arguments and a drop of several paths: what is not opened is named in a
+// box (each path with its reason), the rest is opened.
+TEST(MessageInterpretation, MainWindowNamesWhatItDoesNotOpen)
+{
+    MainWindowTest::CPrivateHome home;
+    MainWindowTest::cleanStart();
+    QTemporaryDir dir;
+    for (const char* name : {"a.jpg", "b.jpg", "anim.gif", "icon.xpm"})
+        ASSERT_TRUE(AppTest::WriteFile(dir.filePath(name), "x"));
+    HDRMainWindow window(0, QString(), QStringLiteral("system text"));
+    test_support::CModalWatchdog watchdog(60);
+    SMsgRecorder rec;
+    rec.install(window.messageLoaders());
+    const QStringList refused = {dir.filePath("anim.gif"), dir.path(), dir.filePath("icon.xpm")};
+    const QStringList paths = {dir.filePath("a.jpg"), refused[0], refused[1], dir.filePath("b.jpg"),
+                               refused[2]};
+
+    for (const bool drop : {true, false})
+    {
+        SCOPED_TRACE(drop ? "drop" : "later start");
+        rec.calls.clear();
+        QString text;
+        AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->close(); });
+        if (drop)
+            AppTest::DropFiles(window, paths);
+        else
+            window.receiveArguments(paths);
+        for (const QString& path : refused)
+            EXPECT_TRUE(text.contains(path + ": " + RefusalReason(path))) << text.toStdString();
+        EXPECT_FALSE(text.contains(dir.filePath("a.jpg")));
+        ASSERT_EQ(rec.calls.size(), 1u);
+        EXPECT_EQ(rec.calls.front().kind, "series");
+        EXPECT_EQ(rec.calls.front().paths, QStringList({dir.filePath("a.jpg"), dir.filePath("b.jpg")}));
+    }
+
+    // Nothing left to open: only the box.
+    rec.calls.clear();
+    QString text;
+    AnswerNextMessageBox(text, [](HDRMessageBox* box) { box->close(); });
+    window.receiveArguments({refused[0]});
+    EXPECT_TRUE(text.contains(refused[0]));
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_FALSE(watchdog.Fired());
+}
 
 TEST(MessageInterpretation, MainWindowDropsOpenByKindAndCount)
 {

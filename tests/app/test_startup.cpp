@@ -39,6 +39,14 @@ public:
     QString home() const { return m_home.path(); }
     QString userFile(const QString& name) const { return m_home.path() + "/.config/Nivorel 3/" + name; }
     QString logFile() const { return m_home.path() + "/.local/state/Nivorel 3/startup.log"; }
+    // Answers the grain engine's first question ahead and turns the box after the automatic
+    // denoising off, so that no modal window holds the messages of later starts.
+    bool answerFirstQuestion() const
+    {
+        QDir().mkpath(QFileInfo(userFile("graindefaultmode.ini")).path());
+        return AppTest::WriteFile(userFile("graindefaultmode.ini"), "[General]\ngraindefault=1\n") &&
+               AppTest::WriteFile(userFile("options.ini"), "[automatics]\nm_pAutoInfoBoxCheckBox=false\n");
+    }
 
     QProcessEnvironment environment(int exitAfterMs) const
     {
@@ -111,6 +119,7 @@ TEST(StartupMaintenance, LanguageSwitchesAndFamilyFile)
 TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
 {
     ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
     QProcess first;
     program.start(first, {});
     ASSERT_TRUE(first.waitForStarted(10000));
@@ -170,6 +179,77 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     EXPECT_FALSE(thirdLog.contains("Application already running"));
     EXPECT_TRUE(thirdLog.contains("Argc: 2 Argv: " + here + "x.jpg\n"));
     EXPECT_TRUE(output.contains("Startup-Time: "));
+}
+
+// Three, then ten starts of the program, one after another, each with a photo of its own:
+// every start ends with 0 once the running program has taken its photo, and the running
+// program takes every photo, in the order of the starts, and opens them in that order (one
+// after another: opening a photo over the denoised one asks whether to save it, and the
+// photos behind wait in the queue while that question is open).
+TEST(StartupInstances, EveryStartsPhotoReachesTheRunningProgramInOrder)
+{
+    ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
+    QTemporaryDir pictures;
+    QStringList photos;
+    for (int i = 0; i < 13; ++i)
+    {
+        QImage photo(32, 24, QImage::Format_RGB32);
+        photo.fill(qRgb(10 * i, 90, 60));
+        photos << pictures.path() + QString("/start %1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(photo.save(photos.last()));
+    }
+    QProcess first;
+    program.start(first, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(program.logFile()).contains("Starting..."); }, 60000));
+
+    QByteArray output;
+    auto linesAfter = [&](const QByteArray& label)
+    {
+        first.waitForReadyRead(50);
+        output += first.readAllStandardOutput();
+        QStringList paths;
+        for (const QByteArray& line : output.split('\n'))
+            if (line.startsWith(label)) paths << QString::fromLocal8Bit(line.mid(label.size()));
+        return paths;
+    };
+    const QByteArray queued = "Message queued: ";
+    const QByteArray opened = "HDRMainWindow::receiveMessage() -> ";
+    for (const int count : {3, 13})
+    {
+        for (int i = count == 3 ? 0 : 3; i < count; ++i)
+            EXPECT_EQ(program.run({photos[i]}), 0) << i;
+        // Taken before the start ended: nothing waits for the program to catch up.
+        EXPECT_EQ(linesAfter(queued), photos.mid(0, count));
+    }
+    EXPECT_TRUE(WaitFor([&] { return linesAfter(opened).size() >= 2; }, 60000));
+    const QStringList openedPhotos = linesAfter(opened);
+    EXPECT_EQ(openedPhotos, photos.mid(0, openedPhotos.size()));
+    EXPECT_TRUE(output.contains(("Load: " + photos.first() + "\n").toLocal8Bit()));
+    first.kill();
+    first.waitForFinished(10000);
+}
+
+// Folders and files of types the program does not open, named on the command line of the
+// first start, are named once the window is shown, each with its reason.
+TEST(StartupSteps, CommandLineNamesWhatItDoesNotOpen)
+{
+    ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
+    QTemporaryDir pictures;
+    ASSERT_TRUE(AppTest::WriteFile(pictures.path() + "/icon.xpm", "x"));
+    QProcess process;
+    process.setWorkingDirectory(pictures.path());
+    program.start(process, {"icon.xpm", "."}, 8000);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString folder = QFileInfo(pictures.path()).canonicalFilePath();
+    EXPECT_TRUE(output.contains("Not opened:\n" + folder + "/icon.xpm: ")) << output.toStdString();
+    EXPECT_TRUE(output.contains("\n" + folder + ": ")) << output.toStdString();
+    EXPECT_FALSE(output.contains("HDRMainWindow::receiveMessage() -> " + folder + "/icon.xpm"));
 }
 
 TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)

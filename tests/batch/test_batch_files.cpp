@@ -79,6 +79,28 @@ TEST(BatchScan, TakesTheImagesOfTheChosenTypesInReverseOrder)
     }
 }
 
+// What no type of the batch reads is named, whatever the chosen type and filter: files of
+// other types, names without a dot, and without recursion the subfolders.
+TEST(BatchScan, NamesWhatItPassesOver)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.jpg", "b.jxr", "anim.gif", "icon.xpm", "nodot", ".hidden", "c.CUT"})
+        touch(dir.filePath(name));
+    QDir(dir.path()).mkdir("inner");
+    touch(dir.filePath("inner/d.jpg"));
+    touch(dir.filePath("inner/e.wbmp"));
+    const auto named = [&dir](bool recursive)
+    {
+        QStringList relative;
+        for (const QString& path : BatchUnreadEntries(dir.path(), recursive))
+            relative << QDir(dir.path()).relativeFilePath(path);
+        return relative;
+    };
+    EXPECT_EQ(named(false), QStringList({"anim.gif", "c.CUT", "icon.xpm", "inner", "nodot"}));
+    EXPECT_EQ(named(true), QStringList({"anim.gif", "c.CUT", "icon.xpm", "inner/e.wbmp", "nodot"}));
+    EXPECT_TRUE(BatchUnreadEntries(QString(), true).isEmpty());
+}
+
 TEST(BatchScan, FindsNothingWhereThereIsNothingAndDoesNotFollowLinkLoops)
 {
     QTemporaryDir dir;

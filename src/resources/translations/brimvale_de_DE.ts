@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommandLine</name>
+    <message>
+        <source>ein Ordner; Unterordner verarbeitet nur -Recursive</source>
+        <translation>ein Ordner; Unterordner verarbeitet nur -Recursive</translation>
+    </message>
+    <message>
+        <source>Nicht verarbeitet: %1: %2</source>
+        <translation>Nicht verarbeitet: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Benchmark</source>
@@ -4838,6 +4849,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
+        <translation>Diese Dateien und Ordner werden nicht geöffnet:</translation>
     </message>
 </context>
 <context>
@@ -9961,6 +9980,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Bild zu groß: %1×%2</source>
         <translation>Bild zu groß: %1×%2</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Bilddatei</source>
+        <translation>ein Ordner, keine Bilddatei</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommandLine</name>
+    <message>
+        <source>ein Ordner; Unterordner verarbeitet nur -Recursive</source>
+        <translation>a folder; subfolders are processed only with -Recursive</translation>
+    </message>
+    <message>
+        <source>Nicht verarbeitet: %1: %2</source>
+        <translation>Not processed: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Benchmark</source>
@@ -4838,6 +4849,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>The result image could not be written to %1. The program stays open.</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Not opened</translation>
+    </message>
+    <message>
+        <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
+        <translation>These files and folders are not opened:</translation>
     </message>
 </context>
 <context>
@@ -9961,6 +9980,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Bild zu groß: %1×%2</source>
         <translation>image too large: %1×%2</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Bilddatei</source>
+        <translation>a folder, not an image file</translation>
     </message>
 </context>
 <context>

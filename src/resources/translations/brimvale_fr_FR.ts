@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>BatchCommandLine</name>
+    <message>
+        <source>ein Ordner; Unterordner verarbeitet nur -Recursive</source>
+        <translation>un dossier ; les sous-dossiers ne sont traités qu’avec -Recursive</translation>
+    </message>
+    <message>
+        <source>Nicht verarbeitet: %1: %2</source>
+        <translation>Non traité : %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Benchmark</name>
     <message>
         <source>Benchmark</source>
@@ -4838,6 +4849,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>L’image résultat n’a pas pu être écrite dans %1. Le programme reste ouvert.</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Non ouvert</translation>
+    </message>
+    <message>
+        <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
+        <translation>Ces fichiers et dossiers ne sont pas ouverts :</translation>
     </message>
 </context>
 <context>
@@ -9961,6 +9980,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Bild zu groß: %1×%2</source>
         <translation>image trop grande : %1×%2</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Bilddatei</source>
+        <translation>un dossier, pas un fichier image</translation>
     </message>
 </context>
 <context>
