@@ -996,6 +996,9 @@ private:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strUpdateInformation;
+    // Whether this start's download of the version text arrived in time: only then does the
+    // menu's check say that the version is current.
+    bool m_bVersionChecked = false;
     QString m_strNewsText;
     QString m_strOpenBrowserPage;
     bool onlineTextTooLate() const;
