@@ -4839,6 +4839,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

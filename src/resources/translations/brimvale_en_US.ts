@@ -4839,6 +4839,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>The result image could not be written to %1. The program stays open.</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>The check for a new version could not be made: the version information could not be downloaded.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -4839,6 +4839,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>L’image résultat n’a pas pu être écrite dans %1. Le programme reste ouvert.</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>La recherche d&apos;une nouvelle version n&apos;a pas pu être effectuée : les informations de version n&apos;ont pas pu être téléchargées.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
