@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace CropRect
 {
@@ -44,15 +45,19 @@ SRect ToImage(const SCropData& data, int width, int height)
     {
         // The largest rectangle of the ratio within the frame, the cut side rounded to the
         // nearest pixel. A frame drawn in a view is of the ratio only to a view pixel: one
-        // spanning a whole side of the picture keeps that side when the ratio's other side
-        // fits into the picture, so that the largest crop of a ratio is not a pixel short.
+        // of the ratio to 1.5 % that spans a whole side of the picture keeps that side when
+        // the ratio's other side fits into the picture, so that the largest crop of a ratio
+        // is not a pixel short.
         const double a = std::fabs(aspect - 1.0f) < 0.001f ? 1.0 : double(aspect); // near 1: square
         const int byHeight = int(std::lround(a * dy)); // the width when the height binds
         const int byWidth = int(std::lround(dx / a));  // the height when the width binds
+        const auto ofTheRatio = [](int side, int ratioSide)
+        { return std::abs(side - ratioSide) <= std::max(2, ratioSide * 3 / 200); };
         bool heightBinds = double(dx) > a * dy;
-        if (heightBinds && rect.x1 == 0 && rect.x2 == width && byWidth <= height)
+        if (heightBinds && rect.x1 == 0 && rect.x2 == width && byWidth <= height && ofTheRatio(dy, byWidth))
             heightBinds = false;
-        else if (!heightBinds && rect.y1 == 0 && rect.y2 == height && byHeight <= width)
+        else if (!heightBinds && rect.y1 == 0 && rect.y2 == height && byHeight <= width &&
+                 ofTheRatio(dx, byHeight))
             heightBinds = true;
         const int w = std::max(heightBinds ? std::min(byHeight, width) : dx, 1);
         const int h = std::max(heightBinds ? dy : std::min(byWidth, height), 1);

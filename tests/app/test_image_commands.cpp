@@ -160,6 +160,14 @@ TEST(CropRect, LargestCropOfARatio)
     const CropRect::SRect rect = CropRect::ToImage(data, 2400, 1600);
     EXPECT_EQ(rect.width(), 1067);
     EXPECT_EQ(rect.height(), 1600);
+    // A frame across the whole width but plainly of another shape is cut to the ratio
+    // within it.
+    data.fAspect = 2.0f;
+    data.rectCrop.SetCoords(0.0f, 0.17f, 1.0f, 0.83f);
+    const CropRect::SRect cut = CropRect::ToImage(data, 900, 600);
+    EXPECT_EQ(cut.width(), 792);
+    EXPECT_EQ(cut.height(), 396);
+    EXPECT_EQ(cut.x1, 54);
 }
 
 TEST(ImageCommands, CropOfTheSeries)
