@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace CropRect
 {
@@ -26,45 +27,44 @@ void grow(int& low, int& high, int size, int minimum)
 
 SRect ToImage(const SCropData& data, int width, int height)
 {
+    // The relative bounds to the nearest pixel: a bound that lies on the image's edge but for
+    // the float's last bit stays on the edge.
     const CClampedRectF& r = data.rectCrop;
+    const auto toPixel = [](int size, float rel) { return int(std::lround(double(size) * double(rel))); };
     SRect rect;
-    rect.x1 = int(float(width) * r.Left());
-    rect.x2 = int(float(width) * r.Right());
-    rect.y1 = int(float(height) * r.Top());
-    rect.y2 = int(float(height) * r.Bottom());
+    rect.x1 = toPixel(width, r.Left());
+    rect.x2 = toPixel(width, r.Right());
+    rect.y1 = toPixel(height, r.Top());
+    rect.y2 = toPixel(height, r.Bottom());
     clampPair(rect.x1, rect.x2, width);
     clampPair(rect.y1, rect.y2, height);
 
     const float aspect = data.fAspect;
-    if (aspect > 0.0f)
+    const int dx = rect.width(), dy = rect.height();
+    if (aspect > 0.0f && dx > 0 && dy > 0)
     {
-        const float dx = float(rect.width());
-        const float dy = float(rect.height());
-        const float cx = float(rect.x1 + rect.x2) / 2.0f;
-        const float cy = float(rect.y1 + rect.y2) / 2.0f;
-        const auto cutWidth = [&](float to)
-        {
-            rect.x1 = int(cx - to / 2.0f);
-            rect.x2 = int(cx + to / 2.0f);
-        };
-        const auto cutHeight = [&](float to)
-        {
-            rect.y1 = int(cy - to / 2.0f);
-            rect.y2 = int(cy + to / 2.0f);
-        };
-        if (std::fabs(aspect - 1.0f) < 0.001f)
-        {
-            if (dx > dy)
-                cutWidth(dy);
-            else if (dx < dy)
-                cutHeight(dx);
-        }
-        else if (dy > 0.0f && aspect < dx / dy)
-            cutWidth(aspect * dy);
-        else if (dy > 0.0f && aspect > dx / dy)
-            cutHeight(dx / aspect);
-        clampPair(rect.x1, rect.x2, width);
-        clampPair(rect.y1, rect.y2, height);
+        // The largest rectangle of the ratio within the frame, the cut side rounded to the
+        // nearest pixel. A frame drawn in a view is of the ratio only to a view pixel: one
+        // of the ratio to 1.5 % that spans a whole side of the picture keeps that side when
+        // the ratio's other side fits into the picture, so that the largest crop of a ratio
+        // is not a pixel short.
+        const double a = std::fabs(aspect - 1.0f) < 0.001f ? 1.0 : double(aspect); // near 1: square
+        const int byHeight = int(std::lround(a * dy)); // the width when the height binds
+        const int byWidth = int(std::lround(dx / a));  // the height when the width binds
+        const auto ofTheRatio = [](int side, int ratioSide)
+        { return std::abs(side - ratioSide) <= std::max(2, ratioSide * 3 / 200); };
+        bool heightBinds = double(dx) > a * dy;
+        if (heightBinds && rect.x1 == 0 && rect.x2 == width && byWidth <= height && ofTheRatio(dy, byWidth))
+            heightBinds = false;
+        else if (!heightBinds && rect.y1 == 0 && rect.y2 == height && byHeight <= width &&
+                 ofTheRatio(dx, byHeight))
+            heightBinds = true;
+        const int w = std::max(heightBinds ? std::min(byHeight, width) : dx, 1);
+        const int h = std::max(heightBinds ? dy : std::min(byWidth, height), 1);
+        rect.x1 = std::clamp(rect.x1 + (dx - w) / 2, 0, width - w);
+        rect.x2 = rect.x1 + w;
+        rect.y1 = std::clamp(rect.y1 + (dy - h) / 2, 0, height - h);
+        rect.y2 = rect.y1 + h;
     }
     return rect;
 }

@@ -18,8 +18,9 @@ struct SRect
     int height() const { return y2 - y1; }
 };
 
-// The rectangle on a width x height image: the relative bounds truncated and clamped into
-// the image, then cut around its centre to the aspect ratio when one is set.
+// The rectangle on a width x height image: the relative bounds to the nearest pixel and
+// clamped into the image, then, when an aspect ratio is set, the largest rectangle of the
+// ratio within it (the cut side rounded to the nearest pixel), centred.
 SRect ToImage(const SCropData& data, int width, int height);
 
 // The same, grown around its centre to at least MIN_SIDE on each axis, at most to the

@@ -422,8 +422,9 @@ public:
     // Tests answer the print dialog themselves (true prints); null shows the dialog.
     using PrintDialog = bool (*)(QPrinter& printer);
     static void setPrintDialog(PrintDialog dialog);
-    // The picture the central preview shows goes to the clipboard.
-    void copyPreviewToClipboard();
+    // The result at its full size goes to the clipboard (the preview mode switched off for
+    // it and on again); nothing when there is no result or no clipboard.
+    void copyResultToClipboard();
 
     // The sibling chosen in the combo box is remembered in "selectedexternal.ini".
     void loadSelectedExternalApplication();
@@ -999,6 +1000,9 @@ private:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strUpdateInformation;
+    // Whether this start's download of the version text arrived in time: only then does the
+    // menu's check say that the version is current.
+    bool m_bVersionChecked = false;
     QString m_strNewsText;
     QString m_strOpenBrowserPage;
     bool onlineTextTooLate() const;

@@ -102,6 +102,7 @@ void HDRMainWindow::versionTextArrived(const QByteArray& body, bool failed)
         printLine(QStringLiteral("VersionText download failed"));
     else
     {
+        m_bVersionChecked = true;
         m_strVersionText = QString::fromUtf8(body);
         if (MP_UI_GetTimingOutput() != 0) printLine("Writing File: " + file);
         SafeFile::write(file, (m_strVersionText + "\n").toUtf8());
@@ -146,8 +147,14 @@ void HDRMainWindow::showUpdateInformation(bool bAlways)
     if (!m_strUpdateInformation.isEmpty())
         showInformationBox(tr("Update-Information"), m_strUpdateInformation);
     else if (bAlways)
+        // Without this start's version text nothing is known of a newer version: that is
+        // said, not that the version is current.
         showInformationBox(tr("Update-Information"),
-                           "<center><p><font size=\"5\" color=\"#001f00\">" + tr("Sie benutze die aktuelle Version") +
+                           "<center><p><font size=\"5\" color=\"#001f00\">" +
+                               (m_bVersionChecked
+                                    ? tr("Sie benutze die aktuelle Version")
+                                    : tr("Die Suche nach einer neuen Version war nicht möglich: "
+                                         "die Versionsinformation konnte nicht geladen werden.")) +
                                "</font></center>");
 }
 

@@ -52,7 +52,7 @@ void HDRMainWindow::installOpenSave()
     if (!hooks.clipboardResultImage)
         hooks.clipboardResultImage = []
         {
-            if (g_pMainWindow != nullptr) g_pMainWindow->copyPreviewToClipboard();
+            if (g_pMainWindow != nullptr) g_pMainWindow->copyResultToClipboard();
         };
     if (!hooks.sendResultImageTo)
         hooks.sendResultImageTo = []

@@ -1,5 +1,7 @@
-// Printing the displayed picture on one page and copying the preview to the clipboard.
+// Printing the displayed picture on one page and copying the result to the clipboard.
 #include "app/HDRMainWindow.h"
+
+#include "app/FullSizeScope.h"
 
 #include "display/HDRImagePreview.h"
 #include "display/PreviewLabel.h"
@@ -44,13 +46,7 @@ QRect HDRMainWindow::printPlacement(const QRect& viewport, const QSize& picture)
 void HDRMainWindow::printDisplayImage()
 {
     // The picture comes from the full-size plane; the preview's state comes back afterwards.
-    const bool previewWasOn = m_pImagePreview != nullptr && m_pImagePreview->m_pPreviewModeButton != nullptr &&
-                              m_pImagePreview->m_pPreviewModeButton->isChecked();
-    if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
-    if (previewWasOn) togglePreviewModeButton();
-    const bool presets = postProcessingAct->isChecked() && g_pPresetsDock != nullptr;
-    if (presets) g_pPresetsDock->stopPreviewTimer();
-
+    const CFullSizeScope fullSize(*this, true);
     {
         QPrinter printer(QPrinter::ScreenResolution);
         int width = 0, height = 0;
@@ -92,18 +88,20 @@ void HDRMainWindow::printDisplayImage()
             progressSetValue(kPrintStage, 1.0f);
         }
     }
-
-    if (previewWasOn && m_pImagePreview->m_pPreviewModeButton != nullptr &&
-        !m_pImagePreview->m_pPreviewModeButton->isChecked())
-        togglePreviewModeButton();
-    if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
-    if (presets) g_pPresetsDock->updatePresetPreviews();
 }
 
-void HDRMainWindow::copyPreviewToClipboard()
+void HDRMainWindow::copyResultToClipboard()
 {
     if (m_pImagePreview == nullptr || m_pImagePreview->m_pPreviewLabel == nullptr) return;
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr) return;
-    clipboard->setPixmap(m_pImagePreview->m_pPreviewLabel->pixmap(), QClipboard::Clipboard);
+    // The result at its full size, as printing and saving give it, not the preview's picture.
+    const CFullSizeScope fullSize(*this, true);
+    int width = 0, height = 0;
+    const std::uint16_t* picture = getDisplayImage(&width, &height);
+    if (picture == nullptr || width <= 0 || height <= 0) return;
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) return;
+    MP_MT_ConvertRGB48ToARGB32(width, height, picture, reinterpret_cast<std::uint32_t*>(image.bits()));
+    clipboard->setImage(image, QClipboard::Clipboard);
 }

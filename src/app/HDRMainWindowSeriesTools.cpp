@@ -10,6 +10,7 @@
 #include "batch/StackingRun.h"
 
 #include "app/CRuntimeSettings.h"
+#include "app/FullSizeScope.h"
 
 #include "display/HDRImagePreview.h"
 
@@ -97,31 +98,6 @@ int AskSeriesQuestion(QWidget* parent, const char* text, const QStringList& choi
                                               CExposureSeriesText::tr(text), buttons);
     return answer >= 0 && answer < int(choices.size()) ? answer : -1;
 }
-
-// Full-size planes for the run: the preview-mode button is switched off while it lasts and
-// the preview keeps its view.
-class CFullSizeScope
-{
-public:
-    explicit CFullSizeScope(HDRMainWindow& window) : m_window(window)
-    {
-        if (window.m_pImagePreview != nullptr) window.m_pImagePreview->saveViewState();
-        if (CRuntimeSettings::instance()->bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f)
-        {
-            window.togglePreviewModeButton();
-            m_toggled = true;
-        }
-    }
-    ~CFullSizeScope()
-    {
-        if (m_toggled) m_window.togglePreviewModeButton();
-        if (m_window.m_pImagePreview != nullptr) m_window.m_pImagePreview->restoreViewState();
-    }
-
-private:
-    HDRMainWindow& m_window;
-    bool m_toggled = false;
-};
 } // namespace
 
 namespace

@@ -43,6 +43,14 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->ensureSystemTextures();
     }
+    void releaseSystemTextures() override
+    {
+        // The open picture's steps (the film grain among them) still need them.
+        if (g_pMainWindow == nullptr)
+            IBatchWindowHost::releaseSystemTextures();
+        else if (g_pMainWindow->exposureSeries() == nullptr)
+            g_pMainWindow->FreeAllTextures();
+    }
     int mainWindowHeight() const override
     {
         return g_pMainWindow != nullptr ? g_pMainWindow->height() : 1000;

@@ -15,6 +15,10 @@ public:
     virtual QString singleImageFolder() const { return QString(); }
     virtual QString resultsFolder() const { return QString(); }
     virtual void ensureSystemTextures() {}
+    // Leaving the window: the textures it had loaded are given back (the engine's slots
+    // emptied). The application keeps them while its main window shows a picture and tells
+    // that window they are gone otherwise, so that the next picture loads them again.
+    virtual void releaseSystemTextures();
     virtual int mainWindowHeight() const { return 1000; }
     // The RAW development options, which hold the series' HDR preparation settings: whether
     // the program has them, and showing them without waiting (the window's closed notice

@@ -69,6 +69,11 @@ void printDashLine(const char* where)
 constexpr int kCompactFileCount = 250;
 } // namespace
 
+void IBatchWindowHost::releaseSystemTextures()
+{
+    MP_UI_FreeAllTextures();
+}
+
 IBatchWindowHost& BatchWindowHost()
 {
     return *s_host;
@@ -550,7 +555,7 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetTimingOutput(m_iSavedTimingOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     MP_UI_SetBatchMode(0);
-    MP_UI_FreeAllTextures();
+    BatchWindowHost().releaseSystemTextures();
 }
 
 void HDRBatchWindow::reject()

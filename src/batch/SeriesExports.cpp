@@ -305,8 +305,11 @@ int Question(QWidget* parent, const QString& title, const QString& text, const Q
     if (!WidgetsAvailable()) return -1;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
-    for (const QString& label : buttons)
-        added.append(box.addButton(label, QMessageBox::AcceptRole));
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        added.append(box.addButton(buttons[i], i + 1 < buttons.size() ? QMessageBox::AcceptRole
+                                                                      : QMessageBox::RejectRole));
+    // The last answer is the box's way out: Escape and the title-bar button choose it.
+    if (!added.isEmpty()) box.setEscapeButton(added.last());
     box.exec();
     return int(added.indexOf(box.clickedButton()));
 }

@@ -111,6 +111,8 @@ QString SaveFileName(QWidget* parent, const QString& caption, const QString& pat
 QString Folder(QWidget* parent, const QString& caption, const QString& folder);
 QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
                           const QString& filter);
+// A question with the buttons in order; the index of the answer. The last button is the
+// way out (cancel, no): Escape and the title-bar button answer with it.
 int Question(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons);
 void Message(QWidget* parent, const QString& title, const QString& text);
 // The refusal without a loaded image.

@@ -278,10 +278,11 @@ bool CExposureSeries::CalculatePass(bool lastPass)
 
 bool CExposureSeries::TakePublishedFusionOperator()
 {
-    const QString kernel = PublishedFusionKernel();
-    if (kernel.isEmpty()) return false;
-    m_strFusionKernelName = kernel;
-    PublishedFusionParameters(m_afFusionParameters);
+    // One copy: the name and the parameters published together.
+    const SPublishedFusionOperator op = PublishedFusionOperator();
+    if (op.kernel.isEmpty()) return false;
+    m_strFusionKernelName = op.kernel;
+    std::memcpy(m_afFusionParameters, op.parameters, sizeof(m_afFusionParameters));
     return true;
 }
 

@@ -16,8 +16,7 @@ namespace
 struct SPublished
 {
     QMutex mutex;
-    QString kernel;
-    FusionParameterArray parameters = {};
+    SPublishedFusionOperator op;
 };
 
 SPublished& published()
@@ -31,25 +30,32 @@ void PublishFusionOperator(const QString& kernel, const FusionParameterArray& pa
 {
     SPublished& p = published();
     QMutexLocker lock(&p.mutex);
-    p.kernel = kernel;
+    p.op.kernel = kernel;
     if (kernel.isEmpty())
-        std::memset(p.parameters, 0, sizeof(p.parameters));
+        std::memset(p.op.parameters, 0, sizeof(p.op.parameters));
     else
-        std::memcpy(p.parameters, parameters, sizeof(p.parameters));
+        std::memcpy(p.op.parameters, parameters, sizeof(p.op.parameters));
+}
+
+SPublishedFusionOperator PublishedFusionOperator()
+{
+    SPublished& p = published();
+    QMutexLocker lock(&p.mutex);
+    return p.op;
 }
 
 QString PublishedFusionKernel()
 {
     SPublished& p = published();
     QMutexLocker lock(&p.mutex);
-    return p.kernel;
+    return p.op.kernel;
 }
 
 void PublishedFusionParameters(FusionParameterArray& parameters)
 {
     SPublished& p = published();
     QMutexLocker lock(&p.mutex);
-    std::memcpy(parameters, p.parameters, sizeof(p.parameters));
+    std::memcpy(parameters, p.op.parameters, sizeof(p.op.parameters));
 }
 
 bool IsFusionWeightKernel(const QString& kernel)

@@ -14,6 +14,15 @@ using FusionParameterArray = float[kFusionParameterRows][kFusionParameterColumns
 
 // Replaces the published operator. An empty kernel name means none (parameters all 0).
 void PublishFusionOperator(const QString& kernel, const FusionParameterArray& parameters);
+// The published operator as one record: its name and the parameters published with it,
+// copied together, so that a change published meanwhile never pairs one operator's kernel
+// with another's parameters.
+struct SPublishedFusionOperator
+{
+    QString kernel;
+    FusionParameterArray parameters = {};
+};
+SPublishedFusionOperator PublishedFusionOperator();
 // The published kernel name, empty when none is published.
 QString PublishedFusionKernel();
 // Copies the published parameter array (zeros when none is published).

@@ -4,6 +4,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "PictureTestSupport.h"
+#include "app/HDROptionsWindow.h"
 
 #include "batch/BatchFiles.h"
 #include "batch/HDRBatchExposureWidget.h"
@@ -11,11 +12,13 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
+#include "engine/MP_State.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRProgressThread.h"
 #include "gui/HDRProgressWindow.h"
 #include "model/ModelHost.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PresetTile.h"
@@ -188,6 +191,70 @@ TEST_F(BatchWindowTest, ModesShowTheirControlsAndLeavingRestoresTheEngine)
         EXPECT_EQ(MP_UI_GetTimingOutput(), 0);
     }
     MP_UI_SetPanoramaMode(0);
+}
+
+// The image browser shown from the start page loads the textures and gives them back on
+// leaving: the photograph opened next loads them again and gets its film grain; with a
+// photograph open, leaving the browser keeps them for it.
+TEST_F(BatchWindowTest, FilmGrainAfterTheBrowserOnTheStartPage)
+{
+    ASSERT_NE(batch, nullptr);
+    auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(window->m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    MP_UI_SetGrainEngineActiveMode(1);
+    dock->resetGrainEngine();
+    ASSERT_TRUE(dock->grainAnalogButton()->isChecked());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    const auto browse = [&]
+    {
+        batch->setBrowserMode(1);
+        batch->setFusionMode(0);
+        batch->show();
+        batch->reject();
+    };
+    const auto result = [&]
+    {
+        int w = 0, h = 0;
+        const std::uint16_t* picture = window->getPostProcessingImage(&w, &h);
+        return picture != nullptr ? std::vector<std::uint16_t>(picture, picture + std::size_t(w) * h * 3)
+                                  : std::vector<std::uint16_t>();
+    };
+    const auto rerun = [&]
+    {
+        ASSERT_NE(window->currentPostProcessing(), nullptr);
+        window->currentPostProcessing()->m_bChanged = true;
+        window->updateCurrentPostProcessing();
+    };
+
+    for (const char* name : {"a.tif", "b.tif"})
+    {
+        SCOPED_TRACE(name);
+        // The start page: nothing open; the browser comes and goes.
+        MP_UI_SetProjectChanged(0);
+        window->resetProject();
+        browse();
+        window->receiveMessage(source.filePath(name));
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        EXPECT_TRUE(window->runFailureText().isEmpty()) << window->runFailureText().toStdString();
+        EXPECT_NE(MP_UI_GetTextureData(900), nullptr);
+
+        // Shown again over the open photograph: the grain stays.
+        browse();
+        EXPECT_NE(MP_UI_GetTextureData(900), nullptr);
+        rerun();
+        EXPECT_TRUE(window->runFailureText().isEmpty()) << window->runFailureText().toStdString();
+        const std::vector<std::uint16_t> grained = result();
+        ASSERT_FALSE(grained.empty());
+
+        // The grain is in the result: without it the picture differs.
+        dock->grainAnalogButton()->click();
+        rerun();
+        EXPECT_NE(result(), grained);
+        dock->grainAnalogButton()->click();
+        ASSERT_TRUE(dock->grainAnalogButton()->isChecked());
+    }
+    MP_UI_SetProjectChanged(0);
+    window->resetProject();
 }
 
 TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)

@@ -14,6 +14,7 @@
 #include "postprocessing/PostProcessing.h"
 
 #include "tools/CropControls.h"
+#include "tools/CropFrame.h"
 #include "tools/CropLabel.h"
 #include "tools/CropWindow.h"
 
@@ -103,6 +104,70 @@ TEST(CropRect, PixelRectangles)
     const CropRect::SRect empty = CropRect::ToImage(crop(1.0f, 1.0f, 1.0f, 1.0f), 2000, 1000);
     EXPECT_EQ(empty.x1, 1999);
     EXPECT_EQ(empty.x2, 2000);
+}
+
+// A ratio chosen in the crop window, its frame left where the window puts it: the crop is
+// the largest rectangle of the ratio the picture holds, its cut side rounded to the nearest
+// pixel, whatever the size of the view the frame was drawn in.
+TEST(CropRect, LargestCropOfARatio)
+{
+    struct SCase
+    {
+        float a, b; // the ratio's numbers, width by height
+        int width, height;
+        int cropWidth, cropHeight;
+    };
+    const SCase cases[] = {
+        {10, 15, 2400, 1600, 1067, 1600}, {15, 10, 2400, 1600, 2400, 1600}, {4, 3, 2400, 1600, 2133, 1600},
+        {16, 9, 2400, 1600, 2400, 1350},  {1, 1, 2400, 1600, 1600, 1600},   {13, 18, 1600, 2400, 1600, 2215},
+        {5, 7, 3000, 2000, 1429, 2000},   {7, 5, 2001, 3001, 2001, 1429},   {2, 3, 4000, 6000, 4000, 6000},
+    };
+    const QSize views[] = {{612, 408}, {1224, 816}, {800, 533}, {408, 612}, {1000, 1000}};
+    for (const SCase& c : cases)
+        for (const QSize& view : views)
+        {
+            SCOPED_TRACE(QStringLiteral("%1 x %2 on %3 x %4, view %5 x %6")
+                             .arg(c.a)
+                             .arg(c.b)
+                             .arg(c.width)
+                             .arg(c.height)
+                             .arg(view.width())
+                             .arg(view.height())
+                             .toStdString());
+            // The view shows the picture fitted into it, as the crop window does.
+            const QSize shown = QSize(c.width, c.height).scaled(view, Qt::KeepAspectRatio);
+            SCropData data;
+            data.fAspect = c.a / c.b;
+            CCropFrame frame(&data, 3);
+            CClampedRect area;
+            area.SetRanges({0, shown.width()}, {0, shown.height()});
+            area.SetCoords(0, 0, shown.width(), shown.height());
+            frame.Reset();
+            frame.SetImageRect(area);
+            data.rectCrop = frame.GetRelativeRect();
+            const CropRect::SRect rect = CropRect::ToImage(data, c.width, c.height);
+            EXPECT_EQ(rect.width(), c.cropWidth);
+            EXPECT_EQ(rect.height(), c.cropHeight);
+            EXPECT_GE(rect.x1, 0);
+            EXPECT_GE(rect.y1, 0);
+            EXPECT_LE(rect.x2, c.width);
+            EXPECT_LE(rect.y2, c.height);
+        }
+    // Relative bounds a float's last bit inside the picture's edges keep the whole side.
+    SCropData data;
+    data.fAspect = 10.0f / 15.0f;
+    data.rectCrop.SetCoords(0.0f, 0.0f, 0.99999994f, 0.99999994f);
+    const CropRect::SRect rect = CropRect::ToImage(data, 2400, 1600);
+    EXPECT_EQ(rect.width(), 1067);
+    EXPECT_EQ(rect.height(), 1600);
+    // A frame across the whole width but plainly of another shape is cut to the ratio
+    // within it.
+    data.fAspect = 2.0f;
+    data.rectCrop.SetCoords(0.0f, 0.17f, 1.0f, 0.83f);
+    const CropRect::SRect cut = CropRect::ToImage(data, 900, 600);
+    EXPECT_EQ(cut.width(), 792);
+    EXPECT_EQ(cut.height(), 396);
+    EXPECT_EQ(cut.x1, 54);
 }
 
 TEST(ImageCommands, CropOfTheSeries)

@@ -146,6 +146,39 @@ TEST_F(OnlineTexts, FailedDownloadsLeaveTheStoredFilesUntouched)
 }
 
 
+// Without this start's version text (no network, an error page, nothing yet) the menu's
+// check says that it could not be made, never that the version is current.
+TEST_F(OnlineTexts, MenuCheckWithoutTheVersionTextSaysItCouldNotBeMade)
+{
+    struct SCase
+    {
+        const char* what;
+        bool arrives;
+        QByteArray body;
+        bool failed;
+        bool current;
+    };
+    const SCase cases[] = {
+        {"nothing arrived", false, {}, false, false},
+        {"no network", true, {}, true, false},
+        {"error page", true, "<html>502 Bad Gateway</html>", true, false},
+        {"same build", true, versionBody(3498), false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CPrivateHome home; // no copy of an earlier download
+        HDRMainWindow window(0, QString(), QString());
+        if (c.arrives) window.versionTextArrived(c.body, c.failed);
+        s_boxes.clear();
+        window.updateCheckAct->trigger();
+        ASSERT_EQ(s_boxes.size(), 1);
+        EXPECT_EQ(s_boxes[0].contains("Sie benutze die aktuelle Version"), c.current)
+            << s_boxes[0].toStdString();
+        EXPECT_EQ(s_boxes[0].contains("war nicht möglich"), !c.current) << s_boxes[0].toStdString();
+    }
+}
+
 TEST_F(OnlineTexts, HomePageComesFromTheInstallationAndOpensOnlyWebAddresses)
 {
     HDRMainWindow window(0, QString(), QString());

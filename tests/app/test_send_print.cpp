@@ -5,12 +5,14 @@
 #include "MainWindowTestSupport.h"
 #include "PictureTestSupport.h"
 
+#include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/SendTo.h"
 #include "display/HDRImagePreview.h"
 #include "display/PreviewLabel.h"
 #include "engine/MP_Settings.h"
+#include "engine/operators/display/MP_DisplayConvert.h"
 #include "gui/GUI_Inputs.h"
 
 #include <QAction>
@@ -360,4 +362,39 @@ TEST(PrintAndClipboard, PrintsToPdfAndCopiesThePreview)
         EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(shown.format()), shown);
     }
     HDRMainWindow::setPrintDialog(nullptr);
+}
+
+// The clipboard gets the result at the picture's own size, also while the preview mode
+// computes and shows a smaller one; the preview mode stays on.
+TEST(PrintAndClipboard, ClipboardGetsTheFullSizeResult)
+{
+    SSendWindow s(1500, 1000);
+    s.open();
+    ASSERT_NE(s.window->exposureSeries(), nullptr);
+    HDRImagePreview* preview = s.window->m_pImagePreview;
+    // The preview mode switched on: the result is computed and shown at the preview's size.
+    if (preview->m_pPreviewModeButton->isChecked()) preview->m_pPreviewModeButton->click();
+    preview->m_pPreviewModeButton->click();
+    ASSERT_TRUE(preview->m_pPreviewModeButton->isChecked());
+    ASSERT_TRUE(CRuntimeSettings::instance()->bPreviewMode);
+    const QSize shown = preview->m_pPreviewLabel->pixmap().size();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.width(), 1500) << shown.width() << " x " << shown.height();
+
+    s.window->clipboardResultImageAct->setEnabled(true);
+    s.window->clipboardResultImageAct->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_TRUE(preview->m_pPreviewModeButton->isChecked());
+    ASSERT_EQ(copied.size(), QSize(1500, 1000));
+
+    // The same picture as the full-size result shown for display.
+    preview->m_pPreviewModeButton->click();
+    ASSERT_FALSE(preview->m_pPreviewModeButton->isChecked());
+    int w = 0, h = 0;
+    const std::uint16_t* full = s.window->getDisplayImage(&w, &h);
+    ASSERT_NE(full, nullptr);
+    ASSERT_EQ(QSize(w, h), QSize(1500, 1000));
+    QImage expected(w, h, QImage::Format_ARGB32);
+    MP_MT_ConvertRGB48ToARGB32(w, h, full, reinterpret_cast<std::uint32_t*>(expected.bits()));
+    EXPECT_TRUE(copied.convertToFormat(QImage::Format_ARGB32) == expected);
 }

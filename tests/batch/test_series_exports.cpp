@@ -6,10 +6,14 @@
 
 #include "gui/DesktopServices.h"
 
+#include "ModalWatchdog.h"
 #include "engine/MP_Progress.h"
 
 #include <FreeImage.h>
+#include <QKeyEvent>
+#include <QMessageBox>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -697,5 +701,48 @@ TEST(SeriesExports, RefusalsAndFailuresAreReportedAndOpenNothing)
         EXPECT_TRUE(dialogs.m_opened.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(dialogs.m_answer + ".mov"));
         EXPECT_TRUE(temp.entries().isEmpty()) << temp.entries().join(' ').toStdString();
+    }
+}
+
+// The creation's questions end with their way out: Escape and the title-bar button close the
+// box with the last answer, and a question of one button closes with that one.
+TEST(SeriesToolQuestion, EscapeAndTheTitleBarButtonAnswerWithTheLastButton)
+{
+    struct SCase
+    {
+        const char* how;
+        QStringList buttons;
+        int expected;
+    };
+    const SCase cases[] = {
+        {"escape", {"Normal", "Stark", "Abbrechen"}, 2},
+        {"close", {"Normal", "Stark", "Abbrechen"}, 2},
+        {"escape", {"Ja", "Nein"}, 1},
+        {"close", {"OK"}, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.how) + " " + c.buttons.join(',').toStdString());
+        test_support::CModalWatchdog watchdog(30);
+        bool closed = false;
+        test_support::WhenReady(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+            [&]
+            {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (std::string(c.how) == "escape")
+                {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(box, &press);
+                }
+                else
+                    box->close(); // as the title-bar button does
+                closed = true;
+            });
+        const int answer = SeriesToolUi::Question(nullptr, QStringLiteral("Belichtungsreihe erzeugen"),
+                                                  QStringLiteral("Welche?"), c.buttons);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(watchdog.Fired()) << "the box did not close";
+        EXPECT_EQ(answer, c.expected);
     }
 }

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -394,6 +396,59 @@ TEST(Series, TakesThePublishedFusionOperatorAndRecalculatesOnItsChange)
     EXPECT_TRUE(series.CalculateHDR(false));
     EXPECT_EQ(series.m_strFusionKernelName, QString::fromLatin1(MP_Kernel::FastHDRentropy));
     EXPECT_EQ(series.m_afFusionParameters[4][0], 0.2f);
+    PublishFusionOperator(QString(), none);
+}
+
+// The batch thread takes the operator while the dock publishes preset after preset: every
+// copy it takes pairs a kernel with the parameters published with that kernel.
+TEST(Series, TakesTheFusionKernelWithTheParametersPublishedWithIt)
+{
+    FusionParameterArray entropy, average;
+    for (int k = 0; k < kFusionParameterRows; ++k)
+        for (int c = 0; c < kFusionParameterColumns; ++c)
+        {
+            entropy[k][c] = 0.25f;
+            average[k][c] = 0.75f;
+        }
+    const QString entropyKernel = QString::fromLatin1(MP_Kernel::FastHDRentropy);
+    const QString averageKernel = QString::fromLatin1(MP_Kernel::HDRaverage);
+    PublishFusionOperator(entropyKernel, entropy);
+
+    std::atomic<bool> publishing{true};
+    std::thread dock(
+        [&]
+        {
+            for (int i = 0; i < 20000; ++i)
+            {
+                if (i % 2 == 0)
+                    PublishFusionOperator(averageKernel, average);
+                else
+                    PublishFusionOperator(entropyKernel, entropy);
+            }
+            publishing = false;
+        });
+    CExposureSeries series;
+    int takes = 0, mismatches = 0;
+    // Bounded by the publisher's 20000 changes; at least one take after the last.
+    do
+    {
+        ASSERT_TRUE(series.TakePublishedFusionOperator());
+        ++takes;
+        const bool isAverage = series.m_strFusionKernelName == averageKernel;
+        const float expected = isAverage ? 0.75f : 0.25f;
+        for (int k = 0; k < kFusionParameterRows; ++k)
+            if (series.m_afFusionParameters[k][0] != expected ||
+                series.m_afFusionParameters[k][kFusionParameterColumns - 1] != expected)
+            {
+                ++mismatches;
+                break;
+            }
+    } while (publishing);
+    dock.join();
+    EXPECT_EQ(mismatches, 0) << "of " << takes << " copies";
+    EXPECT_TRUE(series.m_strFusionKernelName == averageKernel ||
+                series.m_strFusionKernelName == entropyKernel);
+    FusionParameterArray none = {};
     PublishFusionOperator(QString(), none);
 }
 

@@ -4858,6 +4858,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
         <translation>Diese Dateien und Ordner werden nicht geöffnet:</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

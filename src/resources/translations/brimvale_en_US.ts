@@ -4858,6 +4858,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
         <translation>These files and folders are not opened:</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>The check for a new version could not be made: the version information could not be downloaded.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -4858,6 +4858,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Diese Dateien und Ordner werden nicht geöffnet:</source>
         <translation>Ces fichiers et dossiers ne sont pas ouverts :</translation>
     </message>
+    <message>
+        <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
+        <translation>La recherche d&apos;une nouvelle version n&apos;a pas pu être effectuée : les informations de version n&apos;ont pas pu être téléchargées.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

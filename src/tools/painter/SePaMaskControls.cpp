@@ -28,6 +28,9 @@
 namespace
 {
 constexpr int kMaskButtonSize = 26;
+// The panel's and its group box's usual widths; a language whose names need more widens both.
+constexpr int kMaskPanelWidth = 300;
+constexpr int kMaskBoxWidth = 270;
 const char* const kMaskGroove = "stop:0 #3f3f3f, stop:1 #bfbfbf";
 
 struct SMaskTypeButton
@@ -207,14 +210,15 @@ bool operator!=(const SSePa_TypeParam& a, const SSePa_TypeParam& b)
 
 const std::array<int, 15>& CSePa_MaskControls::StandardDisplayOrder()
 {
-    static const std::array<int, 15> order = {14, 0, 12, 13, 1, 2, 5, 3, 4, 7, 8, 9, 10, 11, 6};
+    // Brighten (slot 2) before darken (slot 1).
+    static const std::array<int, 15> order = {14, 0, 12, 13, 2, 1, 5, 3, 4, 7, 8, 9, 10, 11, 6};
     return order;
 }
 
 CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterData* data, QWidget* parent)
     : CSePa_ScrollArea(parent), m_pData(data)
 {
-    setFixedWidth(300);
+    setFixedWidth(kMaskPanelWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -226,7 +230,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterData* data, QWidget* parent)
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pBox = new QGroupBox(tr("Mask control"), content);
-    m_pBox->setFixedWidth(270);
+    m_pBox->setFixedWidth(kMaskBoxWidth);
     m_pBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     contentLayout->addWidget(m_pBox);
     auto* box = new QVBoxLayout(m_pBox);
@@ -234,6 +238,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterData* data, QWidget* parent)
     BuildTypeSelector(box);
     box->addSpacing(10);
     BuildMaskRow(box);
+    FitSubTypeSelector();
     BuildIntensityRow(box);
     BuildOperationPanel(box);
     box->addSpacing(10);
@@ -310,6 +315,38 @@ void CSePa_MaskControls::BuildMaskRow(QBoxLayout* box)
         MakeButton("SP_RemoveMask", GUI::IconName(), tr("tooltip Selective Painter Window Remove Mask"));
     row->addWidget(m_pRemove, 0, Qt::AlignRight);
     connect(m_pRemove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
+}
+
+int CSePa_MaskControls::SubTypeListWidth()
+{
+    // Every name the list can show, in the current language, with the marker icon the
+    // entries carry: the width the list's own size hint asks for them.
+    const QSignalBlocker blocker(m_pSubTypeSelector);
+    for (int type = 0; type < kTypes; ++type)
+        for (int i = 0; i < CSePa_MaskDescription::sSubTypeCount(type); ++i)
+            if (CSePa_MaskDescription::sIsSlotEnabled(type, i))
+                m_pSubTypeSelector->addItem(m_iconTransparent, SePa_GetMaskName(type, i));
+    const QComboBox::SizeAdjustPolicy policy = m_pSubTypeSelector->sizeAdjustPolicy();
+    m_pSubTypeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int width = m_pSubTypeSelector->sizeHint().width();
+    m_pSubTypeSelector->setSizeAdjustPolicy(policy);
+    m_pSubTypeSelector->clear();
+    return width;
+}
+
+void CSePa_MaskControls::FitSubTypeSelector()
+{
+    // The mask row (activate button, list, remove button) holds the longest name; the box
+    // and the panel grow beyond their usual width only when a language needs it.
+    const int listWidth = SubTypeListWidth();
+    m_pSubTypeSelector->setMinimumWidth(listWidth);
+    const QMargins margins = m_pBox->layout()->contentsMargins();
+    const int spacing = std::max(0, m_pBox->layout()->spacing());
+    const int frame = m_pBox->width() - m_pBox->contentsRect().width();
+    const int row = margins.left() + margins.right() + frame + 2 * kMaskButtonSize + 2 * spacing + listWidth;
+    const int boxWidth = std::max(kMaskBoxWidth, row);
+    m_pBox->setFixedWidth(boxWidth);
+    setFixedWidth(boxWidth + kMaskPanelWidth - kMaskBoxWidth);
 }
 
 void CSePa_MaskControls::BuildIntensityRow(QBoxLayout* box)
@@ -525,6 +562,7 @@ void CSePa_MaskControls::Init(int typeBits)
             if (m_iFirstEnabled < 0) m_iFirstEnabled = type;
         }
     }
+    m_enabledTypes = enabled;
     if (m_iEnabledTypes >= 2)
         for (int type = 0; type < kTypes; ++type)
             m_typeButtons[size_t(type)]->setVisible(enabled[size_t(type)]);
@@ -544,8 +582,11 @@ void CSePa_MaskControls::InitTypeSelector()
         "First enabled index: %d\n",
         m_iAvailableTypes, m_iFirstAvailable, m_iFirstEnabled);
     if (m_iFirstEnabled < 0 || m_iFirstEnabled >= kTypes) return;
-    m_typeButtons[size_t(m_iFirstEnabled)]->setChecked(true);
-    OnTypeSelected(m_iFirstEnabled, true);
+    const bool chosenOffered =
+        m_iChosenType >= 0 && m_iChosenType < kTypes && m_enabledTypes[size_t(m_iChosenType)];
+    const int type = chosenOffered ? m_iChosenType : m_iFirstEnabled;
+    m_typeButtons[size_t(type)]->setChecked(true);
+    OnTypeSelected(type, true);
 }
 
 void CSePa_MaskControls::OnTypeSelected(int typeIdx, bool force)
@@ -553,6 +594,7 @@ void CSePa_MaskControls::OnTypeSelected(int typeIdx, bool force)
     if (typeIdx < 0 || typeIdx >= kTypes) return;
     if (!force && typeIdx == m_pStack->TypeIndex()) return;
     std::printf("CSePa_MaskControls::OnTypeSelected() -> %d - Forced: %s\n", typeIdx, force ? "Yes" : "No");
+    m_iChosenType = typeIdx;
     m_pStack->SetTypeIndex(typeIdx);
     FillSubTypeSelector();
     InitTypeControls();
@@ -578,8 +620,10 @@ void CSePa_MaskControls::FillSubTypeSelector()
     }
     if (m_pSubTypeSelector->count() > 0)
     {
-        m_pSubTypeSelector->setCurrentIndex(0);
-        OnSubTypeSelected(0);
+        // The sub-type chosen last for this type, else the first in the list.
+        const int row = std::max(0, m_pSubTypeSelector->findData(m_chosenSubType[size_t(type)]));
+        m_pSubTypeSelector->setCurrentIndex(row);
+        OnSubTypeSelected(row);
     }
 }
 
@@ -588,6 +632,7 @@ void CSePa_MaskControls::OnSubTypeSelected(int comboIdx)
     const int type = m_pStack->TypeIndex();
     if (type < 0 || type >= kTypes || comboIdx < 0 || comboIdx >= m_pSubTypeSelector->count()) return;
     const int index = m_pSubTypeSelector->itemData(comboIdx).toInt();
+    m_chosenSubType[size_t(type)] = index;
     const CSePa_MaskDescription description = CSePa_MaskDescription::FromIndex(type, index);
     std::printf("OCSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %d\n", type, index);
     emit SigSelected(description);

@@ -129,7 +129,8 @@ public:
     // Each opening of the window: the types typeBits allows. Throws
     // Helper::CExceptionInvalidParameter when it allows none that has enabled sub-types.
     void Init(int typeBits);
-    // Selects the first enabled type (forced); the panel's show event runs it.
+    // Selects the type and sub-type chosen last when this opening allows that type, else the
+    // first enabled type (forced); the panel's show event runs it.
     void InitTypeSelector();
     // The window's refresh: markers, thumbnails (flag 16), the selected mask's values and
     // the enabled state of every control.
@@ -283,6 +284,10 @@ private:
     bool IsReady() const;
     bool PerformOperation(int operation, bool strong);
     CSePa_MaskDescription Selection() const;
+    // The width the sub-type list needs for its longest name, and the list, the box and the
+    // panel made wide enough for it.
+    int SubTypeListWidth();
+    void FitSubTypeSelector();
     TSePa_MaskBuffer& SelectedMask() const;
 
     CSePa_PainterData* m_pData;
@@ -294,6 +299,11 @@ private:
     int m_iFirstAvailable = -1;
     int m_iEnabledTypes = 0;
     int m_iFirstEnabled = -1;
+    std::array<bool, kTypes> m_enabledTypes{};
+    // The choice the user made last, kept while the window is closed: the type and, for
+    // each type, the sub-type index (-1: none yet).
+    int m_iChosenType = -1;
+    std::array<int, kTypes> m_chosenSubType{-1, -1, -1, -1, -1, -1};
     QIcon m_iconTransparent;
     QIcon m_iconGreen;
 

@@ -41,11 +41,13 @@ bool validType(int type)
     return type >= 0 && type < SEPA_TYPE_COUNT;
 }
 
-// Display-name keys, translated in the context of the mask controls.
+// Display-name keys, translated in the context of the mask controls. Slot 1 darkens and
+// slot 2 brightens (the compositor's effects of those slots); the names follow the effects,
+// so that masks saved in either slot keep the picture they gave.
 const char* const kStandardNames[SEPA_STANDARD_MASKS] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),

@@ -2,14 +2,19 @@
 // first version, damaged and foreign data, and saves that cannot finish.
 
 #include "SePaTesting.h"
+#include "engine/MP_State.h"
 
 #include "SafeFileTesting.h"
+#include "engine/operators/painter/MP_PainterPipeline.h"
+#include "tools/painter/SePaMaskTypes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -96,6 +101,49 @@ TEST(SePaFiles, SaveAndLoadBack)
     ASSERT_NO_THROW(f.data.SaveProject(f.dir.path()));
     EXPECT_FALSE(QFile::exists(f.Folder() + "/StandardMask01.dat"));
     EXPECT_TRUE(QFile::exists(f.Folder() + "/StandardMask14.dat"));
+}
+
+// Masks saved in the two exposure slots give back the picture they gave when saved: slot 1
+// darkens and slot 2 brightens, and each slot now carries the name of what it does.
+TEST(SePaFiles, ExposureMasksKeepTheirPictureAndCarryTheirEffectsName)
+{
+    struct SCase
+    {
+        int slot;
+        int sign; // +1 lighter, -1 darker
+        const char* name;
+    };
+    const SCase cases[] = {{1, -1, "mask_standard_expose_neg"}, {2, +1, "mask_standard_expose_pos"}};
+    MP_InitLookupTables(); // the exposure curves, as the engine's start builds them
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.slot);
+        const CSePa_MaskDescription slot(0, c.slot);
+        EXPECT_EQ(SePa_GetMaskName(0, c.slot), QCoreApplication::translate("CSePa_MaskControls", c.name));
+        SSePaTestHost host{40, 30};
+        QTemporaryDir dir;
+        {
+            CSePa_PainterData data;
+            sepaOpenPainter(data, host, slot);
+            TSePa_MaskBuffer& mask = data.Masks().GetMask(slot);
+            std::fill(mask.Samples(), mask.Samples() + 40 * 30, std::uint16_t(0xFFFF));
+            mask.m_pParam->bOccupied = true;
+            mask.m_pParam->bActive = true;
+            mask.m_pParam->fIntensityRel = 1.0f;
+            ASSERT_NO_THROW(data.SaveProject(dir.path()));
+        }
+        // The file is the slot's, as every earlier version named it.
+        ASSERT_TRUE(
+            QFile::exists(dir.path() + QStringLiteral("/SelectivePainter/StandardMask0%1.dat").arg(c.slot)));
+        CSePa_PainterData loaded;
+        ASSERT_NO_THROW(loaded.LoadProject(dir.path()));
+        const SSePa_PaintData* block = loaded.GetParamBlock();
+        ASSERT_NE(block, nullptr);
+        std::vector<std::uint16_t> grey(40 * 30 * 3, 32768);
+        ASSERT_EQ(MP_SPApplyToImage(*block, host.series.data(), 40, 30, grey.data(), 40, 30), 0);
+        for (int i = 0; i < 40 * 30 * 3; i += 97)
+            EXPECT_GT(c.sign * (int(grey[size_t(i)]) - 32768), 8000) << i;
+    }
 }
 
 TEST(SePaFiles, NothingCreatedWritesOnlyTheVersion)

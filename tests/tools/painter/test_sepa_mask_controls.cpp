@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +82,7 @@ TEST(SePaMaskControls, TypeBitsDecideTheOfferedTypes)
         std::vector<int> listed;
         std::vector<int> buttons;
     };
-    const std::vector<int> standard = {14, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11};
+    const std::vector<int> standard = {14, 12, 13, 2, 1, 3, 4, 8, 9, 10, 11};
     const SCase cases[] = {
         {0x04, false, 1, 1, {0, 1, 2, 3}, {}},
         {SEPA_ALL_TYPES, false, 2, 0, standard, {0, 1}},
@@ -341,3 +344,55 @@ TEST(SePaMaskControls, ScrollAreaKeepsItsPlaceWhileDisabled)
     area.setEnabled(true);
     EXPECT_EQ(bar->value(), 100);
 }
+
+// Every name of the sub-type list shows whole in every language the program ships: the
+// list's text field holds the longest one with its marker icon.
+class SePaMaskListFit : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(SePaMaskListFit, EveryNameShowsWhole)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() + "/translations/brimvale_" +
+                                GetParam() + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    {
+        SSePaMaskPanel f;
+        f.panel->show();
+        QApplication::processEvents();
+        GUI::CComboBox* list = f.panel->SubTypeSelector();
+        int names = 0;
+        for (int type : {SEPA_TYPE_STANDARD, SEPA_TYPE_COMPOSITE})
+        {
+            f.panel->TypeButton(type)->setChecked(true);
+            f.panel->OnTypeSelected(type, false);
+            f.panel->UpdateControls(16);
+            QApplication::processEvents();
+            for (int row = 0; row < list->count(); ++row)
+            {
+                list->setCurrentIndex(row);
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                option.currentText = list->currentText();
+                const int room =
+                    list->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                        .width();
+                const int icon = list->itemIcon(row).isNull() ? 0 : list->iconSize().width() + 4;
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->currentText()) + icon, room)
+                    << list->currentText().toStdString() << " in " << list->width() << " px";
+                ++names;
+            }
+        }
+        EXPECT_EQ(names, 15);
+        // The row lies whole inside the panel: nothing is pushed out on the right.
+        const QPoint right =
+            f.panel->RemoveButton()->mapTo(f.panel.get(), QPoint(f.panel->RemoveButton()->width(), 0));
+        EXPECT_LE(right.x(), f.panel->viewport()->width());
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SePaMaskListFit,
+                         ::testing::Values("de_DE", "en_GB", "en_US", "fr_FR"));

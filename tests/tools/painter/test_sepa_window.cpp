@@ -4,6 +4,7 @@
 
 #include "ModalWatchdog.h"
 #include "SePaTesting.h"
+#include "engine/MP_State.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_Sliders.h"
 #include "gui/ThemeIcons.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -139,6 +141,68 @@ TEST(SePaWindow, PaintsAStrokeThroughItsControls)
     window.Clear();
     EXPECT_EQ(window.MaskDisplayControls()->GetMaskColor(), QColor(224, 224, 32));
     EXPECT_FALSE(data.Masks().IsCreated());
+}
+
+// Over a mid-grey picture the entry named "brighten" makes a stroke lighter and the one
+// named "darken" makes it darker; the entry chosen stays chosen when the window opens again.
+TEST(SePaWindow, BrightenAndDarkenMoveTheBrightnessAsTheirNamesSay)
+{
+    SSePaTestHost host(300, 200);
+    std::fill(host.image.begin(), host.image.end(), std::uint16_t(32768));
+    MP_InitLookupTables(); // the exposure curves, as the engine's start builds them
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    struct SCase
+    {
+        const char* key;
+        int sign; // +1 lighter, -1 darker
+    };
+    const SCase cases[] = {{"mask_standard_expose_pos", +1}, {"mask_standard_expose_neg", -1}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        const QString name = QCoreApplication::translate("CSePa_MaskControls", c.key);
+        int chosen = -1;
+        std::vector<std::uint16_t> painted;
+        EXPECT_TRUE(sepaRunWindow(window, SEPA_ALL_TYPES,
+                                  [&]
+                                  {
+                                      CSePa_MaskControls* masks = window.MaskControls();
+                                      GUI::CComboBox* list = masks->SubTypeSelector();
+                                      const int row = list->findText(name);
+                                      ASSERT_GE(row, 0);
+                                      list->setCurrentIndex(row);
+                                      chosen = list->itemData(row).toInt();
+                                      masks->ActivateButton()->click();
+                                      window.PaintControls()->PaintModeButton(0)->click();
+                                      sepaDragStroke(window.View());
+                                      Helper::CRGB48Buffer& result = data.Painter().GetResult();
+                                      ASSERT_TRUE(result.IsValid());
+                                      painted.assign(result.GetData(), result.GetData() + 300 * 200 * 3);
+                                      window.PageControls()->CloseButton()->click();
+                                  }));
+        ASSERT_FALSE(painted.empty());
+        // Outside the stroke nothing moves; on it every channel moves the named way.
+        EXPECT_EQ(sepaPixel(painted, 300, 5, 5)[0], 32768);
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_GT(c.sign * (int(sepaPixel(painted, 300, 120, 100)[ch]) - 32768), 2000) << ch;
+
+        // Opened again: the same entry is chosen and selected.
+        int shownAgain = -1;
+        CSePa_MaskDescription selectedAgain;
+        EXPECT_TRUE(sepaRunWindow(window, SEPA_ALL_TYPES,
+                                  [&]
+                                  {
+                                      GUI::CComboBox* list = window.MaskControls()->SubTypeSelector();
+                                      shownAgain = list->currentData().toInt();
+                                      selectedAgain = data.Masks().GetSelection();
+                                      window.PageControls()->CloseButton()->click();
+                                  }));
+        EXPECT_EQ(shownAgain, chosen);
+        EXPECT_EQ(selectedAgain, CSePa_MaskDescription(0, chosen));
+        // Switched off again for the next case.
+        data.Masks().GetMask(CSePa_MaskDescription(0, chosen)).m_pParam->bActive = false;
+    }
 }
 
 TEST(SePaWindow, EscapeClosesAPopupBeforeTheWindow)

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <iterator>
 
+// Slot 1 runs the darkening exposure and slot 2 the brightening one.
 const char* const SEPA_STANDARD_MASK_KEYS[SEPA_STANDARD_MASKS] = {
-    "mask_standard_originalblend", "mask_standard_expose_pos",   "mask_standard_expose_neg",
+    "mask_standard_originalblend", "mask_standard_expose_neg",   "mask_standard_expose_pos",
     "mask_standard_colorize_pos",  "mask_standard_colorize_neg", "mask_standard_hueshift",
     "mask_standard_sharpen",       "mask_standard_blur",         "mask_standard_details_pos",
     "mask_standard_details_neg",   "mask_standard_contrast_pos", "mask_standard_contrast_neg",
