@@ -1,3 +1,4 @@
+#include "ExifTesting.h"
 #include "ProjectTestSupport.h"
 #include "SafeFileTesting.h"
 #include "fuzz/HostileImages.h"
@@ -483,6 +484,53 @@ TEST_F(ImageWriter, MasterMetadataProgramTagsAndOrientation)
     Bitmap withoutMaster(FreeImageLoadU(FIF_JPEG, file("hostile.jpg"), 0));
     ASSERT_TRUE(withoutMaster);
     EXPECT_TRUE(iptcText(withoutMaster.get(), "OriginatingProgram").isEmpty());
+}
+
+TEST_F(ImageWriter, CameraExifStaysInEveryFormatThatHoldsIt)
+{
+    // A camera JPEG as master; then a 16-bit TIFF and a PNG the writer made from it as
+    // masters (read back from their own directories and eXIf chunk, without a raw block).
+    const QString cameraJpeg = file("camera.jpg");
+    {
+        Bitmap photo(FreeImage_Allocate(8, 6, 24));
+        ASSERT_TRUE(ExifTesting::SaveJpegWithCameraExif(photo.get(), cameraJpeg));
+    }
+    ASSERT_EQ(ExifTesting::CameraTagsOfFile(cameraJpeg), ExifTesting::CameraTags());
+
+    struct SCase
+    {
+        const char* master;
+        const char* target;
+    };
+    const SCase cases[] = {
+        {"camera.jpg", "made.tiff"}, {"camera.jpg", "made.png"}, {"camera.jpg", "a.tif"},
+        {"camera.jpg", "a.pn8"},     {"camera.jpg", "a.jpg"},    {"made.tiff", "b.tif"},
+        {"made.tiff", "b.png"},      {"made.tiff", "b.jpg"},     {"made.png", "c.tiff"},
+        {"made.png", "c.jpg"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.master) + " -> " + c.target);
+        ASSERT_TRUE(save(file(c.target), 100, file(c.master)));
+        const QString written = WrittenImagePath(file(c.target));
+        EXPECT_EQ(ExifTesting::CameraTagsOfFile(written), ExifTesting::CameraTags());
+        // The library reads the file back whole, pixels and tags.
+        int w = 0, h = 0;
+        EXPECT_FALSE(readBack(written, &w, &h).empty());
+        EXPECT_EQ(w, kW);
+        Bitmap back(FreeImageLoadU(FreeImageGetFileTypeU(written), written, 0));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(FreeImage_GetDotsPerMeterX(back.get()), 11811u);
+        if (!written.endsWith(".png"))
+        {
+            FITAG* exposure = nullptr;
+            EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, back.get(), "ExposureTime", &exposure));
+        }
+    }
+
+    // Without a master nothing is added.
+    ASSERT_TRUE(save(file("plain.tiff")));
+    EXPECT_TRUE(ExifTesting::CameraTagsOfFile(file("plain.tiff")).isEmpty());
 }
 
 TEST_F(ImageWriter, ThirtyTwoBitSources)
