@@ -102,7 +102,9 @@ public:
     void GlobalWeightsLuminanceCongruence();
     // Fuses the active images of the working size into a float RGB bitmap of that size;
     // false when the series has no image, the bitmap does not fit or memory is short.
+    // The weights are shaped by the compression value given, else by the series' own.
     bool FuseIntoBitmap(FIBITMAP* bitmap);
+    bool FuseIntoBitmap(FIBITMAP* bitmap, float compression);
     // Runs the series' fusion kernel on every active image of the working size into its
     // weight map and fills the job's slots (at most three) with the images and their maps.
     // False, with the reason printed, for a kernel that is not a fusion weight kernel, a
@@ -112,7 +114,7 @@ public:
     bool CalculateHDR(bool force);
     // Takes the fusion dock's published operator (kernel name and parameter array) as the
     // series' fusion operator; without a published one the series keeps its own. True when
-    // one was taken.
+    // one was taken. The dock's compression value is taken in any case.
     bool TakePublishedFusionOperator();
     void StoreCalcState();
     bool CalcStateChanged(bool reset);
@@ -174,6 +176,8 @@ public:
     CExposure* m_pMaster = nullptr;
     QString m_strFusionKernelName;
     float m_afFusionParameters[11][256] = {};
+    // The fusion dock's compression value the weights are shaped by (CFusionDynamics).
+    float m_fFusionCompression = 0.5f;
     void* m_pReserveBlock = nullptr;
     unsigned m_iReserveCount = 0;
     float m_fDynamicRange = 1.0f;
@@ -193,6 +197,7 @@ public:
         float exposureValue[kMaxExposures] = {};
         QString fusionKernelName;
         float fusionParameters[11][256] = {};
+        float fusionCompression = 0.5f;
     };
     SCalcState m_CalcState;
 

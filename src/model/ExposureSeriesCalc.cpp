@@ -153,7 +153,7 @@ bool CExposureSeries::CalcStateEquals() const
             s.exposureValue[i] != e->m_fExposureValue)
             return false;
     }
-    return s.fusionKernelName == m_strFusionKernelName &&
+    return s.fusionKernelName == m_strFusionKernelName && s.fusionCompression == m_fFusionCompression &&
            std::memcmp(s.fusionParameters, m_afFusionParameters, sizeof(m_afFusionParameters)) == 0;
 }
 
@@ -172,6 +172,7 @@ void CExposureSeries::StoreCalcState()
         s.exposureValue[i] = e->m_fExposureValue;
     }
     s.fusionKernelName = m_strFusionKernelName;
+    s.fusionCompression = m_fFusionCompression;
     std::memcpy(s.fusionParameters, m_afFusionParameters, sizeof(m_afFusionParameters));
 }
 
@@ -278,6 +279,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
 
 bool CExposureSeries::TakePublishedFusionOperator()
 {
+    m_fFusionCompression = PublishedFusionCompression();
     // One copy: the name and the parameters published together.
     const SPublishedFusionOperator op = PublishedFusionOperator();
     if (op.kernel.isEmpty()) return false;

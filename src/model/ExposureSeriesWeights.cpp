@@ -126,6 +126,7 @@ bool CExposureSeries::CalculateWeightMaps(SFusionJob& job, const MP_Params& para
     job = SFusionJob();
     job.width = GetWorkingWidth();
     job.height = GetWorkingHeight();
+    job.curveValue = m_fFusionCompression;
     const QByteArray kernel = m_strFusionKernelName.toLatin1();
     if (!IsFusionWeightKernel(m_strFusionKernelName))
     {
@@ -174,8 +175,14 @@ bool CExposureSeries::CalculateWeightMaps(SFusionJob& job, const MP_Params& para
 
 bool CExposureSeries::FuseIntoBitmap(FIBITMAP* bitmap)
 {
+    return FuseIntoBitmap(bitmap, m_fFusionCompression);
+}
+
+bool CExposureSeries::FuseIntoBitmap(FIBITMAP* bitmap, float compression)
+{
     SFusionJob job;
     if (!CalculateWeightMaps(job, *MakeLuminanceParams())) return false;
     job.bitmap = bitmap;
+    job.curveValue = compression;
     return MP_CalcExposureFusion(&job, 0, job.height, 4);
 }

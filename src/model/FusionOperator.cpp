@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -24,7 +26,19 @@ SPublished& published()
     static SPublished p;
     return p;
 }
+
+std::atomic<float> s_publishedCompression{0.5f};
 } // namespace
+
+void PublishFusionCompression(float value)
+{
+    s_publishedCompression.store(std::isfinite(value) ? value : 0.5f);
+}
+
+float PublishedFusionCompression()
+{
+    return s_publishedCompression.load();
+}
 
 void PublishFusionOperator(const QString& kernel, const FusionParameterArray& parameters)
 {

@@ -27,5 +27,10 @@ SPublishedFusionOperator PublishedFusionOperator();
 QString PublishedFusionKernel();
 // Copies the published parameter array (zeros when none is published).
 void PublishedFusionParameters(FusionParameterArray& parameters);
+// The fusion dock's compression value (relative 0..1, 0.5 the neutral middle): the
+// series fusion, the image writer and the series export shape their weights by it
+// (CFusionDynamics). Published by the dock whenever its slider changes.
+void PublishFusionCompression(float value);
+float PublishedFusionCompression();
 // True when the name is a fusion weight kernel the engine runs by name.
 bool IsFusionWeightKernel(const QString& kernel);

@@ -1,5 +1,6 @@
 #include "model/ImageFileSaving.h"
 
+#include "model/ExifEmbedding.h"
 #include "model/ImageFileAccess.h"
 
 #include <QCoreApplication>
@@ -32,13 +33,19 @@ SafeFile::SOutcome FreeImageSaveFile(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap,
     const QStringList messages = FreeImageLastLoadMessages();
     BYTE* data = nullptr;
     DWORD size = 0;
-    if (encoded) encoded = FreeImage_AcquireMemory(memory, &data, &size) != FALSE && data != nullptr && size > 0;
+    if (encoded)
+        encoded = FreeImage_AcquireMemory(memory, &data, &size) != FALSE && data != nullptr && size > 0;
     SafeFile::SOutcome outcome;
     if (!encoded)
         outcome = encodingFailed(messages.isEmpty() ? SafeFile::reasonText(EIO) : messages.join("; "));
     else
-        outcome = SafeFile::write(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)),
-                                  writeFlags);
+    {
+        // The library leaves the EXIF tags out of TIFF and PNG files; they are built in
+        // here, before anything reaches the disk.
+        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+        ExifEmbedding::EmbedForFormat(format, bytes, bitmap);
+        outcome = SafeFile::write(path, bytes, writeFlags);
+    }
     FreeImage_CloseMemory(memory);
     return outcome;
 }

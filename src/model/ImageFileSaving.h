@@ -10,5 +10,7 @@
 
 // Encodes bitmap in format with flags and writes it to path (SafeFile flags in
 // writeFlags). A failed encoding gives eFailed with the library's message as reason.
+// The bitmap's EXIF tags are built into TIFF and PNG files, which the library writes
+// without them (ExifEmbedding.h).
 SafeFile::SOutcome FreeImageSaveFile(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path,
                                      int flags = 0, int writeFlags = 0);

@@ -1,5 +1,6 @@
 #include "project/ImageMetadata.h"
 
+#include "model/ExifEmbedding.h"
 #include "model/ExposureSeries.h"
 #include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
@@ -74,6 +75,8 @@ SMasterMetadata::SMasterMetadata(const QString& masterPath)
     // them in this process; the others only once the helper has read their metadata.
     if (format == FIF_UNKNOWN || !ImageDecoding::MetadataReadable(masterPath)) return;
     bitmap = FreeImageLoadU(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
+    // The library reads the rational tags of a TIFF inexactly and a PNG's eXIf not at all.
+    if (bitmap != nullptr) ExifEmbedding::ReadFromFile(bitmap, masterPath, format);
     uprightPixels = format == FIF_JPEG || ModelHost().rawImportSettings().bAutoRotate;
     if (bitmap != nullptr && MP_UI_GetTimingOutput())
         std::printf("Load Master to CloneMetaData: %s\n", masterPath.toLocal8Bit().constData());
@@ -142,6 +145,24 @@ void markRawOrientationUpright(FIBITMAP* bitmap)
         return;
     }
 }
+
+// The JPEG writer stores only a raw EXIF block, which only a JPEG master brings along;
+// for the tags of any other master one is built (it must fit one JPEG segment).
+void addRawExifBlock(FIBITMAP* bitmap)
+{
+    if (FreeImage_GetMetadataCount(FIMD_EXIF_RAW, bitmap) != 0) return;
+    const QByteArray block = QByteArray("Exif\0\0", 6) + ExifEmbedding::TiffBlock(bitmap);
+    if (block.size() <= 6 || block.size() > 65533) return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (tag == nullptr) return;
+    FreeImage_SetTagKey(tag, "ExifRaw");
+    FreeImage_SetTagType(tag, FIDT_BYTE);
+    FreeImage_SetTagCount(tag, DWORD(block.size()));
+    FreeImage_SetTagLength(tag, DWORD(block.size()));
+    FreeImage_SetTagValue(tag, block.constData());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+    FreeImage_DeleteTag(tag);
+}
 } // namespace
 
 void cloneMasterMetadata(FIBITMAP* master, FIBITMAP* bitmap, bool uprightPixels)
@@ -158,6 +179,7 @@ void cloneMasterMetadata(FIBITMAP* master, FIBITMAP* bitmap, bool uprightPixels)
         markOrientationUpright(bitmap);
         markRawOrientationUpright(bitmap);
     }
+    addRawExifBlock(bitmap);
 }
 
 namespace

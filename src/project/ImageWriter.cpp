@@ -4,8 +4,10 @@
 #include "project/ImageMetadata.h"
 
 #include "model/ExposureSeries.h"
+#include "model/FusionOperator.h"
 #include "model/ImageFileAccess.h"
 #include "model/ImageFileSaving.h"
+#include "model/engine/MP_Fusion.h"
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
@@ -220,7 +222,9 @@ bool hasThumbnail(const SImageFileFormat& format)
 
 bool IImageWriterHost::fuseSeriesIntoBitmap(FIBITMAP* bitmap)
 {
-    return g_pExposureSeries != nullptr && g_pExposureSeries->FuseIntoBitmap(bitmap);
+    // The fusion dock's compression as it stands now.
+    return g_pExposureSeries != nullptr &&
+           g_pExposureSeries->FuseIntoBitmap(bitmap, PublishedFusionCompression());
 }
 
 IImageWriterHost& ImageWriterHost()
@@ -374,6 +378,8 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
                         2);
         return false;
     }
+    // The alpha is the exposure's share of the fusion, shaped as the fusion shapes it.
+    const CFusionDynamics dynamics(PublishedFusionCompression());
     for (int s = 0; s < height; ++s)
     {
         const size_t row = size_t(height - 1 - s) * width;
@@ -387,6 +393,7 @@ bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
                 const int first = firstMask != nullptr ? firstMask[row + x] : 0;
                 const int second = secondMask != nullptr ? secondMask[row + x] : 0;
                 a = std::clamp(first + second, 0, 65535);
+                if (!dynamics.neutral()) a = int(float(a) * dynamics.factor(p));
             }
             if (eightBit)
             {

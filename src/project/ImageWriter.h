@@ -35,7 +35,8 @@ public:
     virtual SImageFileOptions fileOptions() const { return SImageFileOptions(); }
     // Fuses the current exposure series into the float bitmap (32-bit output of a series
     // source without a prepared float picture); false without a series, or when the
-    // bitmap is not of the series' working size, or memory is short.
+    // bitmap is not of the series' working size, or memory is short. The weights are
+    // shaped by the fusion dock's published compression value.
     virtual bool fuseSeriesIntoBitmap(FIBITMAP* bitmap);
 };
 // "Dateifehler: <path> konnte nicht erstellt werden (reason)" as an error of the stage.
@@ -92,7 +93,8 @@ bool SaveHdrImageToFile(const QString& path, int width, int height, FIBITMAP* bi
 
 // Writes one exposure of a series as ".tif" (8-bit RGBA) or ".tiff" (16-bit RGBA), the
 // alpha built from the two mask planes (first + signed second, clamped) when alpha is
-// set, with the master's metadata.
+// set, scaled by the factor the fusion dock's compression value gives the pixel
+// (CFusionDynamics), with the master's metadata.
 bool exportExposureSeriesFiles(const QString& path, const std::uint16_t* image,
                                const std::uint16_t* firstMask, const std::int16_t* secondMask, int width,
                                int height, bool alpha, const QString& masterPath);

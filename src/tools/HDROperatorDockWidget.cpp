@@ -886,6 +886,9 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
 
 void HDROperatorDockWidget::updateWeightCurve()
 {
+    // Every change of the slider comes here: the series fusion, the writer and the series
+    // export read the value from where it is published.
+    PublishFusionCompression(m_pSigmoidSlider->relativeValue());
     QImage image(kCurveWidth, kCurveHeight, QImage::Format_ARGB32);
     MP_UI_DrawFusionWeightCurve(reinterpret_cast<int*>(image.bits()), kCurveWidth, kCurveHeight,
                                 int(image.bytesPerLine() / 4), m_pSigmoidSlider->relativeValue());

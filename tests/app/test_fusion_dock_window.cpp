@@ -88,3 +88,32 @@ TEST(FusionDockWindow, PresetBoxFusesTheSeriesAgainAndTheResetStandsAtTheSoftEnt
     EXPECT_EQ(dock->m_pDepthMapErodeSlider->value(), 0);
     EXPECT_EQ(PublishedFusionKernel(), QStringLiteral("MP_calcPixelFastHDRentropy"));
 }
+
+TEST(FusionDockWindow, TheCompressionSliderFusesTheSeriesAgainInItsDirection)
+{
+    CPrivateHome home;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    auto* dock = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock);
+    ASSERT_NE(dock, nullptr);
+    CExposureSeries* series = fusionWindowSeries();
+    window.setExposureSeries(series);
+    CRuntimeSettings::instance()->bRealtimeMode = true;
+    window.setDockMode(2);
+    dock->m_pPresetComboBox->setCurrentIndex(3);
+    const std::uint16_t middle = series->m_pPreviewBuffer[0];
+
+    // The images stand at about 0.18 and 0.49: compression ("+") gives the one near
+    // mid-grey more of the picture, "-" the darker one.
+    dock->m_pSigmoidSlider->innerSlider()->setValue(100);
+    EXPECT_FLOAT_EQ(series->m_fFusionCompression, 1.0f);
+    const std::uint16_t compressed = series->m_pPreviewBuffer[0];
+    dock->m_pSigmoidSlider->innerSlider()->setValue(-100);
+    const std::uint16_t contrasted = series->m_pPreviewBuffer[0];
+    EXPECT_GT(compressed, middle + 1000);
+    EXPECT_LT(contrasted, middle - 1000);
+    EXPECT_GT(compressed, series->GetExposure(0)->m_pPreviewBuffer[0]);
+    EXPECT_LT(contrasted, series->GetExposure(1)->m_pPreviewBuffer[0]);
+    dock->m_pSigmoidSlider->innerSlider()->setValue(0);
+    EXPECT_EQ(series->m_pPreviewBuffer[0], middle);
+}

@@ -452,6 +452,41 @@ TEST(Series, TakesTheFusionKernelWithTheParametersPublishedWithIt)
     PublishFusionOperator(QString(), none);
 }
 
+TEST(Series, TheDocksCompressionReshapesTheSeriesImage)
+{
+    CTestHost host;
+    host.setPreviewMode(false);
+    CExposureSeries series;
+    series.AppendExposure(GreyImage(32, 0.1f, 0.0f, 4));
+    series.AppendExposure(GreyImage(32, 0.45f, 0.0f, 5));
+    series.m_iPreviewWidth = series.m_iPreviewHeight = 16;
+    series.UpdateMaster();
+    FusionParameterArray average = {};
+    average[2][0] = 0.5f;
+    PublishFusionOperator(QString::fromLatin1(MP_Kernel::HDRaverage), average);
+
+    // More compression gives the image nearer mid-grey (0.45) more of the result, less
+    // gives it to the one farther away (0.1); the middle is the plain mean. Every change
+    // of the published value makes the next calculation run.
+    double previous = -1.0;
+    for (const float compression : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+    {
+        SCOPED_TRACE(compression);
+        PublishFusionCompression(compression);
+        series.StoreCalcState();
+        EXPECT_TRUE(series.CalculateHDR(false));
+        EXPECT_EQ(series.m_fFusionCompression, compression);
+        ASSERT_NE(series.m_pFullBuffer, nullptr);
+        const double level = series.m_pFullBuffer[0] / 65535.0;
+        if (compression == 0.5f) EXPECT_NEAR(level, (0.1 + 0.45) / 2.0, 0.002);
+        EXPECT_GT(level, previous + 0.01);
+        previous = level;
+    }
+    PublishFusionCompression(0.5f);
+    FusionParameterArray none = {};
+    PublishFusionOperator(QString(), none);
+}
+
 TEST(Series, FullSizeCalculationFusesTheActiveImagesWithTheOperatorsWeights)
 {
     CTestHost host;

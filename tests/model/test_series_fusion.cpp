@@ -425,3 +425,95 @@ TEST(Stacking, NonLinearKeepsCloseValuesAndBandsAgree)
     EXPECT_EQ(sum[4], 5 + 30000 + 4);
 }
 } // namespace
+
+namespace
+{
+// Three exposures (x 0.5, 1, 2) of a scene whose radiance rises from 0 to 2.2 across the
+// picture: black in all at the left, white in all at the right.
+SFusionFixture BracketedRamp()
+{
+    SFusionFixture f;
+    for (const double gain : {0.5, 1.0, 2.0})
+        f.Add([&f, gain](int x, int, int)
+              { return std::uint16_t(std::min(1.0, 2.2 * x / (f.w - 1) * gain) * 65535.0 + 0.5); },
+              30000);
+    return f;
+}
+
+// Standard deviation of the values across the picture.
+double SpreadOfValues(const std::vector<double>& values)
+{
+    double sum = 0.0, squares = 0.0;
+    for (double v : values)
+    {
+        sum += v;
+        squares += v * v;
+    }
+    const double mean = sum / double(values.size());
+    return std::sqrt(std::max(0.0, squares / double(values.size()) - mean * mean));
+}
+} // namespace
+
+TEST_F(Fusion, MoreCompressionLowersTheContrastOfMergeAndFusion)
+{
+    SFusionFixture f = BracketedRamp();
+    MP_UI_SetFusionParameter(0.0f);
+    // The merge: the middle leaves every sample as the plain weighted mean gives it.
+    std::vector<std::uint16_t> neutral(std::size_t(f.w) * f.h * 3), merged(neutral.size());
+    SFusionJob plain = f.Job(3);
+    ASSERT_TRUE(MP_CalcExposureMerge(&plain, neutral.data()));
+    for (std::size_t i = 0; i < neutral.size(); i += 3)
+    {
+        const double mean = (double(f.images[0][i]) + f.images[1][i] + f.images[2][i]) / 3.0;
+        ASSERT_NEAR(neutral[i], mean, 0.51) << i;
+    }
+    const int dark = 4, bright = 24; // all three exposures differ at both
+    double previousSpread = 1e9;
+    for (const float compression : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+    {
+        SCOPED_TRACE(compression);
+        SFusionJob job = f.Job(3);
+        job.curveValue = compression;
+        ASSERT_TRUE(MP_CalcExposureMerge(&job, merged.data()));
+        if (compression == 0.5f) EXPECT_EQ(merged, neutral);
+        std::vector<double> values;
+        for (std::size_t i = 0; i < merged.size(); i += 3)
+            values.push_back(merged[i] / 65535.0);
+        const double spread = SpreadOfValues(values);
+        EXPECT_LT(spread, previousSpread - 0.005);
+        previousSpread = spread;
+        // Shadows lifted and highlights lowered by compression, the reverse below the middle.
+        const double shift = compression - 0.5;
+        const double darkChange = merged[std::size_t(dark) * 3] - double(neutral[std::size_t(dark) * 3]);
+        const double brightChange =
+            merged[std::size_t(bright) * 3] - double(neutral[std::size_t(bright) * 3]);
+        if (shift != 0.0)
+        {
+            EXPECT_GT(darkChange * shift, 0.0);
+            EXPECT_LT(brightChange * shift, 0.0);
+        }
+    }
+
+    // The fusion into float pixels, plain mean and direct blend: black and white stay
+    // the ends of the stretch, the spread between them shrinks with compression.
+    for (const float parameter : {0.0f, 1.0f})
+    {
+        MP_UI_SetFusionParameter(parameter);
+        double previous = 1e9;
+        for (const float compression : {0.0f, 0.5f, 1.0f})
+        {
+            SCOPED_TRACE(testing::Message() << parameter << " / " << compression);
+            SFusionJob job = f.Job(3);
+            job.curveValue = compression;
+            ASSERT_TRUE(MP_CalcExposureFusion(&job, 0, f.h, 4));
+            std::vector<double> values;
+            for (int x = 0; x < f.w; ++x)
+                values.push_back(f.At(x, 3).green);
+            EXPECT_NEAR(values.front(), 0.0, 1e-6);
+            EXPECT_NEAR(values.back(), 1.0, 1e-6);
+            const double spread = SpreadOfValues(values);
+            EXPECT_LT(spread, previous - 0.005);
+            previous = spread;
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "ExifTesting.h"
 #include "ProjectTestSupport.h"
 #include "SafeFileTesting.h"
 #include "fuzz/HostileImages.h"
@@ -7,6 +8,7 @@
 
 #include "model/BitmapConversion.h"
 #include "model/ExposureSeries.h"
+#include "model/FusionOperator.h"
 #include "model/ImageDecoding.h"
 #include "model/ImageFileAccess.h"
 
@@ -485,6 +487,53 @@ TEST_F(ImageWriter, MasterMetadataProgramTagsAndOrientation)
     EXPECT_TRUE(iptcText(withoutMaster.get(), "OriginatingProgram").isEmpty());
 }
 
+TEST_F(ImageWriter, CameraExifStaysInEveryFormatThatHoldsIt)
+{
+    // A camera JPEG as master; then a 16-bit TIFF and a PNG the writer made from it as
+    // masters (read back from their own directories and eXIf chunk, without a raw block).
+    const QString cameraJpeg = file("camera.jpg");
+    {
+        Bitmap photo(FreeImage_Allocate(8, 6, 24));
+        ASSERT_TRUE(ExifTesting::SaveJpegWithCameraExif(photo.get(), cameraJpeg));
+    }
+    ASSERT_EQ(ExifTesting::CameraTagsOfFile(cameraJpeg), ExifTesting::CameraTags());
+
+    struct SCase
+    {
+        const char* master;
+        const char* target;
+    };
+    const SCase cases[] = {
+        {"camera.jpg", "made.tiff"}, {"camera.jpg", "made.png"}, {"camera.jpg", "a.tif"},
+        {"camera.jpg", "a.pn8"},     {"camera.jpg", "a.jpg"},    {"made.tiff", "b.tif"},
+        {"made.tiff", "b.png"},      {"made.tiff", "b.jpg"},     {"made.png", "c.tiff"},
+        {"made.png", "c.jpg"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.master) + " -> " + c.target);
+        ASSERT_TRUE(save(file(c.target), 100, file(c.master)));
+        const QString written = WrittenImagePath(file(c.target));
+        EXPECT_EQ(ExifTesting::CameraTagsOfFile(written), ExifTesting::CameraTags());
+        // The library reads the file back whole, pixels and tags.
+        int w = 0, h = 0;
+        EXPECT_FALSE(readBack(written, &w, &h).empty());
+        EXPECT_EQ(w, kW);
+        Bitmap back(FreeImageLoadU(FreeImageGetFileTypeU(written), written, 0));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(FreeImage_GetDotsPerMeterX(back.get()), 11811u);
+        if (!written.endsWith(".png"))
+        {
+            FITAG* exposure = nullptr;
+            EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, back.get(), "ExposureTime", &exposure));
+        }
+    }
+
+    // Without a master nothing is added.
+    ASSERT_TRUE(save(file("plain.tiff")));
+    EXPECT_TRUE(ExifTesting::CameraTagsOfFile(file("plain.tiff")).isEmpty());
+}
+
 TEST_F(ImageWriter, ThirtyTwoBitSources)
 {
     // A prepared float picture of a series source; non-finite samples become finite.
@@ -571,6 +620,84 @@ TEST_F(ImageWriter, ASeriesSavesAsFusedFloatFiles)
     EXPECT_FALSE(
         SaveImageToFile(file("other.exr"), m_picture.data(), 100, true, nullptr, kW - 1, kH, QString(), nullptr));
     EXPECT_FALSE(QFileInfo::exists(file("other.exr")));
+}
+
+TEST_F(ImageWriter, TheFusionDocksCompressionShapesFusedFilesAndTheSeriesExport)
+{
+    // Three exposures (x 0.5, 1, 2) of a scene rising from black to white left to right.
+    CExposureSeries series;
+    for (const float gain : {0.5f, 1.0f, 2.0f})
+    {
+        auto* e = new CExposure;
+        e->m_iWidth = e->m_iPreviewWidth = kW;
+        e->m_iHeight = e->m_iPreviewHeight = kH;
+        ASSERT_TRUE(e->AllocateBuffers());
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    const float v = std::min(1.0f, 2.2f * float(x) / float(kW - 1) * gain);
+                    e->m_pFullBuffer[(size_t(y) * kW + x) * 3 + c] = std::uint16_t(v * 65535.0f + 0.5f);
+                }
+        std::copy(e->m_pFullBuffer, e->m_pFullBuffer + size_t(kW) * kH * 3, e->m_pPreviewBuffer);
+        for (unsigned short* ghost : {e->m_pPreviewGhostMap, e->m_pFullGhostMap})
+            std::fill(ghost, ghost + kW * kH, 0);
+        e->m_bMaster = gain == 1.0f;
+        series.AppendExposure(e);
+    }
+    series.m_strFusionKernelName = QString::fromLatin1(MP_Kernel::HDRaverage);
+    series.m_afFusionParameters[2][0] = 0.5f;
+
+    // The written float file: the spread of its values falls as the compression rises.
+    auto spreadOf = [&](const QString& path)
+    {
+        Bitmap back(FreeImageLoadU(FIF_EXR, path, 0));
+        double sum = 0.0, squares = 0.0;
+        for (int x = 0; x < kW; ++x)
+        {
+            const double v = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(back.get(), 5))[x].green;
+            sum += v;
+            squares += v * v;
+        }
+        return std::sqrt(squares / kW - (sum / kW) * (sum / kW));
+    };
+    double previous = 1e9;
+    for (const float compression : {0.0f, 0.5f, 1.0f})
+    {
+        SCOPED_TRACE(compression);
+        PublishFusionCompression(compression);
+        const QString path = file(QString("fused-%1.exr").arg(compression));
+        ASSERT_TRUE(SaveImageToFile(path, m_picture.data(), 100, true, nullptr, kW, kH, QString(), nullptr));
+        const double spread = spreadOf(path);
+        EXPECT_LT(spread, previous - 0.005);
+        previous = spread;
+    }
+
+    // The series export's alpha is the exposure's share, shaped the same way: with
+    // compression a dark pixel keeps little of it and a mid-grey one all; without any
+    // the dark one keeps more than the mid-grey one; in the middle the masks' sum stands.
+    const int w = 2, h = 1;
+    const std::uint16_t picture[] = {3000, 3000, 3000, 32768, 32768, 32768};
+    const std::uint16_t first[] = {40000, 40000};
+    const std::int16_t second[] = {0, 0};
+    auto alphas = [&](float compression)
+    {
+        PublishFusionCompression(compression);
+        const QString path = file("share.tiff");
+        EXPECT_TRUE(exportExposureSeriesFiles(path, picture, first, second, w, h, true, QString()));
+        Bitmap back(FreeImageLoadU(FIF_TIFF, path, 0));
+        const auto* line = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(back.get(), 0));
+        return std::pair<int, int>(line[0].alpha, line[1].alpha);
+    };
+    const auto [darkMiddle, greyMiddle] = alphas(0.5f);
+    EXPECT_EQ(darkMiddle, 40000);
+    EXPECT_EQ(greyMiddle, 40000);
+    const auto [darkCompressed, greyCompressed] = alphas(1.0f);
+    EXPECT_LT(darkCompressed, 40000 / 10);
+    EXPECT_NEAR(greyCompressed, 40000, 40);
+    const auto [darkContrast, greyContrast] = alphas(0.0f);
+    EXPECT_GT(darkContrast, greyContrast * 10);
+    PublishFusionCompression(0.5f);
 }
 
 TEST_F(ImageWriter, HdrResultFiles)

@@ -1,3 +1,4 @@
+#include "ExifTesting.h"
 #include "OpenSaveTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "SafeFileTesting.h"
@@ -82,6 +83,24 @@ TEST_F(ResultSavingTest, SixteenBitTiffAndJpegKeepTheInputsSizeAndOrientation)
         EXPECT_TRUE(progress.has("Speichern erfolgreich", 0));
     }
     EXPECT_TRUE(host.counts.contains("m_iImagesSaved=1"));
+}
+
+TEST_F(ResultSavingTest, EveryFormatKeepsTheCameraExifOfTheOpenedPhoto)
+{
+    const QString photo = dir.filePath("camera.jpg");
+    {
+        const Bitmap picture(ReadBackUpright(WriteSyntheticPhoto(dir.filePath("camera.png"), 320, 240, 10)));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(ExifTesting::SaveJpegWithCameraExif(picture.get(), photo));
+    }
+    open(photo);
+    for (const char* name : {"result.tif", "result.tiff", "result.png", "result.jpg"})
+    {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(SaveResult(path), ESaveOutcome::eSaved);
+        EXPECT_EQ(ExifTesting::CameraTagsOfFile(path), ExifTesting::CameraTags());
+    }
 }
 
 TEST_F(ResultSavingTest, ThePostProcessingResultIsWrittenWhileTheExposureDockIsHidden)

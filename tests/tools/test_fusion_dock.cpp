@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -71,6 +72,7 @@ protected:
     {
         dock.reset();
         SetOperatorDockHost(nullptr);
+        PublishFusionCompression(0.5f); // the dock's last value stays published
     }
     QString fusionDockKernel() const { return PublishedFusionKernel(); }
     float fusionDockParameter(int k) const
@@ -261,6 +263,34 @@ TEST_F(FusionDock, DynamicsLabelAndOptimisation)
     dock->optimizeDynamics(6.0f);
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0], reference.value());
+}
+
+TEST_F(FusionDock, TheCompressionSliderIsPublishedForTheFusionAtEveryChange)
+{
+    EXPECT_FLOAT_EQ(PublishedFusionCompression(), 0.5f) << "the middle after construction";
+    // The user's move: published, and the fusion recomputed.
+    QSignalSpy forced(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+    dock->m_pSigmoidSlider->innerSlider()->setValue(80);
+    EXPECT_EQ(forced.count(), 1);
+    EXPECT_FLOAT_EQ(PublishedFusionCompression(), dock->m_pSigmoidSlider->relativeValue());
+    EXPECT_FLOAT_EQ(PublishedFusionCompression(), 0.9f);
+    CExposureSeries series(CExposureSeries::SDetached{});
+    series.TakePublishedFusionOperator();
+    EXPECT_FLOAT_EQ(series.m_fFusionCompression, 0.9f);
+
+    // The optimisation's values, a loaded project and the reset are published as well.
+    host.mean = 0.5f;
+    dock->optimizeDynamics(0.5f);
+    EXPECT_NEAR(PublishedFusionCompression(), std::sqrt(0.5f), 0.01f);
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("OperatorDock/Sigmoid"), 0.25f);
+        dock->LoadProject(&settings, QString());
+    }
+    EXPECT_FLOAT_EQ(PublishedFusionCompression(), 0.25f);
+    dock->resetOperators();
+    EXPECT_FLOAT_EQ(PublishedFusionCompression(), 0.5f);
 }
 
 TEST_F(FusionDock, ProjectKeysRoundTripQuietlyAndBadIndicesFallBack)

@@ -22,6 +22,20 @@ float MP_FusionPixelWeight(std::uint16_t weight, std::int16_t ghost)
     return std::max(raw, 1.0f / 65535.0f);
 }
 
+CFusionDynamics::CFusionDynamics(float value)
+{
+    if (!std::isfinite(value)) return;
+    const float d = std::clamp(2.0f * value - 1.0f, -1.0f, 1.0f);
+    if (d == 0.0f) return;
+    m_neutral = false;
+    const float offset = d < 0.0f ? 0.25f : 0.0f;
+    for (std::size_t i = 0; i < m_table.size(); ++i)
+    {
+        const float m = std::min(1.0f, (float(i) * 64.0f + 32.0f) / (3.0f * 65535.0f)) - 0.5f;
+        m_table[i] = std::min(1.0f, std::exp(-25.0f * d * (m * m - offset)));
+    }
+}
+
 namespace
 {
 // The slots that take part: image, weight map and ghost map all set.
@@ -42,6 +56,7 @@ bool MP_CalcExposureMerge(const SFusionJob* job, std::uint16_t* destination)
     const int n = fusionSlots(*job, taking);
     if (n == 0) return false;
     const int width = job->width;
+    const CFusionDynamics dynamics(job->curveValue);
     MP_RunRowBands(MP_MT_CurrentGroup(), job->height,
                    [&](int y0, int y1)
                    {
@@ -54,6 +69,7 @@ bool MP_CalcExposureMerge(const SFusionJob* job, std::uint16_t* destination)
                                {
                                    const int j = taking[k];
                                    w[k] = MP_FusionPixelWeight(job->weightMaps[j][i], job->ghostMaps[j][i]);
+                                   if (!dynamics.neutral()) w[k] *= dynamics.factor(job->images[j] + i * 3);
                                    sum += w[k];
                                }
                                for (int c = 0; c < 3; ++c)
@@ -85,6 +101,7 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
     const float parameter = MP_UI_GetFusionParameter();
     const bool direct = n >= 2 && parameter == 1.0f;
     const int kind = MP_UI_GetFusionOption();
+    const CFusionDynamics dynamics(job->curveValue);
     const int group = MP_MT_CurrentGroup();
     auto row = [&](int y)
     { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, height - 1 - y)); };
@@ -105,6 +122,7 @@ bool MP_CalcExposureFusion(SFusionJob* job, int firstRow, int endRow, int progre
                 {
                     const int j = taking[k];
                     w[k] = MP_FusionPixelWeight(job->weightMaps[j][i], job->ghostMaps[j][i]);
+                    if (!dynamics.neutral()) w[k] *= dynamics.factor(job->images[j] + i * 3);
                     sum += w[k];
                     for (int c = 0; c < 3; ++c)
                         v[k][c] = float(job->images[j][i * 3 + std::size_t(c)]) / 65535.0f;
