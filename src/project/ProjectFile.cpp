@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,12 +69,22 @@ QString namedGeneration(const QString& projectPath, const SPaths& paths)
 
 // A new, empty folder in folder named prefix + "<pid>-XXXXXX"; empty with errno set when
 // none could be made.
+// The folder gets the usual mode of a new folder (the umask applies), as the data folder
+// of earlier saves had.
 QString makeUniqueFolder(const QString& folder, const QString& prefix)
 {
-    const QByteArray pattern = encodedPath(folder + "/" + prefix + QString::number(::getpid()) + "-XXXXXX");
-    QByteArray name = pattern;
-    if (::mkdtemp(name.data()) == nullptr) return QString();
-    return QFile::decodeName(name);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+        const QString path = folder + "/" + prefix + QString::number(::getpid()) + "-" + suffix;
+        if (::mkdir(encodedPath(path).constData(), 0777) == 0) return path;
+        if (errno != EEXIST) return QString();
+    }
+    errno = EEXIST;
+    return QString();
 }
 
 // The pid a generation or retired folder's name carries after its kind ("new-"/"old-").

@@ -297,6 +297,17 @@ TEST(ProjectCommitLayout, ProjectsOfTheEarlierLayoutOpenAndLeftoversGo)
     ProjectFile::SHeader header;
     EXPECT_EQ(ProjectFile::ReadHeader(path, header), ProjectFile::EHeader::eReadable);
 
+    // The next save keeps the old folder's subfolders, not its plain files (they belonged
+    // to the earlier save), and its data folder has the mode a new folder gets.
+    writeText(data + "/sub/inner.txt", "inner");
+    ProjectFile::SSaveRequest request;
+    request.projectPath = path;
+    ASSERT_TRUE(ProjectFile::Save(request));
+    EXPECT_EQ(readText(data + "/sub/inner.txt"), "inner");
+    EXPECT_FALSE(QFileInfo::exists(data + "/keep.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("reference"));
+    EXPECT_EQ(QFileInfo(data).permissions(), QFileInfo(dir.filePath("reference")).permissions());
+
     // A file naming a folder outside its own generations is read from the usual place.
     for (const char* named : {"../elsewhere", "q.nivoreldata.~new-1-abcdef", "p.nivoreldata.~new-1-gone"})
     {
