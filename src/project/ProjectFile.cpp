@@ -178,13 +178,12 @@ bool switchToGeneration(const SPaths& paths, const QString& generation)
 void removeStaleGenerations(const SPaths& paths, const QString& keep)
 {
     const QString prefix = generationPrefix(paths);
-    const QFileInfoList entries =
-        QDir(paths.folder)
-            .entryInfoList({prefix + "*"}, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Unsorted);
+    // Compared by name, not by a pattern: a base name may hold the pattern's own characters.
+    const QFileInfoList entries = QDir(paths.folder).entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries)
     {
-        if (entry.fileName() == keep || entry.isSymLink()) continue;
+        if (!entry.fileName().startsWith(prefix) || entry.fileName() == keep || entry.isSymLink()) continue;
         const qint64 writer = writerOf(entry.fileName(), prefix);
         if (writer != qint64(::getpid()) && !SafeFile::processGone(writer)) continue;
         std::printf("removeDir: %s\n", entry.absoluteFilePath().toLocal8Bit().constData());

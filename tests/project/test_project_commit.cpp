@@ -293,6 +293,10 @@ TEST(ProjectCommitLayout, ProjectsOfTheEarlierLayoutOpenAndLeftoversGo)
               (QStringList{"other.nivoreldata.~new-" + CSaveStepFaults::deadPid() + "-aaaaaa",
                            "p.nivorelProject", "p.nivoreldata", link}));
     EXPECT_EQ(readText(elsewhere.filePath("mine.txt")), "mine");
+    // A base name with a pattern's characters reaches no other project's folders.
+    ProjectFile::FinishInterruptedSave(dir.filePath("o*.nivorelProject"));
+    EXPECT_TRUE(
+        QFileInfo::exists(dir.filePath("other.nivoreldata.~new-" + CSaveStepFaults::deadPid() + "-aaaaaa")));
     EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
     ProjectFile::SHeader header;
     EXPECT_EQ(ProjectFile::ReadHeader(path, header), ProjectFile::EHeader::eReadable);
