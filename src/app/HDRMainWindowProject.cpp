@@ -116,7 +116,9 @@ bool HDRMainWindow::saveProjectToFile()
 
 bool HDRMainWindow::loadProjectFromFile()
 {
-    const ProjectFile::SPaths paths = ProjectFile::PathsOf(m_strProjectPath);
+    // What an interrupted save left is finished or removed before anything is read.
+    ProjectFile::FinishInterruptedSave(m_strProjectPath);
+    const QString dataFolder = ProjectFile::DataFolderOf(m_strProjectPath);
     ProjectFile::SHeader header;
     const ProjectFile::EHeader state = ProjectFile::ReadHeader(m_strProjectPath, header);
     if (state == ProjectFile::EHeader::eIncomplete)
@@ -143,7 +145,7 @@ bool HDRMainWindow::loadProjectFromFile()
         progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
         progressSetValue(ProjectFile::kLoadStage, 0.001f);
         QSettings settings(m_strProjectPath, QSettings::IniFormat);
-        IProject::LoadAll(&settings, paths.dataFolder);
+        IProject::LoadAll(&settings, dataFolder);
     }
     if (m_pExposureSeries == nullptr || !ProjectSeries::holdsImages(m_pExposureSeries))
     {
@@ -158,7 +160,7 @@ bool HDRMainWindow::loadProjectFromFile()
     saveProjectAct->setEnabled(false);
 
     int level = -1;
-    if (ProjectFile::ReadTimeline(paths.dataFolder, level)) recoverUndoPoints(paths.dataFolder, level);
+    if (ProjectFile::ReadTimeline(dataFolder, level)) recoverUndoPoints(dataFolder, level);
     updateWindowTitle();
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -22,6 +24,7 @@ namespace SafeFile
 namespace
 {
 std::atomic<WriteFn> g_write{nullptr};
+std::atomic<StepHook> g_stepHook{nullptr};
 std::atomic<unsigned> g_failedWrites{0};
 thread_local bool t_allowWriteProtected = false;
 
@@ -35,6 +38,30 @@ struct SafeFileText
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFile)
 };
+
+// 0 when the step may go on, else the errno a test's hook makes it fail with.
+int stepError(EStep step, const QString& path)
+{
+    const StepHook hook = g_stepHook.load();
+    return hook != nullptr ? hook(step, path) : 0;
+}
+
+// The folders whose files are flushed by their owner (CDeferredSync), each with a
+// trailing "/".
+QMutex g_deferredMutex;
+QStringList& deferredFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+bool syncDeferred(const QString& target)
+{
+    const QMutexLocker lock(&g_deferredMutex);
+    for (const QString& folder : deferredFolders())
+        if (target.startsWith(folder)) return true;
+    return false;
+}
 
 ssize_t writeSome(int fd, const void* data, size_t size)
 {
@@ -92,16 +119,17 @@ int createTemporary(const QString& folder, mode_t mode, QString& path)
     errno = EEXIST;
     return -1;
 }
+} // namespace
 
 bool processGone(qint64 pid)
 {
     if (pid <= 0 || pid == qint64(::getpid())) return false;
     return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
-} // namespace
 
 int syncFolder(const QString& folder)
 {
+    if (const int error = stepError(EStep::eFolderSync, folder); error != 0) return error;
     const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     const int error = ::fsync(fd) != 0 ? errno : 0;
@@ -147,8 +175,10 @@ bool isWriteProtected(const QString& path)
     };
     if (target.isEmpty() || ::stat(encoded(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    // The owner's write bit is the file's own protection; it counts for root as well.
-    return (st.st_mode & S_IWUSR) == 0 || ::access(encoded(target).constData(), W_OK) != 0;
+    // The owner's write bit is the file's own protection; it counts for root as well. A
+    // file system mounted read-only protects nothing of the file's own: the write says so.
+    if ((st.st_mode & S_IWUSR) == 0) return true;
+    return ::access(encoded(target).constData(), W_OK) != 0 && errno != EROFS;
 }
 
 int removeStaleTemporaries(const QString& folder)
@@ -193,10 +223,17 @@ thread_local SOutcome t_last;
 using FillFn = std::function<int(int fd, qint64& size)>;
 // newMode: the mode of a file that does not exist yet (the umask applies).
 SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int flags);
+QMutex g_lastFailureMutex;
+SOutcome g_lastFailure;
 SOutcome counted(const SOutcome& outcome)
 {
     t_last = outcome;
-    if (!outcome.ok()) g_failedWrites.fetch_add(1);
+    if (!outcome.ok())
+    {
+        const QMutexLocker lock(&g_lastFailureMutex);
+        g_lastFailure = outcome;
+        g_failedWrites.fetch_add(1);
+    }
     return outcome;
 }
 } // namespace
@@ -264,6 +301,12 @@ unsigned failedWriteCount()
     return g_failedWrites.load();
 }
 
+SOutcome lastFailure()
+{
+    const QMutexLocker lock(&g_lastFailureMutex);
+    return g_lastFailure;
+}
+
 namespace
 {
 SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int flags)
@@ -307,9 +350,16 @@ SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int 
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0) return discard(errno);
     }
+    // Files of a set whose owner flushes it as a whole are not flushed one by one.
+    const bool sync = (flags & eNoDiskSync) == 0 && !syncDeferred(target);
     qint64 size = 0;
+    if (const int error = stepError(EStep::eWrite, target); error != 0) return discard(error);
     if (const int error = fill(fd, size); error != 0) return discard(error);
-    if ((flags & eNoDiskSync) == 0 && ::fsync(fd) != 0) return discard(errno);
+    if (sync)
+    {
+        if (const int error = stepError(EStep::eFileSync, target); error != 0) return discard(error);
+        if (::fsync(fd) != 0) return discard(errno);
+    }
     struct stat written
     {
     };
@@ -326,14 +376,13 @@ SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int 
         ::unlink(encoded(temporary).constData());
         return failed(error);
     }
-    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0)
+    if (const int error = renameEntry(temporary, target); error != 0)
     {
-        const int error = errno;
         ::unlink(encoded(temporary).constData());
         return failed(error);
     }
     // The new name is in place; a folder that cannot be flushed changes nothing about that.
-    if ((flags & eNoDiskSync) == 0) (void)syncFolder(folder);
+    if (sync) (void)syncFolder(folder);
     SOutcome outcome;
     outcome.result = EResult::eWritten;
     return outcome;
@@ -414,5 +463,57 @@ CAllowReplaceWriteProtected::~CAllowReplaceWriteProtected()
 void setWriteFunction(WriteFn write)
 {
     g_write.store(write);
+}
+
+void setStepHook(StepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
+int renameEntry(const QString& from, const QString& to)
+{
+    if (const int error = stepError(EStep::eRename, to); error != 0) return error;
+    return ::rename(encoded(from).constData(), encoded(to).constData()) == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+int syncTree(const QString& folder)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(encoded(folder).constData(), &info) != 0) return errno;
+    if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries)
+    {
+        const QString path = entry.absoluteFilePath();
+        if (entry.isSymLink()) continue; // the link's own name is flushed with its folder
+        if (entry.isDir())
+        {
+            if (const int error = syncTree(path); error != 0) return error;
+            continue;
+        }
+        if (!entry.isFile()) continue;
+        if (const int error = stepError(EStep::eFileSync, path); error != 0) return error;
+        const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int error = ::fsync(fd) != 0 ? errno : 0;
+        ::close(fd);
+        if (error != 0) return error;
+    }
+    return syncFolder(folder);
+}
+
+CDeferredSync::CDeferredSync(const QString& folder) : m_folder(QFileInfo(folder).absoluteFilePath() + '/')
+{
+    const QMutexLocker lock(&g_deferredMutex);
+    deferredFolders().append(m_folder);
+}
+
+CDeferredSync::~CDeferredSync()
+{
+    const QMutexLocker lock(&g_deferredMutex);
+    deferredFolders().removeOne(m_folder);
 }
 } // namespace SafeFile

@@ -68,6 +68,9 @@ SOutcome updateIni(const QString& path, const std::function<void(QSettings&)>& c
 // How many write() and copy() calls of any thread have failed since the program started; a caller
 // that lets others write (project participants) compares it before and after.
 unsigned failedWriteCount();
+// The outcome of the latest write() or copy() of any thread that failed (workers write
+// for the caller that asks).
+SOutcome lastFailure();
 
 // The file a write to path replaces: path itself, or the file a symbolic link at path
 // (and any link it names) finally points at.
@@ -78,6 +81,8 @@ bool isWriteProtected(const QString& path);
 // Temporary files of this program start with this prefix, followed by the writer's
 // process id: ".nivorel-save-<pid>-XXXXXX".
 QString temporaryPrefix();
+// True when pid is no running process and not this one: what such a writer left is stale.
+bool processGone(qint64 pid);
 // Removes the temporary files in folder that writers no longer running left behind;
 // returns how many were removed. write() calls it for the target's folder.
 int removeStaleTemporaries(const QString& folder);
@@ -107,4 +112,42 @@ private:
 // early with an error to see the failure paths. Null restores ::write.
 using WriteFn = ssize_t (*)(int fd, const void* data, size_t size);
 void setWriteFunction(WriteFn write);
+
+// Renames from to to (the rename system call: atomic, replaces a file or an empty
+// folder); the errno of the failure, 0 when done.
+int renameEntry(const QString& from, const QString& to);
+
+// Flushes every plain file and folder of the tree below folder (and folder itself) to the
+// disk, never following a link; the errno of the first failure, 0 when all are durable.
+int syncTree(const QString& folder);
+
+// While one exists (on any thread), write() and copy() into files below folder leave out
+// their own flush to the disk: the owner flushes the finished set once with syncTree()
+// before it depends on it. Writes elsewhere are not affected.
+class CDeferredSync
+{
+public:
+    explicit CDeferredSync(const QString& folder);
+    ~CDeferredSync();
+    CDeferredSync(const CDeferredSync&) = delete;
+    CDeferredSync& operator=(const CDeferredSync&) = delete;
+
+private:
+    QString m_folder;
+};
+
+// The steps of a write that a test may fail or watch: the start of a file's content (path
+// is the target), a file's flush (the target, or the file syncTree flushes), a folder's
+// flush, and a rename (path is the new name; renameEntry goes through it as well).
+enum class EStep
+{
+    eWrite,
+    eFileSync,
+    eFolderSync,
+    eRename,
+};
+// Called before each step on the thread that takes it: 0 lets the step go on, an errno
+// makes it fail as the system would with that error. Null removes the hook.
+using StepHook = int (*)(EStep step, const QString& path);
+void setStepHook(StepHook hook);
 } // namespace SafeFile

@@ -202,10 +202,9 @@ bool CBufferFileSet::Commit()
         return false;
     }
     for (qsizetype i = 0; i < m_Staged.size(); ++i)
-        if (std::rename(QFile::encodeName(m_Staged[i]).constData(), QFile::encodeName(m_Targets[i]).constData()) !=
-            0)
+        if (const int error = SafeFile::renameEntry(m_Staged[i], m_Targets[i]); error != 0)
         {
-            if (ok) m_strFailure = SafeFile::reasonText(errno);
+            if (ok) m_strFailure = SafeFile::reasonText(error);
             ok = false;
             QFile::remove(m_Staged[i]);
         }

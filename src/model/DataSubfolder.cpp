@@ -1,5 +1,7 @@
 #include "model/DataSubfolder.h"
 
+#include "engine/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,7 +73,7 @@ bool WriteDataSubfolder(const QString& dataFolder, const QString& subfolder, con
     {
         const QString from = temp + "/" + name;
         const QString to = target + "/" + name;
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        if (SafeFile::renameEntry(from, to) != 0)
         {
             error = QStringLiteral("cannot replace %1").arg(to);
             removeScratch(temp, ownNames);

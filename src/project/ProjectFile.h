@@ -3,11 +3,19 @@
 // (the file's base name + ".nivoreldata"), and the numbered undo-point folders "temp%d"
 // that a data folder may carry copies of.
 //
-// Saving prepares the data folder first, lets every project participant write its keys
-// and files, copies the undo points, and only then replaces the project file in one
-// rename; plain files of an earlier save that this save did not write again are deleted
-// last. A save that fails anywhere leaves the old project file, so the old project
-// still loads.
+// A save writes a new generation of the data folder beside the old one (a folder named
+// base name + ".nivoreldata.~new-<pid>-XXXXXX" that nothing reads yet): every project
+// participant writes its files there, the undo points are copied into it and the old data
+// folder's subfolders that nobody wrote again are linked over. The finished set is flushed
+// to the disk, and then the project file is replaced in one rename; its key "DataFolder"
+// names the new generation. That rename is the one moment the project changes: before it
+// the old project file and the old data folder are untouched, after it the new file names
+// complete new data. Only then is the old data folder renamed aside, the new generation
+// renamed to the usual name and the old one removed. A reader uses the folder "DataFolder"
+// names while it exists (a save stopped between the rename of the file and the switch of
+// the folders), else the usual data folder, so files of earlier versions load unchanged.
+// What an interrupted save left is finished or removed the next time the project is
+// opened or saved.
 
 #include <QString>
 
@@ -30,6 +38,16 @@ struct SPaths
     QString dataFolder; // folder + "/" + baseName + ".nivoreldata", no trailing "/"
 };
 SPaths PathsOf(const QString& projectPath);
+
+// The data folder the project file at projectPath uses: the generation its "DataFolder"
+// key names when that is a real folder of this project beside it, else PathsOf's.
+QString DataFolderOf(const QString& projectPath);
+
+// Finishes what an interrupted save of the project left: a new generation that the
+// project file already names becomes the data folder, and generations nothing names,
+// staged buffer files and temporary files of writers no longer running are removed.
+// Nothing is changed when there is nothing to do; failures leave the project loadable.
+void FinishInterruptedSave(const QString& projectPath);
 
 // The path with ".nivorelProject" appended unless it already ends with it (case matters).
 QString WithExtension(const QString& path);
@@ -54,7 +72,7 @@ bool Save(const SSaveRequest& request);
 enum class EHeader
 {
     eReadable,
-    eIncomplete,   // the project file or its data folder is missing
+    eIncomplete,   // the project file or its data folder (DataFolderOf) is missing
     eIncompatible, // "Version" above 200
 };
 struct SHeader

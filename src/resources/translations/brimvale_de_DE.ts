@@ -12438,6 +12438,17 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Der Datenordner ist ein symbolischer Link; Projekte werden nur in einen echten Ordner gespeichert</source>
+        <translation>Der Datenordner ist ein symbolischer Link; Projekte werden nur in einen echten Ordner gespeichert</translation>
+    </message>
+    <message>
+        <source>Der Datenordner ist kein Ordner</source>
+        <translation>Der Datenordner ist kein Ordner</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>

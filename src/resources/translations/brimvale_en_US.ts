@@ -12438,6 +12438,17 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Der Datenordner ist ein symbolischer Link; Projekte werden nur in einen echten Ordner gespeichert</source>
+        <translation>The data folder is a symbolic link; projects are only saved into a real folder</translation>
+    </message>
+    <message>
+        <source>Der Datenordner ist kein Ordner</source>
+        <translation>The data folder is not a folder</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>

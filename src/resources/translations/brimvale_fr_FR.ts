@@ -12438,6 +12438,17 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Der Datenordner ist ein symbolischer Link; Projekte werden nur in einen echten Ordner gespeichert</source>
+        <translation>Le dossier de données est un lien symbolique ; les projets ne sont enregistrés que dans un vrai dossier</translation>
+    </message>
+    <message>
+        <source>Der Datenordner ist kein Ordner</source>
+        <translation>Le dossier de données n&apos;est pas un dossier</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>

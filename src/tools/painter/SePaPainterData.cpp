@@ -38,9 +38,16 @@ bool removePainterFolder(const QString& path)
     QDir dir(path);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    // Besides its own names: the writers' temporary files and the buffer files staged
+    // for one of its names (".~<name>.staged") that a killed save left.
+    const auto staged = [](const QString& name)
+    {
+        return name.startsWith(QLatin1String(".~")) && name.endsWith(QLatin1String(".staged")) &&
+               CSePa_PainterData::IsPainterFileName(name.mid(2, name.size() - 9));
+    };
     for (const QFileInfo& entry : entries)
         if (CSePa_PainterData::IsPainterFileName(entry.fileName()) ||
-            entry.fileName().startsWith(SafeFile::temporaryPrefix()))
+            entry.fileName().startsWith(SafeFile::temporaryPrefix()) || staged(entry.fileName()))
             QFile::remove(entry.absoluteFilePath());
     return QDir().rmdir(path);
 }
@@ -200,14 +207,14 @@ void CSePa_PainterData::SaveProject(const QString& dataFolder)
         throw;
     }
     const bool hadOld = targetInfo.exists();
-    if (hadOld && !QDir().rename(target, retired))
+    if (hadOld && SafeFile::renameEntry(target, retired) != 0)
     {
         removePainterFolder(staging);
         throw Helper::CExceptionIOFailure();
     }
-    if (!QDir().rename(staging, target))
+    if (SafeFile::renameEntry(staging, target) != 0)
     {
-        if (hadOld) QDir().rename(retired, target);
+        if (hadOld) SafeFile::renameEntry(retired, target);
         removePainterFolder(staging);
         throw Helper::CExceptionIOFailure();
     }
@@ -220,6 +227,17 @@ void CSePa_PainterData::LoadProject(const QString& dataFolder)
     std::printf("CSelectivePainter::LoadProject() -> %s\n", qPrintable(dataFolder));
     Clear();
     const QString folder = dataFolder + QLatin1Char('/') + FolderName();
+    // A save stopped between its two renames left the earlier folder retired and no
+    // folder of its own: the earlier one is the painter's data again. Once the new folder
+    // is in place the retired one is only a leftover, as is a new folder never renamed.
+    const QString retired = dataFolder + QLatin1Char('/') + retiredName();
+    const QFileInfo folderInfo(folder);
+    const QFileInfo retiredInfo(retired);
+    if (!folderInfo.exists() && !folderInfo.isSymLink() && retiredInfo.isDir() && !retiredInfo.isSymLink())
+        SafeFile::renameEntry(retired, folder);
+    else
+        removePainterFolder(retired);
+    removePainterFolder(dataFolder + QLatin1Char('/') + stagingName());
     const QFileInfo iniInfo(GetIniFileName(folder));
     if (!QFileInfo(folder).isDir() || !iniInfo.isFile()) return;
     try
