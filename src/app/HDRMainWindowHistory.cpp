@@ -56,7 +56,7 @@ void HDRMainWindow::addHistoryEntry(bool bIsProject)
     }
     const int number = store->writeEntry(entry, QDateTime::currentDateTime());
     if (thumbnailSource != nullptr) store->writeThumbnail(number, thumbnailSource, width, height);
-    store->removeDuplicateHistoryEntries(store->readHistoryIndex());
+    store->removeDuplicateHistoryEntries(number);
     store->CleanupHistoryEntries();
     if (m_pHistoryView != nullptr) m_pHistoryView->resetListPosition(bIsProject);
 }

@@ -7,9 +7,9 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace StyleCodes
 {
@@ -128,13 +128,15 @@ QVariant ReadKey(const QString& folder, const char* key, const QVariant& missing
     return missingKey;
 }
 
-std::function<bool(const QVariant&)> IntIn(int low, int high, int also = INT_MIN)
+// A whole number from low to high, or the one other value named (none when absent: the
+// lowest whole number in a file is no value of any key).
+std::function<bool(const QVariant&)> IntIn(int low, int high, std::optional<int> also = std::nullopt)
 {
     return [=](const QVariant& v)
     {
         bool ok = false;
         const int n = v.toString().trimmed().toInt(&ok);
-        return ok && ((n >= low && n <= high) || n == also);
+        return ok && ((n >= low && n <= high) || (also.has_value() && n == *also));
     };
 }
 

@@ -19,18 +19,26 @@ bool withinScreenRange(int v)
     return v >= -MAX_COORDINATE - 1 && v <= MAX_COORDINATE;
 }
 
+// A rectangle's width or height from its edges as stored. QRect's own width() and height()
+// overflow on the edges a damaged file can hold, so the sizes are reckoned in 64 bits.
+qint64 storedExtent(int first, int last)
+{
+    return qint64(last) - qint64(first) + 1;
+}
+
 QString rectProblem(const QRect& r, const char* what)
 {
+    const qint64 width = storedExtent(r.left(), r.right()), height = storedExtent(r.top(), r.bottom());
     if (!withinScreenRange(r.left()) || !withinScreenRange(r.top()) || !withinScreenRange(r.right()) ||
         !withinScreenRange(r.bottom()))
         return QString("%1 %2,%3 %4x%5 lies outside any screen")
             .arg(what)
             .arg(r.left())
             .arg(r.top())
-            .arg(r.width())
-            .arg(r.height());
-    if (r.width() < 1 || r.height() < 1 || r.width() > MAX_COORDINATE || r.height() > MAX_COORDINATE)
-        return QString("%1 has the size %2x%3").arg(what).arg(r.width()).arg(r.height());
+            .arg(width)
+            .arg(height);
+    if (width < 1 || height < 1 || width > MAX_COORDINATE || height > MAX_COORDINATE)
+        return QString("%1 has the size %2x%3").arg(what).arg(width).arg(height);
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSettings>
 
 #include <algorithm>
@@ -69,14 +70,40 @@ QString presetFileName(const QString& path)
 QString nextUserPresetPath(const QString& userFolder)
 {
     const QStringList files = listPresetFiles(userFolder, QLatin1String(USER_PRESET_FILTER));
-    int next = 0;
+    const auto pathOf = [&userFolder](qint64 number)
+    { return userFolder + QString::asprintf("nivorelpp_vu_%06i.ini", int(number)); };
+    qint64 next = 0;
     if (!files.isEmpty())
     {
         QString middle = presetFileName(files.last());
         middle.remove(QStringLiteral("nivorelpp_vu_")).remove(QStringLiteral(".ini"));
-        next = middle.toInt() + 1; // not a number reads as 0
+        next = qint64(middle.toInt()) + 1; // not a number reads as 0
     }
-    return userFolder + QString::asprintf("nivorelpp_vu_%06i.ini", next);
+    if (next >= 0 && next <= kLastUserPresetNumber && !QFileInfo::exists(pathOf(next))) return pathOf(next);
+
+    // The names in the folder were not all written here: the number read would overwrite a
+    // preset, or has more than six digits, so that its name would sort before the others and
+    // be chosen again next time. The number after the highest six-digit one is taken then, or
+    // the first free one when that is the last.
+    QList<int> taken;
+    for (const QString& path : files)
+    {
+        QString middle = presetFileName(path);
+        middle.remove(QStringLiteral("nivorelpp_vu_")).remove(QStringLiteral(".ini"));
+        bool number = false;
+        const int value = middle.toInt(&number);
+        if (number && middle.size() == 6 && value >= 0) taken.append(value);
+    }
+    std::sort(taken.begin(), taken.end());
+    if (taken.isEmpty() || taken.last() < kLastUserPresetNumber)
+    {
+        const qint64 after = taken.isEmpty() ? 0 : taken.last() + 1;
+        if (!QFileInfo::exists(pathOf(after))) return pathOf(after);
+    }
+    for (int number = 0; number <= kLastUserPresetNumber; ++number)
+        if (!std::binary_search(taken.cbegin(), taken.cend(), number) && !QFileInfo::exists(pathOf(number)))
+            return pathOf(number);
+    return QString();
 }
 
 int checkPresetFile(const QString& path, const QString& systemFolder, const QString& userFolder)

@@ -41,8 +41,12 @@ inline constexpr const char* USER_PRESET_FILTER = "nivorelpp_vu_*.ini";
 // The files of a folder matching one name filter, files only, sorted by name; full paths.
 QStringList listPresetFiles(const QString& folder, const QString& filter);
 
-// The next free user preset file of the folder: the number after the highest one present
-// ("nivorelpp_vu_%06i.ini"), 0 for the first.
+// The highest number of a user preset's name: six digits.
+inline constexpr int kLastUserPresetNumber = 999999;
+// The next free user preset file of the folder: the number after the one of the last name
+// ("nivorelpp_vu_%06i.ini"), 0 for the first. Where that name exists already or would have
+// more than six digits, the number after the highest six-digit one present, or the first
+// free one; empty when all are taken.
 QString nextUserPresetPath(const QString& userFolder);
 
 // Import check of a preset file.

@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +39,23 @@ void printRule()
 {
     printLine(QString(63, QLatin1Char('-')));
 }
+
+// The image count of an entry: its "Images" value, but never more than the keys the file
+// holds (each image has a key of its own), so a damaged count cannot drive a long loop.
+int storedImageCount(const QSettings& entry, int absent)
+{
+    if (!entry.contains("Images")) return absent;
+    const qsizetype keys = entry.allKeys().size();
+    return int(std::clamp<qsizetype>(entry.value("Images").toInt(), 0, keys));
+}
+
+// The number of an entry file's name, or 0 when the name is not one of an entry.
+int entryNumberOf(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^hist_([0-9]{9})\\.ini$"));
+    const QRegularExpressionMatch match = form.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 } // namespace
 
 CHistoryStore::CHistoryStore(QString folder) : m_strFolder(std::move(folder))
@@ -45,7 +64,10 @@ CHistoryStore::CHistoryStore(QString folder) : m_strFolder(std::move(folder))
 
 int CHistoryStore::readHistoryIndex() const
 {
-    return QSettings(m_strFolder + "index.ini", QSettings::IniFormat).value("Index", 0).toInt();
+    const QSettings s(m_strFolder + "index.ini", QSettings::IniFormat);
+    bool ok = false;
+    const qint64 index = s.value("Index").toString().trimmed().toLongLong(&ok);
+    return ok && index >= 0 && index <= kMaxEntryNumber ? int(index) : 0;
 }
 
 void CHistoryStore::writeHistoryIndex(int value) const
@@ -61,6 +83,16 @@ QString CHistoryStore::entryPath(int number) const
 QString CHistoryStore::thumbnailPath(int number) const
 {
     return m_strFolder + QString::asprintf("image_%09d.png", number);
+}
+
+QList<int> CHistoryStore::entryNumbers() const
+{
+    QList<int> numbers;
+    const QDir dir(m_strFolder);
+    for (const QString& name : dir.entryList({QStringLiteral("hist_*.ini")}, QDir::Files, QDir::Name))
+        if (const int number = entryNumberOf(name); number > 0) numbers.append(number);
+    // Nine digits each: the order of the names is the order of the numbers.
+    return numbers;
 }
 
 QString CHistoryStore::thumbnailPathOf(const QString& entryPath)
@@ -96,7 +128,7 @@ bool CHistoryStore::isHistoryFileValid(const QString& path, bool* project)
     if (s.value("IsProject").toBool())
         return s.contains("ProjectPath") && QFileInfo::exists(s.value("ProjectPath").toString());
     if (!s.contains("Images")) return false;
-    const int images = s.value("Images").toInt();
+    const int images = storedImageCount(s, 0);
     for (int k = 0; k < images; ++k)
         if (!s.contains(imageKey(k)) || !QFileInfo::exists(s.value(imageKey(k)).toString())) return false;
     return true;
@@ -110,7 +142,7 @@ QString CHistoryStore::historyEntryDateTime(const QString& path)
 
 int CHistoryStore::historyEntryImageCount(const QString& path)
 {
-    return QSettings(path, QSettings::IniFormat).value("Images", 1).toInt();
+    return storedImageCount(QSettings(path, QSettings::IniFormat), 1);
 }
 
 int CHistoryStore::historyEntryDayNumber(const QString& path)
@@ -142,7 +174,7 @@ QStringList CHistoryStore::historyEntryImagePaths(const QString& path)
 {
     const QSettings s(path, QSettings::IniFormat);
     QStringList paths;
-    const int images = s.value("Images", 0).toInt();
+    const int images = storedImageCount(s, 0);
     for (int k = 0; k < images; ++k)
         paths << s.value(imageKey(k)).toString();
     return paths;
@@ -151,7 +183,9 @@ QStringList CHistoryStore::historyEntryImagePaths(const QString& path)
 int CHistoryStore::writeEntry(const SEntry& entry, const QDateTime& now) const
 {
     QDir().mkpath(m_strFolder);
-    const int number = readHistoryIndex() + 1;
+    int last = readHistoryIndex();
+    if (const QList<int> present = entryNumbers(); !present.isEmpty()) last = std::max(last, present.last());
+    const int number = std::min(last + 1, kMaxEntryNumber);
     writeHistoryIndex(number);
     QSettings s(entryPath(number), QSettings::IniFormat);
     s.setValue("IsProject", entry.project);
@@ -202,18 +236,16 @@ bool CHistoryStore::writeThumbnail(int number, const std::uint16_t* image, int w
 void CHistoryStore::removeDuplicateHistoryEntries(int number) const
 {
     const QSettings entry(entryPath(number), QSettings::IniFormat);
-    const int images = entry.value("Images", 0).toInt();
-    const int last = readHistoryIndex();
-    for (int i = 0; i <= last; ++i)
+    const int images = storedImageCount(entry, 0);
+    for (const int i : entryNumbers())
     {
         if (i == number) continue;
         const QString path = entryPath(i);
-        if (!QFileInfo::exists(path)) continue;
         bool equal = false;
         {
             const QSettings other(path, QSettings::IniFormat);
             equal = other.value("IsProject", false).toBool() == entry.value("IsProject", false).toBool() &&
-                    other.value("Images", 0).toInt() == images &&
+                    storedImageCount(other, 0) == images &&
                     other.value("ProjectPath").toString() == entry.value("ProjectPath").toString();
             for (int k = 0; equal && k < images; ++k)
                 equal = other.value(imageKey(k)).toString() == entry.value(imageKey(k)).toString();
@@ -255,7 +287,8 @@ void CHistoryStore::CreateHistoryLists(QStringList* projects, QStringList* image
                                        bool withImages, bool showProgress) const
 {
     const double start = MP_TimerStart();
-    const int last = readHistoryIndex();
+    const QList<int> numbers = entryNumbers();
+    const qsizetype count = numbers.size();
     std::unique_ptr<CProgressScope> progress;
     if (showProgress)
     {
@@ -263,9 +296,9 @@ void CHistoryStore::CreateHistoryLists(QStringList* projects, QStringList* image
         progressRegisterStage(kListStage, 0);
         progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
     }
-    for (int i = 1; i <= last; ++i)
+    for (qsizetype i = 0; i < count; ++i)
     {
-        const QString path = entryPath(i);
+        const QString path = entryPath(numbers[i]);
         bool project = false;
         if (isHistoryFileValid(path, &project))
         {
@@ -276,7 +309,8 @@ void CHistoryStore::CreateHistoryLists(QStringList* projects, QStringList* image
             else if (withImages && images != nullptr)
                 images->append(path);
         }
-        if (showProgress && (i == last || i % 64 == 0)) progressSetValue(kListStage, float(i) / float(last));
+        if (showProgress && (i + 1 == count || (i + 1) % 64 == 0))
+            progressSetValue(kListStage, float(i + 1) / float(count));
     }
     if (showProgress) progressSetValue(kListStage, 1.0f);
     progress.reset();

@@ -6,8 +6,12 @@
 // number of the last entry written. Nothing is kept in memory: every reader opens the entry
 // file again. File system errors are not reported: a file that cannot be written simply lacks
 // its keys later, one that cannot be deleted stays.
+// The folder lies in the user's folder and may be damaged or edited by hand: the walks go over
+// the entry files present, never over a range of numbers that "index.ini" names, and counts
+// read from an entry never exceed what the entry holds.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,15 +25,22 @@ public:
     static constexpr int kMaxImageEntries = 250;
     // "NumberOfDay" of an entry without it: passes every day range.
     static constexpr int kNoDay = 134217727;
+    // Entry numbers have nine digits; numbering that reaches the end goes on from the
+    // highest entry present and writes over the last number at worst.
+    static constexpr int kMaxEntryNumber = 999999999;
 
     // folder: the history folder, ending with "/".
     explicit CHistoryStore(QString folder);
     const QString& folder() const { return m_strFolder; }
 
+    // The stored index, or 0 when it is missing, not a whole number or outside 0 to
+    // kMaxEntryNumber.
     int readHistoryIndex() const;
     void writeHistoryIndex(int value) const;
     QString entryPath(int number) const;
     QString thumbnailPath(int number) const;
+    // The numbers of the entry files present ("hist_" and nine digits), ascending.
+    QList<int> entryNumbers() const;
     // The thumbnail beside an entry file: "hist_N.ini" -> "image_N.png".
     static QString thumbnailPathOf(const QString& entryPath);
 
@@ -41,7 +52,7 @@ public:
 
     // Readers of one entry file; absent keys give the defaults named.
     static QString historyEntryDateTime(const QString& path);   // "Date, Time"
-    static int historyEntryImageCount(const QString& path);     // 1
+    static int historyEntryImageCount(const QString& path);     // 1; never beyond its image keys
     static int historyEntryDayNumber(const QString& path);      // kNoDay
     static QString historyEntryCameraData(const QString& path); // empty
     static int historyEntryWidth(const QString& path);          // -1
@@ -62,7 +73,8 @@ public:
         int height = 0;
     };
     // Writes the next entry (the index first) with the date and time of now; returns its
-    // number. Creates the folder when it is missing.
+    // number, one above both the index and the highest entry present. Creates the folder when
+    // it is missing.
     int writeEntry(const SEntry& entry, const QDateTime& now) const;
     // Writes the entry's thumbnail from an engine RGB48 picture: about 50,000 pixels at the
     // picture's aspect ratio, 8-bit PNG. False when nothing was written.

@@ -45,6 +45,9 @@ TEST(SettingsFiles, DamagedStyleValuesAreIgnoredAndDropped)
         {"stylecolor", "-1"},        {"stylecolor", "16777216"},     {"styleborder", "perhaps"},
         {"stylefontsize", "5"},      {"stylefontsize", "\"\""},      {"stylefontfamily", "Sans\\\" } QWidget { color: red"},
         {"stylefontfamily", "a{b}"},
+        // The ends of the whole numbers, the lowest once taken for the "no other value" mark.
+        {"stylefontsize", "-2147483648"}, {"stylecolor", "-2147483648"}, {"stylecode", "-2147483648"},
+        {"stylecode", "2147483647"},      {"stylecode", "2147483648"},
     };
     for (const Case& c : cases)
     {

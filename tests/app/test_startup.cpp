@@ -519,6 +519,12 @@ QList<qint64> childrenOf(qint64 pid)
     }
     return children;
 }
+
+// The program file a process runs; empty once the process is gone.
+QString programOf(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
 } // namespace
 
 // Where the system gives huge pages on request, the program starts itself once more with
@@ -553,11 +559,26 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
     EXPECT_EQ(name.readAll().trimmed(), QByteArray("nivorel"));
 
     // The decoding helper, started ahead, starts with what the user had.
+    // A child between its fork and its start of the helper still shows the start environment
+    // of the program (a copy of its memory), so each child is read once it runs a program
+    // of its own; how long that takes depends on the machine's load alone.
     QList<qint64> children;
     ASSERT_TRUE(WaitFor([&] { return !(children = childrenOf(process.processId())).isEmpty(); }, 30000));
+    const QString programFile = programOf(process.processId());
+    ASSERT_FALSE(programFile.isEmpty());
     for (const qint64 child : children)
     {
-        const QStringList environment = startEnvironmentOf(child);
+        QStringList environment;
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                const QString running = programOf(child);
+                if (running == programFile) return false; // not started its own program yet
+                if (!running.isEmpty()) environment = startEnvironmentOf(child);
+                return true;
+            },
+            30000))
+            << "child " << child << " still runs the program's own file";
         if (environment.isEmpty()) continue; // already gone
         EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.arena_max=4"))
             << environment.join('\n').toStdString();

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -197,6 +198,13 @@ TEST(WindowState, DamagedWindowIniIsLoggedIgnoredAndWrittenClean)
         {"geometry far off every screen",
          geometry(3, QRect(10, 10, 1000000, 600)),
          {"\"window/geometry\" ignored: frame 10,10 1000000x600 lies outside any screen"}},
+        {"geometry whose edges span every whole number",
+         geometry(3, QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX))),
+         {"\"window/geometry\" ignored: frame -2147483648,-2147483648 4294967296x4294967296 lies outside any "
+          "screen"}},
+        {"geometry reaching from the lowest to the highest line",
+         geometry(3, QRect(QPoint(10, INT_MIN), QPoint(809, INT_MAX))),
+         {"\"window/geometry\" ignored: frame 10,-2147483648 800x4294967296 lies outside any screen"}},
         {"geometry without size",
          geometry(3, QRect(10, 10, 0, 600)),
          {"\"window/geometry\" ignored: frame has the size 0x600"}},

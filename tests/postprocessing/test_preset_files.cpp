@@ -24,7 +24,17 @@ TEST_F(PresetFiles, NextUserFileNumberFollowsTheHighestPresent)
     const SCase cases[] = {
         {{}, "nivorelpp_vu_000000.ini"},
         {{"nivorelpp_vu_000003.ini", "nivorelpp_vu_000007.ini"}, "nivorelpp_vu_000008.ini"},
-        {{"nivorelpp_vu_000041.ini", "nivorelpp_vu_abc.ini"}, "nivorelpp_vu_000001.ini"}};
+        {{"nivorelpp_vu_000041.ini", "nivorelpp_vu_abc.ini"}, "nivorelpp_vu_000001.ini"},
+        // Names not written here: never over a preset present, never beyond six digits (such a
+        // name sorts before the others and would be chosen again), never a number that overflows.
+        {{"nivorelpp_vu_000001.ini", "nivorelpp_vu_000041.ini", "nivorelpp_vu_abc.ini"},
+         "nivorelpp_vu_000042.ini"},
+        {{"nivorelpp_vu_000003.ini", "nivorelpp_vu_2147483647.ini"}, "nivorelpp_vu_000004.ini"},
+        {{"nivorelpp_vu_000003.ini", "nivorelpp_vu_99999999999.ini"}, "nivorelpp_vu_000001.ini"},
+        {{"nivorelpp_vu_000001.ini", "nivorelpp_vu_99999999999.ini"}, "nivorelpp_vu_000002.ini"},
+        {{"nivorelpp_vu_000000.ini", "nivorelpp_vu_999999.ini"}, "nivorelpp_vu_000001.ini"},
+        {{"nivorelpp_vu_-00002.ini"}, "nivorelpp_vu_000000.ini"},
+        {{"nivorelpp_vu_-00001.ini", "nivorelpp_vu_000000.ini"}, "nivorelpp_vu_000001.ini"}};
     for (const SCase& c : cases)
     {
         for (const QString& name : entries(m_host.m_strUser))

@@ -230,3 +230,105 @@ TEST(HistoryStore, ThumbnailKeepsTheAspectAtAboutFiftyThousandPixels)
     EXPECT_NEAR(qGreen(thumb.pixel(100, 100)), 0x20, 1);
     EXPECT_FALSE(h.store.writeThumbnail(n, nullptr, 400, 300));
 }
+
+// "index.ini" lies in the user's folder: whatever it holds, the next entry is numbered one
+// after both a sound index and the highest entry present, with a name of nine digits.
+TEST(HistoryStore, ADamagedIndexGivesWayToTheEntriesPresent)
+{
+    struct SCase
+    {
+        const char* index; // nullptr: no index file
+        std::vector<int> present;
+        int read;
+        int next;
+    };
+    const SCase cases[] = {
+        {nullptr, {}, 0, 1},
+        {"7", {}, 7, 8},
+        {"50000000", {}, 50000000, 50000001},
+        {"2147483647", {}, 0, 1},
+        {"2147483648", {}, 0, 1},
+        {"99999999999", {2, 5}, 0, 6},
+        {"-1", {}, 0, 1},
+        {"-2147483648", {4}, 0, 5},
+        {"Zwei", {}, 0, 1},
+        {"", {3}, 0, 4},
+        {" 12 ", {}, 12, 13},
+        {"5", {1, 9}, 5, 10},
+        {"999999998", {}, 999999998, 999999999},
+        // The last number of nine digits: written over rather than a name of ten digits.
+        {"999999999", {}, 999999999, 999999999},
+        {"1000000000", {}, 0, 1},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.index != nullptr ? c.index : "(none)");
+        SHistoryFolder h;
+        QDir().mkpath(h.store.folder());
+        if (c.index != nullptr)
+        {
+            QFile index(h.store.folder() + "index.ini");
+            ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+            index.write(QByteArray("[General]\nIndex=") + c.index + "\n");
+        }
+        for (const int n : c.present)
+            QSettings(h.store.entryPath(n), QSettings::IniFormat).setValue("IsProject", false);
+        EXPECT_EQ(h.store.readHistoryIndex(), c.read);
+        EXPECT_EQ(h.images({h.file("a.jpg")}), c.next);
+        EXPECT_EQ(h.store.readHistoryIndex(), c.next);
+        const QStringList names = QDir(h.store.folder()).entryList({"hist_*"}, QDir::Files);
+        for (const QString& name : names)
+            EXPECT_EQ(name.size(), 18) << name.toStdString();
+        EXPECT_TRUE(names.contains(QString::asprintf("hist_%09d.ini", c.next)));
+    }
+}
+
+// The walks over the history go over the entry files present only, however high the index,
+// and an entry's image count never exceeds the keys it holds.
+TEST(HistoryStore, WalksGoOverTheEntriesPresentAndCountsStayWithinTheFile)
+{
+    SHistoryFolder h;
+    const QString a = h.file("a.jpg"), b = h.file("b.jpg");
+    h.images({a});
+    h.images({b});
+    h.store.writeHistoryIndex(50000000);
+    const int third = h.images({a, b});
+    EXPECT_EQ(third, 50000001);
+    // Names that are not the program's entries are left out of every walk.
+    for (const char* name : {"hist_1.ini", "hist_0000000001.ini", "hist_00000000x.ini", "hist_000000000.ini"})
+        QSettings(h.store.folder() + name, QSettings::IniFormat).setValue("IsProject", false);
+    EXPECT_EQ(h.store.entryNumbers(), (QList<int>{1, 2, third}));
+
+    // An entry that claims far more images than it names.
+    const QString forged = h.store.entryPath(7);
+    {
+        QSettings s(forged, QSettings::IniFormat);
+        s.setValue("IsProject", false);
+        s.setValue("ProductFamily", CHistoryStore::kProductFamily);
+        s.setValue("Images", 2147483647);
+        s.setValue("ImagePath_00000", a);
+    }
+    EXPECT_EQ(CHistoryStore::historyEntryImagePaths(forged).size(), 4) << "no more than the keys of the file";
+    EXPECT_EQ(CHistoryStore::historyEntryImageCount(forged), 4);
+    EXPECT_FALSE(CHistoryStore::isHistoryFileValid(forged));
+    {
+        QSettings s(forged, QSettings::IniFormat);
+        s.setValue("Images", -5);
+    }
+    EXPECT_TRUE(CHistoryStore::historyEntryImagePaths(forged).isEmpty());
+    EXPECT_EQ(CHistoryStore::historyEntryImageCount(forged), 0);
+
+    QStringList projects, images;
+    h.store.CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_EQ(images,
+              (QStringList{h.store.entryPath(1), h.store.entryPath(2), forged, h.store.entryPath(third)}));
+
+    // The same set once more replaces its entry, wherever it lies.
+    const int again = h.images({a});
+    EXPECT_EQ(again, third + 1);
+    h.store.removeDuplicateHistoryEntries(again);
+    EXPECT_FALSE(QFile::exists(h.store.entryPath(1)));
+    EXPECT_TRUE(QFile::exists(h.store.entryPath(2)));
+    h.store.CleanupHistoryEntries();
+    EXPECT_EQ(h.store.entryNumbers(), (QList<int>{2, 7, third, again}));
+}
