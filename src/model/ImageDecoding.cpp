@@ -73,9 +73,17 @@ SImageLoadResult Failure(EImageLoadStatus status, const QString& reason, int wid
     return result;
 }
 
-SImageLoadResult TooLarge(int width, int height)
+// A picture refused by its size: the bytes it needs and the budget, or the most pixels
+// the program decodes when it has more.
+SImageLoadResult TooLarge(int width, int height, int bitsPerPixel)
 {
-    return Failure(EImageLoadStatus::TooLarge, ImageTooLargeReason(width, height), width, height);
+    const std::uint64_t w = std::uint64_t(std::max(width, 0)), h = std::uint64_t(std::max(height, 0));
+    const QString reason =
+        w * h > kMostPixels
+            ? ImageTooManyPixelsReason(width, height, double(kMostPixels) / 1000000.0)
+            : ImageTooLargeForMemoryReason(
+                  width, height, BytesNeeded(w, h, unsigned(std::max(bitsPerPixel, 0))), MemoryBudget());
+    return Failure(EImageLoadStatus::TooLarge, reason, width, height);
 }
 
 SImageLoadResult Damaged(const QString& libraryMessage)
@@ -87,13 +95,12 @@ SImageLoadResult Damaged(const QString& libraryMessage)
 
 SImageLoadResult OutOfMemory()
 {
-    return Failure(EImageLoadStatus::OutOfMemory,
-                   DecodingText::tr("Speicherlimit beim Dekodieren überschritten"));
+    return Failure(EImageLoadStatus::OutOfMemory, DecoderOutOfMemoryReason(MemoryBudget()));
 }
 
 bool FitsBudget(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
 {
-    return BytesNeeded(width, height, bitsPerPixel) <= MemoryBudget();
+    return PictureFits(width, height, bitsPerPixel, MemoryBudget());
 }
 
 bool AcceptedPixelLayout(const SHeader& header)
@@ -229,7 +236,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage,
             return Damaged(libraryMessage);
         if (!FitsBudget(std::uint64_t(header.width), std::uint64_t(header.height),
                         unsigned(std::max(header.bitsPerPixel, 0))))
-            return TooLarge(header.width, header.height);
+            return TooLarge(header.width, header.height, header.bitsPerPixel);
         SImageLoadResult checked;
         checked.status = EImageLoadStatus::Checked;
         checked.width = header.width;
@@ -237,7 +244,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage,
         return checked;
     }
     case kTooLarge:
-        return TooLarge(header.width, header.height);
+        return TooLarge(header.width, header.height, header.bitsPerPixel);
     case kOutOfMemory:
         return OutOfMemory();
     case kUnsupported:
@@ -280,22 +287,20 @@ QStringList HelperArguments(const QString& path, FREE_IMAGE_FORMAT format, EHelp
 }
 
 // Program, arguments and limits of a helper process: address space and processor time
-// from the budget and the time limit, no core file.
+// from the budget and the time limit, no core file; each within the hard limit the
+// program itself has, which the helper cannot exceed either.
 void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const QStringList& arguments)
 {
-    const rlim_t addressSpace = rlim_t(settings.budget + kHelperOverheadBytes);
-    const rlim_t seconds = rlim_t(settings.timeLimitMs / 1000 + 1);
+    const std::uint64_t addressSpace = settings.budget + kHelperOverheadBytes;
+    const std::uint64_t seconds = std::uint64_t(settings.timeLimitMs / 1000 + 1);
     process.setProgram(settings.program);
     process.setArguments(arguments);
     process.setChildProcessModifier(
         [addressSpace, seconds]
         {
-            rlimit limit{addressSpace, addressSpace};
-            setrlimit(RLIMIT_AS, &limit);
-            limit = {seconds, seconds};
-            setrlimit(RLIMIT_CPU, &limit);
-            limit = {0, 0};
-            setrlimit(RLIMIT_CORE, &limit);
+            LimitResource(RLIMIT_AS, addressSpace);
+            LimitResource(RLIMIT_CPU, seconds);
+            LimitResource(RLIMIT_CORE, 0);
         });
 }
 
@@ -634,7 +639,12 @@ SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bo
     const double decoding = MP_TimerStart();
     result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
     if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms Decode in process\n", MP_TimerElapsedMs(decoding));
-    if (result.bitmap == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
+    if (result.bitmap == nullptr)
+    {
+        const QString message = FreeImageLastLoadMessages().value(0);
+        if (MentionsMemory(message.toLocal8Bit().constData())) return OutOfMemory();
+        return Damaged(message);
+    }
     result.status = EImageLoadStatus::Loaded;
     return result;
 }
@@ -684,7 +694,12 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format)
 
 std::uint64_t MemoryBudget()
 {
-    return MP_MemoryBudget();
+    // The helper cannot have more address space than the hard limit it inherits.
+    const std::uint64_t budget = MP_MemoryBudget();
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_max == RLIM_INFINITY) return budget;
+    const std::uint64_t hard = std::uint64_t(limit.rlim_max);
+    return std::min(budget, hard > 2 * kHelperOverheadBytes ? hard - kHelperOverheadBytes : hard / 2);
 }
 
 void SetMemoryBudget(std::uint64_t bytes)
