@@ -3,6 +3,7 @@
 #include "engine/MP_State.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -21,13 +22,20 @@ std::atomic<double> g_ceiling{0.0};
 
 namespace
 {
-// The number in bytes after key in a /proc file whose lines read "Key:   123 kB"; 0 when
-// missing. A /proc file reports size 0, so it is read to its end rather than up to its size.
-std::uint64_t ProcFileKibibytes(const QString& path, const QByteArray& key)
+// The whole text of a /proc file, which reports size 0 and is therefore read to its end
+// rather than up to its size.
+QByteArray ProcFileText(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
-    for (const QByteArray& line : file.readAll().split('\n'))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    return file.readAll();
+}
+
+// The number in bytes after key in the text of a /proc file whose lines read
+// "Key:   123 kB"; 0 when missing.
+std::uint64_t KibibytesAfter(const QByteArray& text, const QByteArray& key)
+{
+    for (const QByteArray& line : text.split('\n'))
     {
         if (!line.startsWith(key)) continue;
         bool ok = false;
@@ -53,29 +61,32 @@ QByteArray FirstLine(const QString& path)
     return file.readLine(256).trimmed();
 }
 
-// The folder of this process's cgroup in the version 2 hierarchy ("0::<path>" of
-// /proc/self/cgroup below the mount point of the cgroup2 file system); empty when there
-// is none.
-QString UnifiedCgroupFolder()
+// The folders of this process's cgroup and of the cgroups above it in the version 2
+// hierarchy ("0::<path>" of /proc/self/cgroup below the mount point of the cgroup2 file
+// system), the process's own first; the root, which has no limit, is not among them.
+// Empty when there is no such hierarchy.
+QStringList UnifiedCgroupFolders()
 {
-    QFile cgroups(QStringLiteral("/proc/self/cgroup"));
-    if (!cgroups.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
     QByteArray relative;
-    for (const QByteArray& line : cgroups.readAll().split('\n'))
+    for (const QByteArray& line : ProcFileText(QStringLiteral("/proc/self/cgroup")).split('\n'))
         if (line.startsWith("0::")) relative = line.mid(3).trimmed();
-    if (relative.isEmpty()) return {};
+    if (!relative.startsWith('/')) return {};
     // Fields of /proc/self/mountinfo: ... mount point (5th) ... " - " file system type ...
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    for (const QByteArray& line : mounts.readAll().split('\n'))
+    QByteArray mountPoint;
+    for (const QByteArray& line : ProcFileText(QStringLiteral("/proc/self/mountinfo")).split('\n'))
     {
         const qsizetype separator = line.indexOf(" - ");
         if (separator < 0 || !line.mid(separator + 3).startsWith("cgroup2 ")) continue;
         const QList<QByteArray> fields = line.left(separator).split(' ');
         if (fields.size() < 5) continue;
-        return QString::fromLocal8Bit(fields[4] + relative);
+        mountPoint = fields[4];
+        break;
     }
-    return {};
+    if (mountPoint.isEmpty()) return {};
+    QStringList folders;
+    for (QByteArray path = relative; path.size() > 1; path.truncate(path.lastIndexOf('/')))
+        folders.append(QString::fromLocal8Bit(mountPoint + path));
+    return folders;
 }
 
 std::atomic<SMemoryFigures (*)()> g_figuresReader{nullptr};
@@ -85,23 +96,30 @@ SMemoryFigures MP_ReadMemoryFigures()
 {
     if (SMemoryFigures(*reader)() = g_figuresReader.load()) return reader();
     SMemoryFigures figures;
-    figures.memAvailable = ProcFileKibibytes(QStringLiteral("/proc/meminfo"), "MemAvailable:");
+    figures.memAvailable = KibibytesAfter(ProcFileText(QStringLiteral("/proc/meminfo")), "MemAvailable:");
     figures.addressSpaceLimit = SoftLimit(RLIMIT_AS);
     figures.dataLimit = SoftLimit(RLIMIT_DATA);
     if (figures.addressSpaceLimit != 0 || figures.dataLimit != 0)
     {
-        figures.addressSpaceUsed = ProcFileKibibytes(QStringLiteral("/proc/self/status"), "VmSize:");
-        figures.dataUsed = ProcFileKibibytes(QStringLiteral("/proc/self/status"), "VmData:");
+        const QByteArray status = ProcFileText(QStringLiteral("/proc/self/status"));
+        figures.addressSpaceUsed = KibibytesAfter(status, "VmSize:");
+        figures.dataUsed = KibibytesAfter(status, "VmData:");
     }
-    if (const QString folder = UnifiedCgroupFolder(); !folder.isEmpty())
+    // A process stays in its cgroup: the folders are looked up once. Of the cgroups with
+    // a limit ("max" when a cgroup has none of its own) the one with the least left counts.
+    static const QStringList cgroupFolders = UnifiedCgroupFolders();
+    for (const QString& folder : cgroupFolders)
     {
         bool ok = false;
-        // "max" when the cgroup has no limit of its own.
         const std::uint64_t limit = FirstLine(folder + QStringLiteral("/memory.max")).toULongLong(&ok);
-        if (ok && limit > 0)
+        if (!ok || limit == 0) continue;
+        const std::uint64_t used = FirstLine(folder + QStringLiteral("/memory.current")).toULongLong();
+        const auto left = [](std::uint64_t max, std::uint64_t current)
+        { return max > current ? max - current : 0; };
+        if (figures.cgroupLimit == 0 || left(limit, used) < left(figures.cgroupLimit, figures.cgroupUsed))
         {
             figures.cgroupLimit = limit;
-            figures.cgroupUsed = FirstLine(folder + QStringLiteral("/memory.current")).toULongLong();
+            figures.cgroupUsed = used;
         }
     }
     return figures;

@@ -15,7 +15,8 @@ struct SMemoryFigures
     std::uint64_t addressSpaceUsed = 0;  // "VmSize" of /proc/self/status
     std::uint64_t dataLimit = 0;         // soft RLIMIT_DATA
     std::uint64_t dataUsed = 0;          // "VmData" of /proc/self/status
-    std::uint64_t cgroupLimit = 0;       // "memory.max" of the process's cgroup (v2)
+    std::uint64_t cgroupLimit = 0;       // "memory.max" of the process's cgroup (v2) or of
+                                         // one above it, the one with the least left
     std::uint64_t cgroupUsed = 0;        // "memory.current" of that cgroup
 };
 // The figures as the system reports them now.

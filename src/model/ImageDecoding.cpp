@@ -49,12 +49,13 @@ constexpr int kDefaultTimeLimitMs = 8000;
 std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
 std::mutex g_helperMutex;
 QString g_helperPath;
+bool g_bSetHelperStartedAhead = false;
 
-// True while no other helper program has been set.
+// True while the program's own helper is in use, or one set to be started ahead as it is.
 bool UsesOwnHelper()
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
-    return g_helperPath.isEmpty();
+    return g_helperPath.isEmpty() || g_bSetHelperStartedAhead;
 }
 
 // Texts of the ImageDecoding translation context.
@@ -365,9 +366,25 @@ SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitM
     return Interpret(answer, libraryMessage, task);
 }
 
-QString HelperMissingReason()
+// Why the helper program cannot be started, judged before any start: it is missing (a
+// broken installation) or no program. Empty when it looks startable. A load then fails at
+// once with this reason instead of trying.
+QString HelperUnusableReason(const QString& program)
 {
-    return DecodingText::tr("Dekodierprogramm nicht gefunden");
+    const QFileInfo info(program);
+    if (!info.isAbsolute() || !info.exists() || info.isDir())
+        return DecodingText::tr("Dekodierprogramm nicht gefunden") + ": " + QDir::toNativeSeparators(program);
+    if (!info.isFile() || !info.isExecutable())
+        return DecodingText::tr("Dekodierprogramm lässt sich nicht starten") + ": " +
+               QDir::toNativeSeparators(program);
+    return QString();
+}
+
+// Why a helper that looked startable did not start.
+QString HelperNotStartedReason(const QProcess& process)
+{
+    return DecodingText::tr("Dekodierprogramm lässt sich nicht starten") + ": " +
+           QDir::toNativeSeparators(process.program()) + " (" + process.errorString() + ")";
 }
 
 // The helper program started ahead of the next file, so that a file does not wait for a
@@ -418,7 +435,11 @@ protected:
         while (true)
         {
             const SHelperSettings settings = SHelperSettings::current().ahead();
-            if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
+            // A helper that cannot be started is not tried until the settings change or
+            // after a while: each load then reports it at once.
+            if (!HelperUnusableReason(settings.program).isEmpty())
+                end(spare);
+            else if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
             {
                 end(spare);
                 spare = std::make_unique<QProcess>();
@@ -545,8 +566,8 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
                            const std::atomic<bool>* cancel)
 {
     const SHelperSettings settings = SHelperSettings::current();
-    if (!QFileInfo(settings.program).isAbsolute())
-        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+    if (const QString unusable = HelperUnusableReason(settings.program); !unusable.isEmpty())
+        return Failure(EImageLoadStatus::DecoderMissing, unusable);
     const bool timing = MP_UI_GetTimingOutput() != 0;
     const double started = MP_TimerStart();
     // The program's own helper is started ahead; one set in its place is started here.
@@ -567,7 +588,7 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(5000))
-        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+        return Failure(EImageLoadStatus::DecoderMissing, HelperNotStartedReason(process));
     if (timing)
         std::printf("%11.4f ms Decoding helper started (%s)\n", MP_TimerElapsedMs(started), TaskName(task));
     return AwaitHelper(process, task, settings.timeLimitMs, cancel);
@@ -724,10 +745,11 @@ QString HelperProgramPath()
     return SystemFolders::helperProgram(QStringLiteral("ImageDecodeHelper"));
 }
 
-void SetHelperProgramPath(const QString& path)
+void SetHelperProgramPath(const QString& path, bool startedAhead)
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
     g_helperPath = path;
+    g_bSetHelperStartedAhead = startedAhead;
 }
 
 void StartHelperAhead()

@@ -6,6 +6,7 @@
 #include "ModelTestSupport.h"
 #include "fuzz/HostileImages.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -465,4 +466,61 @@ TEST_F(ImageDecodingTest, HelperStaysWithinTheAddressSpaceItInherits)
     EXPECT_EQ(refused.bitmap, nullptr);
     EXPECT_TRUE(refused.reason.contains("Arbeitsspeicher")) << refused.reason.toStdString();
     EXPECT_FALSE(refused.reason.contains(QString::fromUtf8("beschädigt")));
+}
+
+// A broken installation (the helper program missing, not a program, or dying at once)
+// fails each load at once with a reason that names the helper, whether the helper is
+// started for its file or ahead of it as the program's own; the file is not opened. Once
+// the helper is back, files open again.
+TEST_F(ImageDecodingTest, BrokenHelperFailsEveryLoadAtOnceWithAReason)
+{
+    BitmapPtr colour = MakeRgb24(20, 12, [](int x, int y) { return unsigned(x * 0x0b0000 + y * 0x000d00); });
+    const QString pictures[] = {SavedPicture(FIF_JPEG, colour.get(), "b.jpg"),
+                                SavedPicture(FIF_TARGA, colour.get(), "b.tga")};
+    const QString notAProgram = Write("not-a-program", QByteArray(64, '\x7f'));
+    QFile::setPermissions(notAProgram, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString notExecutable = Write("not-executable", "#!/bin/sh\nexit 0\n");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("a-folder"));
+    struct SCase
+    {
+        QString helper;
+        EImageLoadStatus status;
+        QString reason;
+    };
+    const SCase cases[] = {
+        {m_dir.filePath("no-such-helper"), EImageLoadStatus::DecoderMissing,
+         "Dekodierprogramm nicht gefunden: " + m_dir.filePath("no-such-helper")},
+        {m_dir.filePath("a-folder"), EImageLoadStatus::DecoderMissing,
+         "Dekodierprogramm nicht gefunden: " + m_dir.filePath("a-folder")},
+        {notExecutable, EImageLoadStatus::DecoderMissing,
+         QString::fromUtf8("Dekodierprogramm lässt sich nicht starten: ") + notExecutable},
+        {notAProgram, EImageLoadStatus::DecoderMissing,
+         QString::fromUtf8("Dekodierprogramm lässt sich nicht starten: ") + notAProgram},
+        {FakeHelper("exit 3"), EImageLoadStatus::DecoderCrashed, "Der Decoder ist abgestürzt"},
+    };
+    for (const bool ahead : {false, true})
+        for (const SCase& c : cases)
+            for (const QString& picture : pictures)
+            {
+                SCOPED_TRACE((ahead ? "started ahead: " : "") + c.helper.toStdString() + " " +
+                             picture.toStdString());
+                ImageDecoding::SetHelperProgramPath(c.helper, ahead);
+                // A bound far above a failure at once, far below the loader's own bound
+                // (the decode time limit and a margin) that a wait would run into.
+                QElapsedTimer clock;
+                clock.start();
+                SImageLoadResult result = ImageDecoding::Load(picture, false);
+                EXPECT_LT(clock.elapsed(), 20000);
+                EXPECT_EQ(result.status, c.status);
+                EXPECT_TRUE(result.reason.startsWith(c.reason)) << result.reason.toStdString();
+                EXPECT_EQ(result.bitmap, nullptr);
+                result.release();
+            }
+    ImageDecoding::SetHelperProgramPath(QString());
+    for (const QString& picture : pictures)
+    {
+        SImageLoadResult result = ImageDecoding::Load(picture, false);
+        EXPECT_EQ(result.status, EImageLoadStatus::Loaded) << result.reason.toStdString();
+        result.release();
+    }
 }
