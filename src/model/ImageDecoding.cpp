@@ -171,6 +171,9 @@ public:
     bool hasHeader() const { return m_headerBytes == sizeof m_header; }
     std::uint64_t bytesTaken() const { return m_headerBytes + m_pixelBytes; }
     bool anything() const { return m_headerBytes > 0; }
+    // True when the answer stopped at a sound header of a picture beyond the budget (which
+    // may have shrunk since the helper was asked).
+    bool overBudget() const { return m_bOverBudget; }
     const SHeader& header() const { return m_header; }
     bool complete() const { return m_bitmap != nullptr && m_pixelBytes == expectedPixelBytes(); }
     FIBITMAP* takeBitmap()
@@ -188,7 +191,10 @@ private:
         if (m_header.width <= 0 || m_header.height <= 0 || !AcceptedPixelLayout(m_header)) return false;
         if (!FitsBudget(std::uint64_t(m_header.width), std::uint64_t(m_header.height),
                         unsigned(m_header.bitsPerPixel)))
+        {
+            m_bOverBudget = true;
             return false;
+        }
         m_bitmap = FreeImage_AllocateT(FREE_IMAGE_TYPE(m_header.imageType), m_header.width, m_header.height,
                                        m_header.bitsPerPixel);
         if (m_bitmap == nullptr || FreeImage_GetLine(m_bitmap) != m_header.lineBytes) return false;
@@ -205,7 +211,17 @@ private:
     std::size_t m_headerBytes = 0;
     FIBITMAP* m_bitmap = nullptr;
     std::uint64_t m_pixelBytes = 0;
+    bool m_bOverBudget = false;
 };
+
+// The result of an answer that was given up: a picture beyond the budget is too large,
+// anything else breaks the protocol.
+SImageLoadResult BrokenAnswer(const CHelperAnswer& answer, const QString& libraryMessage)
+{
+    if (answer.overBudget())
+        return TooLarge(answer.header().width, answer.header().height, answer.header().bitsPerPixel);
+    return Damaged(libraryMessage);
+}
 
 QString LastLine(const QByteArray& text)
 {
@@ -357,7 +373,7 @@ SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitM
         return Failure(EImageLoadStatus::TimedOut,
                        DecodingText::tr("Zeitlimit beim Dekodieren überschritten"));
     case EImageLoadStatus::Damaged:
-        return Damaged(libraryMessage);
+        return BrokenAnswer(answer, libraryMessage);
     default:
         break;
     }
@@ -840,7 +856,7 @@ SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes
     CHelperAnswer reader;
     const qsizetype piece = std::max<qsizetype>(1, pieceBytes);
     for (qsizetype offset = 0; offset < answer.size(); offset += piece)
-        if (!reader.take(answer.mid(offset, piece))) return Damaged(QString());
+        if (!reader.take(answer.mid(offset, piece))) return BrokenAnswer(reader, QString());
     return Interpret(reader, QString(), EHelperTask::Decode);
 }
 

@@ -350,9 +350,11 @@ TEST_F(ImageDecodingTest, HelperAnswerIsReadInAnyPieces)
     EXPECT_EQ(refused.status, EImageLoadStatus::TooLarge);
     EXPECT_EQ(refused.reason,
               QString::fromUtf8("Bild zu groß: 100000×100000 Pixel, höchstens 250 Megapixel"));
+    // A budget that shrank since the helper was asked: the picture is too large, not damaged.
     ImageDecoding::SetMemoryBudget(50); // the picture needs 3 × 2 × (3 + 6) bytes
-    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(answer, 64).status,
-              EImageLoadStatus::Damaged); // beyond the budget
+    SImageLoadResult beyond = ImageDecoding::ReadHelperAnswer(answer, 64);
+    EXPECT_EQ(beyond.status, EImageLoadStatus::TooLarge);
+    EXPECT_EQ(beyond.reason, ImageTooLargeForMemoryReason(3, 2, 54, 50));
 }
 
 namespace
