@@ -598,10 +598,10 @@ TEST(Series, NoReserveNoLoading)
 }
 
 // A small picture's short side is raised to 500 pixels with its aspect kept, but a thin
-// one is not raised past the largest picture the memory budget holds: a 400×1 file would
-// become 200100×500 (100 megapixels). It is refused as too small instead, without ever
-// holding more than its few pixels.
-TEST(Series, ThinPicturesAreNotRaisedPastTheMemoryBudget)
+// one is not raised past 12 megapixels nor past the largest picture the memory budget
+// holds: a 400×1 file would become 200100×500 (100 megapixels). It is refused as too small
+// instead, without ever holding more than its few pixels.
+TEST(Series, ThinPicturesAreNotRaisedToHugeSizes)
 {
     CTestHost host;
     QTemporaryDir dir;
@@ -615,7 +615,8 @@ TEST(Series, ThinPicturesAreNotRaisedPastTheMemoryBudget)
     const Case cases[] = {
         {400, 1, 0, 0},         // 200,100 × 500 would be 100 megapixels
         {1, 400, 0, 0},         // the same upright
-        {30000, 300, 0, 0},     // 50,041 × 500 would be 25 megapixels
+        {30000, 300, 0, 0},     // 50,041 × 500 would be 25 megapixels, beyond the budget
+        {20000, 300, 0, 0},     // 33,375 × 500 would be 16.7 megapixels, within it
         {400, 300, 667, 500},   // an ordinary small picture is raised
         {3000, 300, 5002, 500}, // a wide one too, while it stays within the budget
     };
