@@ -6,9 +6,30 @@
 
 #include <cstdint>
 
-// Bytes the system reports available ("MemAvailable" of /proc/meminfo) plus those of
-// the blocks kept for reuse (MP_KeptBlockBytes); 2 GiB when that cannot be read. A value
-// set here replaces the measurement (0 measures again).
+// The figures that bound the memory of this process, in bytes; 0 where a figure is
+// unknown or there is no limit.
+struct SMemoryFigures
+{
+    std::uint64_t memAvailable = 0;      // "MemAvailable" of /proc/meminfo
+    std::uint64_t addressSpaceLimit = 0; // soft RLIMIT_AS
+    std::uint64_t addressSpaceUsed = 0;  // "VmSize" of /proc/self/status
+    std::uint64_t dataLimit = 0;         // soft RLIMIT_DATA
+    std::uint64_t dataUsed = 0;          // "VmData" of /proc/self/status
+    std::uint64_t cgroupLimit = 0;       // "memory.max" of the process's cgroup (v2) or of
+                                         // one above it, the one with the least left
+    std::uint64_t cgroupUsed = 0;        // "memory.current" of that cgroup
+};
+// The figures as the system reports them now.
+SMemoryFigures MP_ReadMemoryFigures();
+// Replaces the reader of the figures (null: the system's again).
+void MP_SetMemoryFiguresReader(SMemoryFigures (*reader)());
+// What the figures leave this process: the smallest of MemAvailable, each process limit
+// minus what the process already uses (none left when it uses it all) and the cgroup's
+// limit minus its use. 2 GiB stand in for MemAvailable when it cannot be read.
+std::uint64_t MP_AvailableMemoryOf(const SMemoryFigures& figures);
+
+// MP_AvailableMemoryOf the figures read now, plus the bytes of the blocks kept for reuse
+// (MP_KeptBlockBytes). A value set here replaces the measurement (0 measures again).
 std::uint64_t MP_AvailableMemory();
 void MP_SetAvailableMemory(std::uint64_t bytes);
 // Half of the available memory, within 256 MiB and 16 GiB. A value set here replaces

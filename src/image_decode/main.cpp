@@ -180,16 +180,10 @@ int Report(EStatus status, FIBITMAP* bitmap = nullptr)
     return WriteAll(&header, sizeof header) ? 0 : 1;
 }
 
-bool MentionsMemory(const std::string& message)
-{
-    return message.find("memory") != std::string::npos || message.find("Memory") != std::string::npos ||
-           message.find("allocat") != std::string::npos;
-}
-
 bool OverBudget(FIBITMAP* bitmap, std::uint64_t budget)
 {
-    return BytesNeeded(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), FreeImage_GetBPP(bitmap)) >
-           budget;
+    return !PictureFits(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), FreeImage_GetBPP(bitmap),
+                        budget);
 }
 
 // The pixel types the program converts; anything else becomes float RGB first.
@@ -218,7 +212,7 @@ int ReadMetadata(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budge
     if (!FreeImage_FIFSupportsNoPixels(format)) return Report(kUnsupported);
     const int flags = format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0;
     FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS | flags);
-    if (header == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
+    if (header == nullptr) return Report(MentionsMemory(g_lastMessage.c_str()) ? kOutOfMemory : kDamaged);
     const bool empty = FreeImage_GetWidth(header) == 0 || FreeImage_GetHeight(header) == 0;
     const EStatus status = empty ? kDamaged : OverBudget(header, budget) ? kTooLarge : kMetadataRead;
     if (status == kMetadataRead && format == FIF_RAW)
@@ -234,7 +228,7 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
     if (FreeImage_FIFSupportsNoPixels(format))
     {
         FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS);
-        if (header == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
+        if (header == nullptr) return Report(MentionsMemory(g_lastMessage.c_str()) ? kOutOfMemory : kDamaged);
         const bool tooLarge = OverBudget(header, budget);
         const int status = tooLarge ? Report(kTooLarge, header) : 0;
         FreeImage_Unload(header);
@@ -242,7 +236,7 @@ int Decode(const char* path, FREE_IMAGE_FORMAT format, std::uint64_t budget)
     }
     if (format == FIF_TARGA && TargaTooShort(path)) return Report(kDamaged);
     FIBITMAP* bitmap = LoadFile(format, path, 0);
-    if (bitmap == nullptr) return Report(MentionsMemory(g_lastMessage) ? kOutOfMemory : kDamaged);
+    if (bitmap == nullptr) return Report(MentionsMemory(g_lastMessage.c_str()) ? kOutOfMemory : kDamaged);
     if (g_readsPastEnd >= kTruncatedReads || !FreeImage_HasPixels(bitmap) ||
         FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0)
     {
@@ -324,12 +318,10 @@ int Run(int argc, char** argv)
     if (*end != '\0' || format < 0 || format >= FreeImage_GetFIFCount()) return Report(kBadArguments);
     const unsigned long long budget = std::strtoull(argv[3], &end, 10);
     if (*end != '\0' || budget == 0) return Report(kBadArguments);
-    if (requested)
-    {
-        // Started ahead with the largest budget: from here on the file's own limits hold.
-        rlimit limit{rlim_t(budget + kHelperOverheadBytes), rlim_t(budget + kHelperOverheadBytes)};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0) return Report(kBadArguments);
-    }
+    // Started ahead with the largest budget: from here on the file's own limits hold,
+    // within the hard limit this process inherited. Lowering a limit does not fail; if
+    // it did, the inherited limit would still hold.
+    if (requested) LimitResource(RLIMIT_AS, budget + kHelperOverheadBytes);
     FreeImage_SetOutputMessage(LibraryMessage);
     try
     {

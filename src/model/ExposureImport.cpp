@@ -521,9 +521,17 @@ FIBITMAP* CExposureSeries::ScaleLoadedBitmap(FIBITMAP* bitmap, float factor, int
     double h = double(std::max<long long>(k * sourceHeight / 100, 1));
     if (w < 500.25 || h < 500.25)
     {
+        // The smaller side is raised to the least size with the aspect kept. The raise
+        // serves small pictures: one that would take a thin picture past 12 megapixels
+        // (the size of the 32-bit build) or past the largest picture the memory holds is
+        // not made. The picture stays below the least size and the series refuses it as
+        // too small, rather than have a few hundred pixels fill gigabytes.
         const double q = std::min(w / 500.25, h / 500.25);
-        w /= q;
-        h /= q;
+        if (!MP_ImageExceedsLimit(w / q, h / q) && w / q * (h / q) <= MP_MEGAPIXELS_32BIT * 1000000.0)
+        {
+            w /= q;
+            h /= q;
+        }
     }
     const double limit = MP_GetMaxImageMegapixels();
     while (w * h / 1000000.0 > limit)

@@ -4,7 +4,10 @@
 // lineBytes long without padding. Asked for the metadata only, it answers with the header
 // alone. Plain C++ so that the helper needs nothing but the image library.
 
+#include <sys/resource.h>
+
 #include <cstdint>
+#include <cstring>
 
 namespace ImageDecodeProtocol
 {
@@ -53,5 +56,37 @@ inline std::uint64_t BytesNeeded(std::uint64_t width, std::uint64_t height, unsi
 {
     const std::uint64_t bytesPerPixel = (bitsPerPixel < 24 ? 24 : bitsPerPixel) / 8;
     return width * height * (bytesPerPixel + 6);
+}
+
+// The most pixels a picture may have to be decoded at all: the largest picture of any
+// build. A larger one would only be decoded to be shrunk, at a cost far beyond what it
+// becomes.
+constexpr std::uint64_t kMostPixels = 250000000;
+
+// True when a picture of this size is decoded: no more than kMostPixels and within budget.
+inline bool PictureFits(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel,
+                        std::uint64_t budget)
+{
+    return width * height <= kMostPixels && BytesNeeded(width, height, bitsPerPixel) <= budget;
+}
+
+// Sets the soft and hard limit of resource to value, or to the hard limit inherited when
+// that is lower: a process may lower its limits, never raise the hard one. Safe between
+// fork and exec. False when the system refuses.
+inline bool LimitResource(int resource, std::uint64_t value)
+{
+    rlimit limit{};
+    if (::getrlimit(resource, &limit) != 0) return false;
+    rlim_t wanted = rlim_t(value);
+    if (limit.rlim_max != RLIM_INFINITY && wanted > limit.rlim_max) wanted = limit.rlim_max;
+    limit.rlim_cur = limit.rlim_max = wanted;
+    return ::setrlimit(resource, &limit) == 0;
+}
+
+// True when a decoder's message says it ran out of memory.
+inline bool MentionsMemory(const char* message)
+{
+    return message != nullptr &&
+           (std::strstr(message, "emory") != nullptr || std::strstr(message, "allocat") != nullptr);
 }
 } // namespace ImageDecodeProtocol

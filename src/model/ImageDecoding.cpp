@@ -49,12 +49,13 @@ constexpr int kDefaultTimeLimitMs = 8000;
 std::atomic<int> g_timeLimitMs{kDefaultTimeLimitMs};
 std::mutex g_helperMutex;
 QString g_helperPath;
+bool g_bSetHelperStartedAhead = false;
 
-// True while no other helper program has been set.
+// True while the program's own helper is in use, or one set to be started ahead as it is.
 bool UsesOwnHelper()
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
-    return g_helperPath.isEmpty();
+    return g_helperPath.isEmpty() || g_bSetHelperStartedAhead;
 }
 
 // Texts of the ImageDecoding translation context.
@@ -73,9 +74,17 @@ SImageLoadResult Failure(EImageLoadStatus status, const QString& reason, int wid
     return result;
 }
 
-SImageLoadResult TooLarge(int width, int height)
+// A picture refused by its size: the bytes it needs and the budget, or the most pixels
+// the program decodes when it has more.
+SImageLoadResult TooLarge(int width, int height, int bitsPerPixel)
 {
-    return Failure(EImageLoadStatus::TooLarge, ImageTooLargeReason(width, height), width, height);
+    const std::uint64_t w = std::uint64_t(std::max(width, 0)), h = std::uint64_t(std::max(height, 0));
+    const QString reason =
+        w * h > kMostPixels
+            ? ImageTooManyPixelsReason(width, height, double(kMostPixels) / 1000000.0)
+            : ImageTooLargeForMemoryReason(
+                  width, height, BytesNeeded(w, h, unsigned(std::max(bitsPerPixel, 0))), MemoryBudget());
+    return Failure(EImageLoadStatus::TooLarge, reason, width, height);
 }
 
 SImageLoadResult Damaged(const QString& libraryMessage)
@@ -87,13 +96,12 @@ SImageLoadResult Damaged(const QString& libraryMessage)
 
 SImageLoadResult OutOfMemory()
 {
-    return Failure(EImageLoadStatus::OutOfMemory,
-                   DecodingText::tr("Speicherlimit beim Dekodieren überschritten"));
+    return Failure(EImageLoadStatus::OutOfMemory, DecoderOutOfMemoryReason(MemoryBudget()));
 }
 
 bool FitsBudget(std::uint64_t width, std::uint64_t height, unsigned bitsPerPixel)
 {
-    return BytesNeeded(width, height, bitsPerPixel) <= MemoryBudget();
+    return PictureFits(width, height, bitsPerPixel, MemoryBudget());
 }
 
 bool AcceptedPixelLayout(const SHeader& header)
@@ -163,6 +171,9 @@ public:
     bool hasHeader() const { return m_headerBytes == sizeof m_header; }
     std::uint64_t bytesTaken() const { return m_headerBytes + m_pixelBytes; }
     bool anything() const { return m_headerBytes > 0; }
+    // True when the answer stopped at a sound header of a picture beyond the budget (which
+    // may have shrunk since the helper was asked).
+    bool overBudget() const { return m_bOverBudget; }
     const SHeader& header() const { return m_header; }
     bool complete() const { return m_bitmap != nullptr && m_pixelBytes == expectedPixelBytes(); }
     FIBITMAP* takeBitmap()
@@ -180,7 +191,10 @@ private:
         if (m_header.width <= 0 || m_header.height <= 0 || !AcceptedPixelLayout(m_header)) return false;
         if (!FitsBudget(std::uint64_t(m_header.width), std::uint64_t(m_header.height),
                         unsigned(m_header.bitsPerPixel)))
+        {
+            m_bOverBudget = true;
             return false;
+        }
         m_bitmap = FreeImage_AllocateT(FREE_IMAGE_TYPE(m_header.imageType), m_header.width, m_header.height,
                                        m_header.bitsPerPixel);
         if (m_bitmap == nullptr || FreeImage_GetLine(m_bitmap) != m_header.lineBytes) return false;
@@ -197,7 +211,17 @@ private:
     std::size_t m_headerBytes = 0;
     FIBITMAP* m_bitmap = nullptr;
     std::uint64_t m_pixelBytes = 0;
+    bool m_bOverBudget = false;
 };
+
+// The result of an answer that was given up: a picture beyond the budget is too large,
+// anything else breaks the protocol.
+SImageLoadResult BrokenAnswer(const CHelperAnswer& answer, const QString& libraryMessage)
+{
+    if (answer.overBudget())
+        return TooLarge(answer.header().width, answer.header().height, answer.header().bitsPerPixel);
+    return Damaged(libraryMessage);
+}
 
 QString LastLine(const QByteArray& text)
 {
@@ -229,7 +253,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage,
             return Damaged(libraryMessage);
         if (!FitsBudget(std::uint64_t(header.width), std::uint64_t(header.height),
                         unsigned(std::max(header.bitsPerPixel, 0))))
-            return TooLarge(header.width, header.height);
+            return TooLarge(header.width, header.height, header.bitsPerPixel);
         SImageLoadResult checked;
         checked.status = EImageLoadStatus::Checked;
         checked.width = header.width;
@@ -237,7 +261,7 @@ SImageLoadResult Interpret(CHelperAnswer& answer, const QString& libraryMessage,
         return checked;
     }
     case kTooLarge:
-        return TooLarge(header.width, header.height);
+        return TooLarge(header.width, header.height, header.bitsPerPixel);
     case kOutOfMemory:
         return OutOfMemory();
     case kUnsupported:
@@ -280,22 +304,20 @@ QStringList HelperArguments(const QString& path, FREE_IMAGE_FORMAT format, EHelp
 }
 
 // Program, arguments and limits of a helper process: address space and processor time
-// from the budget and the time limit, no core file.
+// from the budget and the time limit, no core file; each within the hard limit the
+// program itself has, which the helper cannot exceed either.
 void ConfigureHelper(QProcess& process, const SHelperSettings& settings, const QStringList& arguments)
 {
-    const rlim_t addressSpace = rlim_t(settings.budget + kHelperOverheadBytes);
-    const rlim_t seconds = rlim_t(settings.timeLimitMs / 1000 + 1);
+    const std::uint64_t addressSpace = settings.budget + kHelperOverheadBytes;
+    const std::uint64_t seconds = std::uint64_t(settings.timeLimitMs / 1000 + 1);
     process.setProgram(settings.program);
     process.setArguments(arguments);
     process.setChildProcessModifier(
         [addressSpace, seconds]
         {
-            rlimit limit{addressSpace, addressSpace};
-            setrlimit(RLIMIT_AS, &limit);
-            limit = {seconds, seconds};
-            setrlimit(RLIMIT_CPU, &limit);
-            limit = {0, 0};
-            setrlimit(RLIMIT_CORE, &limit);
+            LimitResource(RLIMIT_AS, addressSpace);
+            LimitResource(RLIMIT_CPU, seconds);
+            LimitResource(RLIMIT_CORE, 0);
         });
 }
 
@@ -351,7 +373,7 @@ SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitM
         return Failure(EImageLoadStatus::TimedOut,
                        DecodingText::tr("Zeitlimit beim Dekodieren überschritten"));
     case EImageLoadStatus::Damaged:
-        return Damaged(libraryMessage);
+        return BrokenAnswer(answer, libraryMessage);
     default:
         break;
     }
@@ -360,9 +382,25 @@ SImageLoadResult AwaitHelper(QProcess& process, EHelperTask task, int timeLimitM
     return Interpret(answer, libraryMessage, task);
 }
 
-QString HelperMissingReason()
+// Why the helper program cannot be started, judged before any start: it is missing (a
+// broken installation) or no program. Empty when it looks startable. A load then fails at
+// once with this reason instead of trying.
+QString HelperUnusableReason(const QString& program)
 {
-    return DecodingText::tr("Dekodierprogramm nicht gefunden");
+    const QFileInfo info(program);
+    if (!info.isAbsolute() || !info.exists() || info.isDir())
+        return DecodingText::tr("Dekodierprogramm nicht gefunden") + ": " + QDir::toNativeSeparators(program);
+    if (!info.isFile() || !info.isExecutable())
+        return DecodingText::tr("Dekodierprogramm lässt sich nicht starten") + ": " +
+               QDir::toNativeSeparators(program);
+    return QString();
+}
+
+// Why a helper that looked startable did not start.
+QString HelperNotStartedReason(const QProcess& process)
+{
+    return DecodingText::tr("Dekodierprogramm lässt sich nicht starten") + ": " +
+           QDir::toNativeSeparators(process.program()) + " (" + process.errorString() + ")";
 }
 
 // The helper program started ahead of the next file, so that a file does not wait for a
@@ -413,7 +451,11 @@ protected:
         while (true)
         {
             const SHelperSettings settings = SHelperSettings::current().ahead();
-            if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
+            // A helper that cannot be started is not tried until the settings change or
+            // after a while: each load then reports it at once.
+            if (!HelperUnusableReason(settings.program).isEmpty())
+                end(spare);
+            else if (spare == nullptr || spare->state() != QProcess::Running || !started.serves(settings))
             {
                 end(spare);
                 spare = std::make_unique<QProcess>();
@@ -540,8 +582,8 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
                            const std::atomic<bool>* cancel)
 {
     const SHelperSettings settings = SHelperSettings::current();
-    if (!QFileInfo(settings.program).isAbsolute())
-        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+    if (const QString unusable = HelperUnusableReason(settings.program); !unusable.isEmpty())
+        return Failure(EImageLoadStatus::DecoderMissing, unusable);
     const bool timing = MP_UI_GetTimingOutput() != 0;
     const double started = MP_TimerStart();
     // The program's own helper is started ahead; one set in its place is started here.
@@ -562,7 +604,7 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(5000))
-        return Failure(EImageLoadStatus::DecoderMissing, HelperMissingReason());
+        return Failure(EImageLoadStatus::DecoderMissing, HelperNotStartedReason(process));
     if (timing)
         std::printf("%11.4f ms Decoding helper started (%s)\n", MP_TimerElapsedMs(started), TaskName(task));
     return AwaitHelper(process, task, settings.timeLimitMs, cancel);
@@ -634,7 +676,12 @@ SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bo
     const double decoding = MP_TimerStart();
     result.bitmap = LoadImageToFiBitmap(path, measurePreviewLuminance ? &result.previewLuminance : nullptr);
     if (MP_UI_GetTimingOutput()) std::printf("%11.4f ms Decode in process\n", MP_TimerElapsedMs(decoding));
-    if (result.bitmap == nullptr) return Damaged(FreeImageLastLoadMessages().value(0));
+    if (result.bitmap == nullptr)
+    {
+        const QString message = FreeImageLastLoadMessages().value(0);
+        if (MentionsMemory(message.toLocal8Bit().constData())) return OutOfMemory();
+        return Damaged(message);
+    }
     result.status = EImageLoadStatus::Loaded;
     return result;
 }
@@ -684,7 +731,12 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format)
 
 std::uint64_t MemoryBudget()
 {
-    return MP_MemoryBudget();
+    // The helper cannot have more address space than the hard limit it inherits.
+    const std::uint64_t budget = MP_MemoryBudget();
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_max == RLIM_INFINITY) return budget;
+    const std::uint64_t hard = std::uint64_t(limit.rlim_max);
+    return std::min(budget, hard > 2 * kHelperOverheadBytes ? hard - kHelperOverheadBytes : hard / 2);
 }
 
 void SetMemoryBudget(std::uint64_t bytes)
@@ -709,10 +761,11 @@ QString HelperProgramPath()
     return SystemFolders::helperProgram(QStringLiteral("ImageDecodeHelper"));
 }
 
-void SetHelperProgramPath(const QString& path)
+void SetHelperProgramPath(const QString& path, bool startedAhead)
 {
     const std::lock_guard<std::mutex> lock(g_helperMutex);
     g_helperPath = path;
+    g_bSetHelperStartedAhead = startedAhead;
 }
 
 void StartHelperAhead()
@@ -803,7 +856,7 @@ SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes
     CHelperAnswer reader;
     const qsizetype piece = std::max<qsizetype>(1, pieceBytes);
     for (qsizetype offset = 0; offset < answer.size(); offset += piece)
-        if (!reader.take(answer.mid(offset, piece))) return Damaged(QString());
+        if (!reader.take(answer.mid(offset, piece))) return BrokenAnswer(reader, QString());
     return Interpret(reader, QString(), EHelperTask::Decode);
 }
 

@@ -62,17 +62,20 @@ bool DecodedInProcess(FREE_IMAGE_FORMAT format);
 bool MetadataReadable(const QString& path);
 
 // Bytes one decoded picture may take: the engine's memory budget (MP_MemoryBudget, half
-// of the memory available within 256 MiB and 16 GiB). A value set here replaces it (0
-// returns to the measured one).
+// of the memory available to this process within 256 MiB and 16 GiB), at most what the
+// hard address-space limit leaves the helper beside its own code. A value set here
+// replaces the engine's budget (0 returns to the measured one).
 std::uint64_t MemoryBudget();
 void SetMemoryBudget(std::uint64_t bytes);
 // Wall-clock limit of one decode in the helper, in milliseconds (default 8 s).
 int TimeLimitMs();
 void SetTimeLimitMs(int milliseconds);
 // The helper program beside this program; another program may be set (empty: back to
-// the default).
+// the default). One set is started for each file, unless startedAhead asks for it to be
+// started ahead of its file as the program's own. A helper that is missing or cannot be
+// started fails each load at once with a reason that names it (DecoderMissing).
 QString HelperProgramPath();
-void SetHelperProgramPath(const QString& path);
+void SetHelperProgramPath(const QString& path, bool startedAhead = false);
 
 // Starts the helper program ahead of the first file to decode: each helper process
 // serves one file, and the next one is started as soon as it has been asked. Runs only

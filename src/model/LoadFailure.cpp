@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -85,4 +88,31 @@ QString RefusalReason(const QString& path)
 QString ImageTooLargeReason(long long width, long long height)
 {
     return LoadFailureText::tr("Bild zu groß: %1×%2").arg(width).arg(height);
+}
+
+QString ImageTooLargeForMemoryReason(long long width, long long height, std::uint64_t neededBytes,
+                                     std::uint64_t availableBytes)
+{
+    const QLocale locale;
+    return LoadFailureText::tr("Bild zu groß für den verfügbaren Arbeitsspeicher: %1×%2 Pixel brauchen %3, "
+                               "verfügbar sind %4")
+        .arg(width)
+        .arg(height)
+        .arg(locale.formattedDataSize(qint64(std::min<std::uint64_t>(neededBytes, INT64_MAX))))
+        .arg(locale.formattedDataSize(qint64(std::min<std::uint64_t>(availableBytes, INT64_MAX))));
+}
+
+QString ImageTooManyPixelsReason(long long width, long long height, double mostMegapixels)
+{
+    return LoadFailureText::tr("Bild zu groß: %1×%2 Pixel, höchstens %3 Megapixel")
+        .arg(width)
+        .arg(height)
+        .arg(QLocale().toString(mostMegapixels, 'f', 0));
+}
+
+QString DecoderOutOfMemoryReason(std::uint64_t availableBytes)
+{
+    return LoadFailureText::tr(
+               "Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als %1")
+        .arg(QLocale().formattedDataSize(qint64(std::min<std::uint64_t>(availableBytes, INT64_MAX))));
 }

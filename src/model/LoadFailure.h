@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Notes the reason for path; it is handed out once by LoadFailureReason.
 void NoteLoadFailure(const QString& path, const QString& reason);
 
@@ -30,3 +32,12 @@ QString RefusalReason(const QString& path);
 
 // "Bild zu groß: W×H".
 QString ImageTooLargeReason(long long width, long long height);
+// "Bild zu groß für den verfügbaren Arbeitsspeicher: W×H Pixel brauchen <needed>,
+// verfügbar sind <available>", the byte counts in the locale's units.
+QString ImageTooLargeForMemoryReason(long long width, long long height, std::uint64_t neededBytes,
+                                     std::uint64_t availableBytes);
+// "Bild zu groß: W×H Pixel, höchstens <most> Megapixel".
+QString ImageTooManyPixelsReason(long long width, long long height, double mostMegapixels);
+// "Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als
+// <available>": a decoder that ran out of memory within its limit.
+QString DecoderOutOfMemoryReason(std::uint64_t availableBytes);

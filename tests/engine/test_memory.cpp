@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QFile>
 
 #include <algorithm>
@@ -22,8 +24,22 @@ protected:
         MP_SetImageMegapixelCeiling(0.0);
         MP_ClearBuffer();
         MP_SetAllocHook(nullptr);
+        MP_SetMemoryFiguresReader(nullptr);
     }
 };
+
+constexpr std::uint64_t kLimitGiB = 1ull << 30;
+constexpr std::uint64_t kLimitMiB = 1ull << 20;
+
+// What a process under `ulimit -v 4000000` (KiB) that already maps 1.5 GiB is told.
+SMemoryFigures AddressSpaceLimitedFigures()
+{
+    SMemoryFigures figures;
+    figures.memAvailable = 16 * kLimitGiB;
+    figures.addressSpaceLimit = 4000000ull * 1024;
+    figures.addressSpaceUsed = 1536 * kLimitMiB;
+    return figures;
+}
 
 std::size_t g_refuseFrom = 0;
 void* refuseLargeBlocks(std::size_t bytes)
@@ -136,4 +152,70 @@ TEST_F(MemoryBudget, AFailedProbeAllocationEndsTheThreadBudget)
     EXPECT_EQ(MP_CalcMaxThreadsForMemory(1000, 1000, 1), 5);
     g_refuseFrom = 0;
     EXPECT_EQ(MP_CalcMaxThreadsForMemory(1000, 1000, 1), 1);
+}
+
+// The figure the budget starts from is the smallest that any limit of the process
+// leaves, not only what the machine has free.
+TEST_F(MemoryBudget, ProcessLimitsBoundTheAvailableMemory)
+{
+    struct Case
+    {
+        const char* what;
+        SMemoryFigures figures;
+        std::uint64_t available;
+    };
+    const Case cases[] = {
+        {"machine only", {8 * kLimitGiB, 0, 0, 0, 0, 0, 0}, 8 * kLimitGiB},
+        {"nothing readable", {}, 2 * kLimitGiB},
+        {"address space", {16 * kLimitGiB, 4 * kLimitGiB, 1 * kLimitGiB, 0, 0, 0, 0}, 3 * kLimitGiB},
+        {"address space used up", {16 * kLimitGiB, 4 * kLimitGiB, 5 * kLimitGiB, 0, 0, 0, 0}, 0},
+        {"data segment",
+         {16 * kLimitGiB, 0, 0, 6 * kLimitGiB, 512 * kLimitMiB, 0, 0},
+         6 * kLimitGiB - 512 * kLimitMiB},
+        {"smaller of both limits",
+         {16 * kLimitGiB, 8 * kLimitGiB, 3 * kLimitGiB, 6 * kLimitGiB, 2 * kLimitGiB, 0, 0},
+         4 * kLimitGiB},
+        {"machine below the limits",
+         {1 * kLimitGiB, 8 * kLimitGiB, 1 * kLimitGiB, 0, 0, 0, 0},
+         1 * kLimitGiB},
+        {"cgroup", {16 * kLimitGiB, 0, 0, 0, 0, 3 * kLimitGiB, 1 * kLimitGiB}, 2 * kLimitGiB},
+        {"cgroup full", {16 * kLimitGiB, 0, 0, 0, 0, 3 * kLimitGiB, 3 * kLimitGiB + 1}, 0},
+        {"cgroup and address space",
+         {16 * kLimitGiB, 4 * kLimitGiB, 3 * kLimitGiB, 0, 0, 3 * kLimitGiB, 1 * kLimitGiB},
+         1 * kLimitGiB},
+        {"unreadable machine, limited process",
+         {0, 1 * kLimitGiB, 256 * kLimitMiB, 0, 0, 0, 0},
+         768 * kLimitMiB},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MP_AvailableMemoryOf(c.figures), c.available) << c.what;
+
+    // The budget and the largest picture follow the figures the reader gives.
+    MP_SetMemoryFiguresReader(&AddressSpaceLimitedFigures);
+    const std::uint64_t left = 4000000ull * 1024 - 1536 * kLimitMiB;
+    EXPECT_EQ(MP_AvailableMemory(), left + MP_KeptBlockBytes());
+    EXPECT_EQ(MP_MemoryBudget(), (left + MP_KeptBlockBytes()) / 2);
+    if constexpr (!MP_IS_32BIT_BUILD)
+        EXPECT_NEAR(MP_GetMaxImageMegapixels(), double(MP_MemoryBudget()) / MP_PHOTO_BYTES_PER_PIXEL / 1e6,
+                    1e-6);
+    // A 12-megapixel photograph still fits such a process.
+    EXPECT_FALSE(MP_ImageExceedsLimit(4000.0, 3000.0));
+}
+
+// The figures this process reads: its own limits as the system reports them, and a
+// cgroup's use only beside a limit.
+TEST_F(MemoryBudget, FiguresAreTheProcesssOwn)
+{
+    const SMemoryFigures figures = MP_ReadMemoryFigures();
+    EXPECT_GT(figures.memAvailable, 0u);
+    rlimit addressSpace{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &addressSpace), 0);
+    if (addressSpace.rlim_cur == RLIM_INFINITY)
+        EXPECT_EQ(figures.addressSpaceLimit, 0u);
+    else
+    {
+        EXPECT_EQ(figures.addressSpaceLimit, std::uint64_t(addressSpace.rlim_cur));
+        EXPECT_GT(figures.addressSpaceUsed, 0u);
+    }
+    if (figures.cgroupLimit == 0) EXPECT_EQ(figures.cgroupUsed, 0u);
 }

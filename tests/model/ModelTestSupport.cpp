@@ -9,9 +9,46 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+
+namespace
+{
+std::atomic<std::size_t> g_watchedLargestAllocation{0};
+
+void WatchAllocation(const volatile void*, size_t size)
+{
+    std::size_t seen = g_watchedLargestAllocation.load(std::memory_order_relaxed);
+    while (size > seen && !g_watchedLargestAllocation.compare_exchange_weak(seen, size))
+    {
+    }
+}
+void WatchFree(const volatile void*) {}
+} // namespace
+
+SAllocationWatch::SAllocationWatch()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(WatchAllocation, WatchFree) != 0;
+    (void)installed;
+#else
+    (void)&WatchAllocation;
+    (void)&WatchFree;
+#endif
+    g_watchedLargestAllocation = 0;
+}
+
+std::size_t SAllocationWatch::largest() const
+{
+    return g_watchedLargestAllocation.load();
+}
 
 BitmapPtr MakeRgb24(int width, int height, const std::function<unsigned(int x, int y)>& colour)
 {

@@ -34,6 +34,14 @@ void WriteJpegWithOrientation(const QString& path, FIBITMAP* bitmap, int orienta
 // Writes raw bytes.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+// Watches the largest single allocation this process makes from its making on
+// (sanitizer builds only; elsewhere largest() stays 0).
+struct SAllocationWatch
+{
+    SAllocationWatch();
+    std::size_t largest() const;
+};
+
 // Records the progress messages of one operation; stages 0 to 3 are registered so that
 // every message of the model reaches it.
 class CProgressCapture : public IProgressSink

@@ -1,58 +1,29 @@
 #include "model/ImageDecodeProtocol.h"
 #include "model/ImageDecoding.h"
 #include "model/ImageLoader.h"
+#include "model/LoadFailure.h"
 
 #include "ModelTestSupport.h"
 #include "fuzz/HostileImages.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstring>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
-
 namespace
 {
 constexpr std::uint64_t kTestBudget = 256ull * 1024 * 1024;
-
-// The largest single allocation this process made since the last Reset (sanitizer
-// builds only; elsewhere 0).
-std::atomic<std::size_t> g_largestAllocation{0};
-
-void NoteAllocation(const volatile void*, size_t size)
-{
-    std::size_t seen = g_largestAllocation.load(std::memory_order_relaxed);
-    while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size))
-    {
-    }
-}
-void NoteFree(const volatile void*) {}
-
-struct SAllocationWatch
-{
-    SAllocationWatch()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        static const bool installed =
-            __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree) != 0;
-        (void)installed;
-#endif
-        g_largestAllocation = 0;
-    }
-    std::size_t largest() const
-    {
-        return g_largestAllocation.load();
-    }
-};
 
 // Budget, time limit and helper as the test sets them, restored afterwards.
 class ImageDecodingTest : public testing::Test
@@ -166,7 +137,7 @@ TEST_F(ImageDecodingTest, ReasonsNameWhatWentWrong)
 }
 
 // A size the budget cannot hold is refused from the header, in this process and in the
-// helper alike, naming the size.
+// helper alike, naming the size and the memory it needs beside the memory there is.
 TEST_F(ImageDecodingTest, BudgetRefusesFromTheHeader)
 {
     ImageDecoding::SetMemoryBudget(1024 * 1024);
@@ -178,7 +149,10 @@ TEST_F(ImageDecodingTest, BudgetRefusesFromTheHeader)
         EXPECT_EQ(result.status, EImageLoadStatus::TooLarge);
         EXPECT_EQ(result.width, 700);
         EXPECT_EQ(result.height, 500);
-        EXPECT_EQ(result.reason, QString::fromUtf8("Bild zu groß: 700×500"));
+        EXPECT_EQ(result.reason, ImageTooLargeForMemoryReason(700, 500, 700 * 500 * 9, 1024 * 1024));
+        EXPECT_TRUE(result.reason.startsWith(
+            QString::fromUtf8("Bild zu groß für den verfügbaren Arbeitsspeicher: 700×500 Pixel brauchen 3")))
+            << result.reason.toStdString();
         result.release();
     }
 }
@@ -374,8 +348,181 @@ TEST_F(ImageDecodingTest, HelperAnswerIsReadInAnyPieces)
               EImageLoadStatus::Damaged);
     SImageLoadResult refused = ImageDecoding::ReadHelperAnswer(HostileImages::HelperAnswer(true), 3);
     EXPECT_EQ(refused.status, EImageLoadStatus::TooLarge);
-    EXPECT_EQ(refused.reason, QString::fromUtf8("Bild zu groß: 100000×100000"));
+    EXPECT_EQ(refused.reason,
+              QString::fromUtf8("Bild zu groß: 100000×100000 Pixel, höchstens 250 Megapixel"));
+    // A budget that shrank since the helper was asked: the picture is too large, not damaged.
     ImageDecoding::SetMemoryBudget(50); // the picture needs 3 × 2 × (3 + 6) bytes
-    EXPECT_EQ(ImageDecoding::ReadHelperAnswer(answer, 64).status,
-              EImageLoadStatus::Damaged); // beyond the budget
+    SImageLoadResult beyond = ImageDecoding::ReadHelperAnswer(answer, 64);
+    EXPECT_EQ(beyond.status, EImageLoadStatus::TooLarge);
+    EXPECT_EQ(beyond.reason, ImageTooLargeForMemoryReason(3, 2, 54, 50));
+}
+
+namespace
+{
+// A PNG of width × height black pixels of one bit each, compressed as far as it goes:
+// a few kilobytes that decode to width × height pixels.
+QByteArray DecodingPngBomb(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray ihdr("IHDR", 4);
+    ihdr.append(QByteArray(13, '\0'));
+    HostileImages::PutBE32(ihdr, 4, width);
+    HostileImages::PutBE32(ihdr, 8, height);
+    ihdr[12] = char(1); // bit depth
+    ihdr[13] = char(0); // grey
+    // Each row: filter byte 0 and the row's bits.
+    const QByteArray rows(qsizetype(height) * qsizetype(1 + (width + 7) / 8), '\0');
+    // A zlib stream: what qCompress writes after its own four-byte length.
+    const QByteArray data = QByteArray("IDAT", 4) + qCompress(rows, 9).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + HostileImages::PngChunk(ihdr) +
+           HostileImages::PngChunk(data) + HostileImages::PngChunk(QByteArray("IEND", 4));
+}
+} // namespace
+
+// A PNG whose few kilobytes decode to far more than it is worth is refused from its
+// header, before a pixel is decoded: beyond the most pixels the program decodes whatever
+// the budget, or beyond the budget, naming the memory needed and available. The check is
+// the loader's own, so the main window and the batch meet it alike.
+TEST_F(ImageDecodingTest, DecompressionBombsAreRefusedFromTheHeader)
+{
+    struct SCase
+    {
+        std::uint32_t side;
+        std::uint64_t budget;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {20000, 64ull << 30, "Bild zu groß: 20000×20000 Pixel, höchstens 250 Megapixel"},
+        {12000, 1ull << 30, "Bild zu groß für den verfügbaren Arbeitsspeicher: 12000×12000 Pixel brauchen"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.side);
+        const QString path = Write(QString("bomb-%1.png").arg(c.side), DecodingPngBomb(c.side, c.side));
+        EXPECT_LT(QFileInfo(path).size(), 2 * 1024 * 1024);
+        ImageDecoding::SetMemoryBudget(c.budget);
+        SAllocationWatch watch;
+        SImageLoadResult result = ImageDecoding::Load(path, false);
+        EXPECT_EQ(result.status, EImageLoadStatus::TooLarge);
+        EXPECT_EQ(result.bitmap, nullptr);
+        EXPECT_EQ(result.width, int(c.side));
+        EXPECT_EQ(result.height, int(c.side));
+        EXPECT_TRUE(result.reason.startsWith(QString::fromUtf8(c.reason))) << result.reason.toStdString();
+        // Nothing near the picture's size was ever allocated here.
+        EXPECT_LT(watch.largest(), std::size_t(16) << 20);
+        result.release();
+    }
+}
+
+namespace
+{
+// The decoding helper program as the program starts it ahead of its file, but under an
+// address-space limit (soft and hard) that it inherits as from `ulimit -v`; it is then
+// asked to decode path with budget. Returns what it wrote.
+QByteArray DecodeUnderInheritedLimit(const QString& path, std::uint64_t limitBytes, std::uint64_t budget)
+{
+    QProcess helper;
+    helper.setProgram(ImageDecoding::HelperProgramPath());
+    helper.setArguments({QString::fromLatin1(ImageDecodeProtocol::kRequestOnInput)});
+    helper.setChildProcessModifier(
+        [limitBytes]
+        {
+            rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    helper.start();
+    EXPECT_TRUE(helper.waitForStarted(30000));
+    helper.write(QFile::encodeName(path) + '\0' + QByteArray::number(int(FIF_JPEG)) + '\0' +
+                 QByteArray::number(qulonglong(budget)) + '\0');
+    helper.closeWriteChannel();
+    EXPECT_TRUE(helper.waitForFinished(120000));
+    return helper.readAllStandardOutput();
+}
+} // namespace
+
+// A helper whose own limits would lie above the hard limit it inherits stays within that
+// limit instead of giving up: under `ulimit -v 4000000` a 12-megapixel JPEG decodes.
+// Where the limit is below what the picture needs, the answer names memory, not damage.
+// (The sanitizers' shadow memory rules out a limit on this process itself; the helper
+// is built without them, so it runs the real path under the limit.)
+TEST_F(ImageDecodingTest, HelperStaysWithinTheAddressSpaceItInherits)
+{
+    BitmapPtr photo =
+        MakeRgb24(4000, 3000, [](int x, int y) { return unsigned(x * 0x010203 ^ y * 0x030201); });
+    const QString path = SavedPicture(FIF_JPEG, photo.get(), "twelve.jpg");
+    photo.reset();
+    // The budget the program would hand on when it measured the machine alone.
+    const std::uint64_t budget = 8ull << 30;
+    ImageDecoding::SetMemoryBudget(budget);
+
+    SImageLoadResult decoded =
+        ImageDecoding::ReadHelperAnswer(DecodeUnderInheritedLimit(path, 4000000ull * 1024, budget), 1 << 20);
+    ASSERT_EQ(decoded.status, EImageLoadStatus::Loaded) << decoded.reason.toStdString();
+    EXPECT_EQ(FreeImage_GetWidth(decoded.bitmap), 4000u);
+    EXPECT_EQ(FreeImage_GetHeight(decoded.bitmap), 3000u);
+    decoded.release();
+
+    // 50 MB: the helper and its libraries fit, the picture's 36 MB do not.
+    SImageLoadResult refused =
+        ImageDecoding::ReadHelperAnswer(DecodeUnderInheritedLimit(path, 50000ull * 1024, budget), 1 << 20);
+    EXPECT_EQ(refused.status, EImageLoadStatus::OutOfMemory);
+    EXPECT_EQ(refused.bitmap, nullptr);
+    EXPECT_TRUE(refused.reason.contains("Arbeitsspeicher")) << refused.reason.toStdString();
+    EXPECT_FALSE(refused.reason.contains(QString::fromUtf8("beschädigt")));
+}
+
+// A broken installation (the helper program missing, not a program, or dying at once)
+// fails each load at once with a reason that names the helper, whether the helper is
+// started for its file or ahead of it as the program's own; the file is not opened. Once
+// the helper is back, files open again.
+TEST_F(ImageDecodingTest, BrokenHelperFailsEveryLoadAtOnceWithAReason)
+{
+    BitmapPtr colour = MakeRgb24(20, 12, [](int x, int y) { return unsigned(x * 0x0b0000 + y * 0x000d00); });
+    const QString pictures[] = {SavedPicture(FIF_JPEG, colour.get(), "b.jpg"),
+                                SavedPicture(FIF_TARGA, colour.get(), "b.tga")};
+    const QString notAProgram = Write("not-a-program", QByteArray(64, '\x7f'));
+    QFile::setPermissions(notAProgram, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString notExecutable = Write("not-executable", "#!/bin/sh\nexit 0\n");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("a-folder"));
+    struct SCase
+    {
+        QString helper;
+        EImageLoadStatus status;
+        QString reason;
+    };
+    const SCase cases[] = {
+        {m_dir.filePath("no-such-helper"), EImageLoadStatus::DecoderMissing,
+         "Dekodierprogramm nicht gefunden: " + m_dir.filePath("no-such-helper")},
+        {m_dir.filePath("a-folder"), EImageLoadStatus::DecoderMissing,
+         "Dekodierprogramm nicht gefunden: " + m_dir.filePath("a-folder")},
+        {notExecutable, EImageLoadStatus::DecoderMissing,
+         QString::fromUtf8("Dekodierprogramm lässt sich nicht starten: ") + notExecutable},
+        {notAProgram, EImageLoadStatus::DecoderMissing,
+         QString::fromUtf8("Dekodierprogramm lässt sich nicht starten: ") + notAProgram},
+        {FakeHelper("exit 3"), EImageLoadStatus::DecoderCrashed, "Der Decoder ist abgestürzt"},
+    };
+    for (const bool ahead : {false, true})
+        for (const SCase& c : cases)
+            for (const QString& picture : pictures)
+            {
+                SCOPED_TRACE((ahead ? "started ahead: " : "") + c.helper.toStdString() + " " +
+                             picture.toStdString());
+                ImageDecoding::SetHelperProgramPath(c.helper, ahead);
+                // A bound far above a failure at once, far below the loader's own bound
+                // (the decode time limit and a margin) that a wait would run into.
+                QElapsedTimer clock;
+                clock.start();
+                SImageLoadResult result = ImageDecoding::Load(picture, false);
+                EXPECT_LT(clock.elapsed(), 20000);
+                EXPECT_EQ(result.status, c.status);
+                EXPECT_TRUE(result.reason.startsWith(c.reason)) << result.reason.toStdString();
+                EXPECT_EQ(result.bitmap, nullptr);
+                result.release();
+            }
+    ImageDecoding::SetHelperProgramPath(QString());
+    for (const QString& picture : pictures)
+    {
+        SImageLoadResult result = ImageDecoding::Load(picture, false);
+        EXPECT_EQ(result.status, EImageLoadStatus::Loaded) << result.reason.toStdString();
+        result.release();
+    }
 }

@@ -686,3 +686,55 @@ TEST(Series, NoReserveNoLoading)
     EXPECT_EQ(series.GetExposureCount(), 1);
     EXPECT_EQ(series.m_pReserveBlock, nullptr); // given back after loading
 }
+
+// A small picture's short side is raised to 500 pixels with its aspect kept, but a thin
+// one is not raised past 12 megapixels nor past the largest picture the memory budget
+// holds: a 400×1 file would become 200100×500 (100 megapixels). It is refused as too small
+// instead, without ever holding more than its few pixels.
+TEST(Series, ThinPicturesAreNotRaisedToHugeSizes)
+{
+    CTestHost host;
+    QTemporaryDir dir;
+    // 1 GiB: at most 22 megapixels.
+    MP_SetMemoryBudget(1ull << 30);
+    struct Case
+    {
+        int width, height;
+        int loadedWidth, loadedHeight; // 0: refused
+    };
+    const Case cases[] = {
+        {400, 1, 0, 0},         // 200,100 × 500 would be 100 megapixels
+        {1, 400, 0, 0},         // the same upright
+        {30000, 300, 0, 0},     // 50,041 × 500 would be 25 megapixels, beyond the budget
+        {20000, 300, 0, 0},     // 33,375 × 500 would be 16.7 megapixels, within it
+        {400, 300, 667, 500},   // an ordinary small picture is raised
+        {3000, 300, 5002, 500}, // a wide one too, while it stays within the budget
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        CProgressCapture progress;
+        BitmapPtr thin = MakeRgb24(c.width, c.height, [](int x, int y) { return unsigned(x * 7 + y * 3); });
+        const QString name = QString("thin-%1x%2.png").arg(c.width).arg(c.height);
+        VecSExp list = Files({SaveFixture(dir, name, thin.get(), FIF_PNG)});
+        CExposureSeries series;
+        series.LoadImages(list);
+        if (c.loadedWidth == 0)
+        {
+            // The picture is handed on as it is, not scaled at all.
+            FIBITMAP* copy = FreeImage_Clone(thin.get());
+            FIBITMAP* scaled = CExposureSeries::ScaleLoadedBitmap(copy, -1.0f, -1, -1);
+            EXPECT_EQ(scaled, copy);
+            EXPECT_EQ(int(FreeImage_GetWidth(scaled)), c.width);
+            EXPECT_EQ(int(FreeImage_GetHeight(scaled)), c.height);
+            FreeImage_Unload(scaled);
+            EXPECT_EQ(series.GetExposureCount(), 0);
+            EXPECT_TRUE(progress.Has(name + ": Die geladene Bilddatei hat eine zu geringe Auflösung.", 2));
+            continue;
+        }
+        ASSERT_EQ(series.GetExposureCount(), 1);
+        EXPECT_EQ(series.GetExposure(0)->m_iWidth, c.loadedWidth);
+        EXPECT_EQ(series.GetExposure(0)->m_iHeight, c.loadedHeight);
+    }
+    MP_SetMemoryBudget(0);
+}

@@ -145,7 +145,9 @@ TEST_F(ImageOpeningTest, HostileFilesAreRefusedWithAReason)
     EXPECT_FALSE(OpenImageFiles({dir.filePath("huge.png")}));
     EXPECT_EQ(g_pExposureSeries, nullptr);
     EXPECT_TRUE(progress.has(
-        QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000)"), 2));
+        QString::fromUtf8("huge.png: Datei konnte nicht geladen werden. (Bild zu groß: 100000×100000 Pixel, "
+                          "höchstens 250 Megapixel)"),
+        2));
     ImageDecoding::SetMemoryBudget(0);
 }
 

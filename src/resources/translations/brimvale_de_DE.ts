@@ -9951,16 +9951,16 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Datei ist beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <source>Speicherlimit beim Dekodieren überschritten</source>
-        <translation>Speicherlimit beim Dekodieren überschritten</translation>
-    </message>
-    <message>
         <source>Der Decoder ist abgestürzt</source>
         <translation>Der Decoder ist abgestürzt</translation>
     </message>
     <message>
         <source>Dekodierprogramm nicht gefunden</source>
         <translation>Dekodierprogramm nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm lässt sich nicht starten</source>
+        <translation>Dekodierprogramm lässt sich nicht starten</translation>
     </message>
 </context>
 <context>
@@ -9988,6 +9988,18 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>ein Ordner, keine Bilddatei</source>
         <translation>ein Ordner, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>Bild zu groß für den verfügbaren Arbeitsspeicher: %1×%2 Pixel brauchen %3, verfügbar sind %4</source>
+        <translation>Bild zu groß für den verfügbaren Arbeitsspeicher: %1×%2 Pixel brauchen %3, verfügbar sind %4</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2 Pixel, höchstens %3 Megapixel</source>
+        <translation>Bild zu groß: %1×%2 Pixel, höchstens %3 Megapixel</translation>
+    </message>
+    <message>
+        <source>Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als %1</source>
+        <translation>Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als %1</translation>
     </message>
 </context>
 <context>

@@ -9951,16 +9951,16 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>the file is damaged or incomplete</translation>
     </message>
     <message>
-        <source>Speicherlimit beim Dekodieren überschritten</source>
-        <translation>decoding needed more memory than allowed</translation>
-    </message>
-    <message>
         <source>Der Decoder ist abgestürzt</source>
         <translation>the decoder crashed</translation>
     </message>
     <message>
         <source>Dekodierprogramm nicht gefunden</source>
         <translation>the image decoding helper was not found</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm lässt sich nicht starten</source>
+        <translation>the image decoding helper could not be started</translation>
     </message>
 </context>
 <context>
@@ -9988,6 +9988,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>ein Ordner, keine Bilddatei</source>
         <translation>a folder, not an image file</translation>
+    </message>
+    <message>
+        <source>Bild zu groß für den verfügbaren Arbeitsspeicher: %1×%2 Pixel brauchen %3, verfügbar sind %4</source>
+        <translation>image too large for the memory available: %1×%2 pixels need %3, %4 are available</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2 Pixel, höchstens %3 Megapixel</source>
+        <translation>image too large: %1×%2 pixels, at most %3 megapixels</translation>
+    </message>
+    <message>
+        <source>Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als %1</source>
+        <translation>too large for the memory available: decoding needed more than %1</translation>
     </message>
 </context>
 <context>

@@ -9951,16 +9951,16 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>le fichier est endommagé ou incomplet</translation>
     </message>
     <message>
-        <source>Speicherlimit beim Dekodieren überschritten</source>
-        <translation>le décodage a dépassé la limite de mémoire</translation>
-    </message>
-    <message>
         <source>Der Decoder ist abgestürzt</source>
         <translation>le décodeur s’est arrêté brutalement</translation>
     </message>
     <message>
         <source>Dekodierprogramm nicht gefunden</source>
         <translation>le programme de décodage est introuvable</translation>
+    </message>
+    <message>
+        <source>Dekodierprogramm lässt sich nicht starten</source>
+        <translation>le programme de décodage ne peut pas être démarré</translation>
     </message>
 </context>
 <context>
@@ -9988,6 +9988,18 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>ein Ordner, keine Bilddatei</source>
         <translation>un dossier, pas un fichier image</translation>
+    </message>
+    <message>
+        <source>Bild zu groß für den verfügbaren Arbeitsspeicher: %1×%2 Pixel brauchen %3, verfügbar sind %4</source>
+        <translation>image trop grande pour la mémoire disponible : %1×%2 pixels nécessitent %3, %4 sont disponibles</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1×%2 Pixel, höchstens %3 Megapixel</source>
+        <translation>image trop grande : %1×%2 pixels, au maximum %3 mégapixels</translation>
+    </message>
+    <message>
+        <source>Zu groß für den verfügbaren Arbeitsspeicher: das Dekodieren brauchte mehr als %1</source>
+        <translation>trop grande pour la mémoire disponible : le décodage a demandé plus de %1</translation>
     </message>
 </context>
 <context>
