@@ -380,6 +380,10 @@ public:
     // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
     // The manual of a language beside the program.
     static QString manualPath(const QString& locale);
+    // The manual shown for a language: its own, else one of the same language for another
+    // country, else the English one, else the German one; empty when none is installed.
+    // The folder is the installation's "help" folder unless given.
+    static QString manualFile(const QString& locale, const QString& helpFolder = QString());
 
     // --- actions, menus and toolbars ----------------------------------------------------
     // A command whose feature is not part of this build yet: disabled for good, with a tool
@@ -642,6 +646,8 @@ public:
     QAction* benchmarkAct = nullptr;
     QAction* updateCheckAct = nullptr;
     QAction* aboutAct = nullptr;
+    // The manual (F1).
+    QAction* helpAct = nullptr;
     QAction* shortcutAct = nullptr;
     QAction* rawformatAct = nullptr;
     QAction* showInfoAct = nullptr;
@@ -724,7 +730,6 @@ public:
     QShortcut* m_pRealtimeModeShortcut = nullptr;
     QShortcut* m_pMagnifierLockShortcut = nullptr;
     QShortcut* m_pRadarLockShortcut = nullptr;
-    QShortcut* m_pHelpShortcut = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;

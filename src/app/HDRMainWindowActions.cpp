@@ -222,6 +222,7 @@ void HDRMainWindow::createActions()
     resetGfxCalcSettingsAct = makeCommand("GlobalReset_Calc", tr("Berechnungseinstellungen"),
                                           &HDRMainWindow::resetGfxCalcSettings);
 
+    helpAct = makeCommand("Manual", tr("Handbuch..."), &HDRMainWindow::help);
     homepageAct = makeCommand("Web", tr("Nivorel Homepage"), &HDRMainWindow::homepage);
     updateCheckAct = makeCommand("UpdateCheck", tr("Updateprüfung"), &HDRMainWindow::updateCheckOnMenu);
     // The commands of the docks and tool windows; a window that is not part of this build
@@ -318,6 +319,8 @@ const SMenuEntry kMenuEntries[] = {
     {EMainMenu::Extras, 70, nullptr, nullptr},
     {EMainMenu::Extras, 80, &HDRMainWindow::setUndoAct, nullptr},
     {EMainMenu::Reset, 10, &HDRMainWindow::resetInterfaceSettingsAct, nullptr},
+    {EMainMenu::Information, 5, &HDRMainWindow::helpAct, nullptr},
+    {EMainMenu::Information, 7, nullptr, nullptr},
     {EMainMenu::Information, 10, &HDRMainWindow::homepageAct, nullptr},
     {EMainMenu::Information, 40, nullptr, nullptr},
     {EMainMenu::Information, 50, &HDRMainWindow::updateCheckAct, nullptr},
