@@ -392,12 +392,18 @@ public:
     bool isComingLater(const QAction* action) const;
     void fillImageToolBar(bool resultMode);
     void onOptionsRenamed();
+    // The editor menu: each entry with its current name; an entry shows when its program is
+    // set up, the first one always (without a program it asks for one).
+    void updateEditorEntries();
     // The names of the external editors; the options window provides them once it exists.
     static QString externalEditorName(int index);
     using EditorNames = QString (*)(int index);
     static void setExternalEditorNames(EditorNames names); // null: the options' defaults
     // Whether the font menu offers an installed family.
     static bool isOfferedFontFamily(const QString& family);
+    // The families the font menu offers, in the order installed: at most 99, each family
+    // name once ("Family [Foundry]" variants of one family are the family).
+    static QStringList offeredFontFamilies(const QStringList& installed);
     // The family's installed applications, in the order of the family list: their names
     // and, at the same index, their programs.
     QStringList m_strPellmoraApplications;
