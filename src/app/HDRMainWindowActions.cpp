@@ -537,7 +537,10 @@ void HDRMainWindow::updateEditorEntries()
         if (entry == nullptr) continue;
         entry->setText(externalEditorName(i));
         const QString program = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getEditorPath(i) : QString();
-        entry->setVisible(i == 0 || !program.isEmpty());
+        // A hidden entry is also switched off, so that nothing can still trigger it.
+        const bool offered = i == 0 || !program.isEmpty();
+        entry->setEnabled(offered);
+        entry->setVisible(offered);
         entry->setToolTip(!program.isEmpty() ? QDir::toNativeSeparators(program)
                           : i == 0
                               ? tr("Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.")

@@ -346,6 +346,8 @@ TEST(MainWindowMenus, EditorMenuOffersTheEditorsSetUp)
     EXPECT_EQ(shown(), QStringList({"Bildbearbeiter", "---"}));
     EXPECT_EQ(window.sendResultImageToMenu->actions()[5]->toolTip(), program);
     EXPECT_FALSE(window.sendResultImageToMenu->actions()[7]->isVisible());
+    // A hidden entry does nothing even when triggered directly.
+    window.sendResultImageToMenu->actions()[7]->trigger();
 
     // Renamed, it shows its name; removed, it goes.
     HDRMainWindow::setExternalEditorNames(+[](int i) { return QString("Editor %1").arg(i + 1); });
@@ -1135,6 +1137,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
                                    window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
+                                   // Without a PDF viewer (as here) the manual's box asks what to do.
+                                   window.helpAct,
                                    window.batchProcessingAct, window.batchProcessingHDR32Act,
                                    window.exposureSeriesBrowseAct, window.panoramaViewAct,
                                    window.sequencePlayerAct,              window.historyShowAct,
