@@ -4165,7 +4165,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4839,6 +4839,26 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>The result image could not be written to %1. The program stays open.</translation>
     </message>
+    <message>
+        <source>Handbuch...</source>
+        <translation>Manual...</translation>
+    </message>
+    <message>
+        <source>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</source>
+        <translation>No program set up yet: you choose it the first time you use this entry.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</source>
+        <translation>No program for viewing PDF files was found. The manual is here:</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5298,15 +5318,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
+        <translation>Image editor 2</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
+        <translation>Image editor 3</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
+        <translation>Image editor 4</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -12408,6 +12428,13 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Preparing to print</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 <context>

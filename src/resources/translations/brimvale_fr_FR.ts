@@ -4165,7 +4165,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4839,6 +4839,26 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Das Ergebnisbild konnte nicht nach %1 geschrieben werden. Das Programm bleibt geöffnet.</source>
         <translation>L’image résultat n’a pas pu être écrite dans %1. Le programme reste ouvert.</translation>
     </message>
+    <message>
+        <source>Handbuch...</source>
+        <translation>Manuel...</translation>
+    </message>
+    <message>
+        <source>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</source>
+        <translation>Aucun programme configuré : vous le choisissez à la première utilisation.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</source>
+        <translation>Aucun programme permettant d’afficher les fichiers PDF n’a été trouvé. Le manuel se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5298,15 +5318,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d’images CS6</translation>
+        <translation>Éditeur d’images 2</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d’images LR4</translation>
+        <translation>Éditeur d’images 3</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d’images ELE11</translation>
+        <translation>Éditeur d’images 4</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -12408,6 +12428,13 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 <context>
