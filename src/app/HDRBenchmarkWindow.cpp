@@ -4,6 +4,7 @@
 #include "gui/DesktopServices.h"
 #include "gui/GUI_Inputs.h"
 
+#include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
 #include "app/ThreadSafePixmap.h"
 #include "app/ToolWindows.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
@@ -400,6 +402,32 @@ QString HDRBenchmarkWindow::starRating(double score)
     return html + QStringLiteral(" (%1/5)").arg(rating);
 }
 
+double HDRBenchmarkWindow::contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c)
+    {
+        const auto linear = [](double v)
+        { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor HDRBenchmarkWindow::readableAccent(const QColor& accent, const QColor& text, const QColor& background)
+{
+    if (contrastRatio(accent, background) >= 4.5) return accent;
+    for (int step = 1; step <= 10; ++step)
+    {
+        const double t = step / 10.0;
+        const QColor mixed = QColor::fromRgbF(float(accent.redF() + (text.redF() - accent.redF()) * t),
+                                              float(accent.greenF() + (text.greenF() - accent.greenF()) * t),
+                                              float(accent.blueF() + (text.blueF() - accent.blueF()) * t));
+        if (contrastRatio(mixed, background) >= 4.5) return mixed;
+    }
+    return text;
+}
+
 void HDRBenchmarkWindow::updateResultText()
 {
     const int a = m_pTextSizeComboBox->currentIndex();
@@ -418,9 +446,19 @@ void HDRBenchmarkWindow::updateResultText()
         html += " - " + m_strOpenCLVersionText.toHtmlEscaped();
     else
         html += tr(" - %1 logical cores").arg(MP_UI_GetIdealThreadCount());
-    html += "<br/>" + QDate::currentDate().toString(QStringLiteral("dd.MMMM yyyy")) + " - " +
-            QTime::currentTime().toString(Qt::TextDate) + "<br/><br/></font>";
+    // The date in the interface's language, as that language writes it.
+    const QString locale = CRuntimeSettings::instance()->strLocale;
+    html +=
+        "<br/>" +
+        (locale.isEmpty() ? QLocale() : QLocale(locale)).toString(QDate::currentDate(), QLocale::LongFormat) +
+        " - " + QTime::currentTime().toString(Qt::TextDate) + "<br/><br/></font>";
 
+    // The running phase stands out in the browser's highlight colour, made readable on
+    // its background.
+    m_pResultBrowser->ensurePolished();
+    const QPalette palette = m_pResultBrowser->palette();
+    const QColor runningColour = readableAccent(palette.color(QPalette::Highlight),
+                                                palette.color(QPalette::Text), palette.color(QPalette::Base));
     static const char* const labels[kPhaseCount] = {
         QT_TRANSLATE_NOOP("Benchmark", "Entrauschen"), QT_TRANSLATE_NOOP("Benchmark", "Banding entfernen"),
         QT_TRANSLATE_NOOP("Benchmark", "Farbwolkung entfernen"), QT_TRANSLATE_NOOP("Benchmark", "Hotpixel entfernen"),
@@ -432,7 +470,7 @@ void HDRBenchmarkWindow::updateResultText()
         if (!(phaseFrames(i) > 0.0f)) continue;
         html += font(a + 3) + "<b>" + QCoreApplication::translate("Benchmark", labels[i]) + "</b><br/>";
         const bool running = t >= i * kPhaseMs && t < (i + 1) * kPhaseMs;
-        if (running) html += "<font color=\"#4f0f0f\">";
+        if (running) html += QStringLiteral("<font color=\"%1\">").arg(runningColour.name());
         html += QString::asprintf("%6.2f ", speeds[i]) + QCoreApplication::translate("Statistic", "Megapixel/Sekunde") +
                 "<br/>";
         if (running) html += "</font>";

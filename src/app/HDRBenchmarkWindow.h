@@ -8,6 +8,7 @@
 
 #include "gui/GUI_Dialogs.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QString>
@@ -70,6 +71,12 @@ public:
     static double scoreOf(const double speeds[kPhaseCount]);
     // Five star pictures (full ones first) and the rating text, e.g. " (2.5/5)".
     static QString starRating(double score);
+    // The colour that marks the running phase: the accent, moved towards the text colour
+    // until it stands out from the background at least 4.5 : 1 (the text colour itself
+    // when nothing nearer the accent does).
+    static QColor readableAccent(const QColor& accent, const QColor& text, const QColor& background);
+    // The contrast of two colours as the web's accessibility guidelines define it (1 to 21).
+    static double contrastRatio(const QColor& a, const QColor& b);
 
     // Elapsed milliseconds since the start of a run come from this clock instead of the
     // engine timer (tests step through the phases with it). An empty function restores

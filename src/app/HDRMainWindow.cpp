@@ -29,6 +29,7 @@
 #include "gui/ThemeIcons.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "project/ResultSaving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -355,12 +356,9 @@ void HDRMainWindow::buildFileFilters()
         ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
         ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
         ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
-    const QString floatFormats = QStringLiteral("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" +
-                                 ";;TIFF 32-Bit (*.tif32 *.tif)" + ";;Portable Floatmap 32-Bit (*.pfm)";
-    m_strSaveImageFilter = QStringLiteral("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" +
-                           ";;TIFF 16-Bit (*.tiff)" + ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" +
-                           ";;Jpeg 16-Bit (*.jp2)" + ";;" + floatFormats;
-    m_strSave32BitImageFilter = floatFormats;
+    m_strSaveImageFilter = ResultSaving::ResultFileFilter();
+    m_strSave32BitImageFilter = QStringLiteral("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" +
+                                ";;TIFF 32-Bit (*.tif32 *.tif)" + ";;Portable Floatmap 32-Bit (*.pfm)";
     m_strProjectFilter = tr("Nivorel Projektdatei") + "(*.nivorelProject)";
     m_strOpenProjectFilter = m_strProjectFilter;
 }

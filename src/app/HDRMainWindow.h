@@ -380,6 +380,10 @@ public:
     // --- help and web pages (HDRMainWindowHelp.cpp) --------------------------------------
     // The manual of a language beside the program.
     static QString manualPath(const QString& locale);
+    // The manual shown for a language: its own, else one of the same language for another
+    // country, else the English one, else the German one; empty when none is installed.
+    // The folder is the installation's "help" folder unless given.
+    static QString manualFile(const QString& locale, const QString& helpFolder = QString());
 
     // --- actions, menus and toolbars ----------------------------------------------------
     // A command whose feature is not part of this build yet: disabled for good, with a tool
@@ -388,12 +392,18 @@ public:
     bool isComingLater(const QAction* action) const;
     void fillImageToolBar(bool resultMode);
     void onOptionsRenamed();
+    // The editor menu: each entry with its current name; an entry shows when its program is
+    // set up, the first one always (without a program it asks for one).
+    void updateEditorEntries();
     // The names of the external editors; the options window provides them once it exists.
     static QString externalEditorName(int index);
     using EditorNames = QString (*)(int index);
     static void setExternalEditorNames(EditorNames names); // null: the options' defaults
     // Whether the font menu offers an installed family.
     static bool isOfferedFontFamily(const QString& family);
+    // The families the font menu offers, in the order installed: at most 99, each family
+    // name once ("Family [Foundry]" variants of one family are the family).
+    static QStringList offeredFontFamilies(const QStringList& installed);
     // The family's installed applications, in the order of the family list: their names
     // and, at the same index, their programs.
     QStringList m_strPellmoraApplications;
@@ -645,6 +655,8 @@ public:
     QAction* benchmarkAct = nullptr;
     QAction* updateCheckAct = nullptr;
     QAction* aboutAct = nullptr;
+    // The manual (F1).
+    QAction* helpAct = nullptr;
     QAction* shortcutAct = nullptr;
     QAction* rawformatAct = nullptr;
     QAction* showInfoAct = nullptr;
@@ -727,7 +739,6 @@ public:
     QShortcut* m_pRealtimeModeShortcut = nullptr;
     QShortcut* m_pMagnifierLockShortcut = nullptr;
     QShortcut* m_pRadarLockShortcut = nullptr;
-    QShortcut* m_pHelpShortcut = nullptr;
     FileDownloader* m_pWelcomeDownloader = nullptr;
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatTextDownloader = nullptr;

@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 
 #include <algorithm>
@@ -55,6 +58,25 @@ bool HDRMainWindow::isOfferedFontFamily(const QString& family)
 {
     return containsAny(family, FONT_ACCEPT, std::size(FONT_ACCEPT)) &&
            !containsAny(family, FONT_REJECT, std::size(FONT_REJECT));
+}
+
+QStringList HDRMainWindow::offeredFontFamilies(const QStringList& installed)
+{
+    // Font configurations list a family once per foundry that ships it, as
+    // "Family [Foundry]"; the menu offers the family once, by its own name, which the
+    // font database resolves to any of them.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    QStringList offered;
+    QSet<QString> seen;
+    for (const QString& entry : installed)
+    {
+        const QString family = QString(entry).remove(foundry).simplified();
+        if (offered.size() >= 99 || family.isEmpty() || !isOfferedFontFamily(family)) continue;
+        if (seen.contains(family.toCaseFolded())) continue;
+        seen.insert(family.toCaseFolded());
+        offered << family;
+    }
+    return offered;
 }
 
 void HDRMainWindow::setExternalEditorNames(EditorNames names)
@@ -204,6 +226,10 @@ void HDRMainWindow::createActions()
         sendResultImageToMenu->addAction(sendResultImageToNoActs[i]);
     }
     sendResultImageToAct->setMenu(sendResultImageToMenu);
+    // Only the editors that are set up are offered; the options may change them at any time.
+    sendResultImageToMenu->setToolTipsVisible(true);
+    connect(sendResultImageToMenu, &QMenu::aboutToShow, this, &HDRMainWindow::updateEditorEntries);
+    updateEditorEntries();
     applyEditorMenuStyle();
 
     setUndoAct = makeCommand("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo);
@@ -222,6 +248,7 @@ void HDRMainWindow::createActions()
     resetGfxCalcSettingsAct = makeCommand("GlobalReset_Calc", tr("Berechnungseinstellungen"),
                                           &HDRMainWindow::resetGfxCalcSettings);
 
+    helpAct = makeCommand("Manual", tr("Handbuch..."), &HDRMainWindow::help);
     homepageAct = makeCommand("Web", tr("Nivorel Homepage"), &HDRMainWindow::homepage);
     updateCheckAct = makeCommand("UpdateCheck", tr("Updateprüfung"), &HDRMainWindow::updateCheckOnMenu);
     // The commands of the docks and tool windows; a window that is not part of this build
@@ -318,6 +345,8 @@ const SMenuEntry kMenuEntries[] = {
     {EMainMenu::Extras, 70, nullptr, nullptr},
     {EMainMenu::Extras, 80, &HDRMainWindow::setUndoAct, nullptr},
     {EMainMenu::Reset, 10, &HDRMainWindow::resetInterfaceSettingsAct, nullptr},
+    {EMainMenu::Information, 5, &HDRMainWindow::helpAct, nullptr},
+    {EMainMenu::Information, 7, nullptr, nullptr},
     {EMainMenu::Information, 10, &HDRMainWindow::homepageAct, nullptr},
     {EMainMenu::Information, 40, nullptr, nullptr},
     {EMainMenu::Information, 50, &HDRMainWindow::updateCheckAct, nullptr},
@@ -362,9 +391,8 @@ void HDRMainWindow::createMenus()
     fontFamilyMenu->addAction(fontFamilyActs[0]);
     fontFamilyMenu->addSeparator();
     int k = 1;
-    for (const QString& family : QFontDatabase::families(QFontDatabase::Any))
+    for (const QString& family : offeredFontFamilies(QFontDatabase::families(QFontDatabase::Any)))
     {
-        if (k >= 100 || !isOfferedFontFamily(family)) continue;
         fontFamilyActs[k] = makeCommand("FontFamilyMenu_Entry", family, &HDRMainWindow::styleSheetActClicked);
         fontFamilyNames[k] = family;
         fontFamilyMenu->addAction(fontFamilyActs[k]);
@@ -498,8 +526,26 @@ void HDRMainWindow::fillImageToolBar(bool resultMode)
 
 void HDRMainWindow::onOptionsRenamed()
 {
+    updateEditorEntries();
+}
+
+void HDRMainWindow::updateEditorEntries()
+{
     for (int i = 0; i < 12; ++i)
-        sendResultImageToNoActs[i]->setText(externalEditorName(i));
+    {
+        QAction* entry = sendResultImageToNoActs[i];
+        if (entry == nullptr) continue;
+        entry->setText(externalEditorName(i));
+        const QString program = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getEditorPath(i) : QString();
+        // A hidden entry is also switched off, so that nothing can still trigger it.
+        const bool offered = i == 0 || !program.isEmpty();
+        entry->setEnabled(offered);
+        entry->setVisible(offered);
+        entry->setToolTip(!program.isEmpty() ? QDir::toNativeSeparators(program)
+                          : i == 0
+                              ? tr("Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.")
+                              : QString());
+    }
 }
 
 // ---- commands of the project and file code --------------------------------------------

@@ -30,6 +30,7 @@ struct SMenuShortcut
     QAction* HDRMainWindow::*action;
 };
 const SMenuShortcut MENU_SHORTCUTS[] = {
+    {"helpAct", &HDRMainWindow::helpAct},
     {"newProjectAct", &HDRMainWindow::newProjectAct},
     {"openProjectAct", &HDRMainWindow::openProjectAct},
     {"saveProjectAct", &HDRMainWindow::saveProjectAct},
@@ -77,9 +78,6 @@ void HDRMainWindow::createShortCuts()
     registry.setSection(QStringLiteral("Menu"));
     for (const SMenuShortcut& entry : MENU_SHORTCUTS)
         setActionShortcut(registry, entry.name, this->*entry.action);
-    // The manual has no command of its own; its shortcut belongs to the window.
-    m_pHelpShortcut = registry.createShortcut(this, QStringLiteral("helpAct"), CShortcutRegistry::eNONE);
-    if (m_pHelpShortcut != nullptr) connect(m_pHelpShortcut, &QShortcut::activated, this, &HDRMainWindow::help);
 
     registry.setSection(QStringLiteral("Other"));
     const auto make = [this, &registry](const char* name, QShortcut*& member, auto* receiver, auto slot)

@@ -19,6 +19,7 @@
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PresetTile.h"
 #include "project/FileDialogMemory.h"
+#include "project/ResultSaving.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -432,7 +433,8 @@ void HDRBatchWindow::fillFormatComboBox()
     for (int i = 0; i < BatchFormatCount(fusion); ++i)
     {
         const SBatchFormat format = BatchFormat(fusion, i);
-        m_pFormatComboBox->addItem(QString::fromLatin1(format.text), QString::fromLatin1(format.extension));
+        m_pFormatComboBox->addItem(ResultSaving::ShownFormatLabel(format.text),
+                                   QString::fromLatin1(format.extension));
     }
     m_pFormatComboBox->setCurrentIndex(-1);
     m_pFormatComboBox->blockSignals(false);

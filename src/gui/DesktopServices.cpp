@@ -18,15 +18,27 @@ QString canonical(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();
 }
+
+// Remembers the canonical path when it names an existing file (or folder).
+bool allowCanonical(const QString& path, bool folder)
+{
+    const QString found = canonical(path);
+    const QFileInfo info(found);
+    if (found.isEmpty() || !(folder ? info.isDir() : info.isFile())) return false;
+    QMutexLocker lock(&s_mutex);
+    s_allowedFiles.insert(found);
+    return true;
+}
 } // namespace
 
 bool AllowLocalFile(const QString& path)
 {
-    const QString file = canonical(path);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
-    QMutexLocker lock(&s_mutex);
-    s_allowedFiles.insert(file);
-    return true;
+    return allowCanonical(path, false);
+}
+
+bool AllowLocalFolder(const QString& path)
+{
+    return allowCanonical(path, true);
 }
 
 bool IsOpenableExternally(const QUrl& url)

@@ -19,6 +19,9 @@ namespace GUI
 // Call it after writing the file (or for a file shipped beside the program). Returns false
 // when the file does not exist.
 bool AllowLocalFile(const QString& path);
+// The same for a folder the program shows to the user (such as the one holding its
+// manual); false when it is not an existing folder.
+bool AllowLocalFolder(const QString& path);
 
 // True when OpenExternal would hand this address on.
 bool IsOpenableExternally(const QUrl& url);

@@ -221,6 +221,7 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "Benchmark",
     "UpdateCheck",
     "About",
+    "Manual",
     "ShortCutWindow",
     "RawFormatWindow",
     "showExifInfo",

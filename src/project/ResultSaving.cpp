@@ -44,7 +44,7 @@ const SResultFormat kFormatsByValue[] = {
     {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
     {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
     {"PNG 16-Bit (*.png)", ".png"},
-    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {QT_TRANSLATE_NOOP("ResultSaving", "Jpeg 16-Bit (*.jp2)"), ".jp2"},
     {"PPM 16-Bit (*.ppm)", ".ppm"},
 };
 // The dialog shows them in this order.
@@ -98,18 +98,23 @@ bool ensureFullSize(bool sendTo, const SSaveCropChoice& crop)
 }
 } // namespace
 
+QString ShownFormatLabel(const char* label)
+{
+    return QCoreApplication::translate("ResultSaving", label);
+}
+
 QString ResultFileFilter()
 {
     QStringList filters;
     for (int value : kDialogOrder)
-        filters.append(QLatin1String(kFormatsByValue[value].filter));
+        filters.append(ShownFormatLabel(kFormatsByValue[value].filter));
     return filters.join(";;");
 }
 
 QString PreselectedResultFilter(int format)
 {
     if (format < 0 || format >= int(std::size(kFormatsByValue))) return QString();
-    return QLatin1String(kFormatsByValue[format].filter);
+    return ShownFormatLabel(kFormatsByValue[format].filter);
 }
 
 int lastSavedFormat()

@@ -27,6 +27,9 @@ struct SSaveCropChoice
     SCropStageData data;
 };
 
+// A format's filter label as the user sees it: the JPEG 2000 label reads in the user's
+// language; the others are format names and stay as they are.
+QString ShownFormatLabel(const char* label);
 // The result dialog's filters, in dialog order, joined by ";;".
 QString ResultFileFilter();
 // The filter preselected for a stored format value; empty for an unknown value.

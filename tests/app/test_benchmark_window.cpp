@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 
+#include "app/CRuntimeSettings.h"
 #include "app/HDRBenchmarkWindow.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
@@ -11,8 +12,11 @@
 #include "gui/GUI_Inputs.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -68,6 +72,39 @@ TEST(BenchmarkWindow, SpeedScoreAndStars)
         EXPECT_EQ(HDRBenchmarkWindow::starRating(c.score), c.stars + c.text) << c.score;
 }
 
+TEST(BenchmarkWindow, RunningPhaseColourReadsOnItsBackground)
+{
+    EXPECT_NEAR(HDRBenchmarkWindow::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(HDRBenchmarkWindow::contrastRatio(QColor("#777777"), QColor("#777777")), 1.0, 1e-9);
+    struct Case
+    {
+        const char* accent;
+        const char* text;
+        const char* background;
+        bool accentKept; // the accent reads as it is
+    };
+    const Case cases[] = {
+        // The old dark red on the dark greys of the program's styles.
+        {"#4f0f0f", "#e6e6e6", "#303030", false},
+        {"#4f0f0f", "#e6e6e6", "#1f1f1f", false},
+        {"#308cc6", "#000000", "#ffffff", false},
+        {"#ffd200", "#ffffff", "#202020", true},
+        {"#7a0000", "#000000", "#f0f0f0", true},
+        // Text and background too close: the text colour is the last resort.
+        {"#505050", "#606060", "#585858", false},
+    };
+    for (const Case& c : cases)
+    {
+        const QColor background(c.background);
+        const QColor chosen = HDRBenchmarkWindow::readableAccent(QColor(c.accent), QColor(c.text), background);
+        if (HDRBenchmarkWindow::contrastRatio(QColor(c.text), background) >= 4.5)
+            EXPECT_GE(HDRBenchmarkWindow::contrastRatio(chosen, background), 4.5) << c.accent;
+        else
+            EXPECT_EQ(chosen, QColor(c.text)) << c.accent;
+        EXPECT_EQ(chosen == QColor(c.accent), c.accentKept) << c.accent << " on " << c.background;
+    }
+}
+
 TEST(BenchmarkWindow, NeedleFollowsTheFrameTime)
 {
     EXPECT_NEAR(benchmarkQLabel::needleTarget(1000.0f), -97.0f, 0.5f);
@@ -111,15 +148,27 @@ TEST(BenchmarkWindow, RunsThePhasesFromItsCommandAndRestoresTheEngine)
                                      benchTileOfPicture(0));
                            EXPECT_FALSE(bench->resultHtml().contains("Entrauschen"));
 
-                           // Phase 1: denoised, counted, its line dark red while it runs.
+                           // Phase 1: denoised, counted, its line marked while it runs in a
+                           // colour that reads on the browser's background.
                            now = 100.0;
                            bench->calcView();
+                           const QPalette palette = bench->resultBrowser()->palette();
+                           const QColor marked = HDRBenchmarkWindow::readableAccent(
+                               palette.color(QPalette::Highlight), palette.color(QPalette::Text),
+                               palette.color(QPalette::Base));
+                           EXPECT_GE(HDRBenchmarkWindow::contrastRatio(marked, palette.color(QPalette::Base)), 4.5);
+                           const QString markedFont = "<font color=\"" + marked.name() + "\">";
                            EXPECT_NE(bench->speedometer()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                                      benchTileOfPicture(0));
                            EXPECT_EQ(bench->phaseFrames(0), 1.0f);
                            EXPECT_GT(bench->phaseMs(0), 0.0f);
                            EXPECT_EQ(bench->speedometer()->m_fFrameMs, bench->phaseMs(0));
-                           EXPECT_TRUE(bench->resultHtml().contains("<b>Entrauschen</b><br/><font color=\"#4f0f0f\">"))
+                           EXPECT_TRUE(bench->resultHtml().contains("<b>Entrauschen</b><br/>" + markedFont))
+                               << bench->resultHtml().toStdString();
+                           // The date as the interface's language writes it.
+                           const QLocale language(CRuntimeSettings::instance()->strLocale);
+                           EXPECT_TRUE(bench->resultHtml().contains(
+                               language.toString(QDate::currentDate(), QLocale::LongFormat)))
                                << bench->resultHtml().toStdString();
                            EXPECT_TRUE(bench->resultHtml().contains("Test OS 1.0"));
 

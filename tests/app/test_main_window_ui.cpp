@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
 #include "app/HDRMainWindow.h"
+#include "app/HDROptionsWindow.h"
 #include "app/HDRStatistic.h"
 #include "app/MainWindowSeams.h"
 #include "app/ToolWindows.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +42,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -303,6 +306,58 @@ TEST(MainWindowActions, TextsIconsAndStartStates)
         EXPECT_FALSE(window.isComingLater(action)) << action->text().toStdString();
 }
 
+TEST(MainWindowMenus, EditorMenuOffersTheEditorsSetUp)
+{
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    HDROptionsWindow* options = g_pOptionsWindow;
+    ASSERT_NE(options, nullptr);
+    const auto setProgram = [options](int i, const QString& path)
+    {
+        const bool blocked = options->m_pExternalEditorLineEdit[i]->blockSignals(true);
+        options->m_pExternalEditorLineEdit[i]->setText(path);
+        options->m_pExternalEditorLineEdit[i]->blockSignals(blocked);
+    };
+    const auto shown = [&window]
+    {
+        // What the menu offers when it opens.
+        emit window.sendResultImageToMenu->aboutToShow();
+        QStringList texts;
+        for (QAction* entry : window.sendResultImageToMenu->actions())
+            if (entry->isVisible()) texts << entry->text();
+        return texts;
+    };
+    for (int i = 0; i < HDROptionsWindow::EDITOR_COUNT; ++i)
+        setProgram(i, QString());
+
+    // Nothing set up: the first editor only, which asks for its program; no placeholder.
+    EXPECT_EQ(shown(), QStringList({"Bildbearbeiter"}));
+    EXPECT_FALSE(window.sendResultImageToMenu->actions()[0]->toolTip().isEmpty());
+    EXPECT_TRUE(window.sendResultImageToMenu->toolTipsVisible());
+
+    // A program set up for editor 6 brings its entry, with the program as its tool tip; a
+    // path that names no program does not.
+    QTemporaryDir dir;
+    const QString program = dir.filePath("develop-photo");
+    ASSERT_TRUE(AppTest::WriteFile(program, "#!/bin/sh\n"));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    setProgram(5, program);
+    setProgram(7, dir.filePath("missing"));
+    EXPECT_EQ(shown(), QStringList({"Bildbearbeiter", "---"}));
+    EXPECT_EQ(window.sendResultImageToMenu->actions()[5]->toolTip(), program);
+    EXPECT_FALSE(window.sendResultImageToMenu->actions()[7]->isVisible());
+    // A hidden entry does nothing even when triggered directly.
+    window.sendResultImageToMenu->actions()[7]->trigger();
+
+    // Renamed, it shows its name; removed, it goes.
+    HDRMainWindow::setExternalEditorNames(+[](int i) { return QString("Editor %1").arg(i + 1); });
+    window.onOptionsRenamed();
+    EXPECT_EQ(shown(), QStringList({"Editor 1", "Editor 6"}));
+    HDRMainWindow::setExternalEditorNames(nullptr);
+    setProgram(5, QString());
+    EXPECT_EQ(shown(), QStringList({"Bildbearbeiter"}));
+}
+
 TEST(MainWindowMenus, MenuBarAndToolbarModes)
 {
     cleanStart();
@@ -372,6 +427,30 @@ TEST(MainWindowMenus, FontFamilyFilter)
     for (const char* rejected : {"Arial Black", "Arial Narrow", "Calibri Light", "Microsoft Sans Serif",
                                  "Bookman Old Style", "Segoe UI", "DejaVu Sans Mono"})
         EXPECT_FALSE(HDRMainWindow::isOfferedFontFamily(rejected)) << rejected;
+
+    // A family the font configuration lists once per foundry is offered once, by its name;
+    // the foundry's name does not decide whether it is offered.
+    EXPECT_EQ(HDRMainWindow::offeredFontFamilies({"Nimbus Sans [UKWN]", "Arial", "Nimbus Sans [urw]",
+                                                  "NIMBUS SANS", "Nimbus Sans  [x]", "Courier [Adobe]",
+                                                  "Arial Black [Monotype]", "Tahoma [ ]", "[urw]"}),
+              QStringList({"Nimbus Sans", "Arial", "Courier", "Tahoma"}));
+    // At most 99, the first ones in the order installed.
+    QStringList many;
+    for (int i = 0; i < 150; ++i)
+        many << QString("Sans %1 [a]").arg(i) << QString("Sans %1 [b]").arg(i);
+    const QStringList offered = HDRMainWindow::offeredFontFamilies(many);
+    ASSERT_EQ(offered.size(), 99);
+    EXPECT_EQ(offered.first(), "Sans 0");
+    EXPECT_EQ(offered.last(), "Sans 98");
+
+    // The window's menu names no family twice.
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    QStringList names;
+    for (QAction* action : window.fontFamilyMenu->actions())
+        if (!action->isSeparator()) names << action->text().toCaseFolded();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+        << names.join(", ").toStdString();
 }
 
 TEST(MainWindowTitle, Formats)
@@ -1058,6 +1137,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
                                    window.rawDevelopmentAct,  window.resetGfxCalcSettingsAct, window.rawformatAct,
                                    window.rawModuleAct,
                                    window.styleSheetFreeAct,  window.homepageAct,        window.updateCheckAct,
+                                   // Without a PDF viewer (as here) the manual's box asks what to do.
+                                   window.helpAct,
                                    window.batchProcessingAct, window.batchProcessingHDR32Act,
                                    window.exposureSeriesBrowseAct, window.panoramaViewAct,
                                    window.sequencePlayerAct,              window.historyShowAct,

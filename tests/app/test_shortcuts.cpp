@@ -31,12 +31,12 @@ TEST(Shortcuts, ShippedFileGivesTheCommandsTheirKeys)
     EXPECT_EQ(window.loadImageAct->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_L));
     EXPECT_EQ(window.propertiesAct->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_Comma));
     EXPECT_EQ(window.showFullscreenAct->shortcut(), QKeySequence(Qt::Key_F11));
-    // The window's own keys: zoom on the preview and the manual.
+    // The window's own keys: zoom on the preview.
     ASSERT_NE(window.m_pZoomInShortcut, nullptr);
     EXPECT_EQ(window.m_pZoomInShortcut->key(), QKeySequence(Qt::Key_Plus));
     EXPECT_EQ(window.m_pZoomInShortcut->parent(), &window);
-    ASSERT_NE(window.m_pHelpShortcut, nullptr);
-    EXPECT_EQ(window.m_pHelpShortcut->key(), QKeySequence(QKeySequence::HelpContents));
+    // The manual's command carries the help key, so the menu shows it.
+    EXPECT_EQ(window.helpAct->shortcut(), QKeySequence(QKeySequence::HelpContents));
     // Every shortcut of the menus is distinct.
     QList<QKeySequence> seen;
     for (QAction* action : window.findChildren<QAction*>())

@@ -83,3 +83,25 @@ TEST(DesktopServices, AFileReplacedByALinkElsewhereIsNoLongerAllowed)
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_FALSE(AllowLocalFile(dir.filePath("missing.pdf")));
 }
+
+TEST(DesktopServices, AFolderOpensOnlyOnceAllowedAsAFolder)
+{
+    RecordingOpener desktop;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("manuals"));
+    const QString folder = dir.filePath("manuals");
+    const QString file = writeFile(dir.filePath("manuals/page.html"));
+    EXPECT_FALSE(OpenExternal(QUrl::fromLocalFile(folder)));
+    // Files and folders are allowed each by their own call only.
+    EXPECT_FALSE(AllowLocalFile(folder));
+    EXPECT_FALSE(AllowLocalFolder(file));
+    EXPECT_FALSE(AllowLocalFolder(dir.filePath("missing")));
+    EXPECT_FALSE(OpenExternal(QUrl::fromLocalFile(folder)));
+    EXPECT_FALSE(OpenExternal(QUrl::fromLocalFile(file)));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    ASSERT_TRUE(AllowLocalFolder(folder));
+    EXPECT_TRUE(OpenExternal(QUrl::fromLocalFile(folder)));
+    // Allowing a folder allows nothing inside it.
+    EXPECT_FALSE(OpenExternal(QUrl::fromLocalFile(file)));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}

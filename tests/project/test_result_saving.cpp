@@ -10,9 +10,11 @@
 
 #include "engine/MP_Settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -284,4 +286,26 @@ TEST(ResultDialogSuffix, OnlyANameWithoutSuffixGetsTheFiltersFirstOne)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithDefaultSuffix(c.path, c.filter), QString(c.result)) << c.path << " " << c.filter;
+}
+
+// The JPEG 2000 entry reads as that format's name in the user's language; the entry the
+// dialog preselects is the one it shows, and a name typed without ending gets ".jp2".
+TEST(ResultSavingFilters, Jpeg2000EntryNamesItsFormatInEveryLanguage)
+{
+    for (const char* language : {"de_DE", "en_GB", "en_US", "fr_FR"})
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() + "/translations/brimvale_" +
+                                    language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        const QStringList filters = ResultFileFilter().split(";;");
+        const QString jp2 = PreselectedResultFilter(8);
+        EXPECT_TRUE(jp2.startsWith("JPEG 2000")) << language << ": " << jp2.toStdString();
+        EXPECT_TRUE(jp2.endsWith("(*.jp2)")) << language;
+        EXPECT_EQ(filters.size(), 10);
+        EXPECT_EQ(filters.value(5), jp2) << language;
+        EXPECT_FALSE(ResultFileFilter().contains("Jpeg 16-Bit")) << language;
+        EXPECT_EQ(WithDefaultSuffix("/photos/evening", jp2), "/photos/evening.jp2");
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

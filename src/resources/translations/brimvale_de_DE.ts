@@ -4176,7 +4176,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4862,6 +4862,26 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
         <translation>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>Handbuch...</source>
+        <translation>Handbuch...</translation>
+    </message>
+    <message>
+        <source>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</source>
+        <translation>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5321,15 +5341,15 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Bildbearbeiter CS6</translation>
+        <translation>Bildbearbeiter 2</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Bildbearbeiter LR4</translation>
+        <translation>Bildbearbeiter 3</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Bildbearbeiter ELE11</translation>
+        <translation>Bildbearbeiter 4</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -12835,6 +12855,13 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Infrarot</source>
         <translation>Infrarot</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>

@@ -4176,7 +4176,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4862,6 +4862,26 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
         <translation>The check for a new version could not be made: the version information could not be downloaded.</translation>
     </message>
+    <message>
+        <source>Handbuch...</source>
+        <translation>Manual...</translation>
+    </message>
+    <message>
+        <source>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</source>
+        <translation>No program set up yet: you choose it the first time you use this entry.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</source>
+        <translation>No program for viewing PDF files was found. The manual is here:</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5321,15 +5341,15 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
+        <translation>Image editor 2</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
+        <translation>Image editor 3</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
+        <translation>Image editor 4</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -12835,6 +12855,13 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Infrarot</source>
         <translation>Infrared</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>

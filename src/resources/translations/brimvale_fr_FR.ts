@@ -4176,7 +4176,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Addons</source>
@@ -4862,6 +4862,26 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Die Suche nach einer neuen Version war nicht möglich: die Versionsinformation konnte nicht geladen werden.</source>
         <translation>La recherche d&apos;une nouvelle version n&apos;a pas pu être effectuée : les informations de version n&apos;ont pas pu être téléchargées.</translation>
     </message>
+    <message>
+        <source>Handbuch...</source>
+        <translation>Manuel...</translation>
+    </message>
+    <message>
+        <source>Noch kein Programm eingerichtet: beim ersten Aufruf wählen Sie es aus.</source>
+        <translation>Aucun programme configuré : vous le choisissez à la première utilisation.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Handbuch liegt hier:</source>
+        <translation>Aucun programme permettant d’afficher les fichiers PDF n’a été trouvé. Le manuel se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -5321,15 +5341,15 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d’images CS6</translation>
+        <translation>Éditeur d’images 2</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d’images LR4</translation>
+        <translation>Éditeur d’images 3</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d’images ELE11</translation>
+        <translation>Éditeur d’images 4</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -12835,6 +12855,13 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Infrarot</source>
         <translation>Infrarouge</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>
