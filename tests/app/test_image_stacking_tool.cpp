@@ -28,9 +28,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -285,6 +287,21 @@ TEST(ImageStackingTool, DarkFramesAreCombinedByTheChosenMethod)
     MainWindowTest::CPrivateHome home;
     MainWindowTest::cleanStart();
     test_support::CModalWatchdog watchdog(300);
+    // The band folders go to a temporary folder of this test's own, so that what other
+    // programs leave in the shared one cannot count as ours.
+    QTemporaryDir ownTemp;
+    ASSERT_TRUE(ownTemp.isValid());
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
+    const auto restoreTemp = qScopeGuard(
+        [&]
+        {
+            if (hadTemp)
+                qputenv("TMPDIR", previousTemp);
+            else
+                qunsetenv("TMPDIR");
+        });
     constexpr int W = 64, H = 48;
     struct SStackToolCase
     {
@@ -348,7 +365,8 @@ TEST(ImageStackingTool, DarkFramesAreCombinedByTheChosenMethod)
         EXPECT_EQ(stackToolStoredFormat(), c.storedFormat);
     }
     // No band folder is left behind.
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({"nivorel-stacking-*"}, QDir::Dirs).isEmpty());
+    EXPECT_EQ(QDir::tempPath(), ownTemp.path());
+    EXPECT_TRUE(QDir(ownTemp.path()).entryList({"nivorel-stacking-*"}, QDir::Dirs).isEmpty());
     EXPECT_FALSE(watchdog.Fired());
 }
 
