@@ -6,22 +6,15 @@
 # A harness stops after NIVOREL_FUZZ_RUNS executions (default 1000000) or the minutes,
 # whichever comes first.
 #
-# Builds with clang (installed from Debian when missing) into build/fuzz, seeds each
+# Builds with clang 14 (Debian 12's clang-14 and libclang-rt-14-dev, installed by
+# scripts/install-deps.sh --fuzz when missing) into build/fuzz, seeds each
 # harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
 # most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
 # priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/.
 # Exit code 1 when any harness found a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-
-if ! command -v clang++ >/dev/null 2>&1; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends clang
-fi
+./scripts/install-deps.sh --fuzz
 
 MINUTES=${1:-30}
 shift || true
@@ -34,7 +27,7 @@ JOBS=${NIVOREL_FUZZ_JOBS:-2}
 BUILD=build/fuzz
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja \
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DNIVOREL_FUZZ=ON -DNIVOREL_TESTS=ON -DNIVOREL_SANITIZE=OFF -DNIVOREL_BENCH=OFF >/dev/null
 nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target "${HARNESSES[@]}" \
