@@ -10,8 +10,8 @@
 # scripts/install-deps.sh --fuzz when missing) into build/fuzz, seeds each
 # harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
 # most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
-# priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/.
-# Exit code 1 when any harness found a crash.
+# priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/;
+# a summary line per harness ends the run. Exit code 1 when any harness found a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --fuzz
@@ -72,9 +72,15 @@ while [ "$running" -gt 0 ]; do
   running=$((running - 1))
 done
 
+# Per harness: executions, seconds, coverage (edges) and features at the end; crash, leak,
+# timeout and out-of-memory inputs are findings, inputs that took long are listed apart.
 for h in "${HARNESSES[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$h.log" | grep -o '[0-9]*$' || echo "?")
-  found=$(find "$BUILD/findings/$h" -type f | wc -l)
-  echo "$h: $runs executions, $found findings (log: $BUILD/logs/$h.log)"
+  log="$BUILD/logs/$h.log"
+  runs=$(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  seconds=$(grep -a -o 'Done [0-9]* runs in [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  coverage=$(grep -a -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)
+  found=$(find "$BUILD/findings/$h" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$BUILD/findings/$h" -type f -name 'slow-unit-*' | wc -l)
+  echo "$h: $runs executions in $seconds s, ${coverage:-cov: ?}, $found findings, $slow slow inputs (log: $log)"
 done
 exit $status
