@@ -10,8 +10,9 @@
 # scripts/install-deps.sh --fuzz when missing) into build/fuzz, seeds each
 # harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
 # most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
-# priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/;
-# a summary line per harness ends the run. Exit code 1 when any harness found a crash.
+# priority, writing their inputs' files in memory (/dev/shm). Findings land in
+# build/fuzz/findings/<harness>/, logs in build/fuzz/logs/; a summary line per harness
+# ends the run. Exit code 1 when any harness found a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --fuzz
@@ -41,6 +42,14 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0:inte
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD/logs" "$BUILD/findings"
+# The harnesses write each input to files, and the program's safe writes flush them to the
+# disk; in a folder in memory that costs next to nothing. The folder goes when the run
+# ends.
+SCRATCH_PARENT=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && SCRATCH_PARENT=/dev/shm
+SCRATCH=$(mktemp -d "$SCRATCH_PARENT/nivorel-fuzz.XXXXXX")
+trap 'rm -rf "$SCRATCH"' EXIT
+export TMPDIR="$SCRATCH"
 
 run_one() {
   local h=$1
