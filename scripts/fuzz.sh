@@ -6,22 +6,16 @@
 # A harness stops after NIVOREL_FUZZ_RUNS executions (default 1000000) or the minutes,
 # whichever comes first.
 #
-# Builds with clang (installed from Debian when missing) into build/fuzz, seeds each
+# Builds with clang 14 (Debian 12's clang-14 and libclang-rt-14-dev, installed by
+# scripts/install-deps.sh --fuzz when missing) into build/fuzz, seeds each
 # harness from its corpus in tests/fuzz/corpus plus its generated inputs, and runs at
 # most NIVOREL_FUZZ_JOBS harnesses at a time (default 2), one core each, at the lowest
-# priority. Findings land in build/fuzz/findings/<harness>/, logs in build/fuzz/logs/.
-# Exit code 1 when any harness found a crash.
+# priority, writing their inputs' files in memory (/dev/shm). Findings land in
+# build/fuzz/findings/<harness>/, logs in build/fuzz/logs/; a summary line per harness
+# ends the run. Exit code 1 when any harness found a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-
-if ! command -v clang++ >/dev/null 2>&1; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends clang
-fi
+./scripts/install-deps.sh --fuzz
 
 MINUTES=${1:-30}
 shift || true
@@ -34,7 +28,7 @@ JOBS=${NIVOREL_FUZZ_JOBS:-2}
 BUILD=build/fuzz
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja \
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DNIVOREL_FUZZ=ON -DNIVOREL_TESTS=ON -DNIVOREL_SANITIZE=OFF -DNIVOREL_BENCH=OFF >/dev/null
 nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target "${HARNESSES[@]}" \
@@ -48,6 +42,14 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0:inte
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD/logs" "$BUILD/findings"
+# The harnesses write each input to files, and the program's safe writes flush them to the
+# disk; in a folder in memory that costs next to nothing. The folder goes when the run
+# ends.
+SCRATCH_PARENT=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && SCRATCH_PARENT=/dev/shm
+SCRATCH=$(mktemp -d "$SCRATCH_PARENT/nivorel-fuzz.XXXXXX")
+trap 'rm -rf "$SCRATCH"' EXIT
+export TMPDIR="$SCRATCH"
 
 run_one() {
   local h=$1
@@ -79,9 +81,15 @@ while [ "$running" -gt 0 ]; do
   running=$((running - 1))
 done
 
+# Per harness: executions, seconds, coverage (edges) and features at the end; crash, leak,
+# timeout and out-of-memory inputs are findings, inputs that took long are listed apart.
 for h in "${HARNESSES[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$h.log" | grep -o '[0-9]*$' || echo "?")
-  found=$(find "$BUILD/findings/$h" -type f | wc -l)
-  echo "$h: $runs executions, $found findings (log: $BUILD/logs/$h.log)"
+  log="$BUILD/logs/$h.log"
+  runs=$(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  seconds=$(grep -a -o 'Done [0-9]* runs in [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  coverage=$(grep -a -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 || true)
+  found=$(find "$BUILD/findings/$h" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$BUILD/findings/$h" -type f -name 'slow-unit-*' | wc -l)
+  echo "$h: $runs executions in $seconds s, ${coverage:-cov: ?}, $found findings, $slow slow inputs (log: $log)"
 done
 exit $status

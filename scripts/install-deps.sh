@@ -2,6 +2,11 @@
 # Installs the Debian packages the build, the program and the tests need.
 # Packages already present are skipped; nothing is fetched from anywhere but
 # Debian's own archive.
+#
+#   scripts/install-deps.sh [--fuzz]
+#
+# --fuzz adds the compiler of the libFuzzer programs (scripts/fuzz.sh): Debian 12's
+# clang 14 and its runtime libraries, which hold libFuzzer and the sanitizers.
 set -euo pipefail
 
 PACKAGES=(
@@ -19,6 +24,9 @@ PACKAGES=(
   desktop-file-utils appstream
   qt6-translations-l10n locales
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -657,12 +659,14 @@ inline constexpr std::string_view kThemeIconNames[] = {
 
 inline constexpr int kThemeIconCount = int(std::size(kThemeIconNames));
 
+// Sorted first, so that a name standing twice stands beside itself: comparing every pair
+// would take more steps than a compiler's constant evaluation allows (clang's 1048576).
 consteval bool ThemeIconNamesAreUnique()
 {
-    for (int i = 0; i < kThemeIconCount; ++i)
-        for (int j = i + 1; j < kThemeIconCount; ++j)
-            if (kThemeIconNames[i] == kThemeIconNames[j]) return false;
-    return true;
+    std::array<std::string_view, kThemeIconCount> sorted{};
+    std::copy(std::begin(kThemeIconNames), std::end(kThemeIconNames), sorted.begin());
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 static_assert(ThemeIconNamesAreUnique(), "a name stands twice in GUI::kThemeIconNames");
 

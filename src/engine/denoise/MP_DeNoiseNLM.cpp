@@ -868,13 +868,13 @@ NLM_INLINE void storeSamples8(uint16_t* d, const float* r, const float* g, const
     };
     const NlmShortLanes R = samples(r), G = samples(g), B = samples(b);
     // Sample s of the 24 is channel s % 3 of pixel s / 3: first R and G into place, then B.
-    const NlmShortLanes out[3] = {
-        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 8, 0, 1, 9, 0, 2, 10}), B,
-                          NlmShortLanes{0, 1, 8, 3, 4, 9, 6, 7}),
-        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{0, 3, 11, 0, 4, 12, 0, 5}), B,
-                          NlmShortLanes{10, 1, 2, 11, 4, 5, 12, 7}),
-        __builtin_shuffle(__builtin_shuffle(R, G, NlmShortLanes{13, 0, 6, 14, 0, 7, 15, 0}), B,
-                          NlmShortLanes{0, 13, 2, 3, 14, 5, 6, 15})};
+    // Lanes 8 to 15 are those of the second vector (__builtin_shufflevector: gcc 12 and clang).
+    const NlmShortLanes rg0 = __builtin_shufflevector(R, G, 0, 8, 0, 1, 9, 0, 2, 10);
+    const NlmShortLanes rg1 = __builtin_shufflevector(R, G, 0, 3, 11, 0, 4, 12, 0, 5);
+    const NlmShortLanes rg2 = __builtin_shufflevector(R, G, 13, 0, 6, 14, 0, 7, 15, 0);
+    const NlmShortLanes out[3] = {__builtin_shufflevector(rg0, B, 0, 1, 8, 3, 4, 9, 6, 7),
+                                  __builtin_shufflevector(rg1, B, 10, 1, 2, 11, 4, 5, 12, 7),
+                                  __builtin_shufflevector(rg2, B, 0, 13, 2, 3, 14, 5, 6, 15)};
     std::memcpy(d, out, sizeof out);
 }
 

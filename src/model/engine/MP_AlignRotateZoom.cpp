@@ -256,7 +256,10 @@ int MP_AlignRotate(int group, void* workArea, const std::uint16_t* reference, st
                        {
                            for (int c = c0; c < c1; ++c)
                            {
-                               const auto [cx, cy] = centres[std::size_t(c)];
+                               // Plain copies: the lambda below may not capture structured bindings in
+                               // clang 14.
+                               const float cx = centres[std::size_t(c)].first;
+                               const float cy = centres[std::size_t(c)].second;
                                auto measure = [&](int sign, int k)
                                {
                                    const float a = angleOf(sign, k);
