@@ -12481,6 +12481,13 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     </message>
 </context>
 <context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>
@@ -12855,13 +12862,6 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Infrarot</source>
         <translation>Infrarot</translation>
-    </message>
-</context>
-<context>
-    <name>ResultSaving</name>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>

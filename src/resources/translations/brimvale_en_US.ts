@@ -12481,6 +12481,13 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
 </context>
 <context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>
@@ -12855,13 +12862,6 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Infrarot</source>
         <translation>Infrared</translation>
-    </message>
-</context>
-<context>
-    <name>ResultSaving</name>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>

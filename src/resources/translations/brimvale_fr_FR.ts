@@ -12481,6 +12481,13 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
 </context>
 <context>
+    <name>ResultSaving</name>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Datenträger voll</source>
@@ -12855,13 +12862,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Infrarot</source>
         <translation>Infrarouge</translation>
-    </message>
-</context>
-<context>
-    <name>ResultSaving</name>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 2000 16-Bit (*.jp2)</translation>
     </message>
 </context>
 </TS>
