@@ -60,16 +60,13 @@ SPublishedFusionOperator PublishedFusionOperator()
 
 QString PublishedFusionKernel()
 {
-    SPublished& p = published();
-    QMutexLocker lock(&p.mutex);
-    return p.op.kernel;
+    return PublishedFusionOperator().kernel;
 }
 
 void PublishedFusionParameters(FusionParameterArray& parameters)
 {
-    SPublished& p = published();
-    QMutexLocker lock(&p.mutex);
-    std::memcpy(parameters, p.op.parameters, sizeof(p.op.parameters));
+    const SPublishedFusionOperator op = PublishedFusionOperator();
+    std::memcpy(parameters, op.parameters, sizeof(op.parameters));
 }
 
 bool IsFusionWeightKernel(const QString& kernel)
