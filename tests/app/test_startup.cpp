@@ -220,7 +220,9 @@ TEST(StartupInstances, EveryStartsPhotoReachesTheRunningProgramInOrder)
     {
         for (int i = count == 3 ? 0 : 3; i < count; ++i)
             EXPECT_EQ(program.run({photos[i]}), 0) << i;
-        // Taken before the start ended: nothing waits for the program to catch up.
+        // Every start ended once its photo was taken; the running program's main thread
+        // queues them in the order of the starts, as soon as it is free to.
+        EXPECT_TRUE(WaitFor([&] { return linesAfter(queued).size() >= count; }, 30000));
         EXPECT_EQ(linesAfter(queued), photos.mid(0, count));
     }
     EXPECT_TRUE(WaitFor([&] { return linesAfter(opened).size() >= 2; }, 60000));
