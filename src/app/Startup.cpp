@@ -46,6 +46,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -556,7 +557,29 @@ int nivorelMain(int argc, char** argv)
     // program and without a window.
     if (BatchCommandLine::isBatchCommand(argc, argv)) return BatchCommandLine::run(argc, argv);
     SProgramStart start;
-    if (!startProgram(argc, argv, start)) return start.exitCode;
+    try
+    {
+        if (!startProgram(argc, argv, start)) return start.exitCode;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Too little memory to set the program up (a tight address-space limit): say so
+        // instead of aborting. The text is looked up only if that still succeeds.
+        const char* text = "Not enough memory is available.";
+        QByteArray translated;
+        try
+        {
+            translated = QCoreApplication::translate("IExposure",
+                                                     "Es steht nicht genug Arbeitsspeicher zur Verfügung.")
+                             .toLocal8Bit();
+            text = translated.constData();
+        }
+        catch (const std::bad_alloc&)
+        {
+        }
+        std::fprintf(stderr, "%s\n", text);
+        return 1;
+    }
     const int result = QApplication::exec();
     endProgram(start);
     return result;
