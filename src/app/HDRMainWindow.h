@@ -62,6 +62,7 @@ class HDRWelcomeWindow;
 class HDRBatchWindow;
 class HDRStyleSelectWindow;
 class HDRGrainDefaultWindow;
+class HDRTMStyleWindow;
 struct SCropData;
 class CCropWindow;
 class CGeometryPainter;
@@ -454,6 +455,9 @@ public:
     void setCurrentPostProcessing(CPostProcessing* setting) { m_pPostProcessing = setting; }
     bool isPostProcessingMode() const;
     bool fusionDockActive() const;
+    // The fusion dock's depth-map button: asks for a file and writes the series' depth map
+    // as a grey picture (one black pixel while the series holds none).
+    void saveDepthMap();
     std::uint16_t* getDisplayImage(int* w, int* h);
     std::uint16_t* getSeriesImage(int* w, int* h);
     std::uint16_t* getOriginalImage(int* w, int* h);
@@ -729,6 +733,8 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    // The tone-mapping style chooser: built once, closed by the reset, opened by nothing.
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     CSequencePlayer* m_pSequencePlayer = nullptr;
     // The main window's own shortcuts of section "Other" (null: none in the file).

@@ -12,18 +12,24 @@
 #include "tools/painter/SePaWindow.h"
 
 #include "app/AppPaths.h"
+#include "app/CRuntimeSettings.h"
+#include "app/HDRHistoryView.h"
+#include "app/HDRShortcutWindow.h"
 #include "app/HDROptionsWindow.h"
 #include "app/MainWindowSeams.h"
 #include "app/ProjectSeries.h"
 #include "display/HDRImagePreview.h"
 #include "display/HDRInfoDockWidget.h"
 #include "display/HDRTimelineDockWidget.h"
+#include "engine/MP_LUT.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
+#include "gui/HDRAboutWindow.h"
 #include "gui/HDRAlgorithmBrowser.h"
+#include "gui/HDRPresetChoosers.h"
 #include "gui/HDRProgressThread.h"
 #include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -33,6 +39,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectParticipants.h"
 #include "tools/painter/SePaPainterData.h"
+#include "raw/HDRRawformatWindow.h"
 #include "raw/RawModule.h"
 
 #include <QAction>
@@ -40,6 +47,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -217,6 +225,11 @@ bool HDRMainWindow::newProject()
 bool HDRMainWindow::resetProject()
 {
     CResetTiming timing;
+    // The small modal windows go first, each as if the user had cancelled it.
+    QDialog* const smallWindows[] = {m_pAboutWindow,   m_pShortcutWindow,     m_pRawformatWindow,
+                                     m_pTMStyleWindow, m_pGrainDefaultWindow, m_pHistoryView};
+    for (QDialog* dialog : smallWindows)
+        if (dialog != nullptr && dialog->isVisible()) dialog->reject();
     if (m_pOptionsWindow != nullptr && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser != nullptr && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->cancelSelection();
     if (m_pBenchmarkWindow != nullptr && m_pBenchmarkWindow->isVisible()) m_pBenchmarkWindow->exitClicked();
@@ -272,6 +285,13 @@ bool HDRMainWindow::resetProject()
     timing.step("hideAllSubWindows()");
     MP_ClearBuffer();
     timing.step("MP_ClearBuffer()");
+    MP_free_TMcalcColmap();
+    timing.step("MP_free_TMcalcColmap()");
+    // The next image starts in the modes of a fresh start: preview mode only in batch
+    // mode, real-time calculation on; the preview's switches show them.
+    CRuntimeSettings::instance()->loadLanguage();
+    if (m_pImagePreview != nullptr) m_pImagePreview->resetModeButtons();
+    timing.step("g_Options.init()");
     if (m_pImagePreview != nullptr) m_pImagePreview->clearImage();
     frameColorAct->setEnabled(false);
     if (g_pPresetsDock != nullptr)
@@ -283,6 +303,14 @@ bool HDRMainWindow::resetProject()
         g_pPresetsDock->resetScrollPosition();
         g_pPresetsDock->ClearAllPreviews();
         timing.step("ClearAllPreviews()");
+    }
+    if (auto* dock = qobject_cast<HDRPostProcessingDockWidget*>(m_pPostProcessingDockWidget))
+    {
+        dock->ResetAllFilterButtons();
+        dock->resetRadarPosition();
+        dock->clearRadarLabel();
+        dock->checkDefaultMode();
+        timing.step("ResetRadar, POI, SelectivePainter");
     }
     resetExposureTools();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->clear();

@@ -11,6 +11,7 @@
 #include "gui/HDRProgressThread.h"
 #include "gui/HDRSlider.h"
 #include "model/ExposureSeries.h"
+#include "project/PlaneExport.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 #include "tools/HDROperatorDockWidget.h"
 
@@ -93,6 +94,10 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->exit();
     }
+    void saveDepthMap() override
+    {
+        if (g_pMainWindow != nullptr) g_pMainWindow->saveDepthMap();
+    }
     void styleExportButtons(QPushButton* const (&green)[3], QPushButton* red) override
     {
         if (g_pMainWindow == nullptr) return;
@@ -110,9 +115,6 @@ QObject* CToolWindows::createHDROperatorDock(HDRMainWindow& window)
     s_operatorDockHost.install();
     auto* dock = BuildHiddenDock<HDROperatorDockWidget>(window, window.m_pHDROperatorDock,
                                                         HDRMainWindow::tr("HDR Algorithmen"));
-    // The depth map of a focus stack is not made by this build; its group stays hidden.
-    dock->m_pDepthMapSaveButton->setEnabled(false);
-    dock->m_pDepthMapSaveButton->setToolTip(HDRMainWindow::laterToolTip());
     QObject::connect(dock, &HDROperatorDockWidget::operatorUpdated, &window, &HDRMainWindow::operatorUpdated,
                      Qt::DirectConnection);
     QObject::connect(dock, &HDROperatorDockWidget::operatorUpdatedForced, &window,
@@ -134,6 +136,18 @@ bool HDRMainWindow::fusionDockActive() const
 {
     if (m_pExposureSeries == nullptr || m_pExposureSeries->GetExposureCount() == 0) return false;
     return m_pExposureSeriesDock != nullptr && !m_pExposureSeriesDock->isHidden();
+}
+
+void HDRMainWindow::saveDepthMap()
+{
+    // A series without a depth map hands over one black pixel, as the pipeline reads it.
+    static const std::uint16_t noDepthMap[3] = {0, 0, 0};
+    const CExposureSeries* series = m_pExposureSeries;
+    if (series != nullptr && series->m_pDepthMap != nullptr && series->m_iDepthMapWidth > 0 &&
+        series->m_iDepthMapHeight > 0)
+        PlaneExport::saveDepthMap(series->m_pDepthMap, series->m_iDepthMapWidth, series->m_iDepthMapHeight);
+    else
+        PlaneExport::saveDepthMap(noDepthMap, 1, 1);
 }
 
 void HDRMainWindow::operatorUpdated()

@@ -66,7 +66,7 @@ const SToolWindowRow kRows[] = {
       QT_TRANSLATE_NOOP("HDRMainWindow", "Rawformat Window..."),
       &W::rawformat, false, true,
       {EMainMenu::Information, 30}}},
-    {14, "m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow", nullptr, nullptr, {}},
+    {14, "m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow", &C::createTMStyleWindow, nullptr, {}},
     {15, "m_pGrainDefaultWindow", "graindefault_window", "createGrainDefaulWindow",
      &C::createGrainDefaultWindow, nullptr,
      {&W::resetGrainEngineModeSettingsAct, "GlobalReset_GrainEngine",

@@ -98,6 +98,7 @@ public:
     static void releaseBatchWindow(HDRMainWindow& window);
     static QObject* createStyleSelectWindow(HDRMainWindow& window);
     static QObject* createGrainDefaultWindow(HDRMainWindow& window);
+    static QObject* createTMStyleWindow(HDRMainWindow& window);
     static void releaseTimelineDock(HDRMainWindow& window);
     static QObject* createCropWindow(HDRMainWindow& window);
     static QObject* createCompareDock(HDRMainWindow& window);

@@ -220,6 +220,11 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
     SetupDockWidgetByMode();
 }
 
+void HDRPostProcessingDockWidget::checkDefaultMode()
+{
+    finishModeButtonClicked();
+}
+
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {
     const bool expert = m_pExpertButton->isChecked();

@@ -102,6 +102,9 @@ public:
     void resetGrainEngine();
     void resetFractalGrain();
     void ResetAllFilterButtons();
+    // Back to the default mode, finishing: its button checked, the expert button not, and
+    // the sections laid out for it.
+    void checkDefaultMode();
     // Appends a stack row for a catalogue item, ticked; with select, the row is selected
     // and its page shown. The caller keeps the operator vector in step. Returns the row.
     QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect);

@@ -1,12 +1,15 @@
 #pragma once
 // Shared pieces of the application tests.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QList>
 #include <QMimeData>
 #include <QString>
 #include <QStringList>
@@ -59,6 +62,42 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Answers every file dialog that opens while it lives with the path, and notes what each
+// offered: its title, its filters, the filter chosen at first and the file it proposed.
+class CFileDialogAnswer
+{
+public:
+    struct SOffer
+    {
+        QString title;
+        QStringList filters;
+        QString selectedFilter;
+        QString proposed;
+    };
+    explicit CFileDialogAnswer(const QString& path) : m_path(path)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                             if (dialog == nullptr) return;
+                             m_offers.append({dialog->windowTitle(), dialog->nameFilters(),
+                                              dialog->selectedNameFilter(),
+                                              dialog->selectedFiles().value(0)});
+                             dialog->selectFile(m_path);
+                             QMetaObject::invokeMethod(dialog, "accept");
+                         });
+        m_timer.start(20);
+    }
+    int shown() const { return int(m_offers.size()); }
+    const QList<SOffer>& offers() const { return m_offers; }
+
+private:
+    QString m_path;
+    QTimer m_timer;
+    QList<SOffer> m_offers;
+};
 
 // Drags the files onto the widget and drops them there, as a file manager does: the drop
 // reaches the widget that accepted the drag.

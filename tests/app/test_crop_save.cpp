@@ -1,6 +1,7 @@
 // Saving the result through the crop window: with the option on, "Ergebnisbild
 // speichern..." shows it; the frame, aspect, caption and scale chosen there reach the
 // written file; cancelling writes nothing.
+#include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "../ModalWatchdog.h"
 #include "PictureTestSupport.h"
@@ -34,36 +35,13 @@
 
 namespace
 {
+using AppTest::CFileDialogAnswer;
+
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-
-// Answers the next result dialog with the path (or cancels it with an empty one).
-class CFileDialogAnswer
-{
-public:
-    explicit CFileDialogAnswer(const QString& path) : m_path(path)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                             if (dialog == nullptr) return;
-                             ++m_shown;
-                             dialog->selectFile(m_path);
-                             QMetaObject::invokeMethod(dialog, "accept");
-                         });
-        m_timer.start(20);
-    }
-    int shown() const { return m_shown; }
-
-private:
-    QString m_path;
-    QTimer m_timer;
-    int m_shown = 0;
-};
 
 // Caption pixels in rows y0..y1-1: the writer blends the text at 70 % white over the
 // picture, brighter than anything of the ramp (at most about 175 of 255).

@@ -1,15 +1,22 @@
 // The fusion dock in the main window: built hidden with its object name, shown by the
 // series' dock modes, its preset box re-fusing the series, and the project reset.
 
+#include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
 #include "model/FusionOperator.h"
+#include "project/FileDialogMemory.h"
 #include "tools/HDROperatorDockWidget.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +123,70 @@ TEST(FusionDockWindow, TheCompressionSliderFusesTheSeriesAgainInItsDirection)
     EXPECT_LT(contrasted, series->GetExposure(1)->m_pPreviewBuffer[0]);
     dock->m_pSigmoidSlider->innerSlider()->setValue(0);
     EXPECT_EQ(series->m_pPreviewBuffer[0], middle);
+}
+
+TEST(FusionDockWindow, DepthMapButtonSavesTheSeriesDepthMapAsAGreyPicture)
+{
+    CPrivateHome home;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    auto* dock = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock);
+    ASSERT_NE(dock, nullptr);
+    QPushButton* button = dock->m_pDepthMapSaveButton;
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_NE(button->toolTip(), HDRMainWindow::laterToolTip());
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("tooltip Tiefenkarte speichern button")));
+
+    // A depth map of 5 x 3 whose red and blue samples differ from its green ones.
+    CExposureSeries* series = fusionWindowSeries();
+    series->GetExposure(0)->m_strFileName = QStringLiteral("Bergsee_1.tif");
+    series->GetExposure(1)->m_strFileName = QStringLiteral("Bergsee_2.tif");
+    window.setExposureSeries(series);
+    const int w = 5, h = 3;
+    series->m_pDepthMap = static_cast<unsigned short*>(MP_Alloc(std::uint64_t(w) * h * 6));
+    ASSERT_NE(series->m_pDepthMap, nullptr);
+    series->m_iDepthMapWidth = w;
+    series->m_iDepthMapHeight = h;
+    for (int i = 0; i < w * h; ++i)
+    {
+        series->m_pDepthMap[i * 3] = 65535;
+        series->m_pDepthMap[i * 3 + 1] = std::uint16_t(1000 + 4000 * i);
+        series->m_pDepthMap[i * 3 + 2] = 7;
+    }
+
+    QTemporaryDir dir;
+    // The dialog starts in the folder used last.
+    QDir(dir.path()).mkdir(QStringLiteral("last"));
+    saveLastDialogPath(dir.filePath(QStringLiteral("last/x.png")), QStringLiteral("lastDialogPath"), true);
+    const QString target = dir.filePath(QStringLiteral("depth.png"));
+    {
+        AppTest::CFileDialogAnswer answer(target);
+        button->click();
+        ASSERT_EQ(answer.shown(), 1);
+        const AppTest::CFileDialogAnswer::SOffer& offer = answer.offers().constFirst();
+        EXPECT_EQ(offer.title, QStringLiteral("Tiefenkarte speichern"));
+        EXPECT_EQ(offer.filters, (QStringList{"TIF 8-Bit (*.tif)", "Jpeg 8-Bit (*.jpg)",
+                                              "TIFF 16-Bit (*.tiff)", "PNG 16-Bit (*.png)"}));
+        EXPECT_EQ(offer.selectedFilter, QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        // (the dialog shows the preselected filter's suffix on the name)
+        EXPECT_EQ(QFileInfo(offer.proposed).completeBaseName(), QStringLiteral("Bergsee_1_2_depthmap"));
+        EXPECT_EQ(QFileInfo(offer.proposed).dir().dirName(), QStringLiteral("last"));
+    }
+    // Without a results folder in the options the chosen folder is remembered.
+    EXPECT_EQ(QDir(lastDialogPath(QStringLiteral("lastDialogPath"))), QDir(dir.path()));
+
+    // A 16-bit grey picture of the green samples, read back by another reader.
+    const QImage written(target);
+    ASSERT_FALSE(written.isNull());
+    ASSERT_EQ(written.size(), QSize(w, h));
+    EXPECT_EQ(written.depth(), 64);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const QRgba64 pixel = written.pixelColor(x, y).rgba64();
+            const std::uint16_t green = series->m_pDepthMap[(y * w + x) * 3 + 1];
+            EXPECT_EQ(pixel.red(), green);
+            EXPECT_EQ(pixel.green(), green);
+            EXPECT_EQ(pixel.blue(), green);
+        }
 }

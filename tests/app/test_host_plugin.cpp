@@ -10,6 +10,7 @@
 
 #include "app/HDROptionsWindow.h"
 #include "app/SeriesTools.h"
+#include "display/HDRImagePreview.h"
 #include "engine/MP_Settings.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessingHost.h"
@@ -241,6 +242,11 @@ TEST(HostPlugin, FilterRefusesGuardedCommandsWritesTheResultAndEndsOnlyWhenWritt
     EXPECT_EQ(shownExportButtons(window), std::vector<bool>({true, false, false, true}));
     series = g_pExposureSeries;
     ASSERT_NE(series, nullptr);
+    // Loading the point went through the reset: the picture is back in the modes of a fresh
+    // start, and the user works on in preview mode.
+    EXPECT_FALSE(CRuntimeSettings::instance()->bPreviewMode);
+    window.m_pImagePreview->m_pPreviewModeButton->setChecked(true);
+    ASSERT_TRUE(CRuntimeSettings::instance()->bPreviewMode);
 
     // The file cannot be written (a folder of its name is in the way): the writer's error
     // is shown and the program stays with its picture.

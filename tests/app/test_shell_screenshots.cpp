@@ -1,6 +1,6 @@
 // The small windows of the shell as a person sees them. With NIVOREL_SCREENSHOT_DIR set to
 // a folder, each is saved there as a PNG ("shortcuts.png", "statistic.png", "about.png",
-// "style_select.png").
+// "style_select.png", "tmstyle.png").
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "ModalWatchdog.h"
@@ -11,6 +11,7 @@
 #include "app/HDRStatisticWindow.h"
 
 #include "gui/HDRAboutWindow.h"
+#include "gui/HDRPresetChoosers.h"
 #include "gui/HDRStyleSelectWindow.h"
 #include "gui/ThemeIcons.h"
 
@@ -94,6 +95,14 @@ TEST(ShellScreenshots, SmallWindows)
     HDRAboutWindow* about = window.m_pAboutWindow;
     showAndShoot(about, "about",
                  [about] { EXPECT_TRUE(about->versionBrowser()->toPlainText().contains("V3.32.03498")); });
+    HDRTMStyleWindow* styles = window.m_pTMStyleWindow;
+    ASSERT_NE(styles, nullptr);
+    showAndShoot(styles, "tmstyle",
+                 [styles]
+                 {
+                     for (const QPushButton* button : styles->choiceButtons())
+                         EXPECT_TRUE(button->isVisible() && !button->icon().isNull());
+                 });
     QCoreApplication::removeTranslator(&translator);
 }
 
