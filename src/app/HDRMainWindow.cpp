@@ -389,7 +389,9 @@ void HDRMainWindow::fitPreviewOnce()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFitPending || m_pImagePreview == nullptr) return;
     m_bFitPending = false;
-    m_pImagePreview->setFitToScreen(true);
+    // The fit button stays checked, so that the view is fitted again once the preview has
+    // its place in the window (a start with a project shows the window only now).
+    m_pImagePreview->fitToScreen();
 }
 
 void HDRMainWindow::receiveMessage(QString message)
