@@ -15,6 +15,7 @@
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 #include "app/ToolWindows.h"
+#include "app/WhenWindowShown.h"
 #include "app/WindowHost.h"
 
 #include "display/DisplayHooks.h"
@@ -214,8 +215,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     else if (!handOver.isEmpty())
         runFileCommand(nullptr, "interpretReceivedMessage");
 
-    // The grain-engine question waits until the command line told whether a host started us.
-    if (!s_unattended) QTimer::singleShot(1000, this, &HDRMainWindow::showInitialGrainEngineModeWindow);
+    // The grain-engine question waits until the command line told whether a host started us,
+    // and for the window it belongs to: a modal question put up before its window is mapped
+    // ends up beneath it, and the window looks frozen.
+    if (!s_unattended)
+        QTimer::singleShot(
+            1000, this, [this] { RunOnceWindowShown(this, [this] { showInitialGrainEngineModeWindow(); }); });
 
     // Recovery clean-up. A reopened project is taken over as new, unsaved work once it is
     // loaded (the project file goes then; its data folder when the window closes); a
