@@ -1115,6 +1115,8 @@ void HDRBatchWindow::batchProcessFinished()
     m_pProcessThread->wait();
     // The removals the thread asked for arrive before the reset.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The thread's own end may be among them: it has finished the run then.
+    if (m_pProcessThread == nullptr) return;
     const SBatchRunResult result = m_pProcessThread->m_Result;
     m_pRunScope.reset();
     delete m_pProgressThread;
