@@ -15,6 +15,7 @@
 #include "app/MainWindowSeams.h"
 #include "app/NivorelVersion.h"
 #include "app/ToolWindows.h"
+#include "app/WhenWindowShown.h"
 #include "app/WindowHost.h"
 
 #include "display/DisplayHooks.h"
@@ -214,8 +215,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, QString strArguments, QString strW
     else if (!handOver.isEmpty())
         runFileCommand(nullptr, "interpretReceivedMessage");
 
-    // The grain-engine question waits until the command line told whether a host started us.
-    if (!s_unattended) QTimer::singleShot(1000, this, &HDRMainWindow::showInitialGrainEngineModeWindow);
+    // The grain-engine question waits until the command line told whether a host started us,
+    // and for the window it belongs to: a modal question put up before its window is mapped
+    // ends up beneath it, and the window looks frozen.
+    if (!s_unattended)
+        QTimer::singleShot(
+            1000, this, [this] { RunOnceWindowShown(this, [this] { showInitialGrainEngineModeWindow(); }); });
 
     // Recovery clean-up. A reopened project is taken over as new, unsaved work once it is
     // loaded (the project file goes then; its data folder when the window closes); a
@@ -389,7 +394,9 @@ void HDRMainWindow::fitPreviewOnce()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFitPending || m_pImagePreview == nullptr) return;
     m_bFitPending = false;
-    m_pImagePreview->setFitToScreen(true);
+    // The fit button stays checked, so that the view is fitted again once the preview has
+    // its place in the window (a start with a project shows the window only now).
+    m_pImagePreview->fitToScreen();
 }
 
 void HDRMainWindow::receiveMessage(QString message)

@@ -13,7 +13,10 @@
 #include "app/NivorelVersion.h"
 #include "app/ProjectFileType.h"
 #include "app/SeriesIni.h"
+#include "app/WhenWindowShown.h"
+#include "display/HDRImagePreview.h"
 #include "gui/CGlobalState.h"
+#include "gui/HDRSlider.h"
 #include "model/ImageDecoding.h"
 
 #include "engine/MP_Engine.h"
@@ -31,6 +34,7 @@
 
 #include <FreeImage.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -52,6 +56,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <unistd.h>
@@ -98,6 +103,24 @@ void endTestRun()
     s_again->start(200);
 }
 
+// The view a test run ends with, for the test that started it: whether the window is
+// maximised, its normal geometry, and the preview's zoom and fit state.
+void reportTestRunView(QMainWindow* window)
+{
+    const QRect normal = window->normalGeometry();
+    const auto* main = qobject_cast<HDRMainWindow*>(window);
+    const HDRImagePreview* preview = main != nullptr ? main->m_pImagePreview : nullptr;
+    const bool previewShown = preview != nullptr && preview->isVisible();
+    const QSize area = previewShown ? preview->m_pScrollArea->size() : QSize();
+    std::printf("Test run view: maximized %d normal %d,%d %dx%d preview %d zoom %d fit %d area %dx%d "
+                "picture %dx%d\n",
+                window->isMaximized() ? 1 : 0, normal.x(), normal.y(), normal.width(), normal.height(),
+                previewShown ? 1 : 0, previewShown ? preview->m_pZoomSlider->value() : 0,
+                previewShown && preview->m_pFitButton->isChecked() ? 1 : 0, area.width(), area.height(),
+                previewShown ? preview->m_iImageWidth : 0, previewShown ? preview->m_iImageHeight : 0);
+    std::fflush(stdout);
+}
+
 // Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
 // picture of the screen (by default once the window is shown) and end then. With
 // NIVOREL_TEST_SHOW=options the options window is opened a second before the picture.
@@ -106,7 +129,40 @@ void armTestSwitches(QMainWindow* window)
     if (qEnvironmentVariableIsEmpty("NIVOREL_TEST_HOME")) return;
     bool ok = false;
     const int exitAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_EXIT_AFTER_MS", &ok);
-    if (ok && exitAfter > 0) QTimer::singleShot(exitAfter, qApp, [] { endTestRun(); });
+    if (ok && exitAfter > 0)
+        QTimer::singleShot(exitAfter, qApp,
+                           [window]
+                           {
+                               reportTestRunView(window);
+                               endTestRun();
+                           });
+    // NIVOREL_TEST_EXIT_WHEN=picture: the run ends once the window shows a picture and has
+    // been idle (no calculation, no modal window) for a few looks in a row.
+    if (qEnvironmentVariable("NIVOREL_TEST_EXIT_WHEN") == QLatin1String("picture"))
+    {
+        auto* poll = new QTimer(window);
+        auto idleLooks = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, window,
+                         [window, poll, idleLooks]
+                         {
+                             const auto* main = qobject_cast<HDRMainWindow*>(window);
+                             const HDRImagePreview* preview =
+                                 main != nullptr ? main->m_pImagePreview : nullptr;
+                             const bool idle = window->isVisible() &&
+                                               QApplication::activeModalWidget() == nullptr &&
+                                               MP_UI_GetCalculationActive() == 0 && preview != nullptr &&
+                                               preview->isVisible() && preview->m_iImageWidth > 0;
+                             *idleLooks = idle ? *idleLooks + 1 : 0;
+                             if (*idleLooks < 4) return;
+                             poll->stop();
+                             reportTestRunView(window);
+                             endTestRun();
+                         });
+        poll->start(250);
+    }
+    // NIVOREL_TEST_SHOW=maximized: the user maximises the window once it is up.
+    if (qEnvironmentVariable("NIVOREL_TEST_SHOW") == QLatin1String("maximized"))
+        RunOnceWindowShown(window, [window] { window->showMaximized(); });
     const QString screenshot = qEnvironmentVariable("NIVOREL_TEST_SCREENSHOT");
     if (screenshot.isEmpty()) return;
     int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);

@@ -88,7 +88,11 @@ QString geometryProblem(const QVariant& value)
     if (major >= 3)
         if (QString problem = rectProblem(inner, "geometry"); !problem.isEmpty()) return problem;
     if (screen < 0 || screen > 255) return QString("screen number %1").arg(screen);
-    if (maximized > 1 || fullScreen > 1) return QStringLiteral("window state is not a flag");
+    // The toolkit writes each state as its bit of the window state (maximised 2, full screen
+    // 4); 1 is taken as well.
+    if ((maximized != 0 && maximized != 1 && maximized != quint8(Qt::WindowMaximized)) ||
+        (fullScreen != 0 && fullScreen != 1 && fullScreen != quint8(Qt::WindowFullScreen)))
+        return QStringLiteral("window state is not a flag");
     if (screenWidth < 0 || screenWidth > MAX_COORDINATE) return QString("screen width %1").arg(screenWidth);
     return QString();
 }

@@ -562,6 +562,22 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
                          const std::function<void(int index)>& seriesDone)
 {
     SBatchRunResult result;
+    auto written = [&result](const QString& path)
+    {
+        ++result.written;
+        result.writtenFiles.append(path);
+    };
+    auto failed = [&result](const QString& title, const QString& reason)
+    {
+        ++result.failed;
+        result.failures.append(SBatchFailure{title, reason});
+    };
+    auto notWritten = [](const QString& path)
+    {
+        return runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
+                                         "Die Datei %1 konnte nicht geschrieben werden."))
+            .arg(QFileInfo(path).fileName());
+    };
     int count = 0;
     for (const SBatchSeriesJob& job : jobs)
         if (job.checked) ++count;
@@ -596,17 +612,17 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
                                         QStringLiteral(" ") + QFileInfo(path).fileName(),
                                     0);
                     if (SaveHdrImageToFile(path, series->m_iWidth, series->m_iHeight, fused))
-                        ++result.written;
+                        written(path);
                     else
-                        ++result.failed;
+                        failed(job.title, notWritten(path));
                     FreeImage_Unload(fused);
                 }
                 else
                 {
-                    progressMessage(
-                        BATCH_PROGRESS_STAGE,
-                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher")), 2);
-                    ++result.failed;
+                    const QString reason =
+                        runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Zu wenig Arbeitsspeicher"));
+                    progressMessage(BATCH_PROGRESS_STAGE, reason, 2);
+                    failed(job.title, reason);
                 }
             }
             else
@@ -625,12 +641,17 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
                     const CExposure* master = series->GetMaster();
                     if (SaveImageToFile(path, image, 100, false, nullptr, series->m_iWidth, series->m_iHeight,
                                         master != nullptr ? master->GetFilePath() : QString(), nullptr))
-                        ++result.written;
+                        written(path);
                     else
-                        ++result.failed;
+                        failed(job.title, notWritten(path));
                 }
                 else
-                    ++result.failed;
+                    failed(job.title,
+                           series != nullptr && series->GetExposureCount() == 0
+                               ? runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
+                                                           "Belichtungsreihe konnte nicht geladen werden."))
+                               : runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread",
+                                                           "Das Bild konnte nicht berechnet werden.")));
                 if (CBatchCalculationScope* scope = CBatchCalculationScope::current())
                     scope->setSeries(nullptr);
             }

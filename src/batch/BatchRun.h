@@ -128,12 +128,21 @@ bool BatchFusionAvailable();
 // "Die 32-Bit-Fusion ist in dieser Version nicht verfügbar." in the user's language.
 QString BatchFusionUnavailableText();
 
+// A series that gave no result file: its title and why, in the user's language.
+struct SBatchFailure
+{
+    QString title;
+    QString reason;
+};
+
 // How a run went.
 struct SBatchRunResult
 {
     int written = 0; // result files written
     int failed = 0;  // checked series that gave no file
     bool cancelled = false;
+    QStringList writtenFiles;        // the result files, in the order they were written
+    QVector<SBatchFailure> failures; // one for each failed series
 };
 
 // Processes every checked series, from the last entry to the first (the top of the list

@@ -7,6 +7,7 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "gui/DesktopServices.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRProgressThread.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -294,6 +296,19 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, QObject* operatorDock, HDRPreset
     m_pDefaultButton->setToolTip(batchToolTip(tr("Stapelverarbeitung auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
     row->addWidget(m_pDefaultButton);
+    m_pOpenTargetButton = new QPushButton(tr("Zielordner öffnen"), this);
+    m_pOpenTargetButton->setObjectName(QStringLiteral("batchOpenTarget"));
+    m_pOpenTargetButton->setMinimumHeight(34);
+    m_pOpenTargetButton->setToolTip(batchToolTip(tr("Den Zielordner der Stapelverarbeitung öffnen")));
+    connect(m_pOpenTargetButton, &QPushButton::clicked, this, &HDRBatchWindow::openTargetClicked);
+    m_pOpenTargetButton->hide();
+    row->addWidget(m_pOpenTargetButton);
+    m_pFailuresButton = new QPushButton(tr("Fehler anzeigen"), this);
+    m_pFailuresButton->setObjectName(QStringLiteral("batchFailures"));
+    m_pFailuresButton->setMinimumHeight(34);
+    connect(m_pFailuresButton, &QPushButton::clicked, this, &HDRBatchWindow::showFailuresClicked);
+    m_pFailuresButton->hide();
+    row->addWidget(m_pFailuresButton);
     row->addStretch();
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(76, 34);
@@ -609,6 +624,7 @@ void HDRBatchWindow::defaultClicked()
     g_iBatchPresetIndex = m_pPresetComboBox->currentData().toInt();
 
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    hideRunSummary();
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     m_pDeNoiseAutoCheckBox->setChecked(true);
@@ -677,6 +693,8 @@ void HDRBatchWindow::rescan()
 void HDRBatchWindow::scanSourceFolder()
 {
     stopLoadThreads();
+    m_vecUnreadable.clear();
+    hideRunSummary();
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -749,7 +767,12 @@ void HDRBatchWindow::loadThreadFinished()
         image->Prepare(thread->m_pBitmap, thread->m_fPrepareValue))
         addSeriesWidget(image);
     else
+    {
         delete image;
+        // The file stays out of the list; the summary of the run names it.
+        m_vecUnreadable.append(SBatchFailure{QFileInfo(thread->m_strPath).fileName(),
+                                             tr("Die Datei konnte nicht gelesen werden.")});
+    }
     for (qsizetype i = m_vecSeriesWidgets.size() - 1; i >= 0; --i)
         if (m_vecSeriesWidgets[i] != nullptr && m_vecSeriesWidgets[i]->series() != nullptr)
             m_vecSeriesWidgets[i]->series()->ReleaseFullBuffer();
@@ -1043,6 +1066,9 @@ void HDRBatchWindow::startBatchProcessing()
 
     // Everything the run reads is taken now, on this thread.
     const SBatchRunSettings settings = runSettings();
+    m_strRunTarget = settings.target;
+    m_vecRunUnreadable = m_vecUnreadable;
+    hideRunSummary();
     QVector<SBatchSeriesJob> jobs;
     for (HDRBatchExposureWidget* widget : std::as_const(m_vecSeriesWidgets))
     {
@@ -1089,13 +1115,71 @@ void HDRBatchWindow::batchProcessFinished()
     m_pProcessThread->wait();
     // The removals the thread asked for arrive before the reset.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The thread's own end may be among them: it has finished the run then.
+    if (m_pProcessThread == nullptr) return;
+    const SBatchRunResult result = m_pProcessThread->m_Result;
     m_pRunScope.reset();
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
     setRunControlsEnabled(true);
+    // The controls are ready for the next run; the status line tells how this one went.
     defaultClicked();
+    showRunSummary(result);
+}
+
+void HDRBatchWindow::showRunSummary(const SBatchRunResult& result)
+{
+    QVector<SBatchFailure> failures = m_vecRunUnreadable;
+    failures += result.failures;
+    QString text = tr("Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3")
+                       .arg(result.written)
+                       .arg(failures.size())
+                       .arg(QDir::toNativeSeparators(m_strRunTarget));
+    if (result.cancelled) text = tr("Abgebrochen.") + QLatin1Char(' ') + text;
+    m_pStatusLabel->setText(text);
+    QStringList lines;
+    for (const SBatchFailure& failure : std::as_const(failures))
+        lines << failure.title + QStringLiteral(": ") + failure.reason;
+    m_strRunFailures = lines.join(QLatin1Char('\n'));
+    m_pStatusLabel->setToolTip(m_strRunFailures.isEmpty()
+                                   ? QString()
+                                   : batchToolTip(m_strRunFailures.toHtmlEscaped().replace(
+                                         QLatin1Char('\n'), QStringLiteral("<br>"))));
+    m_pFailuresButton->setVisible(!failures.isEmpty());
+    m_pFailuresButton->setToolTip(m_pStatusLabel->toolTip());
+    m_pOpenTargetButton->setVisible(QFileInfo(m_strRunTarget).isDir());
+    std::printf("Batch finished: %d written, %d failed, target %s\n", result.written, int(failures.size()),
+                m_strRunTarget.toLocal8Bit().constData());
+    for (const QString& line : std::as_const(lines))
+        std::printf("Batch failed: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+void HDRBatchWindow::hideRunSummary()
+{
+    m_strRunFailures.clear();
+    m_pStatusLabel->setToolTip(QString());
+    m_pOpenTargetButton->hide();
+    m_pFailuresButton->hide();
+}
+
+void HDRBatchWindow::openTargetClicked()
+{
+    const QUrl folder = QUrl::fromLocalFile(m_strRunTarget);
+    if (!GUI::AllowLocalFolder(m_strRunTarget) || !GUI::OpenExternal(folder))
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Der Zielordner konnte nicht geöffnet werden: %1")
+                                     .arg(QDir::toNativeSeparators(m_strRunTarget)));
+}
+
+void HDRBatchWindow::showFailuresClicked()
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), tr("Diese Dateien ergaben kein Ergebnis:"),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(m_strRunFailures);
+    box.exec();
 }
 
 bool HDRBatchWindow::waitUntilIdle(int timeoutMs)

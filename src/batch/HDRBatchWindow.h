@@ -150,7 +150,14 @@ public:
     QPushButton* m_pCancelButton = nullptr;
     QPushButton* m_pCloseButton = nullptr;
     QPushButton* m_pStartButton = nullptr;
+    // After a run: open the target folder, and list the files that gave no result.
+    QPushButton* m_pOpenTargetButton = nullptr;
+    QPushButton* m_pFailuresButton = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
+
+    // The summary of the last run: the files that gave no result, one "name: reason" line
+    // each (empty when none failed or before a run).
+    QString runFailuresText() const { return m_strRunFailures; }
 
 public slots:
     void selectSource();
@@ -177,6 +184,8 @@ public slots:
     void progressCancelRequested();
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
+    void openTargetClicked();
+    void showFailuresClicked();
     void done(int r) override;
     void reject() override;
 
@@ -206,6 +215,8 @@ private:
     void DoLeaveBatchWindowActions();
     void setImagesTitle(int count);
     void setRunControlsEnabled(bool enabled);
+    void showRunSummary(const SBatchRunResult& result);
+    void hideRunSummary();
     int seriesIndexOf(QObject* widget) const;
 
     HDRPresetsDockWidget* m_pPresetsDock;
@@ -239,6 +250,12 @@ private:
     QRecursiveMutex m_mutex;
     QString m_strFilterText;
     bool m_bRecomputePreviews = true;
+    // Files of the scanned folder that could not be read, and those of the run that started
+    // with them; the run's target folder and the failures of its summary.
+    QVector<SBatchFailure> m_vecUnreadable;
+    QVector<SBatchFailure> m_vecRunUnreadable;
+    QString m_strRunTarget;
+    QString m_strRunFailures;
     int m_iBrowserMode = 0;
     int m_iFusionMode = 0;
     // The source path is scanned once typing pauses.

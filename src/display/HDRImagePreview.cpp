@@ -285,6 +285,7 @@ void HDRImagePreview::setPixmap(const QPixmap& pixmap)
     const QSize oldSize = m_pPreviewLabel->size();
     const int oldX = m_pScrollArea->horizontalScrollBar()->value();
     const int oldY = m_pScrollArea->verticalScrollBar()->value();
+    const bool newSize = pixmap.width() != m_iImageWidth || pixmap.height() != m_iImageHeight;
     m_iImageWidth = pixmap.width();
     m_iImageHeight = pixmap.height();
     m_pPreviewLabel->setPixmap(pixmap);
@@ -292,6 +293,8 @@ void HDRImagePreview::setPixmap(const QPixmap& pixmap)
     m_FrameColorRGB[1] = IExposure::s_BorderColor.g;
     m_FrameColorRGB[2] = IExposure::s_BorderColor.b;
     updateFrameColor(m_bAmbientFrame);
+    // A picture of another size in a fitted view is fitted in turn.
+    if (newSize && m_pFitButton->isChecked()) fitToScreenClicked();
     resizeLabel(false);
     // A recomputed result of the same size keeps the view.
     if (m_pPreviewLabel->size() == oldSize)
@@ -409,8 +412,10 @@ void HDRImagePreview::fitToScreenClicked()
     const float H = float(m_pScrollArea->height());
     const float w = float(unsigned(m_iImageWidth));
     const float h = float(unsigned(m_iImageHeight));
-    // An empty picture has no aspect to fit.
-    if (m_iImageWidth == 0 || m_iImageHeight == 0) return;
+    // Without a picture, or before the view has its place in the window, there is nothing to
+    // fit to: the zoom stays, and a checked fit button fits once both are there.
+    if (m_iImageWidth <= 0 || m_iImageHeight <= 0 || !m_pScrollArea->isVisible() || W <= 0.0f || H <= 0.0f)
+        return;
     const float ratio = w / h > W / H ? W / w : H / h;
     setZoom(int(ratio * 99.0f));
     resizeLabel(false);

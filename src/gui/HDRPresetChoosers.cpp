@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -116,6 +118,22 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : HDRPresetChooser
         connect(button, &QPushButton::clicked, this, &HDRGrainDefaultWindow::graindefaultButtonClicked);
         row->addLayout(captioned(heading(this, names[i], 15), button));
     }
+}
+
+void HDRGrainDefaultWindow::showEvent(QShowEvent* e)
+{
+    HDRPresetChooser::showEvent(e);
+    raise();
+    activateWindow();
+    // A window manager takes the request to activate only once the window is mapped: it is
+    // repeated as soon as the event loop runs again.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (!isVisible()) return;
+                           raise();
+                           activateWindow();
+                       });
 }
 
 HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : HDRPresetChooser(parent)

@@ -56,6 +56,11 @@ public:
 
 public slots:
     void graindefaultButtonClicked() { choose(); }
+
+protected:
+    // The question comes up on its own shortly after the start: it is raised and made the
+    // active window at once, so that it is drawn on top of the main window it blocks.
+    void showEvent(QShowEvent* e) override;
 };
 
 // Five tone-mapping styles, three in the first row and two in the second.

@@ -177,11 +177,23 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     page.files = files;
     const QString pagePath = galleryFolder + "/" + category + ".html";
     QSaveFile out(pagePath);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Text))
+    const bool pageWritten = out.open(QIODevice::WriteOnly | QIODevice::Text) &&
+                             out.write(presetGalleryPage(page).toUtf8()) >= 0 && out.commit();
+    // The gallery runs for a while: its end is told, with where it lies, also when the
+    // desktop's browser takes the page.
+    const QString where = QDir::toNativeSeparators(galleryFolder);
+    if (!pageWritten)
     {
-        out.write(presetGalleryPage(page).toUtf8());
-        if (!out.commit()) std::printf("Gallery page not written: %s\n", pagePath.toLocal8Bit().constData());
+        std::printf("Gallery page not written: %s\n", pagePath.toLocal8Bit().constData());
+        std::fflush(stdout);
+        host.information(this, tr("Galerie"),
+                         tr("Die Seite der Galerie konnte nicht geschrieben werden: %1")
+                             .arg(QDir::toNativeSeparators(pagePath)));
+        return;
     }
     GUI::AllowLocalFile(pagePath);
-    host.openPage(QUrl::fromLocalFile(pagePath));
+    const bool opened = host.openPage(QUrl::fromLocalFile(pagePath));
+    QString done = tr("Die Galerie ist fertig: %1 Bilder in %2").arg(files.size()).arg(where);
+    if (!opened) done += QStringLiteral(" ") + tr("Die Seite konnte nicht im Browser geöffnet werden.");
+    host.information(this, tr("Galerie"), done);
 }

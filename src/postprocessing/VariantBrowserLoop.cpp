@@ -47,9 +47,9 @@ QString IVariantBrowserHost::chooseFolder(const QString& caption, const QString&
     return QFileDialog::getExistingDirectory(nullptr, caption, start, QFileDialog::ShowDirsOnly);
 }
 
-void IVariantBrowserHost::openPage(const QUrl& url)
+bool IVariantBrowserHost::openPage(const QUrl& url)
 {
-    GUI::OpenExternal(url);
+    return GUI::OpenExternal(url);
 }
 
 bool IVariantBrowserHost::askYesNo(QWidget* parent, const QString& title, const QString& text)

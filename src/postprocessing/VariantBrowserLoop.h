@@ -61,8 +61,9 @@ public:
     virtual QString homepage() const { return QString(); }
     // A folder chosen by the user; empty when cancelled.
     virtual QString chooseFolder(const QString& caption, const QString& start);
-    // Opens a page the program wrote in the desktop's web browser.
-    virtual void openPage(const QUrl& url);
+    // Opens a page the program wrote in the desktop's web browser; false when the desktop
+    // could not open it.
+    virtual bool openPage(const QUrl& url);
     // A yes/no question ("Ja", "Nein") and an information box ("Ok") over the parent.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text);
     virtual void information(QWidget* parent, const QString& title, const QString& text);

@@ -2,6 +2,7 @@
 // a preset and a format chosen, the start button clicked; the results are compared with
 // the pipeline's own run of that preset.
 
+#include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "PictureTestSupport.h"
 #include "app/HDROptionsWindow.h"
@@ -13,6 +14,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Startup.h"
 #include "engine/MP_State.h"
+#include "gui/DesktopServices.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRProgressThread.h"
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,6 +141,22 @@ protected:
         if (batch != nullptr && batch->isVisible()) batch->reject();
         window.reset();
         MP_UI_ExitEngine();
+    }
+
+    // Shows the batch window for a denoising run from the source into the target folder with
+    // the preset of the title; false when there is no such preset.
+    bool showForPreset(const QString& presetTitle)
+    {
+        batch->setBrowserMode(0);
+        batch->setFusionMode(0);
+        batch->show();
+        batch->m_pSourceEdit->setText(source.path());
+        batch->m_pTargetEdit->setText(target.path());
+        batch->m_pDeNoiseAutoCheckBox->click();
+        const int preset = batch->m_pPresetComboBox->findText(presetTitle);
+        if (preset < 0) return false;
+        batch->m_pPresetComboBox->setCurrentIndex(preset);
+        return true;
     }
 
     CPrivateHome home;
@@ -271,15 +290,7 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     existing.write("keep");
     existing.close();
 
-    batch->setBrowserMode(0);
-    batch->setFusionMode(0);
-    batch->show();
-    batch->m_pSourceEdit->setText(source.path());
-    batch->m_pTargetEdit->setText(target.path());
-    batch->m_pDeNoiseAutoCheckBox->click();
-    const int preset = batch->m_pPresetComboBox->findText(presetTitle);
-    ASSERT_GE(preset, 0);
-    batch->m_pPresetComboBox->setCurrentIndex(preset);
+    ASSERT_TRUE(showForPreset(presetTitle));
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QStringLiteral(".tif")));
     ASSERT_TRUE(batch->waitUntilIdle(120000));
 
@@ -477,6 +488,67 @@ TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentSeriesAndAScannedFolderAsSeen)
     EXPECT_TRUE(batch->seriesWidgets().isEmpty());
     batch->reject();
     EXPECT_EQ(MP_UI_GetBatchMode(), 0);
+}
+
+// After a run the window tells how it went: the files written, those that gave nothing
+// (with their names and reasons a click away) and the target folder, with a button that
+// opens it. A file of the folder that cannot be read counts among the failed.
+TEST_F(BatchWindowTest, RunEndsWithASummaryOfWrittenAndFailedFiles)
+{
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    ASSERT_TRUE(AppTest::WriteFile(source.filePath("broken.tif"), QByteArray("II*\0 not a picture at all")));
+    const QString presetTitle = g_pPresetsDock->categoryTitle(2) + QStringLiteral(" ISO 400");
+    QList<QUrl> opened;
+    GUI::SetDesktopOpener(
+        [&opened](const QUrl& url)
+        {
+            opened << url;
+            return true;
+        });
+
+    ASSERT_TRUE(showForPreset(presetTitle));
+    ASSERT_TRUE(batch->waitUntilIdle(120000));
+    ASSERT_EQ(batch->seriesWidgets().size(), 2);
+    EXPECT_FALSE(batch->m_pOpenTargetButton->isVisible());
+    EXPECT_FALSE(batch->m_pFailuresButton->isVisible());
+
+    batch->m_pStartButton->click();
+    ASSERT_TRUE(batch->waitUntilIdle(300000));
+    const QStringList written = QDir(target.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QStringList({"a_tif.jpg", "b_tif.jpg"}));
+    // Ready for the next run, and the status line tells how this one went.
+    EXPECT_TRUE(batch->m_pSourceEdit->text().isEmpty());
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              HDRBatchWindow::tr("Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3")
+                  .arg(2)
+                  .arg(1)
+                  .arg(QDir::toNativeSeparators(target.path())));
+    EXPECT_EQ(batch->runFailuresText(),
+              QStringLiteral("broken.tif: ") + HDRBatchWindow::tr("Die Datei konnte nicht gelesen werden."));
+    EXPECT_TRUE(batch->m_pStatusLabel->toolTip().contains("broken.tif"));
+    EXPECT_TRUE(batch->m_pFailuresButton->isVisible());
+    ASSERT_TRUE(batch->m_pOpenTargetButton->isVisible());
+    const QString folder = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(batch->grab().save(folder + "/batch_summary.png"));
+    }
+    batch->m_pOpenTargetButton->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened.first().toLocalFile()).canonicalFilePath(),
+              QFileInfo(target.path()).canonicalFilePath());
+    GUI::SetDesktopOpener({});
+
+    // The reset takes the summary away.
+    batch->m_pDefaultButton->click();
+    EXPECT_EQ(batch->m_pStatusLabel->text(),
+              HDRBatchWindow::tr("Bitte gültigen Quell & Zielordner wählen..."));
+    EXPECT_FALSE(batch->m_pOpenTargetButton->isVisible());
+    EXPECT_FALSE(batch->m_pFailuresButton->isVisible());
+    EXPECT_TRUE(batch->runFailuresText().isEmpty());
+    batch->reject();
 }
 
 TEST_F(BatchWindowTest, LeavingDuringARunWaitsForItBeforeTheEngineIsSwitchedBack)

@@ -1,6 +1,7 @@
 // The reset commands: the grain-engine default (asked once after the first start, stored,
 // asked again from the reset menu; a host application's start is not asked) and the
 // calculation settings.
+#include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
 
 #include "engine/MP_Settings.h"
@@ -9,6 +10,7 @@
 #include "gui/HDRPresetChoosers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
@@ -73,6 +75,44 @@ TEST_F(GrainDefault, FirstStartAsksWithTheChooserAndStoresTheAnswer)
         EXPECT_EQ(storedMode(), QVariant(mode).toString());
         EXPECT_EQ(MP_UI_GetGrainEngineActiveMode(), mode);
     }
+}
+
+// The first start's question waits for the main window, and comes up on top of it as the
+// active window, so that the window it blocks never looks frozen.
+TEST_F(GrainDefault, FirstStartChooserWaitsForTheWindowAndComesUpActive)
+{
+    HDRMainWindow::setGrainEngineQuestion(nullptr);
+    HDRMainWindow window(0, QString(), QString());
+    HDRGrainDefaultWindow* chooser = window.findChild<HDRGrainDefaultWindow*>("graindefault_window");
+    ASSERT_NE(chooser, nullptr);
+    bool shownBeforeTheWindow = false;
+    bool activeWhenShown = false;
+    bool modalWhenShown = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!chooser->isVisible()) return;
+                         if (!window.isVisible()) shownBeforeTheWindow = true;
+                         // The activation may take a turn of the event loop; it is looked at
+                         // until it has come, then the second picture is chosen.
+                         if (!chooser->isActiveWindow()) return;
+                         activeWhenShown = QApplication::activeWindow() == chooser;
+                         modalWhenShown = QApplication::activeModalWidget() == chooser;
+                         chooser->choiceButtons().at(0)->click();
+                     });
+    probe.start(20);
+    // The window is built and not shown: the question waits well past its second.
+    AppTest::Pump(2500);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_FALSE(QFile::exists(userFile("graindefaultmode.ini")));
+    window.show();
+    ASSERT_TRUE(AppTest::WaitFor([] { return QFile::exists(userFile("graindefaultmode.ini")); }, 60000));
+    probe.stop();
+    EXPECT_FALSE(shownBeforeTheWindow);
+    EXPECT_TRUE(activeWhenShown);
+    EXPECT_TRUE(modalWhenShown);
+    EXPECT_EQ(storedMode(), "0");
 }
 
 TEST_F(GrainDefault, HostStartsAreNotAskedAndWriteNothing)

@@ -23,7 +23,10 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using AppTest::ReadFile;
 using AppTest::WaitFor;
@@ -48,22 +51,28 @@ public:
                AppTest::WriteFile(userFile("options.ini"), "[automatics]\nm_pAutoInfoBoxCheckBox=false\n");
     }
 
-    QProcessEnvironment environment(int exitAfterMs) const
+    // Test switches beyond the home folder and the exit timer, as name and value.
+    using Switches = QList<QPair<QString, QString>>;
+
+    QProcessEnvironment environment(int exitAfterMs, const Switches& switches = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("NIVOREL_TEST_HOME", m_home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         if (exitAfterMs > 0) env.insert("NIVOREL_TEST_EXIT_AFTER_MS", QString::number(exitAfterMs));
+        for (const auto& [name, value] : switches)
+            env.insert(name, value);
         return env;
     }
 
     // Starts the program; the process object stays owned by the caller. The program starts
     // in the process object's working folder (by default the test's own).
-    void start(QProcess& process, const QStringList& arguments, int exitAfterMs = 0) const
+    void start(QProcess& process, const QStringList& arguments, int exitAfterMs = 0,
+               const Switches& switches = {}) const
     {
         process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
         process.setArguments(arguments);
-        process.setProcessEnvironment(environment(exitAfterMs));
+        process.setProcessEnvironment(environment(exitAfterMs, switches));
         process.start();
     }
 
@@ -454,6 +463,109 @@ TEST(StartupSteps, LogPathKeepsCharactersOutsideAscii)
 }
 
 #include "test_startup.moc"
+
+namespace
+{
+// The view line a test run ends with ("Test run view: ..."), as numbers by name.
+struct SStartupRunView
+{
+    bool found = false;
+    int maximized = -1, zoom = -1, fit = -1, areaWidth = 0, areaHeight = 0, pictureWidth = 0,
+        pictureHeight = 0;
+    QRect normal;
+};
+
+SStartupRunView startupRunView(const QString& output)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "Test run view: maximized (\\d) normal (-?\\d+),(-?\\d+) (\\d+)x(\\d+) preview \\d zoom "
+        "(\\d+) fit (\\d) area (-?\\d+)x(-?\\d+) picture (\\d+)x(\\d+)"));
+    const QRegularExpressionMatch m = pattern.match(output);
+    SStartupRunView view;
+    if (!m.hasMatch()) return view;
+    auto n = [&m](int i) { return m.captured(i).toInt(); };
+    view.found = true;
+    view.maximized = n(1);
+    view.normal = QRect(n(2), n(3), n(4), n(5));
+    view.zoom = n(6);
+    view.fit = n(7);
+    view.areaWidth = n(8);
+    view.areaHeight = n(9);
+    view.pictureWidth = n(10);
+    view.pictureHeight = n(11);
+    return view;
+}
+
+// Copies a folder with its files (the examples hold no links and no subfolders deeper
+// than one).
+bool copyStartupFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QString target = to + "/" + entry.fileName();
+        if (entry.isDir() ? !copyStartupFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// A project named on the command line is shown whole, as one opened from the menu: the
+// view is fitted once the window has given the preview its place.
+TEST(StartupWindow, ProjectOnTheCommandLineOpensFitted)
+{
+    ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
+    QTemporaryDir projects;
+    const QString examples = QCoreApplication::applicationDirPath() + "/examples/nivorel/";
+    ASSERT_TRUE(QFile::copy(examples + "1.nivorelProject", projects.filePath("1.nivorelProject")));
+    ASSERT_TRUE(copyStartupFolder(examples + "1.nivoreldata", projects.filePath("1.nivoreldata")));
+
+    // The run ends once the picture is shown and the program is idle (or, at the latest,
+    // after four minutes).
+    QProcess process;
+    program.start(process, {projects.filePath("1.nivorelProject")}, 240000,
+                  {{"NIVOREL_TEST_EXIT_WHEN", "picture"}});
+    ASSERT_TRUE(process.waitForFinished(300000));
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const SStartupRunView view = startupRunView(output);
+    ASSERT_TRUE(view.found) << output.toStdString();
+    ASSERT_EQ(view.pictureWidth, 900);
+    ASSERT_EQ(view.pictureHeight, 600);
+    ASSERT_GT(view.areaWidth, 100);
+    ASSERT_GT(view.areaHeight, 100);
+    // The zoom of a fit: the tighter side of the view, less a margin.
+    const float widthRatio = float(view.areaWidth) / 900.0f;
+    const float heightRatio = float(view.areaHeight) / 600.0f;
+    const int fitted = std::max(5, int(std::min(widthRatio, heightRatio) * 99.0f));
+    EXPECT_NEAR(view.zoom, fitted, 1) << output.toStdString();
+    EXPECT_EQ(view.fit, 1);
+}
+
+// A window the user maximised comes back maximised at the next start, and the size it had
+// before keeps waiting behind it.
+TEST(StartupWindow, MaximisedWindowIsRestoredWithItsNormalGeometry)
+{
+    ProgramRun program;
+    ASSERT_TRUE(program.answerFirstQuestion());
+    QProcess first;
+    program.start(first, {}, 5000, {{"NIVOREL_TEST_SHOW", "maximized"}});
+    ASSERT_TRUE(first.waitForFinished(120000));
+    const SStartupRunView maximised = startupRunView(QString::fromLocal8Bit(first.readAllStandardOutput()));
+    ASSERT_TRUE(maximised.found);
+    ASSERT_EQ(maximised.maximized, 1);
+
+    QByteArray output;
+    ASSERT_EQ(program.run({}, 5000, &output), 0);
+    const SStartupRunView again = startupRunView(QString::fromLocal8Bit(output));
+    ASSERT_TRUE(again.found) << output.toStdString();
+    EXPECT_EQ(again.maximized, 1);
+    EXPECT_EQ(again.normal, maximised.normal);
+    EXPECT_FALSE(ReadFile(program.logFile()).contains("\"window/geometry\" ignored"));
+}
 
 // A path on the command line that names no picture gets the message a chosen file gets,
 // and the test exit timer ends the run although the progress window waits for "continue".

@@ -73,13 +73,21 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write("jpeg") == 4;
     }
     QString chooseFolder(const QString&, const QString&) override { return folder; }
-    void openPage(const QUrl& url) override { opened << url; }
+    bool openPage(const QUrl& url) override
+    {
+        opened << url;
+        return opens;
+    }
     bool askYesNo(QWidget*, const QString& title, const QString&) override
     {
         questions << title;
         return yes;
     }
-    void information(QWidget*, const QString& title, const QString&) override { questions << title; }
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title;
+        informed << text;
+    }
 
     std::unique_ptr<HDRAlgorithmBrowser> m_pBrowser;
     int answer = -1;
@@ -98,5 +106,7 @@ public:
     QString folder;
     QStringList written;
     QList<QUrl> opened;
+    bool opens = true;    // what openPage answers
+    QStringList informed; // the texts of the information boxes
     QStringList questions;
 };

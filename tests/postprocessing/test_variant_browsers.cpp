@@ -217,6 +217,45 @@ TEST_F(PresetBrowsers, GalleryWritesEveryShownPresetAndItsPage)
     EXPECT_TRUE(html.contains("<a href=\"images/Alle/002_percent%20P1.jpg\">percent P1</a>"));
 }
 
+// The gallery's end is told with where it lies, also when the browser takes the page, and a
+// page that could not be written or opened is named.
+TEST_F(PresetBrowsers, GalleryTellsWhenItIsDoneAndWhereItLies)
+{
+    QTemporaryDir out;
+    QFile blocker(out.filePath("not a folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct
+    {
+        const char* what;
+        QString folder;
+        bool opens;
+        const char* expected; // the start of the text, untranslated here
+        bool notOpened;
+    } cases[] = {
+        {"opened", out.path(), true, "Die Galerie ist fertig: 5 Bilder in ", false},
+        {"no browser", out.path(), false, "Die Galerie ist fertig: 5 Bilder in ", true},
+        {"folder under a file", out.filePath("not a folder"), true,
+         "Die Seite der Galerie konnte nicht geschrieben werden: ", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_browser.folder = c.folder;
+        m_browser.opens = c.opens;
+        m_browser.preview = true; // no question about the preview size
+        m_browser.questions.clear();
+        m_browser.informed.clear();
+        m_dock->galleryButtonClicked();
+        ASSERT_EQ(m_browser.questions, QStringList{"Galerie"});
+        ASSERT_EQ(m_browser.informed.size(), 1);
+        const QString text = m_browser.informed.first();
+        EXPECT_TRUE(text.startsWith(c.expected)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.folder))) << text.toStdString();
+        EXPECT_EQ(text.endsWith("Die Seite konnte nicht im Browser geöffnet werden."), c.notOpened);
+    }
+}
+
 TEST_F(PresetBrowsers, GalleryWithoutAFolderWritesNothing)
 {
     m_browser.folder.clear();

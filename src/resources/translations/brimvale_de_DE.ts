@@ -3195,6 +3195,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Zu wenig Arbeitsspeicher</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht berechnet werden.</source>
+        <translation>Das Bild konnte nicht berechnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3441,6 +3449,38 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Wird abgebrochen</source>
         <translation>Wird nach dem aktuellen Bild abgebrochen</translation>
+    </message>
+    <message>
+        <source>Zielordner öffnen</source>
+        <translation>Zielordner öffnen</translation>
+    </message>
+    <message>
+        <source>Den Zielordner der Stapelverarbeitung öffnen</source>
+        <translation>Den Zielordner der Stapelverarbeitung öffnen</translation>
+    </message>
+    <message>
+        <source>Fehler anzeigen</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3</source>
+        <translation>Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Der Zielordner konnte nicht geöffnet werden: %1</source>
+        <translation>Der Zielordner konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Diese Dateien ergaben kein Ergebnis:</source>
+        <translation>Diese Dateien ergaben kein Ergebnis:</translation>
     </message>
 </context>
 <context>
@@ -8479,6 +8519,18 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Tooltip Preset Kombinieren</source>
         <translation>Zwei Presets zu einem neuen eigenen Preset verbinden</translation>
+    </message>
+    <message>
+        <source>Die Seite der Galerie konnte nicht geschrieben werden: %1</source>
+        <translation>Die Seite der Galerie konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Galerie ist fertig: %1 Bilder in %2</source>
+        <translation>Die Galerie ist fertig: %1 Bilder in %2</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden.</source>
+        <translation>Die Seite konnte nicht im Browser geöffnet werden.</translation>
     </message>
 </context>
 <context>

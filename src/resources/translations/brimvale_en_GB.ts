@@ -3195,6 +3195,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Not enough memory</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht berechnet werden.</source>
+        <translation>The picture could not be processed.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3441,6 +3449,38 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Wird abgebrochen</source>
         <translation>Stopping after the current image</translation>
+    </message>
+    <message>
+        <source>Zielordner öffnen</source>
+        <translation>Open target folder</translation>
+    </message>
+    <message>
+        <source>Den Zielordner der Stapelverarbeitung öffnen</source>
+        <translation>Open the folder the batch wrote its results to</translation>
+    </message>
+    <message>
+        <source>Fehler anzeigen</source>
+        <translation>Show failures</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3</source>
+        <translation>Written: %1, failed: %2 – target folder: %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Zielordner konnte nicht geöffnet werden: %1</source>
+        <translation>The target folder could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Diese Dateien ergaben kein Ergebnis:</source>
+        <translation>These files gave no result:</translation>
     </message>
 </context>
 <context>
@@ -8479,6 +8519,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Tooltip Preset Kombinieren</source>
         <translation>Join two presets into a new preset of your own</translation>
+    </message>
+    <message>
+        <source>Die Seite der Galerie konnte nicht geschrieben werden: %1</source>
+        <translation>The gallery page could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Die Galerie ist fertig: %1 Bilder in %2</source>
+        <translation>The gallery is finished: %1 pictures in %2</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden.</source>
+        <translation>The page could not be opened in the web browser.</translation>
     </message>
 </context>
 <context>

@@ -3195,6 +3195,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Zu wenig Arbeitsspeicher</source>
         <translation>Mémoire insuffisante</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht berechnet werden.</source>
+        <translation>L’image n’a pas pu être calculée.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3441,6 +3449,38 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Wird abgebrochen</source>
         <translation>Arrêt après l’image en cours</translation>
+    </message>
+    <message>
+        <source>Zielordner öffnen</source>
+        <translation>Ouvrir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Den Zielordner der Stapelverarbeitung öffnen</source>
+        <translation>Ouvrir le dossier dans lequel le traitement par lots a écrit ses résultats</translation>
+    </message>
+    <message>
+        <source>Fehler anzeigen</source>
+        <translation>Afficher les échecs</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1, fehlgeschlagen: %2 – Zielordner: %3</source>
+        <translation>Écrits : %1, échecs : %2 – dossier cible : %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Der Zielordner konnte nicht geöffnet werden: %1</source>
+        <translation>Le dossier cible n’a pas pu être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Diese Dateien ergaben kein Ergebnis:</source>
+        <translation>Ces fichiers n’ont donné aucun résultat :</translation>
     </message>
 </context>
 <context>
@@ -8479,6 +8519,18 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Tooltip Preset Kombinieren</source>
         <translation>Réunir deux préréglages en un nouveau préréglage personnel</translation>
+    </message>
+    <message>
+        <source>Die Seite der Galerie konnte nicht geschrieben werden: %1</source>
+        <translation>La page de la galerie n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Die Galerie ist fertig: %1 Bilder in %2</source>
+        <translation>La galerie est terminée : %1 images dans %2</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden.</source>
+        <translation>La page n’a pas pu être ouverte dans le navigateur.</translation>
     </message>
 </context>
 <context>
