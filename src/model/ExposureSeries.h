@@ -127,9 +127,12 @@ public:
     void CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
                                unsigned short* destination, int progressStage, float progressOffset,
                                float progressSpan, float progressDivisor);
-    // Develops every exposure's full-size plane in place with the adjustment (progress
-    // stage 22, one share per exposure; the geometry pass takes 70 % when it runs) and
-    // rebuilds their preview planes. Returns how many exposures were developed.
+    // Develops the full-size plane of every plain exposure (neither synthetic, dark nor
+    // flat) in place with the adjustment (progress stage 22, one share per exposure, the
+    // title counting "k/n"; the geometry pass takes 70 % when it runs), resamples their
+    // preview planes, turns the painter's masks with the geometry and finally makes the
+    // synthetic exposures again from the developed master. Returns how many exposures
+    // were developed.
     int DevelopRAW(SRawModuleValues values);
 
     // ---- Geometry: every image at once, one worker job each ----
