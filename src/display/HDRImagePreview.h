@@ -68,6 +68,9 @@ public:
     void restoreViewState();
     void setFitToScreen(bool bFitted);
     void fitToScreen();
+    bool heatmapShown() const;
+    // Back to the picture: the heat-map button is released without a signal.
+    void setHeatmapShown(bool bShown);
 
     QPushButton* m_pPreviewModeButton = nullptr;
     QAction* m_pPreviewModeAction = nullptr;
@@ -78,6 +81,8 @@ public:
     HDRSlider* m_pZoomSlider = nullptr;
     QPushButton* m_pActualSizeButton = nullptr;
     QPushButton* m_pFitButton = nullptr;
+    // Checked while the preview shows the fusion's weight heat map instead of the picture.
+    QPushButton* m_pHeatmapButton = nullptr;
     QPushButton* m_pAdditionalButton = nullptr;
     QWidget* m_pAdditionalSpacer = nullptr;
     QAction* m_pAdditionalSpacerAction = nullptr;
@@ -103,6 +108,10 @@ public:
     float m_fSavedZoom = 0.0f;
     float m_fSavedScrollX = 0.0f;
     float m_fSavedScrollY = 0.0f;
+
+signals:
+    // The heat-map button was pressed (its checked state says which view is wanted).
+    void showHeatmapClicked();
 
 public slots:
     void zoomOutClicked();
