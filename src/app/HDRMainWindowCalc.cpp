@@ -302,7 +302,7 @@ void HDRMainWindow::updateHistogram()
 
 void HDRMainWindow::showResultImage()
 {
-    m_pImagePreview->setHeatmapShown(false);
+    if (m_pImagePreview != nullptr) m_pImagePreview->setHeatmapShown(false);
     if (m_pExposureSeries != nullptr)
     {
         QPixmap pixmap;

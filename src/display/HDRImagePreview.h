@@ -1,8 +1,9 @@
 #pragma once
 // The central image preview: a drag-scrolled, zoomable view of the current pixmap with
 // its toolbar controls (preview mode, realtime mode, refresh, 1:1, zoom slider, fit,
-// weight heat map, geometry buttons) and a status line with file information, pointer position and pixel
-// colour. One instance for the program's lifetime, reachable through g_pImagePreview.
+// weight heat map, geometry buttons) and a status line with file information, pointer
+// position and pixel colour. One instance for the program's lifetime, reachable through
+// g_pImagePreview.
 
 #include "gui/ThemeIcons.h"
 
