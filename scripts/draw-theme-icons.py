@@ -904,6 +904,33 @@ def compare_zoom_mode(offset):
     return s.text()
 
 
+# ---- The weight heat map ---------------------------------------------------------------
+
+HEAT_SCALE = ["#2b4fd8", "#22b8d0", "#3cb43c", "#f0d030", "#e8332c"]
+
+
+def heat_colour(t):
+    """The heat scale at t (0..1): blue for little weight, through green and yellow to red."""
+    t = max(0.0, min(1.0, t)) * (len(HEAT_SCALE) - 1)
+    i = min(int(t), len(HEAT_SCALE) - 2)
+    a, b = parse(HEAT_SCALE[i]), parse(HEAT_SCALE[i + 1])
+    f = t - i
+    return hexc(tuple(a[k] + (b[k] - a[k]) * f for k in range(3)))
+
+
+def heat_map():
+    """A 4 x 4 grid of weight cells, cold in one corner and hot around a spot in the other."""
+    s = Svg()
+    s.add(rect(1.5, 1.5, 13, 13, "#3c3c3c", "#2a2a2a", rx=1.5))
+    for row in range(4):
+        for col in range(4):
+            d = math.hypot(col - 2.6, row - 0.9) / 3.6
+            s.add(rect(2 + col * 3, 2 + row * 3, 3, 3, heat_colour(1.0 - d)))
+    s.add(path("M2 2.5h12", stroke="#ffffff", width=1, extra=' stroke-opacity="0.35"'))
+    s.add(rect(1.5, 1.5, 13, 13, None, "#2a2a2a", rx=1.5))
+    return s.text()
+
+
 # ---- All of them -----------------------------------------------------------------------
 
 
@@ -929,6 +956,7 @@ def pictures():
         "Flip": mirror(True),
         "RotateLeft": rotate(False),
         "RotateRight": rotate(True),
+        "Heatmap": heat_map(),
     }
     for level in range(5):
         out["DenoiseAutoLevel%d" % level] = auto_level(level)

@@ -807,6 +807,18 @@ public slots:
     void shortcut();
     // Runs the RAW development options dialog.
     void rawDevelopment();
+    // The menu command of the RAW development options.
+    void rawDevelopmentActionClicked();
+    // The preview's heat-map button: fuses again when the inputs changed and shows the
+    // fusion as its weight heat map (or as the picture when the button was released).
+    void showHeatmapClicked();
+    // A weight slider was moved: the fused picture is shown again.
+    void weightSliderUpdated();
+    // Exposure editing: the engine's edit mode on, the series shown, the docks of the
+    // exposure layout.
+    void editExposureLatitude();
+    void editWeightMaps();
+    void editWeightMaps(bool bToolBarPaintVisible);
     // Runs the supported-cameras window.
     void rawformat();
     // Opens the RAW adjustment window on the current series.

@@ -24,6 +24,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -235,7 +237,12 @@ void HDRMainWindow::showSeriesImage(bool bSelected, bool bShow, bool bRefreshOnl
                 QPixmap pixmap;
                 int w = 0, h = 0;
                 const std::uint16_t* data = getSeriesImage(&w, &h);
-                rgb48ToPixmap(pixmap, data, w, h);
+                const QImage heatmap =
+                    m_pImagePreview->heatmapShown() ? m_pExposureSeries->GetHeatmapImage() : QImage();
+                if (!heatmap.isNull())
+                    pixmap = QPixmap::fromImage(heatmap);
+                else
+                    rgb48ToPixmap(pixmap, data, w, h);
                 m_pImagePreview->setPixmap(pixmap);
                 updateHistogramPixmaps(m_pExposureSeries, false, histogram.width(), histogram.height(), true);
             }
@@ -295,6 +302,7 @@ void HDRMainWindow::updateHistogram()
 
 void HDRMainWindow::showResultImage()
 {
+    if (m_pImagePreview != nullptr) m_pImagePreview->setHeatmapShown(false);
     if (m_pExposureSeries != nullptr)
     {
         QPixmap pixmap;

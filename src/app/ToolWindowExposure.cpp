@@ -8,7 +8,9 @@
 #include "app/WindowHost.h"
 
 #include "display/HDRImagePreview.h"
+#include "engine/MP_Settings.h"
 #include "gui/HDRProgressThread.h"
+#include "gui/HDRSlider.h"
 #include "model/ExposureSeries.h"
 #include "tools/CSequencePlayer.h"
 #include "tools/HDRExifDockwidget.h"
@@ -66,6 +68,8 @@ QObject* CToolWindows::createExposureDock(HDRMainWindow& window)
         QObject::connect(panel, &P::displayExposureWeightmap, &window, &W::displayExposureWeightmap);
         QObject::connect(panel, &P::globalWeightChanged, &window, &W::globalWeightChanged);
         QObject::connect(panel, &P::synExposureValueChanged, &window, &W::synExposureValueChanged);
+        // After the new weight has been taken (the panel's own connection comes first).
+        QObject::connect(panel->m_pWeightSlider, &HDRSlider::valueUpdated, &window, &W::weightSliderUpdated);
         for (auto signal : {&P::displayExposureColour, &P::displayExposureWeightmap})
         {
             QObject::disconnect(panel, signal, dock, &HDRExposureDockWidget::resetLabelHighlights);
@@ -210,6 +214,7 @@ void HDRMainWindow::displayExposure(CExposure* pExposure, bool bColour)
             showResultImage();
         else
         {
+            m_pImagePreview->setHeatmapShown(false);
             m_pImagePreview->setPixmap(bColour ? pExposure->GetPreviewPixmap(-1, -1)
                                                : pExposure->GetMapPixmap(-1, -1));
             const QSize histogram = histogramSize();
@@ -243,6 +248,51 @@ void HDRMainWindow::globalWeightChanged(CExposure* pExposure, float fGlobalWeigh
         if (m_pExposureSeries->CalcStateChanged(false) && fuseOrMarkStale()) showSeriesImage(true, true, true);
     }
     setDockMode(1);
+}
+
+void HDRMainWindow::showHeatmapClicked()
+{
+    if (m_pExposureSeries == nullptr) return;
+    // The heat map belongs to the fusion: a single image shown from the dock gives way.
+    if (m_pImagePreview->heatmapShown() && m_pDisplayedExposure != nullptr)
+    {
+        m_pDisplayedExposure = nullptr;
+        if (HDRExposureDockWidget* dock = exposureDock()) dock->resetLabelHighlights();
+    }
+    {
+        HDRProgressThread progress(1, progressDelay() / 2);
+        m_pExposureSeries->CalcStateChanged(true);
+        m_pExposureSeries->CalculateHDR(false);
+    }
+    const bool exposureLayout = m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisible();
+    showSeriesImage(true, exposureLayout || showFullscreenAct->isChecked(), true);
+}
+
+void HDRMainWindow::weightSliderUpdated()
+{
+    showResultImage();
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    MP_UI_SetExposureEditMode(1);
+    showSeriesImage(false, true, false);
+    if (isPostProcessingMode()) showResultImage();
+    m_pPostProcessing = nullptr;
+    setDockMode(1);
+    compareDockRefresh();
+}
+
+void HDRMainWindow::editWeightMaps()
+{
+    editWeightMaps(false);
+}
+
+void HDRMainWindow::editWeightMaps(bool /*bToolBarPaintVisible*/)
+{
+    MP_UI_SetExposureEditMode(1);
+    showSeriesImage(false, true, false);
+    compareDockRefresh();
 }
 
 void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, float fExposureValue)

@@ -113,6 +113,11 @@ void HDRMainWindow::rawDevelopment()
         std::printf("rawDevelopment: %d\n", m_pRawDevelopmentWindow->confirmed() ? 1 : 0);
 }
 
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    rawDevelopment();
+}
+
 SRawImportSettings HDRMainWindow::rawImportSettings() const
 {
     return m_pRawDevelopmentWindow != nullptr ? m_pRawDevelopmentWindow->importSettings() : SRawImportSettings();

@@ -50,7 +50,7 @@ const SToolWindowRow kRows[] = {
     {10, "m_pRawDevelopmentWindow", nullptr, "createRAWDevelopmentWindow", &C::createRAWDevelopmentWindow, nullptr,
      {&W::rawDevelopmentAct, "rawdevelopment",
       QT_TRANSLATE_NOOP("HDRMainWindow", "RAW-Entwicklung nivorel..."),
-      &W::rawDevelopment, false, true,
+      &W::rawDevelopmentActionClicked, false, true,
       {EMainMenu::Extras, 10}}},
     {11, "m_pAboutWindow", "about_window", "createAboutWindow", &C::createAboutWindow, nullptr,
      {&W::aboutAct, "About",
@@ -184,6 +184,8 @@ QObject* CToolWindows::createImagePreview(HDRMainWindow& window)
     preview->setVisible(false);
     window.toolBarImage->setVisible(false);
     QObject::connect(window.frameColorAct, &QAction::toggled, preview, &HDRImagePreview::updateFrameColor);
+    QObject::connect(preview, &HDRImagePreview::showHeatmapClicked, &window,
+                     &HDRMainWindow::showHeatmapClicked);
     // Cropping the images asks the crop window for the rectangle; a build without it keeps
     // the button disabled. The toolbar keeps its widgets' enabled state with their actions.
     if (window.m_pCropWindow == nullptr)

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -159,6 +160,11 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar) : QWidget(p
     m_pFitButton->setChecked(false);
     connect(m_pFitButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
     toolBar->addSeparator();
+
+    m_pHeatmapButton = addToolButton(toolBar, "Heatmap", tr("Heatmap der Gewichtung ein/aus"), nullptr);
+    m_pHeatmapButton->setCheckable(true);
+    m_pHeatmapButton->setChecked(false);
+    connect(m_pHeatmapButton, &QPushButton::clicked, this, &HDRImagePreview::showHeatmapClicked);
 
     m_pAdditionalButton =
         addToolButton(toolBar, "Geometrie", tr("Zusatzfunktionen ein-/ausblenden"), nullptr);
@@ -311,6 +317,7 @@ void HDRImagePreview::clearImage()
     m_pPreviewLabel->resize(m_pPreviewLabel->sizeHint());
     m_pZoomSlider->resetToDefault();
     m_pFitButton->setChecked(false);
+    setHeatmapShown(false); // the next picture starts as itself
     clearStatusBar();
 }
 
@@ -376,6 +383,17 @@ void HDRImagePreview::fitToScreen()
 {
     fitToScreenClicked();
     m_pFitButton->setChecked(true);
+}
+
+bool HDRImagePreview::heatmapShown() const
+{
+    return m_pHeatmapButton->isChecked();
+}
+
+void HDRImagePreview::setHeatmapShown(bool bShown)
+{
+    const QSignalBlocker blocker(m_pHeatmapButton);
+    m_pHeatmapButton->setChecked(bShown);
 }
 
 void HDRImagePreview::zoomInClicked()

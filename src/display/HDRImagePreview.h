@@ -1,8 +1,9 @@
 #pragma once
 // The central image preview: a drag-scrolled, zoomable view of the current pixmap with
 // its toolbar controls (preview mode, realtime mode, refresh, 1:1, zoom slider, fit,
-// geometry buttons) and a status line with file information, pointer position and pixel
-// colour. One instance for the program's lifetime, reachable through g_pImagePreview.
+// weight heat map, geometry buttons) and a status line with file information, pointer
+// position and pixel colour. One instance for the program's lifetime, reachable through
+// g_pImagePreview.
 
 #include "gui/ThemeIcons.h"
 
@@ -68,6 +69,9 @@ public:
     void restoreViewState();
     void setFitToScreen(bool bFitted);
     void fitToScreen();
+    bool heatmapShown() const;
+    // Back to the picture: the heat-map button is released without a signal.
+    void setHeatmapShown(bool bShown);
 
     QPushButton* m_pPreviewModeButton = nullptr;
     QAction* m_pPreviewModeAction = nullptr;
@@ -78,6 +82,8 @@ public:
     HDRSlider* m_pZoomSlider = nullptr;
     QPushButton* m_pActualSizeButton = nullptr;
     QPushButton* m_pFitButton = nullptr;
+    // Checked while the preview shows the fusion's weight heat map instead of the picture.
+    QPushButton* m_pHeatmapButton = nullptr;
     QPushButton* m_pAdditionalButton = nullptr;
     QWidget* m_pAdditionalSpacer = nullptr;
     QAction* m_pAdditionalSpacerAction = nullptr;
@@ -103,6 +109,10 @@ public:
     float m_fSavedZoom = 0.0f;
     float m_fSavedScrollX = 0.0f;
     float m_fSavedScrollY = 0.0f;
+
+signals:
+    // The heat-map button was pressed (its checked state says which view is wanted).
+    void showHeatmapClicked();
 
 public slots:
     void zoomOutClicked();

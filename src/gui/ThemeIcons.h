@@ -282,6 +282,7 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "CM_Realtime_off",
     "Zoom1to1",
     "ZoomFit2Screen",
+    "Heatmap",
     "Geometrie",
     "ImageCrop",
     "Mirror",

@@ -7,6 +7,7 @@
 #include "model/ProjectParticipants.h"
 #include "model/RawModuleData.h"
 
+#include <QImage>
 #include <QString>
 #include <QVector>
 
@@ -112,6 +113,11 @@ public:
     bool CalculateWeightMaps(SFusionJob& job, const MP_Params& params);
     // False when skipped because nothing changed, or when no series image could be made.
     bool CalculateHDR(bool force);
+    // The series image of the working size coloured by where the last fusion took its
+    // pixels from: each pixel's weight shares of the active images, ranked from the
+    // darkest (blue) through green to the brightest (red), shaded by the fused picture's
+    // brightness. Null without a series image.
+    QImage GetHeatmapImage() const;
     // Takes the fusion dock's published operator (kernel name and parameter array) as the
     // series' fusion operator; without a published one the series keeps its own. True when
     // one was taken. The dock's compression value is taken in any case.
@@ -127,9 +133,12 @@ public:
     void CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
                                unsigned short* destination, int progressStage, float progressOffset,
                                float progressSpan, float progressDivisor);
-    // Develops every exposure's full-size plane in place with the adjustment (progress
-    // stage 22, one share per exposure; the geometry pass takes 70 % when it runs) and
-    // rebuilds their preview planes. Returns how many exposures were developed.
+    // Develops the full-size plane of every plain exposure (neither synthetic, dark nor
+    // flat) in place with the adjustment (progress stage 22, one share per exposure, the
+    // title counting "k/n"; the geometry pass takes 70 % when it runs), resamples their
+    // preview planes, turns the painter's masks with the geometry and finally makes the
+    // synthetic exposures again from the developed master. Returns how many exposures
+    // were developed.
     int DevelopRAW(SRawModuleValues values);
 
     // ---- Geometry: every image at once, one worker job each ----

@@ -6,6 +6,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
+#include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/OpenCLManager.h"
@@ -559,25 +560,49 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
 int CExposureSeries::DevelopRAW(SRawModuleValues values)
 {
     constexpr int kStage = 22;
-    QVector<CExposure*> exposures;
+    // With the geometry pass the images take 70 % of the stage, the painter's masks the rest.
+    const float share = IsRawGeometryActive(values) ? 0.7f : 1.0f;
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetTimingOutput(0);
+    // Only pictures of the scene are developed: synthetic images follow their master
+    // below, dark and flat frames are calibration data.
+    QVector<CExposure*> plain;
     for (CExposure* exposure : m_vecExposures)
-        if (exposure != nullptr && exposure->m_pFullBuffer != nullptr && exposure->m_iWidth > 0 &&
-            exposure->m_iHeight > 0)
-            exposures.append(exposure);
-    const int n = int(exposures.size());
-    const float s = IsRawAdjustActive(values) ? 0.7f : 1.0f;
-    for (int k = 1; k <= n; ++k)
+        if (exposure != nullptr && !exposure->m_bSynthetic && !exposure->m_bDark && !exposure->m_bFlat)
+            plain.append(exposure);
+    const int n = std::max(1, int(plain.size()));
+    const QString title = QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung");
+    int developed = 0;
+    for (int k = 1; k <= int(plain.size()); ++k)
     {
-        CExposure* exposure = exposures[k - 1];
-        CalcRAWAdjustOnBuffer(values, exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer,
-                              exposure->m_pFullBuffer, kStage, s * float(k - 1) / float(n), s / float(n),
-                              float(n) * s);
-        exposure->RebuildPreviewPlanes();
+        CExposure* exposure = plain[k - 1];
+        const double started = MP_TimerStart();
+        const QString counter = title + QString::asprintf(" %d/%d", k, n);
+        progressSetTitle(counter);
+        if (exposure->m_pFullBuffer != nullptr && exposure->m_iWidth > 0 && exposure->m_iHeight > 0)
+        {
+            CalcRAWAdjustOnBuffer(values, exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer,
+                                  exposure->m_pFullBuffer, kStage, share * float(k - 1) / float(n),
+                                  share / float(n), share * float(n));
+            if (exposure->m_pPreviewBuffer != nullptr)
+            {
+                const float w = float(exposure->m_iPreviewWidth), h = float(exposure->m_iPreviewHeight);
+                const float W = float(exposure->m_iWidth), H = float(exposure->m_iHeight);
+                MP_MT_ResampleRGB16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, exposure->m_pFullBuffer,
+                                        exposure->m_pPreviewBuffer);
+            }
+            ++developed;
+        }
+        progressSetTitle(counter);
+        progressSendValue(kStage, float(k) / float(n) * share);
+        std::printf("RAW-Adjust %d/%d: %.4f ms\n", k, n, MP_TimerElapsedMs(started));
     }
     const double masksStart = MP_TimerStart();
     CalcRAWAdjustSelectivePainterMasks(*this, values);
     std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks\n", MP_TimerElapsedMs(masksStart));
-    return n;
+    UpdateSyntheticExposures();
+    MP_UI_SetTimingOutput(timing);
+    return developed;
 }
 
 void SetPainterMaskSource(PainterMaskSource source)

@@ -1,14 +1,16 @@
 // The exposure dock in the main window, through its real controls on a loaded series:
 // switching an image off, moving its weight and clicking its weight map change the series
-// and the preview; the two series tools (analysis and removal of unused images) with their
-// questions answered as a person would.
+// and the preview; the preview's heat-map button shows where the fusion takes its pixels
+// from (with NIVOREL_SCREENSHOT_DIR set, the window is saved there as
+// "heatmap_window.png"); the exposure editing commands; the two series tools (analysis and
+// removal of unused images) with their questions answered as a person would.
 
 #include "MainWindowTestSupport.h"
 
 #include "../ModalWatchdog.h"
 #include "display/HDRImagePreview.h"
-#include "engine/MP_Settings.h"
 #include "display/PreviewLabel.h"
+#include "engine/MP_Settings.h"
 #include "gui/HDRExposureLabel.h"
 #include "gui/HDRSlider.h"
 #include "tools/HDRExposureDockWidget.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -245,4 +248,142 @@ TEST(ExposureDockWindow, RemovingUnusedImagesTakesOnlyTheOneWithoutWeight)
     EXPECT_EQ(w.dock->windowTitle(), QStringLiteral("Belichtungsreihe mit 2 Bild(ern)"));
     EXPECT_TRUE(w.dock->m_pExposureGroupBoxes[2]->isHidden());
     EXPECT_FALSE(watchdog.Fired());
+}
+
+namespace
+{
+// Mean of blue minus red over the picture: how much of it the darker images give.
+double dockHeatmapCoolness(const QImage& image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb p = image.pixel(x, y);
+            sum += qBlue(p) - qRed(p);
+        }
+    return sum / std::max(1, image.width() * image.height());
+}
+
+// The fused series image as the preview shows it.
+QImage dockFusedImage(HDRMainWindow& window)
+{
+    int w = 0, h = 0;
+    const std::uint16_t* data = window.getSeriesImage(&w, &h);
+    QPixmap pixmap;
+    HDRMainWindow::rgb48ToPixmap(pixmap, data, w, h);
+    return pixmap.toImage();
+}
+} // namespace
+
+TEST(ExposureDockWindow, HeatmapButtonShowsWhereTheFusionTakesItsPixelsFromAndTheWeightSliderLeavesIt)
+{
+    SDockWindow w({12000, 24000, 40000}, {3000, 3000, 3000}, {false, false, false});
+    ASSERT_NE(w.dock, nullptr);
+    // Brightness ramps from left to right, so that each image is well exposed elsewhere.
+    for (int i = 0; i < 3; ++i)
+    {
+        CExposure* e = w.series->GetExposure(i);
+        for (int y = 0; y < kDockH; ++y)
+            for (int x = 0; x < kDockW; ++x)
+                for (int c = 0; c < 3; ++c)
+                {
+                    // Texture survives in the mid-tones only, as in a real exposure.
+                    const int level = std::min(65535, (1500 + 9000 * i) * (1 + 6 * x / kDockW));
+                    const int texture = 3000 - std::abs(level - 32768) * 3000 / 32768;
+                    const int v = level + ((x + y) % 2 ? texture : -texture);
+                    e->m_pFullBuffer[(std::size_t(y) * kDockW + x) * 3 + c] =
+                        std::uint16_t(std::clamp(v, 0, 65535));
+                }
+        std::memcpy(e->m_pPreviewBuffer, e->m_pFullBuffer, std::size_t(kDockW) * kDockH * 6);
+    }
+    w.window->recalcFusion(true);
+    HDRImagePreview* preview = w.window->m_pImagePreview;
+    QPushButton* heatmap = preview->m_pHeatmapButton;
+    ASSERT_NE(heatmap, nullptr);
+    w.window->resize(1100, 760);
+    w.window->show();
+    EXPECT_TRUE(heatmap->isVisible());
+    EXPECT_TRUE(heatmap->isCheckable());
+    EXPECT_FALSE(heatmap->isChecked());
+    const QImage fused = dockPreviewImage(*w.window);
+    EXPECT_EQ(fused, dockFusedImage(*w.window));
+
+    // Pressed: the preview shows the heat map of the fusion just made.
+    QTest::mouseClick(heatmap, Qt::LeftButton);
+    EXPECT_TRUE(heatmap->isChecked());
+    const QImage equal = dockPreviewImage(*w.window);
+    EXPECT_EQ(equal, w.series->GetHeatmapImage());
+    EXPECT_NE(equal, fused);
+
+    // The darkest image's weight slider: the series takes the new weight, the preview
+    // returns to the fused picture and the button is released.
+    HDRExposureGroupBox* first = w.dock->m_pExposureGroupBoxes[0];
+    first->m_pWeightSlider->innerSlider()->setValue(100);
+    EXPECT_FLOAT_EQ(w.series->GetExposure(0)->m_fGlobalWeight, 1.0f);
+    EXPECT_FALSE(heatmap->isChecked());
+    EXPECT_EQ(dockPreviewImage(*w.window), dockFusedImage(*w.window));
+
+    // Pressed again: the heat map moves toward the darkest image's colour.
+    QTest::mouseClick(heatmap, Qt::LeftButton);
+    const QImage darkStrong = dockPreviewImage(*w.window);
+    EXPECT_EQ(darkStrong, w.series->GetHeatmapImage());
+    EXPECT_GT(dockHeatmapCoolness(darkStrong), dockHeatmapCoolness(equal) + 1.0);
+    first->m_pWeightSlider->innerSlider()->setValue(0);
+    QTest::mouseClick(heatmap, Qt::LeftButton);
+    EXPECT_LT(dockHeatmapCoolness(dockPreviewImage(*w.window)), dockHeatmapCoolness(equal) - 1.0);
+
+    // A single image shown from the dock gives way to the heat map; released, the picture.
+    QTest::mouseClick(first->m_pColourLabel, Qt::LeftButton);
+    EXPECT_FALSE(heatmap->isChecked());
+    EXPECT_EQ(w.window->m_pDisplayedExposure, w.series->GetExposure(0));
+    QTest::mouseClick(heatmap, Qt::LeftButton);
+    EXPECT_EQ(w.window->m_pDisplayedExposure, nullptr);
+    EXPECT_EQ(dockPreviewImage(*w.window), w.series->GetHeatmapImage());
+    QTest::mouseClick(heatmap, Qt::LeftButton);
+    EXPECT_FALSE(heatmap->isChecked());
+    EXPECT_EQ(dockPreviewImage(*w.window), dockFusedImage(*w.window));
+
+    // The picture: the darkest image weighs most, the heat map fitted into the view.
+    const QString shots = qEnvironmentVariable("NIVOREL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+    {
+        first->m_pWeightSlider->innerSlider()->setValue(100);
+        w.dock->m_pExposureGroupBoxes[2]->m_pWeightSlider->innerSlider()->setValue(20);
+        QTest::mouseClick(heatmap, Qt::LeftButton);
+        preview->fitToScreen();
+        EXPECT_EQ(dockPreviewImage(*w.window), w.series->GetHeatmapImage());
+        EXPECT_TRUE(w.window->grab().save(shots + "/heatmap_window.png"));
+    }
+}
+
+TEST(ExposureDockWindow, EditingCommandsSwitchToExposureEditingWithTheFusedImage)
+{
+    SDockWindow w({12000, 24000, 40000}, {3000, 3000, 3000}, {false, false, false});
+    w.window->show();
+    ASSERT_EQ(MP_UI_GetExposureEditMode(), 0);
+    HDRExposureGroupBox* first = w.dock->m_pExposureGroupBoxes[0];
+
+    // The weight maps: from a single image's map back to the fused image, docks unchanged.
+    QTest::mouseClick(first->m_pWeightMapLabel, Qt::LeftButton);
+    ASSERT_EQ(w.window->m_pDisplayedExposure, w.series->GetExposure(0));
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.window, "editWeightMaps", Q_ARG(bool, true)));
+    EXPECT_EQ(MP_UI_GetExposureEditMode(), 1);
+    EXPECT_EQ(w.window->m_pDisplayedExposure, nullptr);
+    EXPECT_EQ(dockPreviewImage(*w.window), dockFusedImage(*w.window));
+    EXPECT_FALSE(w.dock->isHidden());
+    MP_UI_SetExposureEditMode(0);
+
+    // The exposure latitude from the post-processing layout: back to the exposure docks,
+    // no post-processing object, the fused image.
+    w.window->activateExposureSeries(false, true, false);
+    ASSERT_TRUE(w.window->postProcessingAct->isChecked());
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.window, "editExposureLatitude"));
+    EXPECT_EQ(MP_UI_GetExposureEditMode(), 1);
+    EXPECT_FALSE(w.window->postProcessingAct->isChecked());
+    EXPECT_EQ(w.window->currentPostProcessing(), nullptr);
+    EXPECT_FALSE(w.dock->isHidden());
+    EXPECT_TRUE(w.window->m_pPostProcessingDockWidget->isHidden());
+    EXPECT_EQ(dockPreviewImage(*w.window), dockFusedImage(*w.window));
+    MP_UI_SetExposureEditMode(0);
 }

@@ -12,6 +12,7 @@
 #include "project/ImageOpening.h"
 #include "raw/HDRRAWDevelopmentWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -182,4 +183,32 @@ TEST(RawDevelopment, TheMessageOrTheImportOptionAsksForIt)
         << ratios[0] << " " << ratios[1];
     always->setChecked(false);
     MP_UI_SetRawDevelopmentActive(1);
+}
+
+TEST(RawDevelopment, TheMenuCommandRunsTheOptionsThroughASlotOfItsOwn)
+{
+    CPrivateHome home;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    ASSERT_NE(g_pRawDevelopmentWindow, nullptr);
+    // The menu command is wired to its own slot, not to the dialog command itself.
+    EXPECT_GE(window.metaObject()->indexOfSlot("rawDevelopmentActionClicked()"), 0);
+    EXPECT_FALSE(QObject::disconnect(window.rawDevelopmentAct, &QAction::triggered, &window,
+                                     &HDRMainWindow::rawDevelopment));
+    ASSERT_TRUE(QObject::disconnect(window.rawDevelopmentAct, &QAction::triggered, &window,
+                                    &HDRMainWindow::rawDevelopmentActionClicked));
+    QObject::connect(window.rawDevelopmentAct, &QAction::triggered, &window,
+                     &HDRMainWindow::rawDevelopmentActionClicked);
+
+    // Triggered, it shows the options modally; cancelled, the timing line says so.
+    int shown = 0;
+    const int timing = MP_UI_GetTimingOutput();
+    MP_UI_SetTimingOutput(1);
+    answerWhenShown(false, &shown);
+    testing::internal::CaptureStdout();
+    window.rawDevelopmentAct->trigger();
+    const std::string out = testing::internal::GetCapturedStdout();
+    MP_UI_SetTimingOutput(timing);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(out.find("rawDevelopment: 0\n"), std::string::npos) << out;
 }

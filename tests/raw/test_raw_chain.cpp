@@ -4,14 +4,20 @@
 #include "raw/RawModuleDescriptors.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Progress.h"
+#include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/OpenCLManager.h"
 #include "engine/operators/painter/MP_PainterData.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -421,4 +427,146 @@ TEST_F(RawChainTest, PainterMasksFollowTheGeometryOfTheImages)
     EXPECT_EQ(g_runs.size(), 1u);
     EXPECT_EQ(out.find("RAWAdjust EffectMask"), std::string::npos) << out;
     SetPainterMaskSource(nullptr);
+}
+
+namespace
+{
+// Records the progress titles and the last value of stage 22 of one operation.
+class CRawDevelopTitleSink : public IProgressSink
+{
+public:
+    CRawDevelopTitleSink() : m_operation(std::make_unique<CProgressOperation>(1, 0, this)) {}
+    ~CRawDevelopTitleSink() override { m_operation.reset(); }
+    void progressBegin(int) override {}
+    void progressMessage(const SMessage& message, float) override
+    {
+        if (message.stageId == 22 && message.progress >= 0.0f) lastValue = message.progress;
+    }
+    void progressTitle(const QString& text) override { titles.append(text); }
+    void progressFinish(bool) override {}
+    void progressEnd() override {}
+
+    QStringList titles;
+    float lastValue = -1.0f;
+
+private:
+    std::unique_ptr<CProgressOperation> m_operation;
+};
+
+std::vector<std::uint16_t> rawDevelopWorkingPlane(const CExposure* e)
+{
+    const std::uint16_t* plane = e->GetWorkingBuffer();
+    return {plane, plane + size_t(e->GetWorkingWidth()) * size_t(e->GetWorkingHeight()) * 3};
+}
+} // namespace
+
+TEST_F(RawChainTest, SeriesDevelopmentTakesThePlainImagesOnlyAndRemakesTheSyntheticOnes)
+{
+    g_throughEngine = true;
+    SRawModuleData brighter = m_Neutral;
+    brighter.SetValue(V::eEXPOSE_EV, 0.7f);
+    enum EKind
+    {
+        ePlain,
+        eMaster,
+        eSynthetic,
+        eDark,
+        eFlat
+    };
+    const struct
+    {
+        std::vector<EKind> kinds;
+        QStringList titles;
+    } cases[] = {
+        // A dark and a flat frame are calibration data: one picture to develop.
+        {{eDark, eFlat, eMaster}, {"RAW-Entwicklung 1/1", "RAW-Entwicklung 1/1"}},
+        // The synthetic image is not developed; it is made again from the developed master.
+        {{eMaster, eSynthetic, ePlain},
+         {"RAW-Entwicklung 1/2", "RAW-Entwicklung 1/2", "RAW-Entwicklung 2/2", "RAW-Entwicklung 2/2"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.titles.join(", ").toStdString());
+        CExposureSeries series(CExposureSeries::SDetached{});
+        // The series sorts its images by brightness: each is kept with its kind.
+        std::vector<CExposure*> made;
+        std::vector<std::vector<std::uint16_t>> before;
+        CExposure* master = nullptr;
+        for (EKind kind : c.kinds)
+        {
+            auto* e = new CExposure;
+            if (kind == eSynthetic)
+            {
+                ASSERT_NE(master, nullptr);
+                ASSERT_TRUE(e->MakeSynthetic(master, 0.8f));
+            }
+            else
+            {
+                e->m_iWidth = kW, e->m_iHeight = kH;
+                e->m_iPreviewWidth = kW / 2, e->m_iPreviewHeight = kH / 2;
+                ASSERT_TRUE(e->AllocateBuffers());
+                std::copy(m_Source.begin(), m_Source.end(), e->m_pFullBuffer);
+                e->RebuildPreviewPlanes();
+                e->m_bDark = kind == eDark;
+                e->m_bFlat = kind == eFlat;
+                e->m_bMaster = kind == eMaster;
+                if (kind == eMaster) master = e;
+            }
+            series.AppendExposure(e);
+            made.push_back(e);
+            before.push_back(rawDevelopWorkingPlane(e));
+        }
+        series.m_pMaster = master;
+        int plain = 0;
+        for (EKind kind : c.kinds)
+            plain += kind == ePlain || kind == eMaster ? 1 : 0;
+
+        std::string out;
+        QStringList titles;
+        float last = -1.0f;
+        {
+            CRawDevelopTitleSink sink;
+            progressRegisterStage(22, 0);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(series.DevelopRAW(brighter), plain);
+            QCoreApplication::processEvents();
+            out = testing::internal::GetCapturedStdout();
+            titles = sink.titles;
+            last = sink.lastValue;
+        }
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_NEAR(last, 1.0f, 1e-5f); // no geometry: the images take the whole stage
+        for (int k = 1; k <= plain; ++k)
+            EXPECT_NE(out.find("RAW-Adjust " + std::to_string(k) + "/" + std::to_string(plain) + ": "),
+                      std::string::npos)
+                << out;
+
+        CExposure reference;
+        ASSERT_TRUE(reference.MakeSynthetic(master, 0.8f));
+        for (size_t i = 0; i < c.kinds.size(); ++i)
+        {
+            const CExposure* e = made[i];
+            const std::vector<std::uint16_t> now = rawDevelopWorkingPlane(e);
+            switch (c.kinds[i])
+            {
+            case eDark:
+            case eFlat:
+                EXPECT_EQ(now, before[i]) << "calibration frame " << i << " was developed";
+                break;
+            case eSynthetic:
+                EXPECT_NE(now, before[i]);
+                EXPECT_EQ(now, rawDevelopWorkingPlane(&reference)) << "not made from the developed master";
+                break;
+            default:
+            {
+                EXPECT_NE(now, before[i]) << "picture " << i << " was not developed";
+                // The preview plane is the developed full plane, resampled.
+                std::vector<std::uint16_t> preview(size_t(kW / 2) * (kH / 2) * 3);
+                MP_MT_ResampleRGB16Rect(kW / 2, kH / 2, kW / 2, kW, kH, 0, 0, kW, kH, e->m_pFullBuffer,
+                                        preview.data());
+                EXPECT_TRUE(std::equal(preview.begin(), preview.end(), e->m_pPreviewBuffer));
+            }
+            }
+        }
+    }
 }

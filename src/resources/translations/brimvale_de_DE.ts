@@ -3944,6 +3944,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Heatmap der Gewichtung ein/aus</source>
+        <translation>Heatmap der Gewichtung ein/aus</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>

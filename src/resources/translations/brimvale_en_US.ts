@@ -3944,6 +3944,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Heatmap der Gewichtung ein/aus</source>
+        <translation>Show/hide the weighting heat map</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>

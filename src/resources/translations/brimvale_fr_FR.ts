@@ -3944,6 +3944,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Heatmap der Gewichtung ein/aus</source>
+        <translation>Afficher/masquer la carte thermique de la pondération</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
