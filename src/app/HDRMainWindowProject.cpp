@@ -281,6 +281,9 @@ bool HDRMainWindow::resetProject()
     m_pExposureSeries = nullptr;
     m_pDisplayedExposure = nullptr;
     timing.step("SAFE_DELETE(m_pExposureSeries)");
+    // Back to editing the exposures, so the next series does not start in another mode.
+    editExposureLatitude();
+    timing.step("editExposureLatitude()");
     showStartState();
     timing.step("hideAllSubWindows()");
     MP_ClearBuffer();

@@ -113,6 +113,9 @@ struct SDockWindow
     {
         cleanStart();
         window = new HDRMainWindow(0, QString(), QString());
+        // The window starts as a fresh start does, with preview mode off; these series
+        // carry their planes at preview size.
+        CRuntimeSettings::instance()->bPreviewMode = true;
         series = dockWindowSeries(levels, amplitudes, blurred);
         window->setExposureSeries(series);
         window->recalcFusion(false);
