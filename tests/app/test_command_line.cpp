@@ -88,8 +88,12 @@ TEST(CommandLine, AnswersWithoutADisplay)
     QTemporaryDir home;
     const SRun help = runProgram({"--help"}, home.path(), QString(), false);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* form : {"-InitializeAndExit", "-Lang_FR", "-rawdevelopment", ".nivorelProject", "--version"})
+    for (const char* form :
+         {"-InitializeAndExit", "-Lang_FR", "-rawdevelopment", ".nivorelProject", "--version", "-Batch",
+          "-Preset", "-Auto", "-Fusion", "-Format", "-Recursive", "-Type", "-Filter", "--verbose"})
         EXPECT_TRUE(help.out.contains(form)) << form;
+    // The batch's own help is the same text.
+    EXPECT_EQ(runProgram({"-Batch", "--help"}, home.path(), QString(), false).out, help.out);
     EXPECT_EQ(runProgram({"-h"}, home.path(), QString(), false).out, help.out);
 
     const SRun version = runProgram({"--version"}, home.path(), QString(), false);
