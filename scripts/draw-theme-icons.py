@@ -808,6 +808,14 @@ def undo_level(text):
     return s.text()
 
 
+def redo_arrow():
+    """The undo arrow turned forward: on to the next newer undo point."""
+    s = Svg()
+    s.add(path("M10 2.5L14 6.5L10 10.5", stroke="#2a5aa8", width=2, extra=ROUND))
+    s.add(path("M13.5 6.5H6.5A4 4 0 0 0 2.5 10.5V13", stroke="#2a5aa8", width=2, extra=ROUND))
+    return s.text()
+
+
 # ---- Compare dock ----------------------------------------------------------------------
 
 
@@ -985,6 +993,7 @@ def pictures():
     for level in range(1, 11):
         out["UndoLaden%02d" % level] = undo_level(str(level))
     out["UndoLaden10p"] = undo_level("10+")
+    out["UndoVorwaerts"] = redo_arrow()
     for kind in COMPARE_SPLITS:
         out["Compare" + kind] = compare_split(kind, False)
         out["Compare" + kind + "Flipped"] = compare_split(kind, True)

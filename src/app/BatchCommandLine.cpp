@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/CRuntimeSettings.h"
+#include "app/CommandLine.h"
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
 #include "app/Startup.h"
@@ -24,8 +25,16 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+
 #include <cstdio>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,20 +46,86 @@ QString absolute(const QString& path, const QString& workingFolder)
     return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
 }
 
-// The progress messages of the run as lines on standard output.
+// The run's progress messages: printed as they come with --verbose; otherwise only the
+// name each series is saved under and its errors are kept for the series' own line.
 class CPrintingProgress : public IProgressSink
 {
 public:
+    explicit CPrintingProgress(bool verbose) : m_bVerbose(verbose) {}
     void progressBegin(int) override {}
     void progressMessage(const SMessage& message, float) override
     {
         if (message.text.isEmpty()) return;
-        std::printf("%s%s\n", message.type == 2 ? "Error: " : "", message.text.toLocal8Bit().constData());
-        std::fflush(stdout);
+        if (m_bVerbose)
+        {
+            std::printf("%s%s\n", message.type == 2 ? "Error: " : "", message.text.toLocal8Bit().constData());
+            std::fflush(stdout);
+        }
+        if (message.type == 2)
+            m_strErrors << message.text;
+        else if (message.text.startsWith(m_strSaving))
+            m_strSaved = message.text.mid(m_strSaving.size());
     }
     void progressTitle(const QString&) override {}
     void progressFinish(bool) override {}
     void progressEnd() override {}
+
+    // What the series just finished left: the name it was saved under and its errors.
+    QString takeSaved() { return std::exchange(m_strSaved, QString()); }
+    QStringList takeErrors() { return std::exchange(m_strErrors, QStringList()); }
+
+private:
+    bool m_bVerbose;
+    const QString m_strSaving =
+        QCoreApplication::translate("HDRBatchProcessThread", "Speichere") + QLatin1Char(' ');
+    QString m_strSaved;
+    QStringList m_strErrors;
+};
+
+// Without --verbose the engine's diagnostics, which go to standard output, are sent to
+// /dev/null for the run; the batch's own lines go to the standard output it was given.
+class CBatchOutput
+{
+public:
+    explicit CBatchOutput(bool verbose)
+    {
+        std::fflush(stdout);
+        if (verbose) return;
+        const int saved = ::dup(STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved < 0 || null < 0 || ::dup2(null, STDOUT_FILENO) < 0)
+        {
+            if (saved >= 0) ::close(saved);
+            if (null >= 0) ::close(null);
+            return;
+        }
+        ::close(null);
+        m_iSaved = saved;
+        m_pStream = ::fdopen(saved, "w");
+    }
+    ~CBatchOutput()
+    {
+        std::fflush(stdout);
+        if (m_pStream != nullptr) std::fflush(m_pStream);
+        if (m_iSaved >= 0) ::dup2(m_iSaved, STDOUT_FILENO);
+        if (m_pStream != nullptr)
+            std::fclose(m_pStream);
+        else if (m_iSaved >= 0)
+            ::close(m_iSaved);
+    }
+    CBatchOutput(const CBatchOutput&) = delete;
+    CBatchOutput& operator=(const CBatchOutput&) = delete;
+
+    void line(const QString& text)
+    {
+        FILE* stream = m_pStream != nullptr ? m_pStream : stdout;
+        std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stream);
+    }
+
+private:
+    int m_iSaved = -1;
+    FILE* m_pStream = nullptr;
 };
 
 // The presets of the dock, with the setting of a preset file in place of the chosen tile.
@@ -81,13 +156,46 @@ bool isBatchCommand(int argc, char** argv)
     return argc > 1 && QByteArray(argv[1]) == "-Batch";
 }
 
+QString optionsText()
+{
+    return QCoreApplication::translate(
+        "BatchCommandLine",
+        "Verarbeitet jedes Bild des Quellordners ohne Fenster und schreibt das Ergebnis unter\n"
+        "dem Namen der Quelldatei mit der gewählten Endung in den Zielordner.\n"
+        "  -Preset <Titel|Datei>  entrauscht mit einer Voreinstellung (Titel einer Kachel oder\n"
+        "                         eine Voreinstellungsdatei)\n"
+        "  -Auto <0..4>           automatisches Entrauschen mit dieser Stufe (Vorgabe 2)\n"
+        "  -Fusion                32-Bit-Fusion statt Entrauschen\n"
+        "  -Format <Endung>       Ausgabeformat, z. B. tif, .jpg, png (mit -Fusion: hdr, exr,\n"
+        "                         pfm); ohne die zuletzt gewählte Endung\n"
+        "  -Recursive             auch die Unterordner\n"
+        "  -Type <0..5>           nur: 0 alle Bilder, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR\n"
+        "  -Filter <Text>         nur Dateien, deren Name den Text enthält\n"
+        "  --verbose              auch die Meldungen der Berechnung\n"
+        "Ausgabe: eine Zeile je Bild und eine Zusammenfassung. Rückgabewert: 0 alles\n"
+        "geschrieben, 1 ein Bild fehlgeschlagen oder keines gefunden, 2 falsche Argumente.\n");
+}
+
 QString usage()
 {
-    return QStringLiteral(
-        "usage: nivorel -Batch <source folder> <target folder> [-Preset <preset title or file> | -Auto "
-        "<level 0..4>]\n"
-        "                      [-Fusion] [-Format <extension>] [-Recursive] [-Type <file-type index 0..5>]\n"
-        "                      [-Filter <text>]\n");
+    return QStringLiteral("usage: nivorel -Batch <source folder> <target folder> [options]\n") +
+           optionsText();
+}
+
+QStringList outputTitles(const QStringList& files)
+{
+    QHash<QString, int> uses;
+    for (const QString& file : files)
+        ++uses[QFileInfo(file).completeBaseName().toCaseFolded()];
+    QStringList titles;
+    for (const QString& file : files)
+    {
+        const QFileInfo info(file);
+        titles << (uses.value(info.completeBaseName().toCaseFolded()) > 1 || info.completeBaseName().isEmpty()
+                       ? BatchSeriesTitle(info.fileName())
+                       : info.completeBaseName());
+    }
+    return titles;
 }
 
 SBatchCommand parse(const QStringList& arguments, const QString& workingFolder)
@@ -114,7 +222,12 @@ SBatchCommand parse(const QStringList& arguments, const QString& workingFolder)
             autoGiven = true;
         }
         else if (a == QLatin1String("-Format") && hasValue)
+        {
+            // "tif" and ".tif" name the same format.
             command.format = value().toLower();
+            if (!command.format.isEmpty() && !command.format.startsWith(QLatin1Char('.')))
+                command.format.prepend(QLatin1Char('.'));
+        }
         else if (a == QLatin1String("-Type") && hasValue)
         {
             bool ok = false;
@@ -128,12 +241,16 @@ SBatchCommand parse(const QStringList& arguments, const QString& workingFolder)
             command.fusion = true;
         else if (a == QLatin1String("-Recursive"))
             command.recursive = true;
+        else if (a == QLatin1String("--verbose"))
+            command.verbose = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            command.help = true;
         else if (a.startsWith(QLatin1Char('-')))
             command.error = QStringLiteral("unknown or incomplete option ") + a;
         else
             positional.append(a);
     }
-    if (!command.error.isEmpty()) return command;
+    if (!command.error.isEmpty() || command.help) return command;
     if (positional.size() != 2)
     {
         command.error = QStringLiteral("a source and a target folder are needed");
@@ -160,6 +277,7 @@ int run(int argc, char** argv)
 {
     QStringList arguments = Startup::argumentList(argc, argv).mid(2);
     SBatchCommand command = parse(arguments, QDir::currentPath());
+    if (command.help) return CommandLine::answerWithoutWindow(CommandLine::ERequest::Help, argc, argv);
     if (!command.error.isEmpty())
     {
         std::fprintf(stderr, "%s\n%s", command.error.toLocal8Bit().constData(),
@@ -168,6 +286,7 @@ int run(int argc, char** argv)
     }
     // No window and no display: the offscreen platform serves the program's objects.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    CBatchOutput output(command.verbose);
     AppPaths::prepareUserFolders();
     HDRApplication app(argc, argv,
                        QStringLiteral("NIVOREL_BATCH_%1").arg(QCoreApplication::applicationPid()));
@@ -180,7 +299,7 @@ int run(int argc, char** argv)
     // A fusion this build cannot make is refused before the engine and the window are built.
     if (command.fusion && !BatchFusionAvailable())
     {
-        std::printf("%s\n", BatchFusionUnavailableText().toLocal8Bit().constData());
+        output.line(BatchFusionUnavailableText());
         CRuntimeSettings::destroyInstance();
         OpenCLManager::deleteInstance();
         std::fflush(stdout);
@@ -196,7 +315,7 @@ int run(int argc, char** argv)
         HDRMainWindow::setUnattended(true);
         HDRMainWindow window(-2, QString(), QString());
         HDRMainWindow::setUnattended(false);
-        CPrintingProgress printer;
+        CPrintingProgress printer(command.verbose);
         IProgressSink* previousSink = progressInstalledSink();
         progressInstallSink(&printer);
 
@@ -252,15 +371,16 @@ int run(int argc, char** argv)
                                  .constData());
             }
             std::fflush(stderr);
+            // Each result keeps its source's base name. The run takes the list from its end,
+            // so the list is reversed to go through the folder in name order.
             QVector<SBatchSeriesJob> jobs;
-            for (const QString& file : files)
-                jobs.append(SBatchSeriesJob{BatchSeriesTitle(QFileInfo(file).fileName()), {file}, true});
+            const QStringList titles = outputTitles(files);
+            for (qsizetype i = files.size() - 1; i >= 0; --i)
+                jobs.append(SBatchSeriesJob{titles[i], {files[i]}, true});
             if (jobs.isEmpty())
             {
-                std::printf("%s\n", QCoreApplication::translate("HDRBatchWindow",
-                                                                "Der Quellordner enthält keine Bilddateien.")
-                                        .toLocal8Bit()
-                                        .constData());
+                output.line(QCoreApplication::translate("HDRBatchWindow",
+                                                        "Der Quellordner enthält keine Bilddateien."));
                 exitCode = 1;
             }
             else
@@ -272,15 +392,40 @@ int run(int argc, char** argv)
                 MP_UI_SetPanoramaMode(0);
                 const std::atomic<bool> cancel{false};
                 SBatchRunResult result;
+                QElapsedTimer clock;
+                clock.start();
+                int reached = 0;
+                // One line per image: its number, its file and what became of it.
+                const auto seriesDone = [&](int index)
+                {
+                    const QString source = QDir(command.source).relativeFilePath(jobs[index].files.first());
+                    const QString saved = printer.takeSaved();
+                    const QStringList errors = printer.takeErrors();
+                    const QString where = QDir(command.target).filePath(saved);
+                    const QString counter = QStringLiteral("[%1/%2] ").arg(++reached).arg(jobs.size());
+                    if (!saved.isEmpty() && errors.isEmpty() && QFileInfo::exists(where))
+                        output.line(counter + QStringLiteral("%1 -> %2").arg(source, where));
+                    else
+                        output.line(
+                            counter +
+                            QCoreApplication::translate("BatchCommandLine", "%1: fehlgeschlagen%2")
+                                .arg(source, errors.isEmpty()
+                                                 ? QString()
+                                                 : QStringLiteral(": ") + errors.join(QStringLiteral("; "))));
+                };
                 {
                     CProgressOperation operation(1, 0, &printer);
                     progressRegisterStage(BATCH_PROGRESS_STAGE, 1);
                     CBatchCalculationScope scope(true);
-                    result = RunBatch(settings, jobs, *presets, cancel);
+                    result = RunBatch(settings, jobs, *presets, cancel, seriesDone);
                 }
                 MP_UI_SetBatchMode(0);
                 MP_UI_FreeAllTextures();
-                std::printf("%d written, %d failed\n", result.written, result.failed);
+                output.line(
+                    QCoreApplication::translate("BatchCommandLine", "%1 geschrieben, %2 fehlgeschlagen, %3 s")
+                        .arg(result.written)
+                        .arg(result.failed)
+                        .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
                 exitCode = result.failed == 0 ? 0 : 1;
             }
         }

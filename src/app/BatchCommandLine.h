@@ -2,7 +2,8 @@
 // A batch from the command line: "nivorel -Batch <source> <target> [options]" processes
 // every image of the source folder as the batch window's run would, with no window and
 // no display, and ends with an exit code (0 every series written, 1 one failed, 2 bad
-// arguments, with the usage text).
+// arguments, with the usage text). Standard output carries one line per image and a
+// summary; the engine's diagnostics only with "--verbose".
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,13 @@ struct SBatchCommand
     int autoLevel = 2; // -Auto (the window's default when neither is given)
     bool autoDenoise = true;
     bool fusion = false;
-    QString format; // -Format: empty for the mode's remembered choice
+    QString format; // -Format: empty for the mode's remembered choice, else ".ext" in lower case
     bool recursive = false;
     int typeIndex = 0; // -Type: index of the window's file-type list
     QString filter;
-    QString error; // why the arguments were refused; empty when they were accepted
+    bool verbose = false; // --verbose: the run's diagnostics too
+    bool help = false;    // --help or -h: the usage text, nothing else
+    QString error;        // why the arguments were refused; empty when they were accepted
 };
 
 namespace BatchCommandLine
@@ -28,7 +31,14 @@ namespace BatchCommandLine
 bool isBatchCommand(int argc, char** argv);
 // Reads the arguments after "-Batch"; paths are taken from the working folder.
 SBatchCommand parse(const QStringList& arguments, const QString& workingFolder);
+// The first usage line and the options with the exit codes (in the user's language).
 QString usage();
+// The options and exit codes alone, for the program's --help.
+QString optionsText();
+// The output titles of the files, in their order: a file's base name, or base name, "_"
+// and its extension where two files of the list share a base name (ignoring case), so
+// that no result overwrites another.
+QStringList outputTitles(const QStringList& files);
 // Runs the batch and returns the program's exit code.
 int run(int argc, char** argv);
 } // namespace BatchCommandLine

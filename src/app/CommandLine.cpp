@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/AppPaths.h"
+#include "app/BatchCommandLine.h"
 #include "app/CRuntimeSettings.h"
 #include "app/NivorelVersion.h"
 #include "app/Startup.h"
@@ -38,22 +39,26 @@ bool hasDisplay(const QStringList& arguments)
 QString usageText()
 {
     return QCoreApplication::translate(
-        "CommandLine",
-        "Aufruf:\n"
-        "  nivorel [Bilddatei ...]\n"
-        "  nivorel Projektdatei.nivorelProject\n"
-        "  nivorel -rawdevelopment Bilddatei\n"
-        "  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]\n"
-        "\n"
-        "Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe\n"
-        "oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.\n"
-        "\n"
-        "  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung\n"
-        "  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein\n"
-        "                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,\n"
-        "                      -Lang_FR Französisch\n"
-        "  -h, --help          zeigt diese Hilfe\n"
-        "  --version           zeigt die Version\n");
+               "CommandLine",
+               "Aufruf:\n"
+               "  nivorel [Bilddatei ...]\n"
+               "  nivorel Projektdatei.nivorelProject\n"
+               "  nivorel -rawdevelopment Bilddatei\n"
+               "  nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]\n"
+               "  nivorel -Batch <Quellordner> <Zielordner> [Optionen]\n"
+               "\n"
+               "Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe\n"
+               "oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.\n"
+               "\n"
+               "  -rawdevelopment     öffnet die Bilder über die RAW-Entwicklung\n"
+               "  -InitializeAndExit  speichert die Sprache der Oberfläche und endet, ohne ein\n"
+               "                      Fenster zu öffnen: -Lang_DE Deutsch, -Lang_EN Englisch,\n"
+               "                      -Lang_FR Französisch\n"
+               "  -h, --help          zeigt diese Hilfe\n"
+               "  --version           zeigt die Version\n") +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("CommandLine", "Stapelverarbeitung ohne Fenster (-Batch):") +
+           QLatin1Char('\n') + BatchCommandLine::optionsText();
 }
 
 QString versionLine()

@@ -178,6 +178,9 @@ public:
     void saveUndoPoint();
     // Restores the level; false when it could not be read (nothing changed then).
     bool loadUndoPoint(int level);
+    // Loads a point and marks it in the timeline, keeping every point.
+    bool showUndoPoint(int level);
+    void updateRedoUndoAction();
     void setUndoLevel(int level);
     int undoLevel() const { return m_iUndoLevel; }
     void askCleanUndoSpace(bool ask);
@@ -641,6 +644,8 @@ public:
     QAction* sendResultImageToNoActs[12] = {};
     QAction* setUndoAct = nullptr;
     QAction* getUndoAct = nullptr;
+    // Forward again to the next newer undo point after getUndoAct went back.
+    QAction* redoUndoAct = nullptr;
     QAction* timelineWindowAct = nullptr;
     QAction* sequencePlayerAct = nullptr;
     QAction* panoramaViewAct = nullptr;
@@ -688,6 +693,7 @@ public:
     QMenu* addonsMenu = nullptr;
     QMenu* informationMenu = nullptr;
     QMenu* projectMenu = nullptr;
+    QMenu* exampleMenu = nullptr;
     QMenu* styleMenu = nullptr;
     QMenu* fontFamilyMenu = nullptr;
     QMenu* fontSizeMenu = nullptr;
@@ -755,6 +761,8 @@ public:
     HDRStatistic* m_pHDRStatistic = nullptr;
 
     int m_iUndoLevel = -1;
+    // The undo point whose state is shown, -1 for the newest state.
+    int m_iUndoPosition = -1;
     int m_iUndoIndex = -1;
     int m_iUndoIndexSecond = -1;
     int m_iChangeCount = 0;
@@ -801,6 +809,7 @@ public slots:
     void sendResultImageToNoAction(int index);
     void setUndo();
     void getUndo();
+    void redoUndo();
     // Shows the options window; recomputes when options were applied.
     void properties();
     // The keyboard shortcut overview.

@@ -162,9 +162,13 @@ void HDRMainWindow::createActions()
                                 bool(hooks.newProject));
     openProjectAct =
         makeCommand("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
-    exampleProject1Act = makeCommand("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject2Act = makeCommand("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject3Act = makeCommand("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
+    // The three examples are told apart by their number, in the menu and as tool tips.
+    exampleProject1Act =
+        makeCommand("Example1", tr("Beispiel %1 laden").arg(1), &HDRMainWindow::exampleProject);
+    exampleProject2Act =
+        makeCommand("Example2", tr("Beispiel %1 laden").arg(2), &HDRMainWindow::exampleProject);
+    exampleProject3Act =
+        makeCommand("Example3", tr("Beispiel %1 laden").arg(3), &HDRMainWindow::exampleProject);
     saveProjectAct = makeCommand("saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject);
     saveProjectAct->setEnabled(false);
     saveProjectAsAct =
@@ -236,6 +240,8 @@ void HDRMainWindow::createActions()
     setUndoAct->setEnabled(false);
     getUndoAct = makeCommand("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo);
     getUndoAct->setEnabled(false);
+    redoUndoAct = makeCommand("UndoVorwaerts", tr("Undopunkt vorwärts"), &HDRMainWindow::redoUndo);
+    redoUndoAct->setEnabled(false);
     exitAct = makeCommand("ProgramQuit", tr("Beenden"), &QWidget::close);
     postProcessingAct =
         makeCommand("postProcessing", tr("Tonemapping/Post-Processing"), &HDRMainWindow::postProcessing);
@@ -317,6 +323,7 @@ const SMenuEntry kMenuEntries[] = {
     {EMainMenu::File, 30, &HDRMainWindow::loadImageAct, nullptr},
     {EMainMenu::File, 40, &HDRMainWindow::exposureSeriesBrowseAct, nullptr},
     {EMainMenu::File, 44, &HDRMainWindow::batchProcessingHDR32Act, nullptr},
+    {EMainMenu::File, 55, nullptr, &HDRMainWindow::exampleMenu},
     {EMainMenu::File, 60, nullptr, nullptr},
     {EMainMenu::File, 70, &HDRMainWindow::saveResultImageAct, nullptr},
     {EMainMenu::File, 80, &HDRMainWindow::sendResultImageToAct, nullptr},
@@ -344,7 +351,10 @@ const SMenuEntry kMenuEntries[] = {
     {EMainMenu::Extras, 60, nullptr, &HDRMainWindow::resetMenu},
     {EMainMenu::Extras, 70, nullptr, nullptr},
     {EMainMenu::Extras, 80, &HDRMainWindow::setUndoAct, nullptr},
+    {EMainMenu::Extras, 82, &HDRMainWindow::getUndoAct, nullptr},
+    {EMainMenu::Extras, 84, &HDRMainWindow::redoUndoAct, nullptr},
     {EMainMenu::Reset, 10, &HDRMainWindow::resetInterfaceSettingsAct, nullptr},
+    {EMainMenu::Reset, 15, &HDRMainWindow::resetGfxCalcSettingsAct, nullptr},
     {EMainMenu::Information, 5, &HDRMainWindow::helpAct, nullptr},
     {EMainMenu::Information, 7, nullptr, nullptr},
     {EMainMenu::Information, 10, &HDRMainWindow::homepageAct, nullptr},
@@ -372,6 +382,10 @@ void HDRMainWindow::createMenus()
     extrasMenu = menu(tr("Extras"));
     informationMenu = menu(tr("Information"));
     addonsMenu = menu(tr("Addons"));
+
+    exampleMenu = menu(tr("Beispielprojekte"), "Example1");
+    for (QAction* example : {exampleProject1Act, exampleProject2Act, exampleProject3Act})
+        exampleMenu->addAction(example);
 
     projectMenu = menu(tr("Projekte..."), "menuProject");
     projectMenu->addAction(openProjectAct);

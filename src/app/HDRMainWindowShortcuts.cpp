@@ -39,6 +39,8 @@ const SMenuShortcut MENU_SHORTCUTS[] = {
     {"saveResultImageAct", &HDRMainWindow::saveResultImageAct},
     {"sendResultImageToAct", &HDRMainWindow::sendResultImageToAct},
     {"setUndoAct", &HDRMainWindow::setUndoAct},
+    {"getUndoAct", &HDRMainWindow::getUndoAct},
+    {"redoUndoAct", &HDRMainWindow::redoUndoAct},
     {"timelineWindowAct", &HDRMainWindow::timelineWindowAct},
     {"printResultImageAct", &HDRMainWindow::printResultImageAct},
     {"clipboardResultImageAct", &HDRMainWindow::clipboardResultImageAct},
@@ -66,8 +68,9 @@ QObject* CToolWindows::createShortcutWindow(HDRMainWindow& window)
 
 void HDRMainWindow::setActionShortcut(CShortcutRegistry& registry, const char* name, QAction* action)
 {
-    const QKeySequence sequence = registry.keySequence(QLatin1String(name), CShortcutRegistry::eNONE);
-    if (action != nullptr && !sequence.isEmpty()) action->setShortcut(sequence);
+    const QList<QKeySequence> sequences =
+        registry.keySequences(QLatin1String(name), CShortcutRegistry::eNONE);
+    if (action != nullptr && !sequences.isEmpty()) action->setShortcuts(sequences);
 }
 
 void HDRMainWindow::createShortCuts()

@@ -42,8 +42,17 @@ QSize HDRMainWindow::undoPreviewSize() const
 void HDRMainWindow::setUndoLevel(int level)
 {
     m_iUndoLevel = level < 0 ? -1 : level;
+    // A shown point that left the stack leaves the newest state shown.
+    if (m_iUndoPosition > m_iUndoLevel) m_iUndoPosition = -1;
     getUndoAct->setEnabled(m_iUndoLevel >= 0);
     getUndoAct->setIcon(GUI::ThemeIcon(UndoPoint::IconName(m_iUndoLevel)));
+    updateRedoUndoAction();
+}
+
+void HDRMainWindow::updateRedoUndoAction()
+{
+    if (redoUndoAct != nullptr)
+        redoUndoAct->setEnabled(m_iUndoPosition >= 0 && m_iUndoPosition < m_iUndoLevel);
 }
 
 void HDRMainWindow::setUndo()
@@ -77,7 +86,11 @@ void HDRMainWindow::saveUndoPoint()
     MP_UI_SetUndoPackingFlags(packingFlags);
     MP_UI_SetUndoPacking(packing);
     getUndoAct->setEnabled(true);
-    saveProjectAct->setEnabled(unsaved);
+    // The project now has a state more to keep: a save carries the undo points along.
+    saveProjectAct->setEnabled(unsaved || m_pExposureSeries != nullptr);
+    // The state on screen is the newest point.
+    m_iUndoPosition = -1;
+    updateRedoUndoAction();
 
     int width = 0;
     int height = 0;
@@ -142,25 +155,48 @@ bool HDRMainWindow::loadUndoPoint(int level)
     m_bExampleProject = example && loaded;
     countStatistic("m_iUndoLoaded", 1);
     m_strProjectPath = loaded ? projectPath : QString();
+    m_iUndoPosition = loaded ? level : -1;
+    updateRedoUndoAction();
     updateWindowTitle();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->updateHeader();
     return loaded;
 }
 
+bool HDRMainWindow::showUndoPoint(int level)
+{
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->setKeepEntriesOnce();
+    if (!loadUndoPoint(level)) return false;
+    // What is shown is that point's state, unchanged.
+    m_iChangeCount = 2;
+    m_bChangeCounted = false;
+    if (m_pTimelineDock != nullptr)
+    {
+        m_pTimelineDock->resetHighlights();
+        m_pTimelineDock->highlightEntry(level);
+    }
+    return true;
+}
+
 void HDRMainWindow::getUndo()
 {
     if (m_iUndoLevel < 0) return;
-    const int level = m_iUndoLevel;
-    if (m_pTimelineDock != nullptr) m_pTimelineDock->setKeepEntriesOnce();
-    // The point leaves the stack only when its state is back.
-    if (!loadUndoPoint(level)) return;
-    if (m_pTimelineDock != nullptr)
-        m_pTimelineDock->deleteUndoLevels(level);
-    else
-    {
-        removeDir(m_strUserFolder + ProjectFile::UndoFolderName(level));
-        setUndoLevel(level - 1);
-    }
+    // Points are kept, so that the way forward stays open: the state on screen, when it
+    // has changed since the point it came from, becomes the newest point first.
+    const bool changed = m_iChangeCount > 2;
+    const int shown = m_iUndoPosition;
+    if (changed) saveUndoPoint();
+    const int level =
+        changed ? (shown >= 0 ? shown : m_iUndoLevel - 1) : (shown >= 0 ? shown : m_iUndoLevel) - 1;
+    if (level < 0) return;
+    showUndoPoint(level);
+}
+
+void HDRMainWindow::redoUndo()
+{
+    if (m_iUndoPosition < 0 || m_iUndoPosition >= m_iUndoLevel) return;
+    const int level = m_iUndoPosition + 1;
+    if (m_iChangeCount > 2) saveUndoPoint();
+    showUndoPoint(level);
 }
 
 void HDRMainWindow::askCleanUndoSpace(bool ask)

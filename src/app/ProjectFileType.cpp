@@ -361,9 +361,10 @@ void registerProjectFileType()
     r.executable = QCoreApplication::applicationFilePath();
     const QString icon = AppPaths::dataFolder() + "/images/" + id + ".svg";
     if (QFileInfo(icon).isFile()) r.icon = icon;
-    r.ownTypes = {QString::fromLatin1(PROJECT_MIME_TYPE)};
-    // The program opens its project files: the type is ours unless another program holds it.
-    r.defaultTypes = r.ownTypes;
+    // Which program opens a type by default is the user's and the desktop's choice: the
+    // program asks for no default and leaves the user's mimeapps.list alone.
+    r.ownTypes.clear();
+    r.defaultTypes.clear();
     r.staleIds = {QStringLiteral("nivorel.desktop")};
     r.stalePackages = {QStringLiteral("application-x-nivorel-project.xml")};
     if (r.entryTemplate.isEmpty() || r.mimePackage.isEmpty())

@@ -4,8 +4,8 @@
 // program that runs uninstalled (from its build or unpack folder) registers itself for
 // the current user at every start: it writes the same desktop entry, pointing at this
 // executable, and the project type's MIME package under $XDG_DATA_HOME, but only while
-// no installed entry exists. It becomes the default only for a type it can open and
-// that no other program holds.
+// no installed entry exists. The running program sets no default for any type; the
+// registrar can still set or drop the defaults of the types it is given.
 
 #include <QIcon>
 #include <QString>

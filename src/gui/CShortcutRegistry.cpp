@@ -127,40 +127,53 @@ int CShortcutRegistry::keyFromName(const QString& name)
 
 QKeySequence CShortcutRegistry::keySequence(const QString& action, int kind)
 {
-    if (m_strSection.isEmpty() || !m_pSettings) return QKeySequence();
-    const QString key = QStringLiteral("%1/%2").arg(m_strSection, action);
-    if (!m_pSettings->contains(key)) return QKeySequence();
-    const QString text = m_pSettings->value(key).toString();
-    if (text.isEmpty()) return QKeySequence();
+    return keySequences(action, kind).value(0);
+}
 
-    QKeySequence sequence;
-    if (text.startsWith(STANDARD_PREFIX))
+QList<QKeySequence> CShortcutRegistry::keySequences(const QString& action, int kind)
+{
+    if (m_strSection.isEmpty() || !m_pSettings) return {};
+    const QString key = QStringLiteral("%1/%2").arg(m_strSection, action);
+    if (!m_pSettings->contains(key)) return {};
+    // An unquoted value with commas is a list: one sequence per entry.
+    const QVariant stored = m_pSettings->value(key);
+    const QStringList texts =
+        stored.typeId() == QMetaType::QStringList ? stored.toStringList() : QStringList{stored.toString()};
+    QList<QKeySequence> sequences;
+    for (const QString& entry : texts)
     {
-        const int standard = standardKeyFromName(text.mid(STANDARD_PREFIX.size()));
-        sequence = QKeySequence(QKeySequence::StandardKey(standard));
+        const QString text = entry.trimmed();
+        if (text.isEmpty()) continue;
+        QKeySequence sequence;
+        if (text.startsWith(STANDARD_PREFIX))
+        {
+            const int standard = standardKeyFromName(text.mid(STANDARD_PREFIX.size()));
+            sequence = QKeySequence(QKeySequence::StandardKey(standard));
+        }
+        else if (text.startsWith(KEY_PREFIX))
+        {
+            int code = keyFromName(text.mid(KEY_PREFIX.size()));
+            if (kind == eSHIFT)
+                code |= Qt::ShiftModifier;
+            else if (kind == eCONTROL)
+                code |= Qt::ControlModifier;
+            sequence = QKeySequence(code);
+        }
+        else
+        {
+            QString value = text;
+            if (kind == eSHIFT)
+                value = QStringLiteral("%1%2").arg(
+                    QKeySequence(Qt::ShiftModifier).toString(QKeySequence::PortableText), value);
+            else if (kind == eCONTROL)
+                value = QStringLiteral("%1%2").arg(
+                    QKeySequence(Qt::ControlModifier).toString(QKeySequence::PortableText), value);
+            sequence = QKeySequence(value);
+        }
+        recordSequence(action, sequence);
+        if (!sequence.isEmpty()) sequences.append(sequence);
     }
-    else if (text.startsWith(KEY_PREFIX))
-    {
-        int code = keyFromName(text.mid(KEY_PREFIX.size()));
-        if (kind == eSHIFT)
-            code |= Qt::ShiftModifier;
-        else if (kind == eCONTROL)
-            code |= Qt::ControlModifier;
-        sequence = QKeySequence(code);
-    }
-    else
-    {
-        QString value = text;
-        if (kind == eSHIFT)
-            value = QStringLiteral("%1%2").arg(
-                QKeySequence(Qt::ShiftModifier).toString(QKeySequence::PortableText), value);
-        else if (kind == eCONTROL)
-            value = QStringLiteral("%1%2").arg(
-                QKeySequence(Qt::ControlModifier).toString(QKeySequence::PortableText), value);
-        sequence = QKeySequence(value);
-    }
-    recordSequence(action, sequence);
-    return sequence;
+    return sequences;
 }
 
 QShortcut* CShortcutRegistry::createShortcut(QWidget* parent, const QString& action, int kind)

@@ -39,7 +39,10 @@ public:
     const QString& section() const { return m_strSection; }
 
     // The sequence stored for the action in the current section; empty when there is none.
+    // A value may list several sequences, separated by commas ("Ctrl+Shift+Z, Ctrl+Y"):
+    // keySequence gives the first, keySequences all of them.
     QKeySequence keySequence(const QString& action, int kind);
+    QList<QKeySequence> keySequences(const QString& action, int kind);
     // A window shortcut of the parent for the stored sequence; null (nothing created) when
     // the action has none. The caller connects activated().
     QShortcut* createShortcut(QWidget* parent, const QString& action, int kind);

@@ -190,6 +190,7 @@ inline constexpr std::string_view kThemeIconNames[] = {
     "Example3",
     "UndoSpeichern",
     "UndoLaden",
+    "UndoVorwaerts",
     "UndoLaden01",
     "UndoLaden02",
     "UndoLaden03",

@@ -331,8 +331,9 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
                               &output),
               0)
         << output.constData();
-    EXPECT_EQ(readAll(lineTarget.filePath("b_tif.tif")), windowResult);
-    EXPECT_EQ(readAll(lineTarget.filePath("a_tif.tif")), readAll(target.filePath("a_tif_0.tif")));
+    // Its results keep the sources' base names.
+    EXPECT_EQ(readAll(lineTarget.filePath("b.tif")), windowResult);
+    EXPECT_EQ(readAll(lineTarget.filePath("a.tif")), readAll(target.filePath("a_tif_0.tif")));
     EXPECT_FALSE(QFile::exists(AppPaths::userFolder() + "batchsaveformat.ini") &&
                  QSettings(AppPaths::userFolder() + "batchsaveformat.ini", QSettings::IniFormat)
                          .value("saveformat_pp")
@@ -365,8 +366,9 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
     }
     ASSERT_TRUE(QDir(source.path()).mkdir("inner"));
     QByteArray output;
-    ASSERT_EQ(runBatchCommand(
-                  {source.path(), target.path(), "-Auto", "2", "-Format", ".tiff", "-Filter", "a."}, &output),
+    ASSERT_EQ(runBatchCommand({source.path(), target.path(), "-Auto", "2", "-Format", ".tiff", "-Filter",
+                               "a.", "--verbose"},
+                              &output),
               0)
         << output.constData();
     for (const char* name : {"anim.gif", "icon.xpm", "inner"})
@@ -376,8 +378,8 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
     EXPECT_EQ(readAll(recovery.fileName()), QByteArray("left by a crash"));
     EXPECT_FALSE(QFile::exists(userFile("graindefaultmode.ini")));
     EXPECT_TRUE(output.contains("Final Value"));
-    EXPECT_TRUE(QFile::exists(target.filePath("a_tif.tiff")));
-    EXPECT_FALSE(QFile::exists(target.filePath("b_tif.tiff")));
+    EXPECT_TRUE(QFile::exists(target.filePath("a.tiff")));
+    EXPECT_FALSE(QFile::exists(target.filePath("b.tiff")));
     // Far less noise than the source.
     auto noiseOf = [](const QString& path)
     {
@@ -395,7 +397,7 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
         return sum / n;
     };
     const double before = noiseOf(source.filePath("a.tif"));
-    const double after = noiseOf(target.filePath("a_tif.tiff"));
+    const double after = noiseOf(target.filePath("a.tiff"));
     EXPECT_GT(after, 0.0);
     EXPECT_LT(after, before / 3.0);
 
@@ -424,7 +426,7 @@ TEST_F(BatchWindowTest, CommandLineDenoisesAutomaticallyAndRefusesBadArguments)
         QTemporaryDir fused;
         ASSERT_EQ(runBatchCommand({source.path(), fused.path(), "-Fusion", "-Format", format}, &output), 0)
             << output.constData();
-        const QString path = fused.filePath(QStringLiteral("a_tif") + QLatin1String(format));
+        const QString path = fused.filePath(QStringLiteral("a") + QLatin1String(format));
         FIBITMAP* read = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
                                         QFile::encodeName(path).constData(), 0);
         ASSERT_NE(read, nullptr);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,8 +89,12 @@ TEST(CommandLine, AnswersWithoutADisplay)
     QTemporaryDir home;
     const SRun help = runProgram({"--help"}, home.path(), QString(), false);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* form : {"-InitializeAndExit", "-Lang_FR", "-rawdevelopment", ".nivorelProject", "--version"})
+    for (const char* form :
+         {"-InitializeAndExit", "-Lang_FR", "-rawdevelopment", ".nivorelProject", "--version", "-Batch",
+          "-Preset", "-Auto", "-Fusion", "-Format", "-Recursive", "-Type", "-Filter", "--verbose"})
         EXPECT_TRUE(help.out.contains(form)) << form;
+    // The batch's own help is the same text.
+    EXPECT_EQ(runProgram({"-Batch", "--help"}, home.path(), QString(), false).out, help.out);
     EXPECT_EQ(runProgram({"-h"}, home.path(), QString(), false).out, help.out);
 
     const SRun version = runProgram({"--version"}, home.path(), QString(), false);
@@ -136,8 +141,25 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         const QSettings family(xdg.path() + "/config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
         EXPECT_EQ(family.value("Application").toString(), QCoreApplication::applicationDirPath() + "/nivorel");
         // Uninstalled: the program's desktop entry for this user names this executable.
-        EXPECT_TRUE(ReadFile(xdg.path() + "/data/applications/org.pellmora.Nivorel3.desktop")
-                        .contains("\nExec=\"" + QCoreApplication::applicationDirPath() + "/nivorel\" %F\n"));
+        const QString entry = xdg.path() + "/data/applications/org.pellmora.Nivorel3.desktop";
+        EXPECT_TRUE(ReadFile(entry).contains("\nExec=\"" + QCoreApplication::applicationDirPath() +
+                                             "/nivorel\" %F\n"));
+        // It names the camera RAW types the program opens, and stays a valid entry.
+        for (const char* type :
+             {"image/x-adobe-dng;", "image/x-canon-cr2;", "image/x-nikon-nef;", "image/x-sony-arw;",
+              "image/x-fuji-raf;", "image/x-olympus-orf;", "image/x-panasonic-rw2;", "image/x-pentax-pef;",
+              "image/jpeg;", "application/x-nivorel-project;"})
+            EXPECT_TRUE(ReadFile(entry).contains(QLatin1String(type))) << type;
+        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+        if (!validator.isEmpty())
+        {
+            QProcess check;
+            check.start(validator, {entry});
+            ASSERT_TRUE(check.waitForFinished(30000));
+            EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+        }
+        // Which program opens a type is left to the desktop: no mimeapps.list is written.
+        EXPECT_FALSE(QFileInfo::exists(xdg.path() + "/config/mimeapps.list"));
     }
     // A home folder from earlier starts: its folder moves over and the options survive.
     {
@@ -149,6 +171,10 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         ASSERT_TRUE(WriteFile(home.path() + "/Nivorel 3/Addons/mine.txt", "kept"));
         ASSERT_TRUE(QDir().mkpath(home.path() + "/Pellmora Series"));
         ASSERT_TRUE(WriteFile(home.path() + "/Pellmora Series/Nivorel 3.ini", "[General]\nPath=/old\n"));
+        // The user's own choices of programs stay exactly as they are.
+        const QByteArray choices = "[Default Applications]\nimage/png=viewer.desktop;\n";
+        ASSERT_TRUE(QDir().mkpath(xdg.path() + "/config"));
+        ASSERT_TRUE(WriteFile(xdg.path() + "/config/mimeapps.list", choices));
         const SRun run = runProgram({}, home.path(), xdg.path(), true, 1500);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(entriesOf(home.path()), QStringList());
@@ -158,6 +184,7 @@ TEST(CommandLine, FirstStartKeepsTheHomeFolderCleanAndMovesTheOldFolder)
         EXPECT_EQ(options.value("external/saveformat").toInt(), 2);
         EXPECT_EQ(ReadFile(now + "Addons/mine.txt"), "kept");
         EXPECT_TRUE(ReadFile(xdg.path() + "/state/Nivorel 3/startup.log").contains("User folder: moved "));
+        EXPECT_EQ(ReadFile(xdg.path() + "/config/mimeapps.list"), QString::fromLatin1(choices));
     }
 }
 

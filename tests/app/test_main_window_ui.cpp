@@ -369,16 +369,22 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
     EXPECT_EQ(entries(window.fileMenu->actions(), window.fileMenu),
               QStringList({"Startseite", "|", "nivorel Einzelbild laden...", "Bilddaten-Browser...",
                            "Stapelverarbeitung...", "32-Bit Fusion Stapelverarbeitung...",
-                           "History anzeigen...", "|", "Ergebnisbild speichern...",
+                           "History anzeigen...", "Beispielprojekte", "|", "Ergebnisbild speichern...",
                            "Ergebnisbild extern öffnen", "|", "Ergebnisbild drucken...", "|",
                            "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
     EXPECT_EQ(entries(window.viewMenu->actions(), window.viewMenu),
-              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "|", "Styles... (StyleSheet 3)", "Font...",
-                           "Fontsize...", "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
+              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "Panorama Viewer",
+                           "Bildsequenz Player", "|", "Styles... (StyleSheet 3)", "Font...", "Fontsize...",
+                           "|", "Rahmenfarbe: Graukarte", "|", "Fenster zurücksetzen"}));
     EXPECT_EQ(entries(window.extrasMenu->actions(), window.extrasMenu),
               QStringList({"RAW-Entwicklung nivorel...", "RAW-Anpassung...", "|", "Benchmark", "|",
-                           "Bildsequenz stapeln...", "Belichtungsreihe erzeugen...", "Belichtungsreihe exportieren...",
-                           "|", "Einstellungen...", "Zurücksetzen", "|", "Undopunkt setzen", "Timeline"}));
+                           "Bildsequenz stapeln...", "Belichtungsreihe erzeugen...",
+                           "Belichtungsreihe exportieren...", "|", "Einstellungen...", "Zurücksetzen", "|",
+                           "Undopunkt setzen", "Undopunkt holen", "Undopunkt vorwärts", "Timeline"}));
+    EXPECT_EQ(entries(window.resetMenu->actions(), window.resetMenu),
+              QStringList({"Interface", "Berechnungseinstellungen", "Natürliches Korn"}));
+    EXPECT_EQ(entries(window.exampleMenu->actions(), window.exampleMenu),
+              QStringList({"Beispiel 1 laden", "Beispiel 2 laden", "Beispiel 3 laden"}));
     EXPECT_EQ(window.styleMenu->actions().size(), 8);
     EXPECT_EQ(window.fontFamilyMenu->actions().value(0)->text(), "Defaultfont");
 
@@ -391,8 +397,8 @@ TEST(MainWindowMenus, MenuBarAndToolbarModes)
                                "nivorel Einzelbild laden...",
                                "Projekt öffnen...",
                                "|",
-                               "Beispiel laden",
-                               "Beispiel laden"};
+                               "Beispiel 1 laden",
+                               "Beispiel 2 laden"};
     const QStringList result = {"Startseite",
                                 "|",
                                 "History anzeigen...",

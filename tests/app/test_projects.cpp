@@ -8,6 +8,7 @@
 #include "MainWindowTestSupport.h"
 #include "PictureTestSupport.h"
 #include "app/HDROptionsWindow.h"
+#include "app/HDRStatisticWindow.h"
 #include "display/HDRTimelineDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Inputs.h"
@@ -15,14 +16,20 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PresetTile.h"
+#include "tools/CSequencePlayer.h"
+#include "tools/HDRPanoramaView.h"
 
 #include <QAbstractButton>
-#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -275,20 +282,47 @@ TEST(Projects, UndoPointsTimelineAndTakingThemBack)
     EXPECT_EQ(window.getUndoAct->icon().name(), "UndoLaden02");
     EXPECT_EQ(timeline->entryCount(), 2);
     EXPECT_TRUE(window.timelineWindowAct->isChecked());
-    // An undo point is no save of the project.
-    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    // An undo point is a state more that a save of the project keeps: "Save project" is on.
+    EXPECT_TRUE(window.saveProjectAct->isEnabled());
     EXPECT_TRUE(window.projectPath().isEmpty());
+    EXPECT_FALSE(window.redoUndoAct->isEnabled());
 
+    // Back and forth with the keyboard: Ctrl+Z keeps the changed state as a point of its
+    // own and goes back; Ctrl+Shift+Z and Ctrl+Y go forward again along the timeline.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     f.choosePreset(2);
-    window.getUndoAct->trigger();
+    const int third = chosenPreset();
+    const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers)
+    { QTest::keyClick(&window, k, modifiers); };
+    key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(chosenPreset(), second);
     EXPECT_EQ(seriesPlane(window), secondPlane);
-    EXPECT_EQ(window.undoLevel(), 0);
-    EXPECT_EQ(timeline->entryCount(), 1);
-    EXPECT_FALSE(QFileInfo::exists(user + "temp1"));
-    window.getUndoAct->trigger();
+    EXPECT_EQ(window.undoLevel(), 2);
+    EXPECT_EQ(timeline->entryCount(), 3);
+    EXPECT_TRUE(QFileInfo::exists(user + "temp2"));
+    EXPECT_TRUE(window.redoUndoAct->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(chosenPreset(), first);
-    EXPECT_EQ(window.undoLevel(), -1);
+    // The oldest point: nothing further back.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), first);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(chosenPreset(), second);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), third);
+    EXPECT_FALSE(window.redoUndoAct->isEnabled());
+    EXPECT_EQ(window.undoLevel(), 2);
+    EXPECT_EQ(timeline->entryCount(), 3);
+    // The menu's command goes back the same way.
+    window.getUndoAct->trigger();
+    EXPECT_EQ(chosenPreset(), second);
+    window.hide();
+
+    // The rest starts without points.
+    window.clearUndo();
+    window.setUndoLevel(-1);
     EXPECT_FALSE(window.getUndoAct->isEnabled());
     EXPECT_EQ(window.getUndoAct->icon().name(), "UndoLaden");
     EXPECT_EQ(timeline->entryCount(), 0);
@@ -391,4 +425,101 @@ TEST(Projects, TimelineShowsTwoUndoPoints)
         const QFileInfo info(base);
         EXPECT_TRUE(window.grab().save(info.path() + "/" + info.completeBaseName() + "-window.png"));
     }
+}
+
+namespace
+{
+// The menu entry of an action anywhere in the menu bar, with the path of menu titles to it.
+QAction* menuEntryOf(QMenu* menu, const QAction* action, QStringList& path)
+{
+    for (QAction* entry : menu->actions())
+    {
+        if (entry == action)
+        {
+            path << menu->title();
+            return entry;
+        }
+        if (entry->menu() != nullptr)
+            if (QAction* found = menuEntryOf(entry->menu(), action, path))
+            {
+                path.prepend(menu->title());
+                return found;
+            }
+    }
+    return nullptr;
+}
+} // namespace
+
+// The commands left to this program's choice are offered in the menus with their icons,
+// and each does its work when chosen there.
+TEST(Projects, ChosenCommandsWorkFromTheirMenus)
+{
+    CPrivateHome home;
+    PictureTest::CProgramTranslations translations;
+    CProgressRecorder progress;
+    cleanStart();
+    HDRMainWindow window(0, QString(), QString());
+    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    const auto fromMenu = [&window](QAction* action, const char* menuTitle)
+    {
+        QStringList path;
+        QAction* entry = nullptr;
+        for (QAction* top : window.menuBar()->actions())
+            if (entry == nullptr && top->menu() != nullptr) entry = menuEntryOf(top->menu(), action, path);
+        EXPECT_NE(entry, nullptr) << action->text().toStdString();
+        EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        EXPECT_TRUE(path.contains(QCoreApplication::translate("HDRMainWindow", menuTitle)))
+            << path.join(" > ").toStdString();
+        EXPECT_TRUE(entry == nullptr || entry->isEnabled()) << action->text().toStdString();
+        if (entry != nullptr) entry->trigger();
+    };
+    // What the next modal window was (a question: its text), closed as soon as it shows.
+    QWidget* modal = nullptr;
+    QString modalText;
+    const auto closeNextModal = [&]
+    {
+        modal = nullptr;
+        modalText.clear();
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               modal = QApplication::activeModalWidget();
+                               if (auto* box = qobject_cast<QMessageBox*>(modal)) modalText = box->text();
+                               if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                           });
+    };
+
+    fromMenu(window.exampleProject3Act, "Datei");
+    ASSERT_NE(window.exposureSeries(), nullptr);
+    EXPECT_TRUE(window.isExampleProject());
+
+    closeNextModal();
+    fromMenu(window.sequencePlayerAct, "Ansicht");
+    EXPECT_EQ(modal, static_cast<QWidget*>(window.m_pSequencePlayer));
+    closeNextModal();
+    fromMenu(window.panoramaViewAct, "Ansicht");
+    EXPECT_EQ(modal, static_cast<QWidget*>(window.m_pPanoramaView));
+    closeNextModal();
+    fromMenu(window.statisticAct, "Information");
+    EXPECT_EQ(modal, static_cast<QWidget*>(window.m_pStatisticWindow));
+    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    closeNextModal();
+    fromMenu(window.resetGfxCalcSettingsAct, "Zurücksetzen");
+    EXPECT_NE(modal, nullptr);
+    EXPECT_EQ(modalText, HDRMainWindow::tr(
+                             "Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"));
+
+    // An undo point, a change, and the menu's command takes the point's state back.
+    window.setUndoAct->trigger();
+    MP_UI_SetProjectChanged(0);
+    ASSERT_NE(g_pPresetsDock, nullptr);
+    const int chosen = chosenPreset();
+    g_pPresetsDock->selectPreset(g_pPresetsDock->presetBox(chosen == 1 ? 2 : 1));
+    ASSERT_NE(chosenPreset(), chosen);
+    fromMenu(window.getUndoAct, "Extras");
+    EXPECT_EQ(chosenPreset(), chosen);
+    fromMenu(window.redoUndoAct, "Extras");
+    EXPECT_NE(chosenPreset(), chosen);
+    window.clearUndo();
+    MP_UI_SetProjectChanged(0);
 }

@@ -37,14 +37,19 @@ TEST(Shortcuts, ShippedFileGivesTheCommandsTheirKeys)
     EXPECT_EQ(window.m_pZoomInShortcut->parent(), &window);
     // The manual's command carries the help key, so the menu shows it.
     EXPECT_EQ(window.helpAct->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    // The desktop's undo keys: back to the last undo point, and forward with either key.
+    EXPECT_EQ(window.getUndoAct->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(window.redoUndoAct->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
+                                   QKeySequence(Qt::ControlModifier | Qt::Key_Y)}));
     // Every shortcut of the menus is distinct.
     QList<QKeySequence> seen;
     for (QAction* action : window.findChildren<QAction*>())
-    {
-        if (action->shortcut().isEmpty()) continue;
-        EXPECT_FALSE(seen.contains(action->shortcut())) << action->shortcut().toString().toStdString();
-        seen << action->shortcut();
-    }
+        for (const QKeySequence& keys : action->shortcuts())
+        {
+            EXPECT_FALSE(seen.contains(keys)) << keys.toString().toStdString();
+            seen << keys;
+        }
     EXPECT_GE(seen.size(), 20);
 
     // The overview lists what is in force.
@@ -52,6 +57,10 @@ TEST(Shortcuts, ShippedFileGivesTheCommandsTheirKeys)
     EXPECT_EQ(page.count("<u>"), 7);
     EXPECT_TRUE(page.contains(HDRShortcutWindow::keySequenceText(QKeySequence(Qt::ControlModifier | Qt::Key_L))));
     EXPECT_TRUE(page.contains("[Other]zoomIn"));
+    for (const char* entry :
+         {"[Menu]getUndoAct</font><br><font size=4><b>KEY_Ctrl Z</b>",
+          "[Menu]redoUndoAct</font><br><font size=4><b>KEY_Ctrl KEY_Shift Z, KEY_Ctrl Y</b>"})
+        EXPECT_TRUE(page.contains(QLatin1String(entry))) << entry;
     EXPECT_EQ(window.m_pShortcutWindow->browser()->toPlainText().isEmpty(), false);
 }
 

@@ -11,6 +11,46 @@
         <source>Nicht verarbeitet: %1: %2</source>
         <translation>Nicht verarbeitet: %1: %2</translation>
     </message>
+    <message>
+        <source>Verarbeitet jedes Bild des Quellordners ohne Fenster und schreibt das Ergebnis unter
+dem Namen der Quelldatei mit der gewählten Endung in den Zielordner.
+  -Preset &lt;Titel|Datei&gt;  entrauscht mit einer Voreinstellung (Titel einer Kachel oder
+                         eine Voreinstellungsdatei)
+  -Auto &lt;0..4&gt;           automatisches Entrauschen mit dieser Stufe (Vorgabe 2)
+  -Fusion                32-Bit-Fusion statt Entrauschen
+  -Format &lt;Endung&gt;       Ausgabeformat, z. B. tif, .jpg, png (mit -Fusion: hdr, exr,
+                         pfm); ohne die zuletzt gewählte Endung
+  -Recursive             auch die Unterordner
+  -Type &lt;0..5&gt;           nur: 0 alle Bilder, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR
+  -Filter &lt;Text&gt;         nur Dateien, deren Name den Text enthält
+  --verbose              auch die Meldungen der Berechnung
+Ausgabe: eine Zeile je Bild und eine Zusammenfassung. Rückgabewert: 0 alles
+geschrieben, 1 ein Bild fehlgeschlagen oder keines gefunden, 2 falsche Argumente.
+</source>
+        <translation>Verarbeitet jedes Bild des Quellordners ohne Fenster und schreibt das Ergebnis unter
+dem Namen der Quelldatei mit der gewählten Endung in den Zielordner.
+  -Preset &lt;Titel|Datei&gt;  entrauscht mit einer Voreinstellung (Titel einer Kachel oder
+                         eine Voreinstellungsdatei)
+  -Auto &lt;0..4&gt;           automatisches Entrauschen mit dieser Stufe (Vorgabe 2)
+  -Fusion                32-Bit-Fusion statt Entrauschen
+  -Format &lt;Endung&gt;       Ausgabeformat, z. B. tif, .jpg, png (mit -Fusion: hdr, exr,
+                         pfm); ohne die zuletzt gewählte Endung
+  -Recursive             auch die Unterordner
+  -Type &lt;0..5&gt;           nur: 0 alle Bilder, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR
+  -Filter &lt;Text&gt;         nur Dateien, deren Name den Text enthält
+  --verbose              auch die Meldungen der Berechnung
+Ausgabe: eine Zeile je Bild und eine Zusammenfassung. Rückgabewert: 0 alles
+geschrieben, 1 ein Bild fehlgeschlagen oder keines gefunden, 2 falsche Argumente.
+</translation>
+    </message>
+    <message>
+        <source>%1: fehlgeschlagen%2</source>
+        <translation>%1: fehlgeschlagen%2</translation>
+    </message>
+    <message>
+        <source>%1 geschrieben, %2 fehlgeschlagen, %3 s</source>
+        <translation>%1 geschrieben, %2 fehlgeschlagen, %3 s</translation>
+    </message>
 </context>
 <context>
     <name>Benchmark</name>
@@ -2985,11 +3025,16 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede im Bild a
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+    </message>
+    <message>
         <source>Aufruf:
   nivorel [Bilddatei ...]
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;Quellordner&gt; &lt;Zielordner&gt; [Optionen]
 
 Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
 oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
@@ -3006,6 +3051,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;Quellordner&gt; &lt;Zielordner&gt; [Optionen]
 
 Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
 oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
@@ -3019,8 +3065,8 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
 </translation>
     </message>
     <message>
-        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-        <translation>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</translation>
+        <source>Stapelverarbeitung ohne Fenster (-Batch):</source>
+        <translation>Stapelverarbeitung ohne Fenster (-Batch):</translation>
     </message>
 </context>
 <context>
@@ -4007,10 +4053,6 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Beispiel laden</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -4925,6 +4967,18 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Beispiel %1 laden</source>
+        <translation>Beispiel %1 laden</translation>
+    </message>
+    <message>
+        <source>Undopunkt vorwärts</source>
+        <translation>Undopunkt vorwärts</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte</source>
+        <translation>Beispielprojekte</translation>
     </message>
 </context>
 <context>
@@ -9754,6 +9808,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Shortcut Title</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]redoUndoAct</source>
+        <translation>Zum nächsten Undopunkt vorwärts</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,46 @@
         <source>Nicht verarbeitet: %1: %2</source>
         <translation>Not processed: %1: %2</translation>
     </message>
+    <message>
+        <source>Verarbeitet jedes Bild des Quellordners ohne Fenster und schreibt das Ergebnis unter
+dem Namen der Quelldatei mit der gewählten Endung in den Zielordner.
+  -Preset &lt;Titel|Datei&gt;  entrauscht mit einer Voreinstellung (Titel einer Kachel oder
+                         eine Voreinstellungsdatei)
+  -Auto &lt;0..4&gt;           automatisches Entrauschen mit dieser Stufe (Vorgabe 2)
+  -Fusion                32-Bit-Fusion statt Entrauschen
+  -Format &lt;Endung&gt;       Ausgabeformat, z. B. tif, .jpg, png (mit -Fusion: hdr, exr,
+                         pfm); ohne die zuletzt gewählte Endung
+  -Recursive             auch die Unterordner
+  -Type &lt;0..5&gt;           nur: 0 alle Bilder, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR
+  -Filter &lt;Text&gt;         nur Dateien, deren Name den Text enthält
+  --verbose              auch die Meldungen der Berechnung
+Ausgabe: eine Zeile je Bild und eine Zusammenfassung. Rückgabewert: 0 alles
+geschrieben, 1 ein Bild fehlgeschlagen oder keines gefunden, 2 falsche Argumente.
+</source>
+        <translation>Processes every picture of the source folder without a window and writes each result
+into the target folder under its source file&apos;s name with the chosen ending.
+  -Preset &lt;title|file&gt;   denoises with a preset (the title of a tile, or a preset
+                         file)
+  -Auto &lt;0..4&gt;           automatic denoise at this level (default 2)
+  -Fusion                32-bit fusion instead of denoising
+  -Format &lt;ending&gt;       output format, e.g. tif, .jpg, png (with -Fusion: hdr, exr,
+                         pfm); without it, the ending chosen last
+  -Recursive             the subfolders too
+  -Type &lt;0..5&gt;           only: 0 all pictures, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR
+  -Filter &lt;text&gt;         only files whose name contains the text
+  --verbose              the calculation&apos;s own messages as well
+Output: one line per picture and a summary. Exit code: 0 everything written,
+1 a picture failed or none was found, 2 wrong arguments.
+</translation>
+    </message>
+    <message>
+        <source>%1: fehlgeschlagen%2</source>
+        <translation>%1: failed%2</translation>
+    </message>
+    <message>
+        <source>%1 geschrieben, %2 fehlgeschlagen, %3 s</source>
+        <translation>%1 written, %2 failed, %3 s</translation>
+    </message>
 </context>
 <context>
     <name>Benchmark</name>
@@ -2985,11 +3025,16 @@ Brightness matching evens out large differences of brightness across the picture
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+    </message>
+    <message>
         <source>Aufruf:
   nivorel [Bilddatei ...]
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;Quellordner&gt; &lt;Zielordner&gt; [Optionen]
 
 Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
 oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
@@ -3006,6 +3051,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   nivorel project-file.nivorelProject
   nivorel -rawdevelopment image-file
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;source folder&gt; &lt;target folder&gt; [options]
 
 Opens one image, several images with the same extension as an exposure
 series, or a project. If Nivorel is already running, it opens the files there.
@@ -3019,8 +3065,8 @@ series, or a project. If Nivorel is already running, it opens the files there.
 </translation>
     </message>
     <message>
-        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-        <translation>Nivorel needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set (without a display: nivorel --help).</translation>
+        <source>Stapelverarbeitung ohne Fenster (-Batch):</source>
+        <translation>Batch processing without a window (-Batch):</translation>
     </message>
 </context>
 <context>
@@ -4007,10 +4053,6 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Open project...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Load example</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -4925,6 +4967,18 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Beispiel %1 laden</source>
+        <translation>Load example %1</translation>
+    </message>
+    <message>
+        <source>Undopunkt vorwärts</source>
+        <translation>Forward to next undo point</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte</source>
+        <translation>Example projects</translation>
     </message>
 </context>
 <context>
@@ -9754,6 +9808,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]redoUndoAct</source>
+        <translation>Go forward to the next undo point</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,47 @@
         <source>Nicht verarbeitet: %1: %2</source>
         <translation>Non traité : %1 : %2</translation>
     </message>
+    <message>
+        <source>Verarbeitet jedes Bild des Quellordners ohne Fenster und schreibt das Ergebnis unter
+dem Namen der Quelldatei mit der gewählten Endung in den Zielordner.
+  -Preset &lt;Titel|Datei&gt;  entrauscht mit einer Voreinstellung (Titel einer Kachel oder
+                         eine Voreinstellungsdatei)
+  -Auto &lt;0..4&gt;           automatisches Entrauschen mit dieser Stufe (Vorgabe 2)
+  -Fusion                32-Bit-Fusion statt Entrauschen
+  -Format &lt;Endung&gt;       Ausgabeformat, z. B. tif, .jpg, png (mit -Fusion: hdr, exr,
+                         pfm); ohne die zuletzt gewählte Endung
+  -Recursive             auch die Unterordner
+  -Type &lt;0..5&gt;           nur: 0 alle Bilder, 1 RAW, 2 JPEG, 3 TIFF, 4 PNG, 5 HDR
+  -Filter &lt;Text&gt;         nur Dateien, deren Name den Text enthält
+  --verbose              auch die Meldungen der Berechnung
+Ausgabe: eine Zeile je Bild und eine Zusammenfassung. Rückgabewert: 0 alles
+geschrieben, 1 ein Bild fehlgeschlagen oder keines gefunden, 2 falsche Argumente.
+</source>
+        <translation>Traite chaque image du dossier source sans fenêtre et écrit chaque résultat dans le
+dossier cible sous le nom de son fichier source, avec l&apos;extension choisie.
+  -Preset &lt;titre|fichier&gt; débruite avec un préréglage (titre d&apos;une vignette ou
+                         fichier de préréglage)
+  -Auto &lt;0..4&gt;           débruitage automatique à ce niveau (2 par défaut)
+  -Fusion                fusion 32 bits au lieu du débruitage
+  -Format &lt;extension&gt;    format de sortie, p. ex. tif, .jpg, png (avec -Fusion : hdr,
+                         exr, pfm) ; sinon la dernière extension choisie
+  -Recursive             les sous-dossiers aussi
+  -Type &lt;0..5&gt;           seulement : 0 toutes les images, 1 RAW, 2 JPEG, 3 TIFF,
+                         4 PNG, 5 HDR
+  -Filter &lt;texte&gt;        seulement les fichiers dont le nom contient le texte
+  --verbose              aussi les messages du calcul
+Sortie : une ligne par image et un résumé. Code de retour : 0 tout est écrit,
+1 une image a échoué ou aucune n&apos;a été trouvée, 2 arguments incorrects.
+</translation>
+    </message>
+    <message>
+        <source>%1: fehlgeschlagen%2</source>
+        <translation>%1 : échec%2</translation>
+    </message>
+    <message>
+        <source>%1 geschrieben, %2 fehlgeschlagen, %3 s</source>
+        <translation>%1 écrit(s), %2 en échec, %3 s</translation>
+    </message>
 </context>
 <context>
     <name>Benchmark</name>
@@ -2985,11 +3026,16 @@ L&apos;égalisation compense les grandes différences de luminosité dans l&apos
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
+        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+    </message>
+    <message>
         <source>Aufruf:
   nivorel [Bilddatei ...]
   nivorel Projektdatei.nivorelProject
   nivorel -rawdevelopment Bilddatei
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;Quellordner&gt; &lt;Zielordner&gt; [Optionen]
 
 Öffnet ein Bild, mehrere Bilder mit derselben Endung als Belichtungsreihe
 oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
@@ -3006,6 +3052,7 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
   nivorel fichier-projet.nivorelProject
   nivorel -rawdevelopment fichier-image
   nivorel -InitializeAndExit [-Lang_DE | -Lang_EN | -Lang_FR]
+  nivorel -Batch &lt;dossier source&gt; &lt;dossier cible&gt; [options]
 
 Ouvre une image, plusieurs images de même extension comme série
 d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les fichiers.
@@ -3019,8 +3066,8 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
 </translation>
     </message>
     <message>
-        <source>Nivorel braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (ohne Anzeige: nivorel --help).</source>
-        <translation>Nivorel a besoin d&apos;un affichage graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (sans affichage : nivorel --help).</translation>
+        <source>Stapelverarbeitung ohne Fenster (-Batch):</source>
+        <translation>Traitement par lots sans fenêtre (-Batch) :</translation>
     </message>
 </context>
 <context>
@@ -4007,10 +4054,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Ouvrir un projet...</translation>
     </message>
     <message>
-        <source>Beispiel laden</source>
-        <translation>Charger un exemple</translation>
-    </message>
-    <message>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -4925,6 +4968,18 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Beispiel %1 laden</source>
+        <translation>Charger l&apos;exemple %1</translation>
+    </message>
+    <message>
+        <source>Undopunkt vorwärts</source>
+        <translation>Point d&apos;annulation suivant</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte</source>
+        <translation>Projets d&apos;exemple</translation>
     </message>
 </context>
 <context>
@@ -9754,6 +9809,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Shortcut Title</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>[Menu]redoUndoAct</source>
+        <translation>Avancer au point d&apos;annulation suivant</translation>
     </message>
 </context>
 <context>
