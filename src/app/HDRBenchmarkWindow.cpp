@@ -1,4 +1,5 @@
 #include "app/HDRBenchmarkWindow.h"
+#include "gui/GUI_Widgets.h"
 
 #include "display/DisplayHelpers.h"
 #include "gui/DesktopServices.h"
@@ -182,6 +183,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, QString systemText, QStr
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
     exitRow->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pExitButton->setFixedSize(76, 34);
+    GUI::WidenToText(m_pExitButton);
     m_pExitButton->setToolTip(WrapToolTip(tr("tooltip BenchnarkWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);
 

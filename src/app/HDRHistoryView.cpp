@@ -1,4 +1,5 @@
 #include "app/HDRHistoryView.h"
+#include "gui/GUI_Widgets.h"
 
 #include "app/ThreadSafePixmap.h"
 #include "display/DisplayHelpers.h"
@@ -66,6 +67,7 @@ QPushButton* historyButton(const QString& text, const QString& toolTip, QWidget*
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(106, 34);
     button->setToolTip(WrapToolTip(toolTip));
+    GUI::WidenToText(button);
     return button;
 }
 } // namespace

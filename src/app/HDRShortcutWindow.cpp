@@ -1,4 +1,5 @@
 #include "app/HDRShortcutWindow.h"
+#include "gui/GUI_Widgets.h"
 
 #include "app/HDRMainWindow.h"
 
@@ -236,11 +237,13 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     column->addLayout(buttons);
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(126, 34);
+    GUI::WidenToText(m_pBrowserButton);
     m_pBrowserButton->setToolTip(tip(tr("Tooltip im Browser öffnen")));
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(126, 34);
+    GUI::WidenToText(m_pCloseButton);
     m_pCloseButton->setToolTip(tip(tr("Shortcut Window verlassen")));
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);

@@ -1,4 +1,5 @@
 #include "app/HDRStatisticWindow.h"
+#include "gui/GUI_Widgets.h"
 
 #include "app/HDRMainWindow.h"
 #include "app/HDRStatistic.h"
@@ -33,6 +34,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pExitButton->setFixedSize(76, 34);
+    GUI::WidenToText(m_pExitButton);
     m_pExitButton->setToolTip("<H4><p>" + tr("tooltip StatistikWindow verlassen") + "</p></H4><p></p>");
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
 }

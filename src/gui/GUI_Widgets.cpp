@@ -38,6 +38,18 @@ void SetChecked(QAbstractButton* button, bool checked, bool blockSignals)
     button->blockSignals(false);
 }
 
+void WidenToText(QWidget* widget)
+{
+    widget->ensurePolished();
+    const int needed = widget->sizeHint().width();
+    if (widget->minimumWidth() == widget->maximumWidth())
+    {
+        if (widget->maximumWidth() < needed) widget->setFixedWidth(needed);
+    }
+    else if (widget->minimumWidth() < needed)
+        widget->setMinimumWidth(needed);
+}
+
 static QColor StyleColorOrBlack(const char* placeholder)
 {
     QColor color = Qt::black;

@@ -24,6 +24,11 @@ QRect GetContentsRect(QWidget* widget);
 // Sets the check state with the button's signals blocked or not, and leaves them unblocked.
 void SetChecked(QAbstractButton* button, bool checked, bool blockSignals);
 
+// A control of a fixed (or least) width grows to the width its text and icon need in its font
+// and style, so that no language and no larger desktop font cuts its text; it never narrows.
+// Called once its text is set.
+void WidenToText(QWidget* widget);
+
 // Base of the image views that work in float geometry.
 class CBaseLabel : public QLabel
 {

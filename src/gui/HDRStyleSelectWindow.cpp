@@ -1,4 +1,5 @@
 #include "gui/HDRStyleSelectWindow.h"
+#include "gui/GUI_Widgets.h"
 #include "gui/GUI_ToolTips.h"
 
 #include "engine/operators/display/MP_Graphs.h"
@@ -101,6 +102,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     {
         auto* pushButton = new QPushButton(text, this);
         pushButton->setFixedSize(86, 34);
+        GUI::WidenToText(pushButton);
         pushButton->setToolTip(GUI::HeadingToolTip(tip));
         buttonRow->addWidget(pushButton, 0, Qt::AlignRight | Qt::AlignVCenter);
         return pushButton;

@@ -532,7 +532,11 @@ void HDRPostProcessingDockWidget::updateListHeader()
     m_pPostProcessSection->setTitle(tr("Post-Processing Filter") + counts(m_pPostProcessList, false));
     m_pChosenGroup->setTitle(tr("gewählte Filter") + counts(m_pChosenList, true));
     const int rows = std::clamp(m_pChosenList->count() + 1, 1, m_iMaxVisibleChosenRows);
-    m_pChosenList->setFixedHeight(2 + int(17.9 * rows));
+    // The design's 17.9 pixels a row, or what a row takes in the list's font and style when
+    // that is more: every row shown is shown whole.
+    const int rowHeight = m_pChosenList->count() > 0 ? m_pChosenList->sizeHintForRow(0) : 0;
+    m_pChosenList->setFixedHeight(
+        std::max(2 + int(17.9 * rows), 2 * m_pChosenList->frameWidth() + rowHeight * rows));
 }
 
 int HDRPostProcessingDockWidget::rowOfOperator(unsigned operatorId) const
@@ -566,10 +570,16 @@ void HDRPostProcessingDockWidget::setCurrentPostProcessing(CPostProcessing* pp)
         {
             const int c = rowOfOperator(unsigned(op.iKernelId));
             // A kernel the catalogue lacks still gets its row, so list and records stay in step.
-            QListWidgetItem unknown(op.strName);
+            // Presets and projects keep no names: a row shows the record's name, else the
+            // catalogue's name of its kernel in the user's language, else the kernel.
+            const QString title = !op.strName.isEmpty() ? op.strName
+                                  : c >= 0              ? m_vecCatalogueItems[c]->text()
+                                                        : op.strKernel;
+            QListWidgetItem unknown(title);
             unknown.setData(Qt::UserRole, QVariant(static_cast<uint>(op.iKernelId)));
             QListWidgetItem* item = addOperator(c >= 0 ? m_vecCatalogueItems[c] : &unknown, false);
-            item->setText(op.strName);
+            item->setText(title);
+            fitStackRow(item);
             if (!op.bActive) item->setCheckState(Qt::Unchecked);
         }
     }

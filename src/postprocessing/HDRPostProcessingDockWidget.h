@@ -579,6 +579,8 @@ private:
     const OperatorWidgetGroup& pageWidgets(int c) const;
     HDRCollapsible* makeListSection(const QString& title, const QString& tip);
     void updateLayerIcons();
+    // Fits a stack row to the list's width.
+    void fitStackRow(QListWidgetItem* row);
     void setLayerEffectIcon(QListWidgetItem* item, int modeFlags);
     QString operatorDescription(int catalogueIndex) const;
     void rebuildActiveSnapshot();

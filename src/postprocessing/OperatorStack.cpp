@@ -89,8 +89,10 @@ void HDRPostProcessingDockWidget::setLayerEffectIcon(QListWidgetItem* item, int 
         state = mode != 0 ? tr("aktiv") : tr("normal");
     }
     const int c = rowOfOperator(item->data(Qt::UserRole).toUInt());
-    item->setToolTip(QStringLiteral("<H4><p>") + tr("Layer Effekt: ") + state + QStringLiteral("<br/><br/>") +
-                     operatorDescription(c) + QStringLiteral("</p></H4><p></p>"));
+    // The row's whole name first: a long one is cut short in the list.
+    item->setToolTip(QStringLiteral("<H4><p>") + item->text().toHtmlEscaped() + QStringLiteral("<br/>") +
+                     tr("Layer Effekt: ") + state + QStringLiteral("<br/><br/>") + operatorDescription(c) +
+                     QStringLiteral("</p></H4><p></p>"));
 }
 
 void HDRPostProcessingDockWidget::updateLayerIcons()
@@ -111,6 +113,7 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* pList
     row->setFlags((row->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled) & ~Qt::ItemIsDropEnabled);
     row->setCheckState(Qt::Checked);
     m_pChosenList->addItem(row);
+    fitStackRow(row);
     if (bSelect)
     {
         selectOperator(m_pChosenList->count() - 1);
@@ -118,6 +121,16 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* pList
     }
     updateLayerIcons();
     return row;
+}
+
+void HDRPostProcessingDockWidget::fitStackRow(QListWidgetItem* row)
+{
+    // A row is as wide as the list: a name longer than that ends in "…" instead of running
+    // past the list's edge (the row's tool tip shows it whole). No change of the stack.
+    const QSignalBlocker block(m_pChosenList);
+    row->setSizeHint(QSize());
+    const int height = m_pChosenList->sizeHintForRow(m_pChosenList->row(row));
+    row->setSizeHint(QSize(m_pChosenList->width() - 2 * m_pChosenList->frameWidth(), height));
 }
 
 void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* pListWidgetItem)
@@ -432,7 +445,8 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     if (c < 0 || c >= m_vecWidgetGroups.size()) return;
     const OperatorWidgetGroup& g = pageWidgets(c);
     QObject* button = sender();
-    if (button == nullptr || !g.lists[OperatorWidgetGroup::eTexture].contains(qobject_cast<QWidget*>(button))) return;
+    if (button == nullptr || !g.lists[OperatorWidgetGroup::eTexture].contains(qobject_cast<QWidget*>(button)))
+        return;
     auto* slider = qobject_cast<HDRSlider*>(button->property(kTextureSliderProperty).value<QObject*>());
     if (slider == nullptr) return;
     const int texture = PostProcessingDockHost().chooseTexture(slider);

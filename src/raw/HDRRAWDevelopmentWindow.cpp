@@ -344,12 +344,10 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
 
     auto* container = new QWidget(m_pWhiteBalanceGroupBox);
     container->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    container->setFixedHeight(75);
     auto* grid = new QGridLayout(container);
     m_pWhiteBalanceMinLabel = new QLabel(QStringLiteral("%1K").arg(1000), container);
     m_pWhiteBalanceMinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pWhiteBalanceTextLabel = new QLabel(tr("Farbtemperatur"), container);
-    m_pWhiteBalanceTextLabel->setMinimumWidth(100);
     m_pWhiteBalanceTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pWhiteBalanceSpinBox = new HDRWhiteBalanceSpinBox(container);
     m_pWhiteBalanceSpinBox->setFixedWidth(40);
@@ -364,11 +362,18 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
     m_pWhiteBalanceLabel->setFixedSize(m_pWhiteBalanceGroupBox->width() - 40, 30);
     m_pWhiteBalanceLabel->setStyleSheet(
         QStringLiteral("QLabel { border-style: solid; border-width: 2px; border-color: black; }"));
-    grid->addWidget(m_pWhiteBalanceMinLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(m_pWhiteBalanceTextLabel, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(m_pWhiteBalanceSpinBox, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(m_pWhiteBalanceMaxLabel, 0, 3, Qt::AlignRight | Qt::AlignBottom);
-    grid->addWidget(m_pWhiteBalanceLabel, 1, 0, 1, 4, Qt::AlignHCenter | Qt::AlignTop);
+    // The caption with its value above the colour bar, the bar's ends below it: the caption
+    // has the whole width in every language and never runs into the ends' values.
+    grid->setVerticalSpacing(2);
+    auto* caption = new QHBoxLayout();
+    caption->addStretch(1);
+    caption->addWidget(m_pWhiteBalanceTextLabel);
+    caption->addWidget(m_pWhiteBalanceSpinBox);
+    caption->addStretch(1);
+    grid->addLayout(caption, 0, 0, 1, 2);
+    grid->addWidget(m_pWhiteBalanceLabel, 1, 0, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(m_pWhiteBalanceMinLabel, 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_pWhiteBalanceMaxLabel, 2, 1, Qt::AlignRight | Qt::AlignTop);
     layout->addWidget(container);
 
     for (const SWhiteBalancePreset& preset : kWhiteBalancePresets) createWhiteBalanceItem(tr(preset.text), preset.kelvin);

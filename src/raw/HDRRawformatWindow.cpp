@@ -1,4 +1,5 @@
 #include "raw/HDRRawformatWindow.h"
+#include "gui/GUI_Widgets.h"
 #include "gui/GUI_ToolTips.h"
 
 #include "engine/SafeFile.h"
@@ -76,10 +77,12 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttons = new QHBoxLayout;
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(126, 34);
+    GUI::WidenToText(m_pBrowserButton);
     m_pBrowserButton->setToolTip(GUI::HeadingToolTip(tr("Tooltip Rawformat im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(126, 34);
+    GUI::WidenToText(m_pCloseButton);
     m_pCloseButton->setToolTip(GUI::HeadingToolTip(tr("Rawformat Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRRawformatWindow::confirmClicked);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);

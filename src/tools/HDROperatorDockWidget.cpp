@@ -216,18 +216,18 @@ void HDROperatorDockWidget::createHostExportButtons()
         void (HDROperatorDockWidget::*slot)();
     };
     const SButton buttons[] = {
-        {&HDROperatorDockWidget::m_pExportLRButton, "Export -> Lightroom",
+        {&HDROperatorDockWidget::m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"),
          tr("tooltip Abschließen and Export to LR"), &HDROperatorDockWidget::exportLRButtonClicked},
-        {&HDROperatorDockWidget::m_pExportPSButton, "Export -> Photoshop",
+        {&HDROperatorDockWidget::m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"),
          tr("tooltip Abschließen and Export to Photoshop"), &HDROperatorDockWidget::exportPSButtonClicked},
-        {&HDROperatorDockWidget::m_pExportPSEButton, "Export -> Photoshop Elements",
+        {&HDROperatorDockWidget::m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"),
          tr("tooltip Abschließen and Export to Photoshop Elements"),
          &HDROperatorDockWidget::exportPSEButtonClicked},
     };
     for (const SButton& b : buttons)
     {
-        auto* button = new QPushButton(GUI::ThemeIcon("PluginSendTo"),
-                                       QStringLiteral("  ") + QLatin1String(b.text), content());
+        auto* button =
+            new QPushButton(GUI::ThemeIcon("PluginSendTo"), QStringLiteral("  ") + tr(b.text), content());
         button->setFlat(true);
         button->setFixedHeight(46);
         button->setToolTip(wrapToolTip(b.toolTip));

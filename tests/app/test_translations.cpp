@@ -1,12 +1,13 @@
 // The translation catalogues: every text the sources ask to translate has a finished
 // translation in every language.
+#include "TranslationTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,46 +15,9 @@
 namespace
 {
 const QString kSourceFolder = QStringLiteral(NIVOREL_SOURCE_DIR);
-const QString kCatalogueFolder = kSourceFolder + "/resources/translations";
+const QString kCatalogueFolder = TranslationTest::CatalogueFolder();
 
-struct STsEntry
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
-};
-
-QList<STsEntry> readCatalogue(const QString& path, QString* language)
-{
-    QList<STsEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return entries;
-    QXmlStreamReader xml(&file);
-    QString context;
-    STsEntry entry;
-    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
-    {
-        if (!xml.isStartElement()) continue;
-        const auto name = xml.name();
-        if (name == u"TS")
-            *language = xml.attributes().value("language").toString();
-        else if (name == u"name")
-            context = xml.readElementText();
-        else if (name == u"message")
-            entry = STsEntry{context, {}, {}, {}};
-        else if (name == u"source")
-            entry.source = xml.readElementText();
-        else if (name == u"translation")
-        {
-            entry.type = xml.attributes().value("type").toString();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            entries.append(entry);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return entries;
-}
+using TranslationTest::STsEntry;
 
 QString readAll(const QString& path)
 {
@@ -114,7 +78,7 @@ TEST(TranslationCatalogues, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
     {
         SCOPED_TRACE(name.toStdString());
         QString language;
-        const QList<STsEntry> entries = readCatalogue(scratch.filePath(name), &language);
+        const QList<STsEntry> entries = TranslationTest::ReadCatalogue(scratch.filePath(name), &language);
         EXPECT_EQ("brimvale_" + language + ".ts", name);
         EXPECT_GT(entries.size(), 500);
         QStringList faults;
@@ -142,7 +106,7 @@ TEST(TranslationCatalogues, KeysBecomeReadableTextInEveryLanguage)
     {
         SCOPED_TRACE(name.toStdString());
         QString language;
-        for (const STsEntry& e : readCatalogue(kCatalogueFolder + "/" + name, &language))
+        for (const STsEntry& e : TranslationTest::ReadCatalogue(kCatalogueFolder + "/" + name, &language))
         {
             const bool key = e.source.startsWith("tooltip ", Qt::CaseInsensitive) ||
                              e.source.startsWith("m_p") || e.source.contains("VERSION_") ||
@@ -175,7 +139,7 @@ TEST(TranslationCatalogues, EveryCatalogueTextIsShownTranslatedInEveryLanguage)
         SCOPED_TRACE(name.toStdString());
         QString language;
         QHash<QPair<QString, QString>, STsEntry> byText;
-        for (const STsEntry& e : readCatalogue(kCatalogueFolder + "/" + name, &language))
+        for (const STsEntry& e : TranslationTest::ReadCatalogue(kCatalogueFolder + "/" + name, &language))
             byText.insert({e.context, e.source}, e);
         QStringList faults;
         for (const auto& text : texts)

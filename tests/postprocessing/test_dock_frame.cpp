@@ -122,7 +122,10 @@ TEST(DockFrame, CatalogueListsAndTheirHeaders)
     }
     d->updateListHeader();
     EXPECT_EQ(d->chosenGroup()->title(), "gewählte Filter (30/40)");
-    EXPECT_EQ(d->chosenList()->height(), 539);
+    // Thirty rows: the design's 17.9 pixels a row, more where the list's font and style need
+    // more, so that every row shows whole.
+    EXPECT_GE(d->chosenList()->height(), 539);
+    EXPECT_GE(d->chosenList()->height(), 30 * d->chosenList()->sizeHintForRow(0));
 }
 
 TEST(DockFrame, CurrentPostProcessingFillsTheChosenList)

@@ -91,47 +91,81 @@ const SPageSlider kCompositeSliders[CSePa_MaskControls::kCompositeSliders] = {
      &CSePa_MaskControls::COM_OnSaturation, 0},
 };
 
+// Title and tool tip are marked where the macro is used, so that the catalogue tools see them.
 #define SEPA_TXT_SLIDER(field, title, groove, tip, slot, spacing)                                            \
     {                                                                                                        \
-        &SSePa_TypeParam::field, QT_TRANSLATE_NOOP("CSePa_MaskControls", title),                             \
-            QT_TRANSLATE_NOOP("CSePa_MaskControls", "-"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "+"),      \
-            groove, QT_TRANSLATE_NOOP("CSePa_MaskControls", tip), &CSePa_MaskControls::slot, spacing         \
+        &SSePa_TypeParam::field, title, QT_TRANSLATE_NOOP("CSePa_MaskControls", "-"),                        \
+            QT_TRANSLATE_NOOP("CSePa_MaskControls", "+"), groove, tip, &CSePa_MaskControls::slot, spacing    \
     }
 
 // The texture page from the top.
 const SPageSlider kTextureSliders[CSePa_MaskControls::kTextureSliders] = {
-    SEPA_TXT_SLIDER(fTXT_ScaleRel, "Scale", kPlainGroove, "tooltip Selective Painter Window Texture Scale",
+    SEPA_TXT_SLIDER(fTXT_ScaleRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scale"), kPlainGroove,
+                    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Scale"),
                     TXT_OnScale, 0),
-    SEPA_TXT_SLIDER(fTXT_ScaleHRel, "ScaleH", kGrooveA, "tooltip Selective Painter Window Texture ScaleH",
-                    TXT_OnScaleH, 0),
-    SEPA_TXT_SLIDER(fTXT_ScaleVRel, "ScaleV", kGrooveA, "tooltip Selective Painter Window Texture ScaleV",
-                    TXT_OnScaleV, 20),
-    SEPA_TXT_SLIDER(fTXT_OffsetHRel, "OffsetH", "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf",
-                    "tooltip Selective Painter Window Texture OffsetH", TXT_OnOffsetH, 0),
-    SEPA_TXT_SLIDER(fTXT_OffsetVRel, "OffsetV", "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf",
-                    "tooltip Selective Painter Window Texture OffsetV", TXT_OnOffsetV, 20),
-    SEPA_TXT_SLIDER(fTXT_LuminanceRel, "Luminance", "stop:0 #2f2f2f, stop:1 #dfdfdf",
-                    "tooltip Selective Painter Window Texture Luminance", TXT_OnLuminance, 0),
-    SEPA_TXT_SLIDER(fTXT_ContrastRel, "Contrast",
-                    "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef",
-                    "tooltip Selective Painter Window Texture Contrast", TXT_OnContrast, 0),
-    SEPA_TXT_SLIDER(fTXT_GammaRRel, "GammaR", "stop:0 #5fafaf, stop:1 #af5f5f",
-                    "tooltip Selective Painter Window Texture GammaR", TXT_OnGammaR, 0),
-    SEPA_TXT_SLIDER(fTXT_GammaGRel, "GammaG", "stop:0 #af5faf, stop:1 #5faf5f",
-                    "tooltip Selective Painter Window Texture GammaG", TXT_OnGammaG, 0),
-    SEPA_TXT_SLIDER(fTXT_GammaBRel, "GammaB", "stop:0 #afaf5f, stop:1 #5f5faf",
-                    "tooltip Selective Painter Window Texture GammaB", TXT_OnGammaB, 0),
-    SEPA_TXT_SLIDER(fTXT_ColorSourceRel, "Color source", kGrooveB,
-                    "tooltip Selective Painter Window Texture Color source", TXT_OnColorSource, 20),
-    SEPA_TXT_SLIDER(fTXT_SpecularityRel, "Specularity",
-                    "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef",
-                    "tooltip Selective Painter Window Texture Specularity", TXT_OnSpecularity, 0),
-    SEPA_TXT_SLIDER(fTXT_ImageStructureRel, "Image structure", kGrooveC,
-                    "tooltip Selective Painter Window Texture Image Structure", TXT_OnImageStructure, 0),
-    SEPA_TXT_SLIDER(fTXT_DistortHRel, "Distortion horizontal", kPlainGroove,
-                    "tooltip Selective Painter Window Texture Distortion Horizontal", TXT_OnDistortH, 0),
-    SEPA_TXT_SLIDER(fTXT_DistortVRel, "Distortion vertical", kPlainGroove,
-                    "tooltip Selective Painter Window Texture Distortion Vertical", TXT_OnDistortV, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_ScaleHRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleH"), kGrooveA,
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleH"),
+        TXT_OnScaleH, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_ScaleVRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "ScaleV"), kGrooveA,
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture ScaleV"),
+        TXT_OnScaleV, 20),
+    SEPA_TXT_SLIDER(
+        fTXT_OffsetHRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetH"),
+        "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetH"),
+        TXT_OnOffsetH, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_OffsetVRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "OffsetV"),
+        "stop:0 #bfbfbf, stop:0.5 #5f5f5f, stop:1 #bfbfbf",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture OffsetV"),
+        TXT_OnOffsetV, 20),
+    SEPA_TXT_SLIDER(
+        fTXT_LuminanceRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"),
+        "stop:0 #2f2f2f, stop:1 #dfdfdf",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Luminance"),
+        TXT_OnLuminance, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_ContrastRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Contrast"),
+        "stop:0 #1f1f1f, stop:0.49 #6f6f6f, stop:0.51 #8f8f8f, stop:1 #efefef",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Contrast"),
+        TXT_OnContrast, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_GammaRRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaR"), "stop:0 #5fafaf, stop:1 #af5f5f",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaR"),
+        TXT_OnGammaR, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_GammaGRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaG"), "stop:0 #af5faf, stop:1 #5faf5f",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaG"),
+        TXT_OnGammaG, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_GammaBRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "GammaB"), "stop:0 #afaf5f, stop:1 #5f5faf",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture GammaB"),
+        TXT_OnGammaB, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_ColorSourceRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Color source"), kGrooveB,
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Color source"),
+        TXT_OnColorSource, 20),
+    SEPA_TXT_SLIDER(
+        fTXT_SpecularityRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Specularity"),
+        "stop:0 #0f0f0f, stop:0.25 #2f2f2f, stop:0.75 #dfdfdf, stop:1 #efefef",
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Specularity"),
+        TXT_OnSpecularity, 0),
+    SEPA_TXT_SLIDER(
+        fTXT_ImageStructureRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Image structure"), kGrooveC,
+        QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Texture Image Structure"),
+        TXT_OnImageStructure, 0),
+    SEPA_TXT_SLIDER(fTXT_DistortHRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion horizontal"),
+                    kPlainGroove,
+                    QT_TRANSLATE_NOOP("CSePa_MaskControls",
+                                      "tooltip Selective Painter Window Texture Distortion Horizontal"),
+                    TXT_OnDistortH, 0),
+    SEPA_TXT_SLIDER(fTXT_DistortVRel, QT_TRANSLATE_NOOP("CSePa_MaskControls", "Distortion vertical"),
+                    kPlainGroove,
+                    QT_TRANSLATE_NOOP("CSePa_MaskControls",
+                                      "tooltip Selective Painter Window Texture Distortion Vertical"),
+                    TXT_OnDistortV, 0),
 };
 #undef SEPA_TXT_SLIDER
 
