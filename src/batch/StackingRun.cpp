@@ -84,8 +84,8 @@ QString StackLogName(const QString& path)
 void StackReExpose(std::uint16_t* frame, int width, int height, float from, float to)
 {
     std::unique_ptr<MP_Params> params = MakeLuminanceParams();
-    params->p[0][0] = from;
-    params->p[1][0] = to;
+    MP_controlsOf(params.get())[MP_Controls::ReExposePicture::from] = from;
+    MP_controlsOf(params.get())[MP_Controls::ReExposePicture::to] = to;
     RunImageKernel(MP_Kernel::ReExposePicture, width, height, frame, frame, params.get());
 }
 

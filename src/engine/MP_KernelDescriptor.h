@@ -16,6 +16,8 @@
 // driver is not built yet is still declared, with its properties and a null driver,
 // so that it answers MP_NOTAVAILABLE.
 
+#include "engine/MP_KernelControls.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -98,7 +100,16 @@ struct SKernelRows
     int curve = -1;
     int layer = -1;
     int geometry = -1;
+
+    constexpr bool operator==(const SKernelRows&) const = default;
 };
+
+// The rows of a kernel's declared controls (MP_KernelControls.h).
+constexpr SKernelRows MP_rowsOf(std::span<const SKernelControl> controls)
+{
+    return {MP_rowOfRole(controls, EControlRole::Curve), MP_rowOfRole(controls, EControlRole::Layer),
+            MP_rowOfRole(controls, EControlRole::Geometry)};
+}
 
 // ---- Size -----------------------------------------------------------------------------
 // The radius of influence before the kernel-size multiplier.
@@ -154,6 +165,9 @@ struct SKernelDescriptor
     // Never cut into stripes.
     bool wholeImage = false;
     SKernelDevice device;
+    // The declared controls (empty for a kernel not declared yet); its rows are then
+    // MP_rowsOf(controls).
+    std::span<const SKernelControl> controls = {};
     SKernelRows rows = {};
     SKernelSize size = {};
     MP_KernelPackRule pack = nullptr;

@@ -68,3 +68,63 @@ std::span<const char* const> MP_kernelDisableSwitches()
     }();
     return pointers;
 }
+
+// ---- Declared controls ----------------------------------------------------------------------
+
+namespace
+{
+// Every declaration is sound: rows within the block, one control per row, names unique
+// within the kernel, and the descriptor's rows those of its controls.
+constexpr bool controlDeclarationsAreSound()
+{
+    for (std::span<const SKernelDescriptor> family : MP_KERNEL_FAMILIES)
+        for (const SKernelDescriptor& d : family)
+        {
+            if (d.controls.empty()) continue;
+            if (!(d.rows == MP_rowsOf(d.controls))) return false;
+            for (std::size_t i = 0; i < d.controls.size(); ++i)
+            {
+                const SKernelControl& c = d.controls[i];
+                if (c.row < 0 || c.row >= MP_MAX_PARAMETER || c.name == nullptr) return false;
+                for (std::size_t j = 0; j < i; ++j)
+                    if (d.controls[j].row == c.row || std::string_view(d.controls[j].name) == c.name)
+                        return false;
+            }
+        }
+    return true;
+}
+static_assert(controlDeclarationsAreSound(), "a kernel's controls disagree with its rows or with each other");
+} // namespace
+
+std::span<const SKernelControl> MP_kernelControls(const char* kernel)
+{
+    const SKernelDescriptor* d = MP_findKernel(kernel);
+    return d != nullptr ? d->controls : std::span<const SKernelControl>();
+}
+
+const SKernelControl* MP_findControl(const char* kernel, std::string_view control)
+{
+    for (const SKernelControl& c : MP_kernelControls(kernel))
+        if (control == c.name) return &c;
+    return nullptr;
+}
+
+bool MP_setControl(MP_Params& block, const char* kernel, std::string_view control, float value, int offset)
+{
+    const SKernelControl* c = MP_findControl(kernel, control);
+    if (c == nullptr || offset < 0 || c->column + offset >= MP_MAX_PARAMETERSETS) return false;
+    block.p[c->row][c->column + offset] = value;
+    return true;
+}
+
+std::vector<std::string> MP_kernelControlDefines()
+{
+    std::vector<std::string> lines;
+    for (std::span<const SKernelDescriptor> family : MP_KERNEL_FAMILIES)
+        for (const SKernelDescriptor& d : family)
+            for (const SKernelControl& c : d.controls)
+                lines.push_back("#define MP_ROW_" +
+                                std::string(std::string_view(d.name).substr(MP_KERNEL_PREFIX.size())) + "_" +
+                                c.name + " " + std::to_string(c.row));
+    return lines;
+}

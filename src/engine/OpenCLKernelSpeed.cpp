@@ -240,17 +240,17 @@ void OpenCLManager::checkKernelSpeeds()
         std::cout << "Time Buffercopy: " << copyMs << "\n";
 
         setBaseControls(params);
-        params.p[0][0] = 0.5f;
-        params.p[1][0] = 0.5f;
+        MP_controlsOf(params)[MP_Controls::ReExposePicture::from] = 0.5f;
+        MP_controlsOf(params)[MP_Controls::ReExposePicture::to] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ReExposePicture,
                           compare(MP_Kernel::ReExposePicture, kTestSide, copyMs));
-        params.p[0][0] = 0.4f;
+        MP_controlsOf(params)[MP_Controls::SyntheticExposePicture::exposure] = 0.4f;
         MP_UI_SetForceCPU(MP_FORCECPU_SyntheticExposePicture,
                           compare(MP_Kernel::SyntheticExposePicture, kTestSide, copyMs));
         setBaseControls(params);
         MP_UI_SetForceCPU(MP_FORCECPU_ColorIntensity, compare(MP_Kernel::ColorIntensity, kTestSide, copyMs));
         setBaseControls(params);
-        params.p[0][0] = 0.5f;
+        MP_controlsOf(params)[MP_Controls::DeNoiseMedian::strength] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare(MP_Kernel::DeNoiseMedian, kTestSide, copyMs));
         setBaseControls(params);
         params.p[0][0] = 0.5f;
@@ -259,11 +259,13 @@ void OpenCLManager::checkKernelSpeeds()
             params.p[0][i] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_ColorSpaceConversion,
                           compare(MP_Kernel::ColorSpaceConversion, kTestSide, copyMs));
-        params.p[0][0] = 0.5f;
-        params.p[1][0] = 0.445f;
-        setStraightSpline(params.p[2]);
-        setNormalLayer(params.p[3]);
-        clearRow(params.p[4]);
+        using CLumHD = MP_Controls::DeNoiseLumHD;
+        const auto lumHDControls = MP_controlsOf(params);
+        lumHDControls[CLumHD::strength] = 0.5f;
+        lumHDControls[CLumHD::quality] = 0.445f;
+        setStraightSpline(lumHDControls.row(CLumHD::masking));
+        setNormalLayer(lumHDControls.row(CLumHD::layer));
+        clearRow(lumHDControls.row(CLumHD::geometry));
         const int lumHD = compare(MP_Kernel::DeNoiseLumHD, kLumHDSide, copyMs);
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseLumHD, lumHD);
         MP_UI_SetForceCPU(MP_FORCECPU_HDLumSharpen, lumHD);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <string>
 #include <vector>
 
 OpenCLManager* g_OpenCLManager = nullptr;
@@ -428,6 +429,10 @@ bool OpenCLManager::programSource(QByteArray& text)
     // the last switch of the list.
     const auto prepend = [&source](const char* name)
     { source.prepend(QString("#define ") + name + " " + "\r\n"); };
+    // The row numbers of the kernels' declared controls, right in front of the source.
+    const std::vector<std::string> rows = MP_kernelControlDefines();
+    for (auto line = rows.rbegin(); line != rows.rend(); ++line)
+        source.prepend(QString::fromStdString(*line) + "\r\n");
     for (const char* name : kFeatureSwitches)
         prepend(name);
     for (const char* name : MP_kernelDisableSwitches())

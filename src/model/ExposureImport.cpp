@@ -263,10 +263,12 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         const float strength = std::clamp(std::pow(sigma, 0.75f) * std::pow(sharpness, e), 0.0f, 1.0f);
         if (MP_UI_GetTimingOutput()) std::printf("DeNoiseLumHD -> sigma: %g -> %g\n", sigma, strength);
         auto params = MakeUsualParams();
-        params->p[0][0] = strength;
-        params->p[1][0] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
-        SetFlatCurve(params->p[2]);
-        params->p[3][1] = 100.0f;
+        using C = MP_Controls::DeNoiseLumHD;
+        const auto controls = MP_controlsOf(params.get());
+        controls[C::strength] = strength;
+        controls[C::quality] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
+        SetFlatCurve(controls.row(C::masking));
+        controls.at(C::layer, 1) = 100.0f;
         RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get());
     }
@@ -276,10 +278,12 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     if (settings.bDenoise && settings.bHotPixels)
     {
         ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
-        b.p[0][0] = 1.0f;
-        SetFlatCurve(b.p[1]);
-        b.p[2][0] = 0.0f;
-        b.p[2][1] = 100.0f;
+        using C = MP_Controls::DeNoiseMedian;
+        const auto controls = MP_controlsOf(b);
+        controls[C::strength] = 1.0f;
+        SetFlatCurve(controls.row(C::masking));
+        controls[C::layer] = 0.0f;
+        controls.at(C::layer, 1) = 100.0f;
         RunWithPanorama(MP_Kernel::DeNoiseMedian, m_iWidth, m_iHeight, m_pFullBuffer, &b);
     }
 
@@ -410,9 +414,10 @@ void CExposure::BalanceShadowLight(float strength)
 
 bool CExposure::ReExpose(float exposureValue)
 {
+    using C = MP_Controls::ReExposePicture;
     auto params = MakeZeroParams();
-    params->p[0][0] = m_fExposureValue;
-    params->p[1][0] = exposureValue;
+    MP_controlsOf(params.get())[C::from] = m_fExposureValue;
+    MP_controlsOf(params.get())[C::to] = exposureValue;
     if (m_pPreviewBuffer != nullptr)
         RunImageKernel(MP_Kernel::ReExposePicture, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
                        m_pPreviewBuffer, params.get());
@@ -440,16 +445,17 @@ bool CExposure::MakeSynthetic(CExposure* source, float exposureValue)
         m_iPreviewHeight = source->m_iPreviewHeight;
         if (!AllocateBuffers()) return false;
     }
+    using C = MP_Controls::ReExposePicture;
     auto params = MakeLuminanceParams();
-    params->p[0][0] = 0.5f;
-    params->p[1][0] = exposureValue < 0.0f ? 0.5f : exposureValue;
+    MP_controlsOf(params.get())[C::from] = 0.5f;
+    MP_controlsOf(params.get())[C::to] = exposureValue < 0.0f ? 0.5f : exposureValue;
     // Without the re-exposure kernel no synthetic image can be made: the planes would
     // hold nothing meaningful.
     if (RunImageKernel(MP_Kernel::ReExposePicture, GetWorkingWidth(), GetWorkingHeight(),
                        source->GetWorkingBuffer(), GetWorkingBuffer(), params.get()) != MP_SUCCESS)
         return false;
     m_bSynthetic = true;
-    m_fExposureValue = params->p[1][0];
+    m_fExposureValue = MP_controlsOf(params.get())[C::to];
     m_bSyntheticPreviewMode = ModelHost().previewMode();
     m_fAverageLuminance =
         MP_UI_GetAverageLuminance(float(GetWorkingWidth()), float(GetWorkingHeight()), GetWorkingBuffer());

@@ -178,10 +178,12 @@ float CExposureSeries::EstimateColorNoise(unsigned short* plane, int width, int 
     params->loopstep = MP_UI_GetLoopstep();
     params->previewscalingfactor = 1.0f;
     params->kernel_exponent = MP_UI_GetKernelExponent();
-    params->p[0][0] = 0.5f;
-    params->p[1][0] = 1.0f;
-    SetFlatCurve(params->p[2]);
-    params->p[3][1] = 100.0f;
+    using C = MP_Controls::DeNoiseColor;
+    const auto controls = MP_controlsOf(params.get());
+    controls[C::radius] = 0.5f;
+    controls[C::strength] = 1.0f;
+    SetFlatCurve(controls.row(C::masking));
+    controls.at(C::layer, 1) = 100.0f;
     if (RunImageKernel(MP_Kernel::DeNoiseColor, width, height, plane, result, params.get()) != MP_SUCCESS)
     {
         MP_Free(result);

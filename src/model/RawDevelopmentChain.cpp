@@ -80,6 +80,24 @@ void clearRow(MP_Params& b, int row)
 {
     std::memset(b.p[row], 0, sizeof(b.p[row]));
 }
+// The same rows of a kernel's declared controls: its masking curve flat or as a bell, its
+// layer row, its geometry row cleared.
+void flatRow(MP_Params& b, const SKernelControl& curve)
+{
+    flatRow(b, curve.row);
+}
+void bellRow(MP_Params& b, const SKernelControl& curve)
+{
+    bellRow(b, curve.row);
+}
+void layerRow(MP_Params& b, const SKernelControl& layer)
+{
+    layerRow(b, layer.row);
+}
+void clearRow(MP_Params& b, const SKernelControl& geometry)
+{
+    clearRow(b, geometry.row);
+}
 // Masking curve over the zones: shadows, midtones, lights.
 void zoneRow(MP_Params& b, int row, float s, float m, float l)
 {
@@ -177,32 +195,40 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     const float noise = std::sqrt(psf) * std::pow(v(V::eDENOISE_NOISE), 1.2f);
     const float color = v(V::eDENOISE_COLOR);
     p.push_back({MP_Kernel::DeNoiseColor, differs(color, 0), 341.2f, [=](MP_Params& b) {
-                     b.p[0][0] = 1;
-                     b.p[1][0] = color;
-                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                     using C = MP_Controls::DeNoiseColor;
+                     MP_controlsOf(b)[C::radius] = 1;
+                     MP_controlsOf(b)[C::strength] = color;
+                     flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                  }});
     const bool denoise = differs(v(V::eDENOISE_NOISE), 0);
-    p.push_back({MP_Kernel::DeNoiseLumHD, denoise, 0.75f * RawLumDenoiseWeight(q), [=](MP_Params& b) {
-                     b.p[0][0] = noise;
-                     b.p[1][0] = qp;
-                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
-                 }});
-    p.push_back({MP_Kernel::DeNoiseLumHD, denoise, 0.25f * RawLumDenoiseWeight(q), [=](MP_Params& b) {
-                     b.p[0][0] = noise * 0.33333f;
-                     b.p[1][0] = qp * 0.5f;
-                     flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
-                 }});
-    auto simple = [&](const char* kernel, int value, float neutral, float weight, float p0)
+    // The luminance filter twice: at the strength, then at a third of it with half the quality.
+    auto lumPass = [&](float weight, float strength, float quality)
     {
-        const float x = v(value);
-        p.push_back({kernel, differs(x, neutral), weight, [=](MP_Params& b) {
-                         b.p[0][0] = p0;
-                         b.p[1][0] = x;
-                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::DeNoiseLumHD, denoise, weight, [=](MP_Params& b) {
+                         using C = MP_Controls::DeNoiseLumHD;
+                         MP_controlsOf(b)[C::strength] = strength;
+                         MP_controlsOf(b)[C::quality] = quality;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     };
-    simple(MP_Kernel::ColorClouds, V::eDENOISE_COLORCLOUDS, 0, 1285.4f, 0.5f);
-    simple(MP_Kernel::DeNoiseBanding, V::eDENOISE_BANDING, 0, 1360.8f, 1.0f);
+    lumPass(0.75f * RawLumDenoiseWeight(q), noise, qp);
+    lumPass(0.25f * RawLumDenoiseWeight(q), noise * 0.33333f, qp * 0.5f);
+    // The cloud kernels: a radius, the value as their strength.
+    auto clouds = [&](const char* kernel, int value, float weight, float radius)
+    {
+        using C = MP_Controls::ColorClouds;
+        static_assert(MP_rowsOf(C::all) == MP_rowsOf(MP_Controls::DeNoiseBanding::all) &&
+                      C::radius.row == MP_Controls::DeNoiseBanding::radius.row &&
+                      C::strength.row == MP_Controls::DeNoiseBanding::strength.row);
+        const float x = v(value);
+        p.push_back({kernel, differs(x, 0), weight, [=](MP_Params& b) {
+                         MP_controlsOf(b)[C::radius] = radius;
+                         MP_controlsOf(b)[C::strength] = x;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
+                     }});
+    };
+    clouds(MP_Kernel::ColorClouds, V::eDENOISE_COLORCLOUDS, 1285.4f, 0.5f);
+    clouds(MP_Kernel::DeNoiseBanding, V::eDENOISE_BANDING, 1360.8f, 1.0f);
     for (int i = 0; i < 2; ++i)
     {
         const float x = v(V::eDENOISE_SMOOTH);
@@ -222,7 +248,14 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                          layerRow(b, 2), clearRow(b, 3);
                      }});
     };
-    curved(MP_Kernel::DeNoiseMedian, V::eDENOISE_HOTPIXEL, 0, 208.7f, true);
+    {
+        const float x = v(V::eDENOISE_HOTPIXEL);
+        p.push_back({MP_Kernel::DeNoiseMedian, differs(x, 0), 208.7f, [=](MP_Params& b) {
+                         using C = MP_Controls::DeNoiseMedian;
+                         MP_controlsOf(b)[C::strength] = x;
+                         bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
+                     }});
+    }
     curved(MP_Kernel::ColorTemperature, V::eWHITEBALANCE_TEMPERATURE, 0.34814814f, 24.7f, false);
     {
         const float r = v(V::eWHITEBALANCE_RED), g = v(V::eWHITEBALANCE_GREEN), bl = v(V::eWHITEBALANCE_BLUE);

@@ -22,6 +22,11 @@ void applyLayerRule(MP_Params* block, int row)
     if (type < 37.0f || type > 42.0f) block->p[row][0] = 0.0f;
 }
 
+// The strength and quality of every patch-similarity denoise kernel (one pair of rows for
+// the family), and the iterations of the iterating one.
+using CPassNLMControls = MP_Controls::DeNoiseHD;
+constexpr const SKernelControl& kPassIterations = MP_Controls::DeNoiseLumIterHD::iterations;
+
 } // namespace
 
 bool PPRunsOnCpu(const char* kernel)
@@ -42,8 +47,8 @@ void PPApplyPrime(const char* ownKernel, float prime, MP_Params* block)
     const MP_NLMDenoiseKernel* k = MP_nlmDenoiseKernel(ownKernel);
     if (k == nullptr || k->quality == MP_NLMQuality::Iter) return;
     const float f = std::clamp(1.0f - std::pow((prime - 1.0f) / 100.0f, 1.15f), 0.95f, 1.0f);
-    float& strength = block->p[0][0];
-    float& radius = block->p[1][0];
+    float& strength = MP_controlsOf(block)[CPassNLMControls::strength];
+    float& radius = MP_controlsOf(block)[CPassNLMControls::quality];
     const int n = MP_nlmPrimeStep(k->quality, radius);
     strength *= f;
     radius = (float(n) * prime - 1.0f) / 49.0f;
@@ -69,8 +74,9 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
 
     if (nlm->quality == MP_NLMQuality::Iter)
     {
-        const int maxIter = int(block->p[2][0] * 199.0f + 1.0f);
-        float s = block->p[0][0], r = block->p[1][0];
+        const auto controls = MP_controlsOf(block);
+        const int maxIter = int(controls[kPassIterations] * 199.0f + 1.0f);
+        float s = controls[CPassNLMControls::strength], r = controls[CPassNLMControls::quality];
         int passes = 1;
         for (float v = s * 0.9659f; passes < maxIter && v > 0.001f; v *= 0.9659f)
             ++passes;
@@ -78,8 +84,8 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
         for (int m = 1; m <= passes; ++m)
         {
             *block = *saved;
-            block->p[0][0] = s;
-            block->p[1][0] = r;
+            controls[CPassNLMControls::strength] = s;
+            controls[CPassNLMControls::quality] = r;
             if (m < passes) applyLayerRule(block, layerRow);
             exec(kernel, start + float(m) * span / float(n), span / float(n), run.upload && m == 1,
                  run.readBack && m == passes);
@@ -96,8 +102,8 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
         applyLayerRule(block, layerRow);
         exec(kernel, start, 0.75f * span, run.upload, false);
         *block = *saved;
-        block->p[0][0] *= 0.33333f;
-        block->p[1][0] *= 0.5f;
+        MP_controlsOf(block)[CPassNLMControls::strength] *= 0.33333f;
+        MP_controlsOf(block)[CPassNLMControls::quality] *= 0.5f;
         exec(kernel, start + 0.75f * span, 0.25f * span, false, run.readBack);
         return;
     }
@@ -106,8 +112,10 @@ void CPostProcessing::runDenoisePasses(SRun& run, const char* kernel, const char
     applyLayerRule(block, layerRow);
     exec(kernel, start, first * span, run.upload, deviceChange);
     *block = *saved;
-    block->p[0][0] *= 0.33333f;
-    block->p[1][0] = std::clamp(block->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
+    const auto controls = MP_controlsOf(block);
+    controls[CPassNLMControls::strength] *= 0.33333f;
+    controls[CPassNLMControls::quality] =
+        std::clamp(controls[CPassNLMControls::quality], 0.0f, 1.0f) * 0.8f + 0.2f;
     exec(hdKernel, start + first * span, (1.0f - first) * span, deviceChange, run.readBack);
 }
 

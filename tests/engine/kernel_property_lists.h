@@ -286,52 +286,52 @@ inline const SGroup kKernelSizes[] = {
     {"(int)p[0] (the slider value itself, not scaled)", "HDRlinBlurHorVer "},
 };
 
-// the spline row (every other name -1).
+// the spline row of the kernels without declared controls (every other name -1); a
+// declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
     {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
-    {"1", "DeNoiseAverage DeNoiseMedian DeNoiseMinMax Sharpen OriginalBlend ColorTint ColorIntensity "
+    {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
           "ColorVibrance ColorTemperature Daytime "},
-    {"2", "DeNoiseVariance DeNoiseHD DeNoiseUHD DeNoiseU2HD DeNoiseLumHD DeNoiseLumUHD DeNoiseLumU2HD "
-          "DirSharpen HDSharpen HDLumSharpen UHDLumSharpen U2HDLumSharpen BleachBypass LocalContrast "
-          "LocalContour ColorContrast ColorClouds BalanceChroma DeNoiseBanding "
-          "DeNoiseColor DeNoiseFlatten DeNoiseRecover VeilingGlare SoftContrast SoftDetail SoftContour "
-          "SoftRGBContrast SoftBorderlight Erode Dilate Doppler ImageSmooth DirBlur HorBlur VerBlur "
+    {"2", "DirSharpen BleachBypass LocalContrast "
+          "LocalContour ColorContrast BalanceChroma "
+          "VeilingGlare SoftContrast SoftDetail SoftContour "
+          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
-    {"3", "Enhance DeNoiseGapfill DeNoiseIterative DeNoiseLumIterHD BasicTools LuminanceContrast HSL "
+    {"3", "Enhance BasicTools LuminanceContrast HSL "
           "ImageBloom Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "TMfattal TMgradlum TMconstgradlum TMmeanlog TMmeanexp TMlummeangrad TMmeanlin TMsigmoid "
           "TMmeandiff TMintense TMitercontrast TMiterbrillance Retinex LumRetinex LightWindow "
           "StructureLight StructureDouble WaveDistort "},
-    {"7", "MaskDeNoiseLumHD MaskHDLumSharpen MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
+    {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
           "StructureTone "},
 };
 
-// the geometry row (every other name -1).
+// the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
-    {"2", "DitherFS HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
+    {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
           "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
-    {"3", "Sharpen DeNoiseAverage DeNoiseMedian DeNoiseMinMax AddFrame Offset Pointilize HorMirror "
+    {"3", "Sharpen AddFrame Offset Pointilize HorMirror "
           "VerMirror LensCorrection ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
-          "LocalWhitebalance ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
+          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
-    {"4", "Aging DeNoiseVariance SkySmooth DeNoiseHD DeNoiseUHD DeNoiseU2HD DeNoiseLumHD DeNoiseLumUHD "
-          "DeNoiseLumU2HD RemoveArtifacts DirSharpen HDSharpen HDLumSharpen UHDLumSharpen "
-          "U2HDLumSharpen Horizon Dissolve Airbag GlasStruct HighlightProtect HighlightRecover "
+    {"4", "Aging "
+          "DirSharpen "
+          "Horizon Dissolve Airbag GlasStruct HighlightProtect HighlightRecover "
           "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
           "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "percentbwpoint Erode Dilate Doppler WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast ColorClouds BalanceChroma DeNoiseBanding "
-          "DeNoiseColor DeNoiseFlatten DeNoiseRecover StyleOrton StyleInfrared ImageSmooth GaussAura "
-          "ColorSmooth Focus DirBlur HorBlur VerBlur WaxPaint SoftKirlian FluidKirlian Plastics "
+          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
+          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
+          "StyleOrton StyleInfrared ImageSmooth GaussAura "
+          "Focus DirBlur HorBlur VerBlur WaxPaint SoftKirlian FluidKirlian Plastics "
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "DeNoiseGapfill DeNoiseIterative DeNoiseLumIterHD LocalKernelSharpen Rotate Trapez "
+          "LocalKernelSharpen Rotate Trapez "
           "Perspective Scissor Stretch Magnet Twirl BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
@@ -350,7 +350,7 @@ inline const SGroup kGeometryRows[] = {
           "SoftRelief ChalkPaint WaveDistort TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "KernelSharpen KernelRGBSharpen ColorHarmonic StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
-    {"9", "MaskDeNoiseLumHD Polygonize MaskHDLumSharpen AdjustLuminance MaskLocalContrast LightBorder "
+    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
           "ColorPalette ColorSpectrum BWcorrection Kirlian Fire Smoke Flash Ornament 3draytrace 3ddof "
           "3drotation "},

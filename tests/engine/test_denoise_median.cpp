@@ -65,10 +65,11 @@ class MedianKernel : public DeNoiseKernelTest
 protected:
     TestImage median(const TestImage& image, int width, int height, float strength)
     {
+        using C = MP_Controls::DeNoiseMedian;
         auto p = newKernelParams();
-        p->p[0][0] = strength;
-        setFlatSpline(*p, 1, 1.0f);
-        setLayer(*p, 2, 0, 100.0f);
+        MP_controlsOf(*p)[C::strength] = strength;
+        setFlatSpline(*p, C::masking.row, 1.0f);
+        setLayer(*p, C::layer.row, 0, 100.0f);
         return run(MP_Kernel::DeNoiseMedian, image, width, height, *p);
     }
 };
@@ -113,12 +114,14 @@ protected:
     TestImage gapfill(const TestImage& image, int width, int height, float threshold, float iterations,
                       float smoothing)
     {
+        using C = MP_Controls::DeNoiseGapfill;
         auto p = newKernelParams();
-        p->p[0][0] = threshold;
-        p->p[1][0] = iterations;
-        p->p[2][0] = smoothing;
-        setFlatSpline(*p, 3, 1.0f);
-        setLayer(*p, 4, 0, 100.0f);
+        const auto controls = MP_controlsOf(*p);
+        controls[C::threshold] = threshold;
+        controls[C::iterations] = iterations;
+        controls[C::smoothing] = smoothing;
+        setFlatSpline(*p, C::masking.row, 1.0f);
+        setLayer(*p, C::layer.row, 0, 100.0f);
         return run(MP_Kernel::DeNoiseGapfill, image, width, height, *p);
     }
 
@@ -207,13 +210,18 @@ TEST_F(GapFillKernel, ColumnTableFailureInPanoramaModeIsReported)
     g_failingSize = (w + 2) * sizeof(int);
     for (const char* name : {MP_Kernel::DeNoiseMedian, MP_Kernel::DeNoiseGapfill})
     {
+        // One block for both: the median's strength, masking and layer, the gap fill's
+        // threshold, iterations, masking and layer.
+        using CM = MP_Controls::DeNoiseMedian;
+        using CG = MP_Controls::DeNoiseGapfill;
+        static_assert(CM::strength.row == CG::threshold.row);
         auto p = newKernelParams();
-        p->p[0][0] = 0.5f;
-        p->p[1][0] = 0.3f;
-        setFlatSpline(*p, 1, 1.0f);
-        setFlatSpline(*p, 3, 1.0f);
-        setLayer(*p, 2, 0, 100.0f);
-        setLayer(*p, 4, 0, 100.0f);
+        MP_controlsOf(*p)[CM::strength] = 0.5f;
+        MP_controlsOf(*p)[CG::iterations] = 0.3f;
+        setFlatSpline(*p, CM::masking.row, 1.0f);
+        setFlatSpline(*p, CG::masking.row, 1.0f);
+        setLayer(*p, CM::layer.row, 0, 100.0f);
+        setLayer(*p, CG::layer.row, 0, 100.0f);
         MP_SetAllocHook(failOneSize);
         MP_UI_SetPanoramaMode(1);
         int result = 0;

@@ -271,7 +271,11 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
         if (!sized.contains(wordOf(d)) && !sameSize(d.size, SKernelSize{}))
             out.push_back(wordOf(d) + ": a size rule the design does not have");
 
-    // Spline and geometry rows.
+    // Spline and geometry rows: a kernel with declared controls has theirs, the others
+    // those of the lists.
+    for (const SKernelDescriptor& d : all)
+        if (!d.controls.empty() && !(d.rows == MP_rowsOf(d.controls)))
+            out.push_back(wordOf(d) + ": rows other than those of its declared controls");
     const auto rows = [&](const char* list, const auto& groups, int SKernelRows::*row)
     {
         std::set<int> known;
@@ -280,10 +284,11 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
             const int k = std::stoi(g.rule);
             known.insert(k);
             compareLists(out, std::string(list) + " row " + g.rule,
-                         where(all, [&](auto& d) { return d.rows.*row == k; }), words(g.names));
+                         where(all, [&](auto& d) { return d.controls.empty() && d.rows.*row == k; }),
+                         words(g.names));
         }
         for (const SKernelDescriptor& d : all)
-            if (d.rows.*row != -1 && !known.contains(d.rows.*row))
+            if (d.controls.empty() && d.rows.*row != -1 && !known.contains(d.rows.*row))
                 out.push_back(wordOf(d) + ": " + list + " row " + std::to_string(d.rows.*row));
     };
     rows("spline", S::kSplineRows, &SKernelRows::curve);
@@ -316,6 +321,7 @@ TEST(KernelDescriptors, ALostPropertyFailsWithTheKernelsName)
     } cases[] = {
         {"DeNoiseMedian", [](SKernelDescriptor& d) { d.rows.geometry = -1; }},
         {"DeNoiseMedian", [](SKernelDescriptor& d) { d.rows.curve = -1; }},
+        {"DeNoiseMedian", [](SKernelDescriptor& d) { d.controls = MP_Controls::DeNoiseGapfill::all; }},
         {"DeNoiseMedian", [](SKernelDescriptor& d) { d.size = {}; }},
         {"DeNoiseMedian", [](SKernelDescriptor& d) { d.neutral = nullptr; }},
         {"DeNoiseMedian", [](SKernelDescriptor& d) { d.filterClass = 3; }},
@@ -387,7 +393,9 @@ TEST(KernelDescriptors, LookupIsByExactNameAndRowsAreReadAtCompileTime)
         EXPECT_EQ(MP_findKernel(name), nullptr) << (name ? name : "(null)");
 
     constexpr SKernelRows median = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseMedian).rows;
-    static_assert(median.curve == 1 && median.layer == 2 && median.geometry == 3);
+    static_assert(median.curve == MP_Controls::DeNoiseMedian::masking.row &&
+                  median.layer == MP_Controls::DeNoiseMedian::layer.row &&
+                  median.geometry == MP_Controls::DeNoiseMedian::geometry.row);
     constexpr SKernelRows iter = MP_kernelIn(MP_deNoiseNLMKernels, MP_Kernel::DeNoiseLumIterHD).rows;
     static_assert(iter.curve == 3 && iter.layer == 4 && iter.geometry == 5);
     EXPECT_STREQ(MP_kernelIn(MP_detailKernels, MP_Kernel::Sharpen).name, MP_Kernel::Sharpen);

@@ -164,7 +164,10 @@ TEST_F(OpenCLManagerTest, ProgramTextIsTheSwitchLinesThenTheResource)
 
     OpenCLManager::setProgramResource(QStringLiteral(":/kernels/NoSuchFile.cl"));
     EXPECT_FALSE(OpenCLManager::programSource(text));
-    EXPECT_EQ(text.count("\r\n"), qsizetype(6 + switchedOff.size()));
+    // The row constants of the declared controls stand between the switches and the source.
+    EXPECT_EQ(text.count("\r\n"), qsizetype(6 + switchedOff.size() + MP_kernelControlDefines().size()));
+    EXPECT_TRUE(text.contains("\r\n#define MP_ROW_DeNoiseMedian_layer " +
+                              QByteArray::number(MP_Controls::DeNoiseMedian::layer.row) + "\r\n"));
     EXPECT_EQ(text.size(), text.lastIndexOf("\r\n") + 2);
 }
 

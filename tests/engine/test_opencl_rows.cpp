@@ -15,12 +15,37 @@
 
 namespace
 {
-// The program text as the manager builds it.
+// The program text as the manager builds it, with the row constants of the declared
+// controls ("#define MP_ROW_<Word>_<control> <row>") replaced by their numbers, as the
+// device compiler sees them.
 QString kernelSource()
 {
     QByteArray text;
     if (!OpenCLManager::programSource(text)) return {};
-    return QString::fromLocal8Bit(text);
+    QString source = QString::fromLocal8Bit(text);
+    const QRegularExpression define(QStringLiteral(R"(^#define (MP_ROW_\w+) (\d+)\r?$)"),
+                                    QRegularExpression::MultilineOption);
+    std::map<QString, QString> rows;
+    for (auto it = define.globalMatch(source); it.hasNext();)
+    {
+        const QRegularExpressionMatch m = it.next();
+        rows[m.captured(1)] = m.captured(2);
+    }
+    const QRegularExpression use(QStringLiteral(R"(\bMP_ROW_\w+)"));
+    QString resolved;
+    qsizetype from = 0;
+    for (auto it = use.globalMatch(source); it.hasNext();)
+    {
+        const QRegularExpressionMatch m = it.next();
+        if (source.lastIndexOf(QStringLiteral("#define"), m.capturedStart()) ==
+            source.lastIndexOf('\n', m.capturedStart()) + 1)
+            continue; // the definition itself
+        const auto row = rows.find(m.captured(0));
+        if (row == rows.end()) continue; // an unknown constant stays and fails the kernel's comparison
+        resolved += source.mid(from, m.capturedStart() - from) + row->second;
+        from = m.capturedEnd();
+    }
+    return resolved + source.mid(from);
 }
 
 // The text from `from` to the end of the function body that follows it.

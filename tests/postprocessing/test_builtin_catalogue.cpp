@@ -169,6 +169,10 @@ TEST_F(BuiltinCatalogueTest, TheKernelsDescriptorsNameTheCataloguesRows)
         const std::string kernel = std::string(MP_KERNEL_PREFIX) + e.word;
         const SKernelDescriptor* d = MP_findKernel(kernel.c_str());
         ASSERT_NE(d, nullptr);
+        // A kernel with declared controls is compared with its declaration
+        // (CatalogueControls.*), and its rows are not written here a second time.
+        EXPECT_EQ(e.rows == nullptr, !d->controls.empty());
+        if (e.rows == nullptr) continue;
         std::string rows;
         for (const char c : std::string(e.rows))
             if (c != ' ') rows += char(std::toupper(static_cast<unsigned char>(c)));

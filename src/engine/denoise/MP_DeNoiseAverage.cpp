@@ -13,11 +13,10 @@
 namespace
 {
 
-// The rows of the kernel's descriptor.
-constexpr SKernelRows kAverageRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseAverage).rows;
-constexpr int kAverageGeometryRow = kAverageRows.geometry;
-constexpr int kAverageMaskingRow = kAverageRows.curve;
-constexpr int kAverageLayerRow = kAverageRows.layer;
+// The kernels' declared controls.
+using CAverageControls = MP_Controls::DeNoiseAverage;
+using CSubAverageControls = MP_Controls::SubDeNoiseAverage;
+constexpr int kAverageGeometryRow = CAverageControls::geometry.row;
 // The registry gives the sub-average no geometry row (the runner counts no sets for
 // it), while the kernel reads its geometry sets from row 2.
 constexpr int kSubGeometryRow = 2;
@@ -172,10 +171,11 @@ void MP_calcSubDeNoiseAverageRows(const MP_MT_BandArgs& args)
 int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, MP_Params* params)
 {
-    const float e = params->p[0][0];
+    const auto controls = MP_controlsOf(params);
+    const float e = controls[CAverageControls::strength];
     MP_DeNoiseAverageJob job;
-    job.opacity = params->p[kAverageLayerRow][1] * 0.01f;
-    job.layerType = static_cast<int>(params->p[kAverageLayerRow][0]);
+    job.opacity = controls.opacity(CAverageControls::layer);
+    job.layerType = controls.layerType(CAverageControls::layer);
 
     auto* scratch =
         static_cast<std::uint16_t*>(MP_GetBuffer(MP_imageSamples(width, height) * sizeof(std::uint16_t)));
@@ -194,7 +194,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     tableArgs.params = params;
     tableArgs.job = &curve;
     MP_MT_RunTablePass(MP_calcPowLUT, tableArgs);
-    MP_buildClassicMaskingTable(params, kAverageMaskingRow);
+    MP_buildClassicMaskingTable(params, CAverageControls::masking.row);
 
     job.width = width;
     job.height = height;
@@ -214,8 +214,8 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const std::uint16_t* so
                                   std::uint16_t* destination, int, int, MP_Params* params)
 {
     MP_DeNoiseAverageJob job;
-    job.amount = params->p[0][0];
-    job.mix = params->p[1][0];
+    job.amount = MP_controlsOf(params)[CSubAverageControls::amount];
+    job.mix = MP_controlsOf(params)[CSubAverageControls::mix];
     MP_prepareGeometrySets(width, height, kSubGeometryRow, params);
 
     auto* scratch =

@@ -421,10 +421,19 @@ template <bool SkyIndex> struct Smooth
 
 // ---- Drivers --------------------------------------------------------------------------------------
 
+// The radius and strength sliders every kernel of this file reads (one pair of rows for
+// all of them), and the tone of the smoothing kernels.
+using CEdgeControls = MP_Controls::DeNoiseBanding;
+static_assert(MP_Controls::ColorClouds::radius.row == CEdgeControls::radius.row &&
+              MP_Controls::ColorSmooth::radius.row == CEdgeControls::radius.row &&
+              MP_Controls::ColorClouds::strength.row == CEdgeControls::strength.row &&
+              MP_Controls::ColorSmooth::strength.row == CEdgeControls::strength.row &&
+              MP_Controls::SkySmooth::tone.row == MP_Controls::ColorSmooth::tone.row);
+
 // The radius of slider row 0 under the loop-step rule.
 void takeLoopstepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* params)
 {
-    int k = MP_edgeAwareRadius(params->p[0][0], size, params);
+    int k = MP_edgeAwareRadius(MP_controlsOf(params)[CEdgeControls::radius], size, params);
     int s = params->loopstep;
     MP_applyLoopstep(&s, &k, params);
     job.radius = k;
@@ -435,7 +444,7 @@ void takeLoopstepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* param
 void takeFixedStepRadius(MP_EdgeAwareJob& job, float size, const MP_Params* params,
                          bool smallRadiusStepsByOne)
 {
-    const int k = MP_edgeAwareRadius(params->p[0][0], size, params);
+    const int k = MP_edgeAwareRadius(MP_controlsOf(params)[CEdgeControls::radius], size, params);
     job.radius = k - k % kFixedStep;
     job.step = kFixedStep;
     if (job.radius < 1)
@@ -456,7 +465,7 @@ int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
-    job.strength = params->p[1][0];
+    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
@@ -466,9 +475,11 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, con
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
-    job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
-    const float* tone = params->p[2];
-    job.tone = MP_normalize(tone[2] + 0.001f, tone[3] + 0.001f, tone[4] + 0.001f);
+    const auto controls = MP_controlsOf(params);
+    job.exponent = (controls[MP_Controls::ColorSmooth::strength] * 0.999f + 0.001f) * 2.0f;
+    const SKernelControl& tone = MP_Controls::ColorSmooth::tone;
+    job.tone = MP_normalize(controls.at(tone, 0) + 0.001f, controls.at(tone, 1) + 0.001f,
+                            controls.at(tone, 2) + 0.001f);
     MP_takeRows(job, params, rows);
     return MP_runEdgeAwareKernel(
         {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
@@ -602,7 +613,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
 {
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kColorKernelSize, params, true);
-    job.strength = params->p[1][0];
+    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseColor));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseColorLUTs,
                                   .plain = MP_calcDeNoiseColorTile,
@@ -619,7 +630,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kFlattenKernelSize, params);
-    job.strength = params->p[1][0];
+    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseFlatten));
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseFlattenLUTs,
                                   .plain = MP_calcDeNoiseFlattenRows,
@@ -634,7 +645,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 {
     MP_EdgeAwareJob job;
     takeFixedStepRadius(job, kFlattenKernelSize, params, false);
-    job.strength = params->p[1][0];
+    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseRecover));
     MP_BandCallbackJob masking;
     masking.maskingRow = job.maskingRow;
@@ -662,15 +673,15 @@ int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_
 
 int MP_edgeAwareReachBlur(const MP_Params& params)
 {
-    return MP_edgeAwareRadius(params.p[0][0], kBlurKernelSize, &params);
+    return MP_edgeAwareRadius(MP_controlsOf(&params)[CEdgeControls::radius], kBlurKernelSize, &params);
 }
 
 int MP_edgeAwareReachColor(const MP_Params& params)
 {
-    return MP_edgeAwareRadius(params.p[0][0], kColorKernelSize, &params);
+    return MP_edgeAwareRadius(MP_controlsOf(&params)[CEdgeControls::radius], kColorKernelSize, &params);
 }
 
 int MP_edgeAwareReachFlatten(const MP_Params& params)
 {
-    return MP_edgeAwareRadius(params.p[0][0], kFlattenKernelSize, &params);
+    return MP_edgeAwareRadius(MP_controlsOf(&params)[CEdgeControls::radius], kFlattenKernelSize, &params);
 }

@@ -14,13 +14,13 @@
 namespace
 {
 
-// The rows of the kernels' descriptors.
-constexpr SKernelRows kArtifactsRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::RemoveArtifacts).rows;
-constexpr SKernelRows kDitherRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DitherFS).rows;
-constexpr int kArtifactsBlendRow = kArtifactsRows.layer;
-constexpr int kArtifactsGeometryRow = kArtifactsRows.geometry;
-constexpr int kDitherBlendRow = kDitherRows.layer;
-constexpr int kDitherGeometryRow = kDitherRows.geometry;
+// The kernels' declared controls.
+using CArtifactsControls = MP_Controls::RemoveArtifacts;
+using CDitherControls = MP_Controls::DitherFS;
+constexpr int kArtifactsBlendRow = CArtifactsControls::layer.row;
+constexpr int kArtifactsGeometryRow = CArtifactsControls::geometry.row;
+constexpr int kDitherBlendRow = CDitherControls::layer.row;
+constexpr int kDitherGeometryRow = CDitherControls::geometry.row;
 constexpr int kProgressRows = 1024;
 
 struct ArtifactsJob
@@ -171,14 +171,15 @@ int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t*, std
                                 int, MP_Params* params)
 {
     ArtifactsJob job;
-    const float a = 1.0f - params->p[0][0];
+    const auto controls = MP_controlsOf(params);
+    const float a = 1.0f - controls[CArtifactsControls::sharpness];
     // Larger values would reach far beyond any image and never finish.
-    job.scales =
-        std::clamp(static_cast<int>(params->p[1][0] * 8.0f + 1.0f), 0, MP_REMOVEARTIFACTS_MAX_SCALES);
+    job.scales = std::clamp(static_cast<int>(controls[CArtifactsControls::scales] * 8.0f + 1.0f), 0,
+                            MP_REMOVEARTIFACTS_MAX_SCALES);
     for (int i = 0; i <= job.scales; ++i)
         job.scaleWeights[i] =
             MP_pow(1.0f - static_cast<float>(i) / static_cast<float>(2 * job.scales + 1), 1.0f + 8.0f * a);
-    const float levels = (1.0f - MP_pow(params->p[2][0], 0.001f)) * 65521.0f + 14.0f;
+    const float levels = (1.0f - MP_pow(controls[CArtifactsControls::levels], 0.001f)) * 65521.0f + 14.0f;
 
     MP_WorkBuffer<std::uint16_t> smoothed(static_cast<std::int64_t>(MP_imageSamples(width, height)));
     MP_WorkBuffer<std::uint16_t> flatness(std::int64_t(width) * height);
@@ -207,7 +208,8 @@ int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t*, std
 int MP_calcPixelDitherFS(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    const float levels = (1.0f - MP_pow(params->p[0][0], 0.001f)) * 65503.0f + 32.0f;
+    const float levels =
+        (1.0f - MP_pow(MP_controlsOf(params)[CDitherControls::intensity], 0.001f)) * 65503.0f + 32.0f;
     const std::size_t samples = MP_imageSamples(width, height);
     auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));
     if (work == nullptr) return MP_OUTOFMEMORY;

@@ -49,16 +49,20 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     if (source == nullptr || destination == nullptr || P == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
 
+    // The two kernels hold their controls in the same rows.
+    using C = MP_Controls::MaskDeNoiseLumHD;
+    static_assert(MP_rowsOf(C::all) == MP_rowsOf(MP_Controls::MaskHDLumSharpen::all));
+    const auto controls = MP_controlsOf(P);
     const float s = P->previewscalingfactor;
-    const float strength = P->p[0][0];
-    const float details = P->p[2][0];
-    const float radius = P->p[3][0] * 50.0f * s;
-    const float t = P->p[4][0] - 0.5f;
+    const float strength = controls[C::strength];
+    const float details = controls[C::details];
+    const float radius = controls[C::maskSmoothing] * 50.0f * s;
+    const float t = controls[C::luminance] - 0.5f;
     const float lumAdd = MP_sign(t) * ((2.0f * t) * (2.0f * t));
     // trunc(p + 0.4) is not 0 from 0.6 on (and for values of -1.4 and below).
-    const float invertValue = P->p[5][0] + 0.4f;
+    const float invertValue = controls[C::invert] + 0.4f;
     const int invert = invertValue >= 1.0f || invertValue <= -1.0f ? 1 : 0;
-    const int showAmount = truncInRange(P->p[6][0] * 16384.0f, 0, 16384);
+    const int showAmount = truncInRange(controls[C::showMask] * 16384.0f, 0, 16384);
     const float gain = 0.75f * strength + 1.0f;
     const int tasks = std::max(1, MP_thread_count * MP_jobs_per_thread);
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;

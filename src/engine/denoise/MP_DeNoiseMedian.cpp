@@ -14,15 +14,11 @@
 namespace
 {
 
-// The rows of the kernels' descriptors.
-constexpr SKernelRows kMedianRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseMedian).rows;
-constexpr SKernelRows kGapfillRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::DeNoiseGapfill).rows;
-constexpr int kMedianMaskingRow = kMedianRows.curve;
-constexpr int kMedianLayerRow = kMedianRows.layer;
-constexpr int kMedianGeometryRow = kMedianRows.geometry;
-constexpr int kGapfillMaskingRow = kGapfillRows.curve;
-constexpr int kGapfillLayerRow = kGapfillRows.layer;
-constexpr int kGapfillGeometryRow = kGapfillRows.geometry;
+// The kernels' declared controls.
+using CMedianControls = MP_Controls::DeNoiseMedian;
+using CGapfillControls = MP_Controls::DeNoiseGapfill;
+constexpr int kMedianGeometryRow = CMedianControls::geometry.row;
+constexpr int kGapfillGeometryRow = CGapfillControls::geometry.row;
 
 const MP_DeNoiseMedianJob& jobOfDeNoiseMedian(const MP_MT_BandArgs& args)
 {
@@ -170,12 +166,13 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
 
+    const auto controls = MP_controlsOf(params);
     MP_DeNoiseMedianJob job;
-    job.strength = params->p[0][0];
-    job.opacity = params->p[kMedianLayerRow][1] * 0.01f;
-    job.layerType = static_cast<int>(params->p[kMedianLayerRow][0]);
+    job.strength = controls[CMedianControls::strength];
+    job.opacity = controls.opacity(CMedianControls::layer);
+    job.layerType = controls.layerType(CMedianControls::layer);
     MP_prepareGeometrySets(width, height, kMedianGeometryRow, params);
-    MP_buildClassicMaskingTable(params, kMedianMaskingRow);
+    MP_buildClassicMaskingTable(params, CMedianControls::masking.row);
 
     job.width = width;
     job.height = height;
@@ -198,12 +195,14 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
 int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, MP_Params* params)
 {
+    const auto controls = MP_controlsOf(params);
     // At least one iteration, so that the result is always written.
-    const int iterations = std::max(static_cast<int>(params->p[1][0] * 9.0f + 0.1f) + 1, 1);
-    const float t0 = params->p[0][0];
-    const float s0 = params->p[2][0];
-    const int layerType = static_cast<int>(params->p[kGapfillLayerRow][0]);
-    const float opacity = params->p[kGapfillLayerRow][1] * 0.01f;
+    const int iterations =
+        std::max(static_cast<int>(controls[CGapfillControls::iterations] * 9.0f + 0.1f) + 1, 1);
+    const float t0 = controls[CGapfillControls::threshold];
+    const float s0 = controls[CGapfillControls::smoothing];
+    const int layerType = controls.layerType(CGapfillControls::layer);
+    const float opacity = controls.opacity(CGapfillControls::layer);
 
     const std::size_t samples = MP_imageSamples(width, height);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));
@@ -214,7 +213,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* sourc
     if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kGapfillGeometryRow, params);
-    MP_buildClassicMaskingTable(params, kGapfillMaskingRow);
+    MP_buildClassicMaskingTable(params, CGapfillControls::masking.row);
 
     MP_DeNoiseMedianJob job;
     job.width = width;

@@ -17,17 +17,12 @@
 namespace
 {
 
-// Erosion, dilation and Doppler share their rows: those of their descriptors.
-constexpr SKernelRows kDeNoiseMorphologyRows = MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Erode).rows;
-static_assert(kDeNoiseMorphologyRows.curve ==
-                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Dilate).rows.curve &&
-              kDeNoiseMorphologyRows.layer ==
-                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.layer &&
-              kDeNoiseMorphologyRows.geometry ==
-                  MP_kernelIn(MP_deNoiseClassicKernels, MP_Kernel::Doppler).rows.geometry);
-constexpr int kDeNoiseMorphologyMaskingRow = kDeNoiseMorphologyRows.curve;
-constexpr int kBlendRow = kDeNoiseMorphologyRows.layer;
-constexpr int kDeNoiseMorphologyGeometryRow = kDeNoiseMorphologyRows.geometry;
+// Erosion, dilation and Doppler share their rows: those of their declared controls.
+using CMorphologyControls = MP_Controls::Erode;
+using CDopplerControls = MP_Controls::Doppler;
+static_assert(MP_rowsOf(CMorphologyControls::all) == MP_rowsOf(CDopplerControls::all));
+constexpr int kDeNoiseMorphologyMaskingRow = CMorphologyControls::masking.row;
+constexpr int kDeNoiseMorphologyGeometryRow = CMorphologyControls::geometry.row;
 constexpr int kDopplerTableSide = 2 * MP_DOPPLER_MAX_RADIUS + 1;
 
 struct MorphologyJob
@@ -128,17 +123,18 @@ void dilateBand(const MP_MT_BandArgs& args)
 int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                   MP_Params* params)
 {
-    const float r10 = params->p[0][0] * 10.0f;
+    const auto controls = MP_controlsOf(params);
+    const float r10 = controls[CMorphologyControls::radius] * 10.0f;
     // At least one pass, so that the result buffer is always written.
     const int passes = std::max(static_cast<int>(r10) + 1, 1);
-    const float k = params->p[1][0] * 0.98f + 0.5f;
+    const float k = controls[CMorphologyControls::sharpness] * 0.98f + 0.5f;
 
     MorphologyJob job;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             job.weights[(dy + 1) * 3 + dx + 1] = std::exp(-static_cast<float>(dx * dx + dy * dy) * k);
-    job.layerType = static_cast<int>(params->p[kBlendRow][0]);
-    job.opacity = params->p[kBlendRow][1] * 0.01f;
+    job.layerType = controls.layerType(CMorphologyControls::layer);
+    job.opacity = controls.opacity(CMorphologyControls::layer);
 
     const std::size_t samples = MP_imageSamples(width, height);
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(width) * height);
@@ -276,14 +272,16 @@ int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std:
                         int, MP_Params* params)
 {
     // The weight table reaches MP_DOPPLER_MAX_RADIUS: larger radii are held there.
-    const int r = std::clamp(static_cast<int>(params->p[0][0] * 9.0f + 1.01f), 0, MP_DOPPLER_MAX_RADIUS);
-    const float s = params->p[1][0];
+    const auto controls = MP_controlsOf(params);
+    const int r = std::clamp(static_cast<int>(controls[CDopplerControls::radius] * 9.0f + 1.01f), 0,
+                             MP_DOPPLER_MAX_RADIUS);
+    const float s = controls[CDopplerControls::strength];
     MorphologyJob job;
     job.radius = r;
     job.falloff = static_cast<float>(r) * (0.5f * s + 0.5f);
     job.amount = MP_pow(s, 0.75f);
-    job.layerType = static_cast<int>(params->p[kBlendRow][0]);
-    job.opacity = params->p[kBlendRow][1] * 0.01f;
+    job.layerType = controls.layerType(CDopplerControls::layer);
+    job.opacity = controls.opacity(CDopplerControls::layer);
 
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(width) * height);
     if (!grey) return MP_OUTOFMEMORY;

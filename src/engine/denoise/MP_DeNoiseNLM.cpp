@@ -1269,6 +1269,14 @@ bool overlaps(const uint16_t* a, const uint16_t* b, std::uint64_t samples)
 using Quality = MP_NLMQuality;
 using SNLMKernel = MP_NLMRun;
 
+// The strength and quality sliders every kernel of the filter reads (the sharpen family's
+// kernels on this filter hold them in the same rows).
+using CNLMControls = MP_Controls::DeNoiseHD;
+static_assert(MP_Controls::DeNoiseLumIterHD::strength.row == CNLMControls::strength.row &&
+              MP_Controls::DeNoiseLumIterHD::quality.row == CNLMControls::quality.row &&
+              MP_Controls::DeNoiseU2HD::quality.row == CNLMControls::quality.row &&
+              MP_Controls::DeNoiseUHD::quality.row == CNLMControls::quality.row);
+
 // The run of a kernel of this family: its channels and quality, its rows from its descriptor.
 constexpr MP_NLMRun nlmKernel(std::string_view name, bool chroma, Quality quality)
 {
@@ -1429,7 +1437,7 @@ void runChromaSlices(MP_MT_BandFunc callback, MP_NLMJob& job, const MP_MT_BandAr
 // its quality level.
 MP_NLMRadii radiiOf(const SNLMKernel& kernel, const MP_Params* P)
 {
-    MP_NLMRadii radii = MP_nlmRadii(kernel.quality, P->p[1][0]);
+    MP_NLMRadii radii = MP_nlmRadii(kernel.quality, MP_controlsOf(P)[CNLMControls::quality]);
     radii.K = std::clamp(radii.K, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_PATCH : MP_NLM_LUM_MAX_PATCH);
     radii.L = std::clamp(radii.L, 0, kernel.chroma ? MP_NLM_CHROMA_MAX_SEARCH : MP_NLM_LUM_MAX_SEARCH);
     return radii;
@@ -1447,7 +1455,7 @@ void initJob(const SNLMKernel& kernel, int width, int height, const uint16_t* so
     job.height = height;
     job.layerOpacity = P->p[layerRow][1] * 0.01f;
     job.patchWidth = 1.0f;
-    job.h = MP_nlmH(kernel.chroma, P->p[0][0], P->previewscalingfactor);
+    job.h = MP_nlmH(kernel.chroma, MP_controlsOf(P)[CNLMControls::strength], P->previewscalingfactor);
     job.layerType = truncSaturated(P->p[layerRow][0]);
     job.maskingRow = kernel.rows.curve;
     job.geometryRow = kernel.rows.geometry;

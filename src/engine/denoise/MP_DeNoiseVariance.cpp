@@ -169,10 +169,12 @@ int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, u
 {
     MP_EdgeAwareJob job;
     // Step 1: every row and column of the window.
-    job.radius =
-        std::max(1, MP_edgeAwareRadius(params->p[0][0], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
+    using C = MP_Controls::DeNoiseVariance;
+    const auto controls = MP_controlsOf(params);
+    job.radius = std::max(
+        1, MP_edgeAwareRadius(controls[C::radius], static_cast<float>(MP_MAX_DN_KERNELSIZE), params));
     job.step = 1;
-    job.exponent = params->p[1][0] * 0.999f + 0.001f;
+    job.exponent = controls[C::strength] * 0.999f + 0.001f;
     MP_takeRows(job, params, MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseVariance).rows);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
                                   .plain = MP_calcDeNoiseVarianceRows,
@@ -184,7 +186,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
                               MP_Params* params)
 {
     MP_EdgeAwareJob job;
-    setMinMaxStrength(job, std::pow(params->p[0][0], 0.25f) * 0.99f);
+    setMinMaxStrength(job,
+                      std::pow(MP_controlsOf(params)[MP_Controls::DeNoiseMinMax::strength], 0.25f) * 0.99f);
     MP_takeRows(job, params, MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseMinMax).rows);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseMinMaxLUTs,
                                   .plain = MP_calcDeNoiseMinMaxRows,
@@ -199,21 +202,23 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const uint16_t* source, uin
 int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, uint16_t* destination,
                                  int srcBpp, int dstBpp, MP_Params* params)
 {
-    const int iterations = std::max(1, static_cast<int>(params->p[1][0] * 9.0f + 1.0f));
-    const float strength = params->p[2][0] * 0.99f;
-
-    // The rows of this kernel and of the variance pre-pass, from their descriptors.
-    constexpr SKernelRows rows = MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseIterative).rows;
-    constexpr SKernelRows pre = MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseVariance).rows;
+    using C = MP_Controls::DeNoiseIterative;
+    using CPre = MP_Controls::DeNoiseVariance;
+    const auto controls = MP_controlsOf(params);
+    const int iterations = std::max(1, static_cast<int>(controls[C::iterations] * 9.0f + 1.0f));
+    const float strength = controls[C::strength] * 0.99f;
+    constexpr SKernelRows rows = MP_rowsOf(C::all);
+    static_assert(C::radius.row == CPre::radius.row);
 
     // The pre-pass sees the radius, the strength as its smoothing exponent, this
     // operator's masking curve, no layer effect and no geometry sets.
     MP_Params prePass = *params;
-    prePass.p[1][0] = params->p[2][0];
-    std::memcpy(prePass.p[pre.curve], params->p[rows.curve], sizeof(prePass.p[pre.curve]));
-    prePass.p[pre.layer][0] = 0.0f;
-    prePass.p[pre.layer][1] = 100.0f;
-    std::memset(prePass.p[pre.geometry], 0, sizeof(prePass.p[pre.geometry]));
+    const auto pre = MP_controlsOf(prePass);
+    pre[CPre::strength] = controls[C::strength];
+    std::memcpy(pre.row(CPre::masking), controls.row(C::masking), MP_MAX_PARAMETERSETS * sizeof(float));
+    pre[CPre::layer] = 0.0f;
+    pre.at(CPre::layer, 1) = 100.0f;
+    std::memset(pre.row(CPre::geometry), 0, MP_MAX_PARAMETERSETS * sizeof(float));
 
     // Images A and B and a luminance plane in one block, and the 3 x 3 column wrap.
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
@@ -272,8 +277,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     blend.source = source;
     blend.processed = imageA;
     blend.destination = destination;
-    blend.layerType = static_cast<int>(params->p[rows.layer][0]);
-    blend.opacity = params->p[rows.layer][1] * 0.01f;
+    blend.layerType = controls.layerType(C::layer);
+    blend.opacity = controls.opacity(C::layer);
     blend.geometryRow = rows.geometry;
     args.job = &blend;
     MP_runClassicBatches(MP_blendResultRows, args, height, 0);

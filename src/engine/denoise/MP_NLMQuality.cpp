@@ -2,6 +2,7 @@
 
 #include "engine/MP_Params.h"
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
+#include "engine/denoise/MP_DeNoiseSharpenKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,14 +86,18 @@ int MP_nlmPrimeStep(MP_NLMQuality quality, float control)
     return 0;
 }
 
+// Every kernel on the patch-similarity filter (the sharpen family's too) holds its quality
+// slider in the row of the denoise kernels' declaration.
+static_assert(MP_Controls::HDLumSharpen::quality.row == MP_Controls::DeNoiseHD::quality.row &&
+              MP_Controls::MaskDeNoiseLumHD::quality.row == MP_Controls::DeNoiseHD::quality.row);
 template <MP_NLMQuality Q> int MP_nlmPack(const MP_Params& params)
 {
-    return MP_nlmPackSize(Q, params.p[1][0]);
+    return MP_nlmPackSize(Q, MP_controlsOf(&params)[MP_Controls::DeNoiseHD::quality]);
 }
 
 template <MP_NLMQuality Q> int MP_nlmReach(const MP_Params& params)
 {
-    const MP_NLMRadii r = MP_nlmRadii(Q, params.p[1][0]);
+    const MP_NLMRadii r = MP_nlmRadii(Q, MP_controlsOf(&params)[MP_Controls::DeNoiseHD::quality]);
     return r.K + r.L;
 }
 

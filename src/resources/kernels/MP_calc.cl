@@ -517,9 +517,9 @@ float3 MP_median9(float3 v0, float3 v1, float3 v2, float3 v3, float3 v4, float3 
 // ---------------------------------------------------------------------------
 
 #ifndef CL_DISABLE_PixelDeNoiseMedian
-// Mixes every pixel with the median of its 3 x 3 neighbourhood by the strength
-// p[0][0]; the "Maskierung" curve is row 1, the layer effect row 2 and the
-// geometry sets row 3.
+// Mixes every pixel with the median of its 3 x 3 neighbourhood by the strength; the
+// "Maskierung" curve is the block's spline. The rows (MP_ROW_DeNoiseMedian_…) come from
+// the kernel's declared controls, written in front of this source by the manager.
 __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const ushort* source,
                                         __global ushort* dest, STRUCTTYPE struct Params* params)
 {
@@ -533,7 +533,8 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
     float opacity = 1.0f;
     if (params->geometry_needed > 0)
     {
-        opacity = MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height, 3, params);
+        opacity = MP_calcGeometryMethodOpacity(x, y + params->y_offset, params->width, params->height,
+                                               MP_ROW_DeNoiseMedian_geometry, params);
         if (opacity <= 0.0f)
         {
             MP_copyRGB16(source, dest, x, y, width);
@@ -553,7 +554,7 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
                                   MP_fetchRGB16(source, xr, y, width), MP_fetchRGB16(source, xl, yd, width),
                                   MP_fetchRGB16(source, x, yd, width), MP_fetchRGB16(source, xr, yd, width));
 
-    const float e = params->p[0][0];
+    const float e = params->p[MP_ROW_DeNoiseMedian_strength][0];
     float3 v = med * e + c0 * (1.0f - e);
 
     const float lum0 = clamp(params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z, 0.0f, 1.0f);
@@ -561,7 +562,8 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
     if (mask < 1.0f)
         v = c0 * (1.0f - mask) + v * mask;
 
-    v = MP_calcLayerMethodOpacity(c0, v, (int)params->p[2][0], params->p[2][1] * 0.01f);
+    v = MP_calcLayerMethodOpacity(c0, v, (int)params->p[MP_ROW_DeNoiseMedian_layer][0],
+                                  params->p[MP_ROW_DeNoiseMedian_layer][1] * 0.01f);
     if (params->geometry_needed > 0)
         v = MP_calcGeometryMethodBlend(c0, v, opacity);
     MP_storeRGB16(dest, x, y, width, v);
@@ -785,7 +787,7 @@ __kernel void MP_calcPixelSyntheticExposePicture(uint sizex, uint sizey, __globa
     const int width = sizex;
     if (x >= width || y >= (int)sizey)
         return;
-    const float v = MP_exposureValue(params->p[0][0]);
+    const float v = MP_exposureValue(params->p[MP_ROW_SyntheticExposePicture_exposure][0]);
     const int brighten = v > 0.5f;
     const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
     const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
@@ -798,7 +800,7 @@ __kernel void MP_calcPixelSyntheticExposePicture(uint sizex, uint sizey, __globa
 #endif
 
 #ifndef CL_DISABLE_PixelReExposePicture
-// From exposure a = p[0][0] to b = p[1][0]: every sample raised to
+// From exposure a (control "from") to b ("to"): every sample raised to
 // (1.5 - b)^1.3 / (1.5 - a)^1.3 directly, where the host goes through a 16-bit table.
 __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const ushort* source,
                                           __global ushort* dest, STRUCTTYPE struct Params* params)
@@ -808,8 +810,8 @@ __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const
     const int width = sizex;
     if (x >= width || y >= (int)sizey)
         return;
-    const float a = (1.0f - MP_exposureValue(params->p[0][0])) + 0.5f;
-    const float b = (1.0f - MP_exposureValue(params->p[1][0])) + 0.5f;
+    const float a = (1.0f - MP_exposureValue(params->p[MP_ROW_ReExposePicture_from][0])) + 0.5f;
+    const float b = (1.0f - MP_exposureValue(params->p[MP_ROW_ReExposePicture_to][0])) + 0.5f;
     const float k = powr(b, 1.3f) / powr(a, 1.3f);
     const float3 c0 = MP_fetchRGB16(source, x, y, width);
     MP_finishPixel(dest, x, y, width, c0, powr(c0, (float3)(k)), -1, 1.0f, params);

@@ -76,6 +76,33 @@ inline constexpr char RedEyes[] = "MP_calcPixelRedEyes";
 
 // Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
+// The controls of the kernels declared so far: rows, roles, and range and default as the
+// catalogue offers them (these three are reached by name only).
+namespace MP_Controls
+{
+// The exposure value a picture is brightened or darkened by.
+struct SyntheticExposePicture
+{
+    static constexpr SKernelControl exposure = MP_slider("exposure", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl all[] = {exposure};
+};
+// From one exposure value to another.
+struct ReExposePicture
+{
+    static constexpr SKernelControl from = MP_slider("from", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl to = MP_slider("to", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl all[] = {from, to};
+};
+struct LocalWhitebalance
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {radius, strength, layer, geometry};
+};
+} // namespace MP_Controls
+
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_detailKernels[] = {
     {
@@ -91,19 +118,24 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .name = MP_Kernel::SyntheticExposePicture,
         .driver = &MP_calcPixelSyntheticExposePicture,
         .device = MP_deviceTwin(MP_FORCECPU_SyntheticExposePicture),
+        .controls = MP_Controls::SyntheticExposePicture::all,
+        .rows = MP_rowsOf(MP_Controls::SyntheticExposePicture::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::ReExposePicture,
         .driver = &MP_calcPixelReExposePicture,
         .device = MP_deviceTwin(MP_FORCECPU_ReExposePicture),
+        .controls = MP_Controls::ReExposePicture::all,
+        .rows = MP_rowsOf(MP_Controls::ReExposePicture::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::LocalWhitebalance,
         .driver = &MP_calcPixelLocalWhitebalance,
         .device = MP_switchedOffTwin(31),
-        .rows = {.layer = 2, .geometry = 3},
+        .controls = MP_Controls::LocalWhitebalance::all,
+        .rows = MP_rowsOf(MP_Controls::LocalWhitebalance::all),
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralP1P2,
         .filterClass = 2,

@@ -183,7 +183,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_CurveTable curve;
     if (!curve) return MP_OUTOFMEMORY;
-    const float v = exposureValue(params->p[0][0]);
+    const float v = exposureValue(MP_controlsOf(params)[MP_Controls::SyntheticExposePicture::exposure]);
     const bool brighten = v > 0.5f;
     const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
     const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
@@ -207,8 +207,8 @@ int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* sour
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_WorkBuffer<std::uint16_t> table(MP_CURVE_TABLE_SIZE);
     if (!table) return MP_OUTOFMEMORY;
-    const float a = (1.0f - exposureValue(params->p[0][0])) + 0.5f;
-    const float b = (1.0f - exposureValue(params->p[1][0])) + 0.5f;
+    const float a = (1.0f - exposureValue(MP_controlsOf(params)[MP_Controls::ReExposePicture::from])) + 0.5f;
+    const float b = (1.0f - exposureValue(MP_controlsOf(params)[MP_Controls::ReExposePicture::to])) + 0.5f;
     const float k1 = 1.0f / MP_pow(a, 1.3f);
     const float k2 = MP_pow(b, 1.3f);
 
@@ -234,7 +234,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     auto* result = lum ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
     if (result == nullptr) return MP_OUTOFMEMORY;
 
-    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    int radius = MP_FrameSliderRadius(MP_controlsOf(params)[MP_Controls::LocalWhitebalance::radius], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     MP_prepareGeometrySets(width, height, kWhitebalanceGeometryRow, params);
@@ -244,7 +244,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
     job.panorama = MP_UI_GetPanoramaMode();
-    job.strength = params->p[1][0] * 0.45f;
+    job.strength = MP_controlsOf(params)[MP_Controls::LocalWhitebalance::strength] * 0.45f;
     job.curve = curve.get();
     job.lumPlane = lum.get();
     const MP_MT_BandArgs args = argsFor(job, params);
