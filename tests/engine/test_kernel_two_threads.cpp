@@ -30,6 +30,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -165,24 +166,10 @@ const std::set<std::string>& twoThreadsKnownExceptions()
     return names;
 }
 
-// A picture with gradients, hard-edged patches and hashed noise.
+// The landscape of the operator tests (sky, hill, sun, fine noise) with its own noise.
 TwoThreadsImage twoThreadsPicture(std::uint32_t seed)
 {
-    TwoThreadsImage img(static_cast<std::size_t>(kTwoThreadsW) * kTwoThreadsH * 3);
-    std::uint32_t state = seed * 2654435761u + 1u;
-    for (int y = 0; y < kTwoThreadsH; ++y)
-        for (int x = 0; x < kTwoThreadsW; ++x)
-            for (int c = 0; c < 3; ++c)
-            {
-                state = state * 1664525u + 1013904223u;
-                const int noise = static_cast<int>((state >> 16) % 2001) - 1000;
-                const bool patch = ((x / 7) + (y / 5)) % 2 == 0;
-                const int clean = 8000 + 700 * x + 400 * y * (c + 1) + (patch ? 12000 : 0) - 2500 * c;
-                const int v = clean + noise;
-                img[(static_cast<std::size_t>(y) * kTwoThreadsW + x) * 3 + c] =
-                    static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-            }
-    return img;
+    return operator_testing::picture(kTwoThreadsW, kTwoThreadsH, seed);
 }
 
 // The controls of one side of a pair. Side 0: sliders from 0.45, a rising "Maskierung"
@@ -239,6 +226,39 @@ STwoThreadsRun twoThreadsRun(const char* name, const TwoThreadsImage& source, co
     return run;
 }
 
+// Starts `first` and `beside` on two threads at once, each with its band-task group:
+// `first` runs kTwoThreadsRounds times, `beside` again and again (at least once) until
+// `first` is done. Returns the results of `first` and of `beside`.
+template <class First, class Beside>
+std::pair<std::vector<STwoThreadsRun>, std::vector<STwoThreadsRun>> twoThreadsBeside(First first,
+                                                                                     Beside beside)
+{
+    std::pair<std::vector<STwoThreadsRun>, std::vector<STwoThreadsRun>> results;
+    std::atomic<bool> done{false};
+    std::latch start(2);
+    std::thread firstThread(
+        [&]
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            for (int round = 0; round < kTwoThreadsRounds; ++round)
+                results.first.push_back(first());
+            done = true;
+        });
+    std::thread besideThread(
+        [&]
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            do
+                results.second.push_back(beside());
+            while (!done);
+        });
+    firstThread.join();
+    besideThread.join();
+    return results;
+}
+
 class KernelTwoThreads : public denoise_edge_testing::EdgeKernelTest
 {
 protected:
@@ -288,29 +308,9 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     for (int i = 0; i < count; ++i)
     {
         const int j = (i + kTwoThreadsStep) % count;
-        std::vector<STwoThreadsRun> first, partner;
-        std::atomic<bool> done{false};
-        std::latch start(2);
-        std::thread firstThread(
-            [&]
-            {
-                CBandTaskGroup group;
-                start.arrive_and_wait();
-                for (int round = 0; round < kTwoThreadsRounds; ++round)
-                    first.push_back(twoThreadsRun(names[i], pictures[0], blocks[0][i]));
-                done = true;
-            });
-        std::thread partnerThread(
-            [&]
-            {
-                CBandTaskGroup group;
-                start.arrive_and_wait();
-                do
-                    partner.push_back(twoThreadsRun(names[j], pictures[1], blocks[1][j]));
-                while (!done);
-            });
-        firstThread.join();
-        partnerThread.join();
+        const auto [first, partner] =
+            twoThreadsBeside([&] { return twoThreadsRun(names[i], pictures[0], blocks[0][i]); },
+                             [&] { return twoThreadsRun(names[j], pictures[1], blocks[1][j]); });
         for (const STwoThreadsRun& run : first)
             check(i, 0, j, run);
         for (const STwoThreadsRun& run : partner)
@@ -336,28 +336,14 @@ TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
     {
         const MP_Params block = twoThreadsControls(name, 0);
         const STwoThreadsRun alone = twoThreadsRun(name, picture, block);
-        std::vector<STwoThreadsRun> runs;
-        std::atomic<bool> done{false};
-        std::latch start(2);
-        std::thread kernelThread(
-            [&]
-            {
-                CBandTaskGroup group;
-                start.arrive_and_wait();
-                for (int round = 0; round < kTwoThreadsRounds; ++round)
-                    runs.push_back(twoThreadsRun(name, picture, block));
-                done = true;
-            });
-        std::thread scribbler(
-            [&]
-            {
-                start.arrive_and_wait();
-                do
-                    operator_testing::scribbleSharedTables();
-                while (!done);
-            });
-        kernelThread.join();
-        scribbler.join();
+        const std::vector<STwoThreadsRun> runs =
+            twoThreadsBeside([&] { return twoThreadsRun(name, picture, block); },
+                             []
+                             {
+                                 operator_testing::scribbleSharedTables();
+                                 return STwoThreadsRun{};
+                             })
+                .first;
         for (const STwoThreadsRun& run : runs)
         {
             if (run == alone) continue;
