@@ -98,9 +98,11 @@ void MP_calcSinLUT(const MP_MT_BandArgs& args)
 
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
 {
-    const float* row = args.params->p[jobOfBandCallbacks(args).maskingRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
-                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
+    const float* row = args.params->p[job.maskingRow];
+    float* table = job.masking != nullptr ? job.masking : g_afMaskingLUT;
+    MP_calcCubicSplineTable(args.y0, args.y1, table, row[0], row[2], row[4], row[6], row[8], row[10], row[1],
+                            row[3], row[5], row[7], row[9], row[11]);
 }
 
 void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0,

@@ -15,8 +15,9 @@
 
 // Tables of 65,536 floats. A kernel's power, sine or weight curve belongs to its run:
 // the driver takes it (MP_CurveTable) and hands it to its callbacks in their job
-// record. The "Maskierung" table is still shared: refilled by a kernel before its
-// pixel passes and read by them, it is the kernel's until it returns.
+// record. So does the "Maskierung" table of a kernel that takes it per run
+// (MP_FrameMaskingTable with an MP_CurveTable); the shared g_afMaskingLUT is refilled by
+// the other kernels before their pixel passes and is theirs until they return.
 constexpr int MP_CURVE_TABLE_SIZE = 65536;
 extern float g_afMaskingLUT[MP_CURVE_TABLE_SIZE]; // the operator's "Maskierung" curve
 
@@ -56,6 +57,7 @@ struct MP_BandCallbackJob
     float exponent = 1.0f;            // power curve exponent
     int radius = 0;                   // footprint radius of the gradient sums, at most 500
     int maskingRow = 2;               // parameter row of the masking spline
+    float* masking = nullptr;         // the run's masking table, or null for g_afMaskingLUT
     int blendMode = 0;                // layer blend type of the final blend
     float opacity = 1.0f;             // layer opacity 0..1 of the final blend
     // Masked grey display (MP_blendRGB16WithMaskedGrey): destination is changed in place.

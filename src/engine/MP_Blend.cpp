@@ -400,8 +400,6 @@ struct GeometryJob
     const MP_Params* params = nullptr;
 };
 
-GeometryJob g_geometryJob;
-
 inline const float* setFloats(const float* row, int set)
 {
     return row + set * MP_GEOMETRY_SET_FLOATS;
@@ -499,10 +497,10 @@ void geometryRowListBand(const MP_MT_BandArgs& args)
 }
 
 // One band step of the preparation: MP_thread_count bands over [0, count), then wait.
-void runGeometryBands(MP_MT_BandFunc fn, int count)
+void runGeometryBands(MP_MT_BandFunc fn, GeometryJob& job, int count)
 {
     MP_MT_BandArgs args;
-    args.job = &g_geometryJob;
+    args.job = &job;
     MP_MT_ForEachSingleBand(count, MP_thread_count,
                             [&](int y0, int y1)
                             {
@@ -616,11 +614,10 @@ void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
     params->geometry_addam = 0;
     params->geometry_subam = 0;
 
-    GeometryJob& job = g_geometryJob;
-    job = GeometryJob();
+    GeometryJob job;
     job.width = width;
     job.height = height;
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params->panoramamode != 0;
     job.row = params->p[row];
     job.params = params;
 
@@ -664,14 +661,14 @@ void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
     }
     if (job.rebuildCount > 0)
     {
-        runGeometryBands(geometryFalloffBand, MP_GEOMETRY_FALLOFF_SIZE);
+        runGeometryBands(geometryFalloffBand, job, MP_GEOMETRY_FALLOFF_SIZE);
     }
     if (job.activeCount > 0)
     {
-        runGeometryBands(geometryColumnBand, width);
-        runGeometryBands(geometryRowBand, height);
+        runGeometryBands(geometryColumnBand, job, width);
+        runGeometryBands(geometryRowBand, job, height);
     }
-    runGeometryBands(geometryRowListBand, height);
+    runGeometryBands(geometryRowListBand, job, height);
 }
 
 float MP_calcGeometryMethodOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/,

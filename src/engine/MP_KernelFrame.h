@@ -64,6 +64,8 @@ inline void MP_FrameWritePixel(std::uint16_t* pixel, MP_float3 c)
 // ---- Job record ------------------------------------------------------------------------
 // The fields every driver's job record starts with; each driver derives its own record
 // with its derived settings. Band callbacks only read it.
+class MP_CurveTable;
+
 struct MP_MT_BandJob
 {
     int width = 0;
@@ -76,6 +78,7 @@ struct MP_MT_BandJob
     const std::uint16_t* lumPlane = nullptr; // luminance plane, width x height samples
     const std::uint16_t* maskPlane = nullptr; // second plane (a detail mask, a smoothed plane)
     const std::uint16_t* guide = nullptr;    // guide image (RGB16) or null
+    const float* masking = nullptr;          // the run's "Maskierung" table, when it takes one
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -171,6 +174,8 @@ void MP_FramePowGainTable(float* curve, float exponent);
 
 // g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
 void MP_FrameMaskingTable(int row, MP_Params* params);
+// The same into the run's own table; returns it, or null when the table could not be had.
+const float* MP_FrameMaskingTable(int row, MP_Params* params, const MP_CurveTable& table);
 
 // ---- Neighbourhoods ----------------------------------------------------------------------
 // A radius from a slider: trunc(value x 500 x preview scale x kernel multiplier), kept in

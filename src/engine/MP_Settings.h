@@ -5,8 +5,10 @@
 // The globals start with the program's initial values; engine start-up calls
 // MP_SetStartValues() to give them their start values (a few differ: kernel
 // exponent, loop-step multiplier, luminance weights, gamma, MTB size).
-// Band callbacks may read MP_panorama_mode, MP_option_flags and MP_abort while a
-// kernel runs; none of them is written until the driver has returned.
+// Band callbacks may read MP_option_flags and MP_abort while a kernel runs; neither is
+// written until the driver has returned. Kernels take the panorama switch from their
+// block (MP_Params::panoramamode, filled by the kernel runner from MP_panorama_mode);
+// the mask toolbox's blurs and the soft contrast's plane blur still read the setting.
 
 #include "engine/MP_Engine.h"
 

@@ -65,11 +65,22 @@ void MP_SetFreeHook(MP_FreeHook hook)
 
 // ---- Scratch buffer ---------------------------------------------------------------
 
-std::uint64_t MP_buffer_size = 0;
+thread_local std::uint64_t MP_buffer_size = 0;
 
 namespace
 {
-void* s_buffer = nullptr;
+// The calling thread's scratch block: every thread that runs kernels has its own, so that
+// runs on two threads never share one; it is kept from run to run and freed when its
+// thread ends.
+struct SThreadScratch
+{
+    void* block = nullptr;
+    SThreadScratch() = default;
+    SThreadScratch(const SThreadScratch&) = delete;
+    SThreadScratch& operator=(const SThreadScratch&) = delete;
+    ~SThreadScratch() { MP_Free(block); }
+};
+thread_local SThreadScratch s_scratch;
 
 // Kept work blocks, each with its size (null: an empty place); guarded by s_workMutex.
 // A plain array, so that blocks still kept at exit stay reachable.
@@ -151,18 +162,18 @@ std::uint64_t MP_KeptWorkBlockBytes()
 
 void* MP_GetBuffer(std::uint64_t size)
 {
-    if (size <= MP_buffer_size) return s_buffer;
-    MP_Free(s_buffer);
-    s_buffer = MP_Alloc(size);
+    if (size <= MP_buffer_size) return s_scratch.block;
+    MP_Free(s_scratch.block);
+    s_scratch.block = MP_Alloc(size);
     // Record the size only for a block that exists, so a failed request is retried.
-    MP_buffer_size = s_buffer != nullptr ? size : 0;
-    return s_buffer;
+    MP_buffer_size = s_scratch.block != nullptr ? size : 0;
+    return s_scratch.block;
 }
 
 void MP_ClearBuffer()
 {
-    MP_Free(s_buffer);
-    s_buffer = nullptr;
+    MP_Free(s_scratch.block);
+    s_scratch.block = nullptr;
     MP_buffer_size = 0;
     releaseWorkBlocks();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Engine state: band thread count, the shared scratch buffer, selection-mask work
+// Engine state: band thread count, the scratch buffer of each thread, selection-mask work
 // buffers, texture slots, lookup tables built at start-up, timers, the random
 // generator and a few status figures. Everything here runs on the GUI thread, one
 // engine operation at a time, except MP_RandomSlot, the work blocks and the table reads
@@ -38,13 +38,17 @@ void MP_SetFreeHook(MP_FreeHook hook);
 #include "engine/MP_Memory.h"
 
 // ---- Scratch buffer ---------------------------------------------------------------
-// Recorded size of the shared scratch buffer, in bytes.
-extern std::uint64_t MP_buffer_size;
-// The shared scratch buffer holding at least size bytes. Grow-only: a request not
-// larger than the recorded size returns the current block. Null for size 0 and when
-// the allocation fails; a failure records size 0 so that the next request retries.
+// The scratch buffer is the calling thread's own: a kernel run on one thread never sees
+// the block of a run on another, and band tasks reach it only through their job.
+// Recorded size of the calling thread's scratch buffer, in bytes.
+extern thread_local std::uint64_t MP_buffer_size;
+// The calling thread's scratch buffer holding at least size bytes. Grow-only: a request
+// not larger than the recorded size returns the current block. Null for size 0 and when
+// the allocation fails; a failure records size 0 so that the next request retries. The
+// block is freed when its thread ends.
 void* MP_GetBuffer(std::uint64_t size);
-// Frees the scratch buffer and the kept work blocks; its recorded size becomes 0.
+// Frees the calling thread's scratch buffer and the kept work blocks; its recorded size
+// becomes 0.
 void MP_ClearBuffer();
 
 // Work blocks of a kernel run (tables, the tasks' own storage, a plane of an in-place

@@ -211,6 +211,7 @@ inline void expectRobust(const SKernelCase& c)
         for (const SSize& s : sizes)
         {
             auto block = blockFor(c.name, c.setup);
+            block->panoramamode = panorama;
             const Image src = picture(s.w, s.h);
             MP_SetAllocHook(&filledAlloc<0x00>);
             const SRun one = run(c.name, c.driver, src, s.w, s.h, *block, 1, false);

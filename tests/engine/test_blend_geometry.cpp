@@ -92,9 +92,11 @@ protected:
     }
 
     // A fresh block with the sets in row kRow, prepared for width x height.
-    std::unique_ptr<MP_Params> prepare(const std::vector<GeometrySet>& sets, int width, int height)
+    std::unique_ptr<MP_Params> prepare(const std::vector<GeometrySet>& sets, int width, int height,
+                                       bool panorama = false)
     {
         auto params = std::make_unique<MP_Params>();
+        params->panoramamode = panorama ? 1 : 0;
         for (const GeometrySet& s : sets)
         {
             float* f = params->p[kRow] + s.index * MP_GEOMETRY_SET_FLOATS;
@@ -114,8 +116,7 @@ protected:
     // Every pixel against the formulas.
     void expectMatchesReference(const std::vector<GeometrySet>& sets, int width, int height, bool panorama)
     {
-        MP_UI_SetPanoramaMode(panorama ? 1 : 0);
-        const auto params = prepare(sets, width, height);
+        const auto params = prepare(sets, width, height, panorama);
         int mismatches = 0;
         for (int y = 0; y < height; ++y)
         {
@@ -223,12 +224,10 @@ TEST_F(GeometrySets, PanoramaWrapsColumnsOnly)
     expectMatchesReference(sets, 64, 48, true);
     expectMatchesReference(sets, 64, 48, false);
 
-    MP_UI_SetPanoramaMode(1);
-    const auto wrapped = prepare(sets, 64, 48);
+    const auto wrapped = prepare(sets, 64, 48, true);
     EXPECT_GT(opacity(*wrapped, 62, 5), 0.1f);
     // Rows never wrap: the set's centre row is 4.8, so the last rows stay outside.
     EXPECT_EQ(opacity(*wrapped, 10, 47), 0.0f);
-    MP_UI_SetPanoramaMode(0);
     const auto plain = prepare(sets, 64, 48);
     EXPECT_EQ(opacity(*plain, 62, 5), 0.0f);
 }

@@ -117,8 +117,13 @@ TEST_F(CombinedPrePass, PanoramaWindowWrapsAroundTheBorders)
         for (int c = 0; c < 3; ++c)
             img[(std::size_t(y) * w + w - 1) * 3 + c] = 20400;
     const Image off = runPrePass(img, w, h, prePass(1.0f, 0.0f)).image;
-    MP_UI_SetPanoramaMode(1);
-    const Image on = runPrePass(img, w, h, prePass(1.0f, 0.0f)).image;
+    const Image on = runPrePass(img, w, h,
+                                [](MP_Params& p)
+                                {
+                                    prePass(1.0f, 0.0f)(p);
+                                    p.panoramamode = 1;
+                                })
+                         .image;
     EXPECT_EQ(off[3 * w + 1], 20000);
     EXPECT_GT(on[3 * w + 1], 20000);
 }

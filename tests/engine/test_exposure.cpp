@@ -319,11 +319,11 @@ TEST_F(ExposureKernels, PanoramaNeighbourhoodsWrapAroundTheEdges)
     {
         SCOPED_TRACE(c.name);
         const auto block = blockFor(c.name, c.setup);
-        MP_UI_SetPanoramaMode(1);
+        block->panoramamode = 1;
         const Image wrapped = run(c.name, nullptr, src, w, h, *block, 3, false).image;
         const Image turned = run(c.name, nullptr, rotated(src, w, h, shift), w, h, *block, 3, false).image;
         EXPECT_EQ(rotated(wrapped, w, h, shift), turned);
-        MP_UI_SetPanoramaMode(0);
+        block->panoramamode = 0;
         const Image cut = run(c.name, nullptr, src, w, h, *block, 3, false).image;
         bool leftEdgeDiffers = false;
         for (int y = 0; y < h; ++y)

@@ -527,9 +527,10 @@ TEST_F(FusionKernels, WithoutWorkingMemoryNothingIsWritten)
 namespace
 {
 int blur(FusionPlane& source, FusionPlane& destination, int width, int height, float extent,
-         float repetitions)
+         float repetitions, bool panorama = false)
 {
     MP_Params p{};
+    p.panoramamode = panorama ? 1 : 0;
     p.p[0][0] = extent;
     p.p[1][0] = repetitions;
     return MP_calcPixelHDRlinBlurHorVer(width, height, source.data(), destination.data(), 0, 2, &p);
@@ -572,10 +573,8 @@ TEST_F(FusionKernels, PlaneBlurWrapsInPanoramaMode)
         for (int x = width - (r - 1); x < width; ++x)
             src[std::size_t(y) * width + x] = 65535;
     FusionPlane off(src.size()), on(src.size());
-    MP_UI_SetPanoramaMode(0);
     ASSERT_EQ(blur(src, off, width, height, float(r), 1.0f), MP_SUCCESS);
-    MP_UI_SetPanoramaMode(1);
-    ASSERT_EQ(blur(src, on, width, height, float(r), 1.0f), MP_SUCCESS);
+    ASSERT_EQ(blur(src, on, width, height, float(r), 1.0f, true), MP_SUCCESS);
     EXPECT_EQ(off[0], 0) << "r copies of the first sample";
     const std::int64_t s = std::int64_t(r - 1) * 65535, u = 65536 / (2 * r);
     EXPECT_EQ(on[0], ((s >> 8) * u) >> 8) << "the last r - 1 columns";

@@ -434,6 +434,7 @@ TEST_F(PaintKernels, WideFootprintsWrapNarrowPanoramas)
                                         c.setup(p);
                                         p.p[0][0] = 1.0f;
                                         p.unit_kernel_multiplier = 9.0f; // beyond the 500 tables
+                                        p.panoramamode = 1;
                                     });
         const SRun r = run(c.name, nullptr, src, 1, 6, *block, 2, false);
         EXPECT_EQ(r.result, MP_SUCCESS);

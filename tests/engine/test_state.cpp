@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -95,6 +96,36 @@ TEST_F(ScratchBuffer, FailedAllocationIsRetriedByTheNextRequest)
     EXPECT_NE(block, nullptr);
     EXPECT_EQ(MP_buffer_size, 1000u);
     EXPECT_EQ(MP_GetBuffer(50), block);
+}
+
+// Two threads that run kernels at once each write their own scratch block: neither sees the
+// other's, and a thread's block goes when the thread ends (the leak check sees none left).
+TEST_F(ScratchBuffer, EachThreadHasItsOwnBlock)
+{
+    auto* mine = static_cast<unsigned char*>(MP_GetBuffer(4096));
+    ASSERT_NE(mine, nullptr);
+    std::fill(mine, mine + 4096, 0x11);
+    void* theirs = nullptr;
+    std::uint64_t theirSize = 1;
+    bool theirsUntouched = false;
+    std::thread other(
+        [&]
+        {
+            theirSize = MP_buffer_size; // nothing yet on a new thread
+            auto* block = static_cast<unsigned char*>(MP_GetBuffer(2048));
+            theirs = block;
+            if (block == nullptr) return;
+            std::fill(block, block + 2048, 0x22);
+            theirsUntouched = std::all_of(block, block + 2048, [](unsigned char b) { return b == 0x22; });
+        });
+    other.join();
+    EXPECT_EQ(theirSize, 0u);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(theirs, static_cast<void*>(mine));
+    EXPECT_TRUE(theirsUntouched);
+    EXPECT_EQ(MP_buffer_size, 4096u);
+    EXPECT_EQ(MP_GetBuffer(100), static_cast<void*>(mine));
+    EXPECT_TRUE(std::all_of(mine, mine + 4096, [](unsigned char b) { return b == 0x11; }));
 }
 
 TEST_F(ScratchBuffer, WorkBlocksAreKeptForTheNextRunsUntilTheScratchIsCleared)

@@ -180,8 +180,12 @@ TEST_F(ToneMapping, OnePixelWideImagesAtRadiusOneEndAndUseThemselvesAsSides)
         for (int panorama : {0, 1})
         {
             MP_UI_SetPanoramaMode(panorama);
-            const SRun r =
-                tone_testing::runWith(name, src, 1, 5, [](MP_Params& p) { tmRows(p, 0.0f, 0.7f, 0.3f); });
+            const SRun r = tone_testing::runWith(name, src, 1, 5,
+                                                 [panorama](MP_Params& p)
+                                                 {
+                                                     tmRows(p, 0.0f, 0.7f, 0.3f);
+                                                     p.panoramamode = panorama;
+                                                 });
             ASSERT_EQ(r.result, MP_SUCCESS) << name;
             for (int y = 1; y < 5; ++y)
                 for (int c = 0; c < 3; ++c)

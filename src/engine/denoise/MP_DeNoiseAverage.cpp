@@ -80,7 +80,7 @@ template <bool Geometry> void subAverageRows(const MP_MT_BandArgs& args)
     const MP_FixedLuminance lum(p, 16383.0f);
     const int w = job.width;
     const int h = job.height;
-    const bool panorama = MP_panorama_mode != 0;
+    const bool panorama = p->panoramamode != 0;
     const bool geometry = Geometry && p->geometry_needed != 0;
     const float s = job.mix;
     const float a = job.amount;
@@ -181,7 +181,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
         static_cast<std::uint16_t*>(MP_GetBuffer(MP_imageSamples(width, height) * sizeof(std::uint16_t)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
-    if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
     MP_CurveTable curveTable;
     if (!curveTable) return MP_OUTOFMEMORY;
 

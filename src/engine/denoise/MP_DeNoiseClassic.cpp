@@ -36,9 +36,9 @@ bool MP_buildColumnTable(MP_WorkBuffer<int>& table, int width, int margin, bool 
     return true;
 }
 
-bool MP_buildWrapColumns(MP_WorkBuffer<int>& table, int width)
+bool MP_buildWrapColumns(MP_WorkBuffer<int>& table, int width, const MP_Params* params)
 {
-    return MP_UI_GetPanoramaMode() == 0 || MP_buildColumnTable(table, width, 1, true);
+    return params->panoramamode == 0 || MP_buildColumnTable(table, width, 1, true);
 }
 
 void MP_runClassicBatches(MP_MT_BandFunc fn, MP_MT_BandArgs args, int height, int progressEvery, float span)

@@ -139,8 +139,9 @@ inline std::uint16_t MP_median9(std::uint16_t a0, std::uint16_t a1, std::uint16_
 // table cannot be allocated.
 bool MP_buildColumnTable(MP_WorkBuffer<int>& table, int width, int margin, bool wrap);
 // The wrap-around table of the 3 x 3 windows (margin 1), built only in panorama
-// mode: the table stays empty otherwise. False when it cannot be allocated.
-bool MP_buildWrapColumns(MP_WorkBuffer<int>& table, int width);
+// mode (the block's panoramamode): the table stays empty otherwise. False when it
+// cannot be allocated.
+bool MP_buildWrapColumns(MP_WorkBuffer<int>& table, int width, const MP_Params* params);
 
 struct MP_Columns3
 {

@@ -209,7 +209,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     job.width = width;
     job.height = height;
     job.params = params;
-    job.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
+    job.panorama = params->panoramamode != 0 ? 1 : 0;
     if (passes.window)
     {
         fillWindow(job, params);

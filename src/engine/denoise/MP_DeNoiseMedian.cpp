@@ -164,7 +164,7 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
     MP_WorkBuffer<std::uint16_t> work(static_cast<std::int64_t>(MP_imageSamples(width, height)));
     if (!work) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
-    if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
 
     const auto controls = MP_controlsOf(params);
     MP_DeNoiseMedianJob job;
@@ -210,7 +210,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* sourc
     MP_WorkBuffer<std::uint16_t> second(static_cast<std::int64_t>(samples));
     if (!second) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
-    if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kGapfillGeometryRow, params);
     MP_buildClassicMaskingTable(params, CGapfillControls::masking.row);

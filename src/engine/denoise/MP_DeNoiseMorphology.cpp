@@ -143,7 +143,7 @@ int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* sourc
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
-    if (!MP_buildWrapColumns(wrap, width)) return MP_OUTOFMEMORY;
+    if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
     MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow);
@@ -289,7 +289,7 @@ int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std:
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(samples * sizeof(std::uint16_t)));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> columns;
-    if (!MP_buildColumnTable(columns, width, r, MP_UI_GetPanoramaMode() != 0)) return MP_OUTOFMEMORY;
+    if (!MP_buildColumnTable(columns, width, r, params->panoramamode != 0)) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
     buildGreyPlane(source, grey.get(), width, height, params);

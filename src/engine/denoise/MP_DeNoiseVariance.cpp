@@ -225,7 +225,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     auto* block = static_cast<unsigned char*>(MP_Alloc(2 * imageBytes + 2 * pixels));
     MP_WorkBuffer<int> wrap;
-    if (!block || !MP_buildWrapColumns(wrap, width))
+    if (!block || !MP_buildWrapColumns(wrap, width, params))
     {
         MP_Free(block);
         return MP_OUTOFMEMORY;

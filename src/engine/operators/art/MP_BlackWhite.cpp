@@ -91,7 +91,7 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
     job.radius = radius;
     job.step = step;
     job.quantile = params->p[1][0];
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params->panoramamode != 0;
     MP_prepareGeometrySets(width, height, rows.geometry, params);
 
     const std::int64_t lr = static_cast<std::int64_t>(params->lumr * 16384.0f);

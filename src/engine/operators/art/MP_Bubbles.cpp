@@ -115,7 +115,7 @@ int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* sou
     const float spread = kind == EBubbleKind::Air ? params->p[3][0] * 0.5f : params->p[3][0];
     const float cx = params->p[4][0], cy = params->p[4][1];
     const float tw = static_cast<float>(sprites[0].width);
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool panorama = params->panoramamode != 0;
     MP_SetRandomSeed(static_cast<int>(kind == EBubbleKind::Air ? kAirSeed : kSoapSeed));
     for (int i = 0; i < count; ++i)
     {

@@ -80,14 +80,15 @@ int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* sou
     float P[3];
     MP_colorTemperatureExponents(params->p[0][0], P);
     MP_WorkBuffer<float> tables(std::int64_t(3) * MP_CURVE_TABLE_SIZE);
-    if (!tables) return MP_OUTOFMEMORY;
+    const MP_CurveTable maskTable;
+    if (!tables || !maskTable) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 3, params);
-    MP_FrameMaskingTable(1, params);
+    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
     MP_MT_channelPowerLUTs(tables.get(), P);
     const float* T = tables.get();
     auto effect = [&](MP_float3 x, const std::uint16_t* px)
     {
-        const float u = g_afMaskingLUT[MP_toneUnitIndex(unitLuminance(x, params))];
+        const float u = M[MP_toneUnitIndex(unitLuminance(x, params))];
         return MP_float3{u * T[px[0]] + (1.0f - u) * x.r, u * T[MP_CURVE_TABLE_SIZE + px[1]] + (1.0f - u) * x.g,
                          u * T[2 * MP_CURVE_TABLE_SIZE + px[2]] + (1.0f - u) * x.b};
     };
@@ -191,8 +192,10 @@ int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float g = 2.0f * params->p[0][0] - 1.0f;
+    const MP_CurveTable maskTable;
+    if (!maskTable) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 3, params);
-    MP_FrameMaskingTable(1, params);
+    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
     STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
     // The processed pixel d is the base; o is the unprocessed one.
     const MP_MT_BandJob& job = pass.job;
@@ -208,7 +211,7 @@ int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source
                     std::uint16_t* d = destination + i;
                     const std::uint16_t* o = source + i;
                     const float m =
-                        g_afMaskingLUT[MP_toneIndex(params->lumr * d[0] + params->lumg * d[1] + params->lumb * d[2])];
+                        M[MP_toneIndex(params->lumr * d[0] + params->lumg * d[1] + params->lumb * d[2])];
                     for (int c = 0; c < 3; ++c)
                         d[c] = MP_toneStore(m * (g * o[c] + (1.0f - g) * d[c]) + (1.0f - m) * d[c]);
                 }
@@ -231,7 +234,7 @@ int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source
                     if (opacity > 0.0f)
                     {
                         const MP_float3 o = MP_toneUnitPixel(source + i);
-                        const float m = g_afMaskingLUT[MP_toneUnitIndex(unitLuminance(d, params))];
+                        const float m = M[MP_toneUnitIndex(unitLuminance(d, params))];
                         const MP_float3 y3{m * (g * o.r + (1.0f - g) * d.r) + (1.0f - m) * d.r,
                                            m * (g * o.g + (1.0f - g) * d.g) + (1.0f - m) * d.g,
                                            m * (g * o.b + (1.0f - g) * d.b) + (1.0f - m) * d.b};

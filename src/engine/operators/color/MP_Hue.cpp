@@ -54,13 +54,15 @@ int MP_calcPixelHSL(int width, int height, const std::uint16_t* source, std::uin
     const float dh = (params->p[0][0] - 0.5f) * 360.0f;
     const float ds = 2.0f * params->p[1][0] - 1.0f;
     const float dv = 2.0f * params->p[2][0] - 1.0f;
+    const MP_CurveTable maskTable;
+    if (!maskTable) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 5, params);
-    MP_FrameMaskingTable(3, params);
+    const float* const M = MP_FrameMaskingTable(3, params, maskTable);
     runEffect(width, height, source, destination, params, 4, 5,
               [&](MP_float3 c)
               {
                   const float lum = params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
-                  const float m = g_afMaskingLUT[static_cast<int>(lum * 65535.0f) & 0xFFFF];
+                  const float m = M[static_cast<int>(lum * 65535.0f) & 0xFFFF];
                   const SColourHSV x = MP_colourToHSV(c.r, c.g, c.b);
                   const MP_float3 t = MP_colourFromHSV(MP_colourWrapHue(x.h + dh), std::clamp(x.s + ds, 0.001f, 1.0f),
                                                        std::clamp(x.v + dv, 0.0f, 1.0f), c);

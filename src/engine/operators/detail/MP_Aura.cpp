@@ -24,8 +24,6 @@ struct SAuraJob : MP_MT_BandJob
     float mix = 0.0f;
 };
 
-SAuraJob s_auraJob;
-
 float auraSample(const SAuraJob& job, std::int64_t i)
 {
     const float l = job.curve[job.source[i]];
@@ -88,7 +86,7 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     powArgs.job = &pow;
     MP_FrameRunTablePass(MP_calcPowLUT, powArgs);
 
-    SAuraJob& job = s_auraJob;
+    SAuraJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kAuraGeometryRow - 1);
     job.blurred = blurred;
     job.curve = curve.get();

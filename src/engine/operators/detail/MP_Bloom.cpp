@@ -36,8 +36,6 @@ struct SBloomJob : MP_MT_BandJob
     std::uint16_t* out = nullptr;
 };
 
-SBloomJob s_bloomJob;
-
 MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
@@ -148,11 +146,11 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     MP_FrameMaskingTable(3, params);
     MP_MT_CalcGrey16Luminance(source, guided ? guide.get() : nullptr, lum, width, height, params);
 
-    SBloomJob& job = s_bloomJob;
+    SBloomJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGlowGeometryRow - 1);
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params->panoramamode != 0;
     job.strength = params->p[1][0] * 0.5f;
     float t[3];
     GetRGBFromTemperatur(params->p[2][0] * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
@@ -198,7 +196,7 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
                                          MP_neonLightMaskSample(source + i * 3, colour));
                              });
     const float rho = std::max(float(std::max(width, height)) * f * 0.48f - 1.0f, 2.0f);
-    if (MP_UI_GetPanoramaMode() != 0)
+    if (params->panoramamode != 0)
     {
         auto block = std::make_unique<MP_Params>();
         block->p[0][0] = rho;
@@ -208,7 +206,7 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     else
         MP_MT_BlurShortBufferKernelSize(static_cast<int>(rho), 2, width, height, mask, mask, 2, 2);
 
-    SBloomJob& job = s_bloomJob;
+    SBloomJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGlowGeometryRow - 1);
     job.glow = k * (1.0f / 32767.0f);
     job.colour = colour;

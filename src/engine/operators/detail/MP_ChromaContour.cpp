@@ -40,8 +40,6 @@ struct SChromaJob : MP_MT_BandJob
     float* curve = nullptr; // BalanceChroma's log curve, ColorContrast's scaled contrast power
 };
 
-SChromaJob s_chromaContourJob;
-
 void chromaLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
@@ -227,7 +225,7 @@ void neighbourhoodSettings(SChromaJob& job, const MP_Params* params)
     MP_applyLoopstep(&s, &r, params);
     job.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = s;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.strength = job.kind == EChromaContourKind::Contour ? (params->p[1][0] - 0.5f) * 3.0f
                                                            : (params->p[1][0] - 0.25f) * 8.0f;
 }
@@ -252,7 +250,7 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     std::uint16_t* plane = kind == EChromaContourKind::Contour ? scratch : ownPlane.get();
 
     MP_prepareGeometrySets(width, height, kChromaContourGeometryRow, params);
-    SChromaJob& job = s_chromaContourJob;
+    SChromaJob job;
     MP_FrameBeginJobLayer(job, width, height, source,
                           kind == EChromaContourKind::Contrast ? scratch : destination, params,
                           kChromaContourLayerRow);

@@ -37,12 +37,13 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
     const float v = params->p[0][0];
     const float P = intensityExponent(v);
     MP_CurveTable table;
-    if (!table) return MP_OUTOFMEMORY;
+    const MP_CurveTable maskTable;
+    if (!table || !maskTable) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 3, params);
     float* const C = table.get();
     const float scale = MP_logPowScale(P);
     MP_toneTablePass([&](int first, int end) { MP_calcLogPowLUT(C, first, end, P, scale); });
-    MP_FrameMaskingTable(1, params);
+    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
 
     // y from the offset colour x.
     auto effect = [&](MP_float3 x) -> MP_float3
@@ -51,7 +52,7 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
         const float S = L[0] + L[1] + L[2];
         const float f = S > 0.0f ? (x.r + x.g + x.b) / S : 1.0f;
         const float lum = params->lumg * x.g + params->lumr * x.r + params->lumb * x.b;
-        const float m = g_afMaskingLUT[MP_toneUnitIndex(lum)];
+        const float m = M[MP_toneUnitIndex(lum)];
         const float xs[3] = {x.r, x.g, x.b};
         float y[3];
         for (int c = 0; c < 3; ++c)

@@ -34,8 +34,6 @@ struct SExposureJob : MP_MT_BandJob
     float* curve = nullptr; // (i / 65535)^e of the run
 };
 
-SExposureJob s_exposureJob;
-
 // ---- SyntheticExposePicture --------------------------------------------------------------
 
 void syntheticExposeLUT(const MP_MT_BandArgs& args)
@@ -188,7 +186,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_
     const float g = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
     const float e = brighten ? 1.0f / (2.0f * g + 1.0f) : 2.0f * g + 1.0f;
 
-    SExposureJob& job = s_exposureJob;
+    SExposureJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.exponent = e - 1.0f;
     job.offset = brighten ? static_cast<float>(double(g) * 0.5) : static_cast<float>(-double(g) * 0.125);
@@ -212,7 +210,7 @@ int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* sour
     const float k1 = 1.0f / MP_pow(a, 1.3f);
     const float k2 = MP_pow(b, 1.3f);
 
-    SExposureJob& job = s_exposureJob;
+    SExposureJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.power = double(k1) * double(k2);
     job.table16 = table.get();
@@ -239,11 +237,11 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     MP_applyLoopstep(&step, &radius, params);
     MP_prepareGeometrySets(width, height, kWhitebalanceGeometryRow, params);
 
-    SExposureJob& job = s_exposureJob;
+    SExposureJob job;
     MP_FrameBeginJob(job, width, height, source, result, params, kWhitebalanceRows);
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.strength = MP_controlsOf(params)[MP_Controls::LocalWhitebalance::strength] * 0.45f;
     job.curve = curve.get();
     job.lumPlane = lum.get();

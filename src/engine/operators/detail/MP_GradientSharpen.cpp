@@ -26,8 +26,6 @@ struct SGradientJob : MP_MT_BandJob
     int k14 = 0;                             // the mix strength, 0..16384
 };
 
-SGradientJob s_gradientSharpenJob;
-
 // A slider value kept in 0..1 (a value from outside the slider's range, NaN as 0).
 inline float unitValue(float v)
 {
@@ -138,7 +136,7 @@ int runGradient(bool soften, int width, int height, const std::uint16_t* source,
     if (contrastResult != MP_SUCCESS) return contrastResult;
 
     MP_prepareGeometrySets(width, height, kGradientSharpenGeometryRow, params);
-    SGradientJob& job = s_gradientSharpenJob;
+    SGradientJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGradientSharpenLayerRow);
     job.mask = mask.get();
     job.contrast = contrast.get();

@@ -52,8 +52,6 @@ struct SLocalContrastJob : MP_MT_BandJob
     int panorama = 0;
 };
 
-SLocalContrastJob s_localContrastJob;
-
 void localContrastLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
@@ -248,7 +246,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
     MP_MT_InvertGrey16Mask(planes.mask, width, height, invert, params);
 
-    SLocalContrastJob& job = s_localContrastJob;
+    SLocalContrastJob job;
     job.curveRow = rows.curve;
     MP_MT_BandArgs args;
     args.params = params;
@@ -272,7 +270,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.strength = d.strength;
     job.curveRow = rows.curve;
     job.geometryRow = rows.geometry;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args, height,
                          report ? 1 : 0);
 

@@ -22,8 +22,6 @@ struct SSharpenJob : MP_MT_BandJob
     int panorama = 0;
 };
 
-SSharpenJob s_sharpenJob;
-
 // Smallest and largest plane luminance of the 3 x 3 block around (x, y).
 struct SRange
 {
@@ -71,7 +69,7 @@ bool sharpenPixel(const SSharpenJob& job, int x, int y, MP_float3& out)
                             (float((range.hi >> 1) - (range.lo >> 1) + 32768) * (float(v) * (1.0f / 65535.0f)));
         gain = 1.0f - job.strength + job.strength * (1.0f - k + k * ratio);
     }
-    const float m = g_afMaskingLUT[v];
+    const float m = job.masking[v];
     float r[3];
     for (int i = 0; i < 3; ++i)
         r[i] = std::clamp(c[i] * (1.0f - m) + c[i] * gain * m, 0.0f, 1.0f);
@@ -208,14 +206,16 @@ int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std:
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     if (plane == nullptr) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, kSharpenGeometryRow, params);
+    const MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
     MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
-    MP_FrameMaskingTable(1, params);
 
-    SSharpenJob& job = s_sharpenJob;
+    SSharpenJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSharpenGeometryRow - 1);
+    job.masking = MP_FrameMaskingTable(1, params, masking);
     job.lumPlane = plane;
     job.strength = params->p[0][0];
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
@@ -233,13 +233,13 @@ int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, s
     if (plane == nullptr) return MP_OUTOFMEMORY;
     MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
 
-    SSharpenJob& job = s_sharpenJob;
+    SSharpenJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.lumPlane = plane;
     job.strength = params->p[0][0];
     const float pull = params->p[1][0] * 16384.0f;
     job.pull14 = pull > 0.0f ? (pull < 16384.0f ? static_cast<int>(pull) : 16384) : 0;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

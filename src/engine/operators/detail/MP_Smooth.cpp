@@ -46,8 +46,6 @@ struct SSmoothJob : MP_MT_BandJob
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
-SSmoothJob s_smoothJob;
-
 void smoothLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
@@ -312,13 +310,13 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     MP_applyLoopstep(&step, &radius, params);
 
     MP_prepareGeometrySets(width, height, geometryRow, params);
-    SSmoothJob& job = s_smoothJob;
+    SSmoothJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
     job.kind = kind;
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
     job.geometryRow = geometryRow;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     job.strength = params->p[1][0];
     job.curve = curve.get();
@@ -400,7 +398,7 @@ int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, 
         MP_Free(blurred);
         return MP_OUTOFMEMORY;
     }
-    SSmoothJob& job = s_smoothJob;
+    SSmoothJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, 2 - 1);
     job.blurred = blurred;
     MP_MT_BandArgs args;

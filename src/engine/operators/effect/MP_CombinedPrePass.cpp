@@ -102,7 +102,7 @@ int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* sour
     job.height = height;
     job.source = source;
     job.staging = staging;
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params->panoramamode != 0;
     job.sigma = params->p[0][0];
     job.shadows = params->p[1][0];
     for (int i = 0; i < 3; ++i)

@@ -188,7 +188,7 @@ int runLine(int width, int height, const std::uint16_t* source, std::uint16_t* d
     job.offsetY = oy.data();
     job.samples = static_cast<int>(ox.size());
     job.amount = params->p[0][0];
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     MP_effectRunRows<K>(job, params, 1, sharpen);
     MP_effectCopyImage(destination, result, width, height);
     return MP_SUCCESS;

@@ -187,7 +187,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.lumPlane = plane;
     job.radius = radius;
     job.step = window.step;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.weight = tables.get();
     job.signedCurve = tables.get() + kSignedSize;
     job.own = tables.get() + 2 * kSignedSize;

@@ -172,7 +172,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
     const float size = std::max(float(std::max(width, height)) * smoothing * 0.48f - 1.0f, 1.0f);
     const int passes = size >= 3.0f ? 3 : (size >= 2.0f ? 2 : 1);
     int blurred;
-    if (MP_UI_GetPanoramaMode() != 0)
+    if (params->panoramamode != 0)
     {
         MP_Params blur{};
         blur.p[0][0] = size;

@@ -233,7 +233,7 @@ int runLightTuner(ELightTunerKind kind, int width, int height, const std::uint16
     if (gain) MP_FramePowGainTable(gain.get(), exponent);
 
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.plane = plane;
     job.gain = gain.get();
     job.slope = slope;

@@ -32,7 +32,7 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* sou
     if (!temporary || !columns) return MP_OUTOFMEMORY;
     auto* plane = reinterpret_cast<std::uint16_t*>(temporary.get());
     std::int64_t* column = columns.get();
-    const bool panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool panorama = params->panoramamode != 0;
     auto average = [u](std::int64_t s) { return static_cast<std::uint16_t>(((s >> 8) * u) >> 8); };
 
     for (int pass = 0; pass < n; ++pass)

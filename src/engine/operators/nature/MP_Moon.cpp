@@ -140,7 +140,7 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     moon.Rg = (2.0f * moon.k + 1.0f) * moon.R;
     moon.cx = static_cast<int>(p[5][0] * static_cast<float>(width));
     moon.cy = static_cast<int>(p[5][1] * static_cast<float>(height));
-    moon.panorama = MP_UI_GetPanoramaMode() != 0;
+    moon.panorama = params->panoramamode != 0;
     MP_prepareGeometrySets(width, height, kMoonRows.geometry, params);
     std::memset(moon.layer, 0, MP_artImageBytes(width, height));
 

@@ -161,7 +161,7 @@ int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std
     job.loopstep = job.loopstep < 1 ? 1 : job.loopstep;
 
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
-    const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
+    const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (scratch == nullptr || !columns.ok()) return MP_OUTOFMEMORY;
     MP_FrameBeginJobLayer(job, width, height, source, scratch, params, KOil::geometryRow - 1);
     MP_prepareGeometrySets(width, height, KOil::geometryRow, params);
@@ -183,7 +183,7 @@ int MP_calcPixelComicPaint(int width, int height, const std::uint16_t* source, s
     MP_WorkBuffer<std::uint16_t> plane(std::int64_t(width) * height);
     MP_WorkBuffer<float> tables(MP_ART_DIFF_SIZE + 3 * MP_CURVE_TABLE_SIZE);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
-    const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
+    const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (!plane || !tables || scratch == nullptr || !columns.ok()) return MP_OUTOFMEMORY;
 
     SComicJob job;

@@ -102,7 +102,7 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     MP_WorkBuffer<float> tables(MP_ART_DIFF_SIZE + 2 * MP_CURVE_TABLE_SIZE);
-    const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
+    const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (plane == nullptr || !tables || !columns.ok()) return MP_OUTOFMEMORY;
 
     SPencilJob job;

@@ -269,7 +269,7 @@ int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std
     SGrowth g;
     g.width = width;
     g.height = height;
-    g.panorama = MP_UI_GetPanoramaMode() != 0;
+    g.panorama = params->panoramamode != 0;
     g.labels = b.labels.get();
     g.maxdepth = maxDepthOf(params->p[0][0], params);
     const float tolerance = params->p[1][0] * 0.6f * 65535.0f;
@@ -309,7 +309,7 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
     SGrowth g;
     g.width = width;
     g.height = height;
-    g.panorama = MP_UI_GetPanoramaMode() != 0;
+    g.panorama = params->panoramamode != 0;
     g.labels = b.labels.get();
     g.maxdepth = maxDepthOf(params->p[1][0], params);
     const float t = params->p[2][0] * 0.04f;

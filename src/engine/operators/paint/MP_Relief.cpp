@@ -97,7 +97,7 @@ int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint
     auto* plane = static_cast<float*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 4));
     MP_CurveTable gain;
     MP_WorkBuffer<float> weights(2 * MP_OFFSET_TABLE_SIZE);
-    const CFramePanoramaColumns columns(MP_UI_GetPanoramaMode() != 0, width, MP_MAX_KERNEL_HEIGHT);
+    const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (plane == nullptr || !gain || !weights || !columns.ok()) return MP_OUTOFMEMORY;
 
     SPaintReliefJob job;

@@ -83,15 +83,16 @@ int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, s
     const float u = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
     const float gamma = u >= 1.0f ? u * u : u;
     MP_CurveTable table;
-    if (!table) return MP_OUTOFMEMORY;
+    const MP_CurveTable maskTable;
+    if (!table || !maskTable) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 5, params);
     float* const curve = table.get();
     powerTable(curve, gamma);
-    MP_FrameMaskingTable(3, params);
+    const float* const M = MP_FrameMaskingTable(3, params, maskTable);
 
     auto effect = [&](MP_float3 c) -> MP_float3
     {
-        const float F = g_afMaskingLUT[MP_toneUnitIndex(params->lumr * c.r + params->lumg * c.g + params->lumb * c.b)];
+        const float F = M[MP_toneUnitIndex(params->lumr * c.r + params->lumg * c.g + params->lumb * c.b)];
         auto channel = [&](float v)
         {
             const float x = std::clamp((1.0f - F) * v + F * (0.5f + k * (v + F * b - 0.5f)), 0.0f, 1.0f);
@@ -176,7 +177,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
                                   pl[i] = static_cast<std::uint16_t>(weight[std::clamp<std::int64_t>(at, 0, 65535)]);
                               }
                           });
-        if (MP_UI_GetPanoramaMode() != 0)
+        if (params->panoramamode != 0)
         {
             auto blur = std::make_unique<MP_Params>();
             blur->p[0][0] = float(size);

@@ -22,8 +22,6 @@ struct SBwPointJob : MP_MT_BandJob
     bool identityWhenFlat = true; // else a factor of 1 replaces 1 / (white - black)
 };
 
-SBwPointJob s_bwPointJob;
-
 // entry i = trunc(clamp((i / 65535 - black) / (white - black), 0, 1) x 65535); a white
 // not above the black gives the identity (or, for the RGB kernel, a factor of 1).
 void bwpointLUT(const MP_MT_BandArgs& args)
@@ -125,7 +123,7 @@ int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* so
         return MP_OUTOFMEMORY;
     }
 
-    SBwPointJob& job = s_bwPointJob;
+    SBwPointJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
     job.geometryRow = geometryRow;
     job.identityWhenFlat = kind != EBwPointKind::ManualRGB;

@@ -32,8 +32,6 @@ struct SAberrationJob : MP_MT_BandJob
     float strength = 0.0f; // k
 };
 
-SAberrationJob s_chromaticAberrationJob;
-
 void chromaticAberrationWeightLUT(const MP_MT_BandArgs& args)
 {
     MP_fillLumDiffSymRows(args, kChromaticAberrationRangeEpsilon, false, 0.0f);
@@ -120,11 +118,11 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     std::uint16_t* work = scratch + pixels;
     MP_prepareGeometrySets(width, height, kChromaticAberrationRows.geometry, params);
 
-    SAberrationJob& job = s_chromaticAberrationJob;
+    SAberrationJob job;
     MP_FrameBeginJob(job, width, height, source, work, params, kChromaticAberrationRows);
     job.radius = MP_chromaticAberrationRadius(*params);
     job.strength = params->p[1][0] * 20.0f;
-    job.panorama = MP_UI_GetPanoramaMode();
+    job.panorama = params->panoramamode;
     job.lumPlane = lum;
     MP_MT_BandArgs args;
     args.params = params;

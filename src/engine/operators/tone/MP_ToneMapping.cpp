@@ -74,8 +74,6 @@ struct STMJob : MP_MT_BandJob
     std::uint16_t* out = nullptr; // where the rows go
 };
 
-STMJob s_tmJob;
-
 // A table index trunc(v) taken modulo the table, as the chain reads its tables; values
 // beyond the int range keep to the last entry.
 int tmWrapIndex(float v)
@@ -455,12 +453,12 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     const float r2 = float(radius) * float(radius);
     MP_FrameRunRadialWeightPass(radius, tmGaussianSpace(kind) ? 65535.0f / (2.0f * r2) : 1.0f / r2, params);
 
-    STMJob& job = s_tmJob;
+    STMJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kTMGeometryRow - 1);
     job.kind = kind;
     job.radius = radius;
     job.step = step;
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params->panoramamode != 0;
     job.guided = guided;
     job.strength = tmStrength(kind, params->p[1][0]);
     job.lightCompression = params->p[2][0];

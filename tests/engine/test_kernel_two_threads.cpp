@@ -1,0 +1,361 @@
+// Any two kernels on two threads at once give what each gives alone: every kernel that
+// runs by name runs beside another one (kernel i beside kernel i + kTwoThreadsStep of the
+// table) on a second thread, each thread with its own band-task group, and each result
+// must equal, bit for bit and with the same return code, the kernel's run alone.
+//
+// The two runs differ in everything a run owns: picture, slider values, curve, layer
+// effect and the block's panorama switch. A kernel that keeps a part of its run in the
+// engine (a job record, a table it fills, a setting it reads from the engine rather than
+// from its block) gives a different result beside a partner that fills the same part.
+
+#include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Params.h"
+#include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+
+#include "engine/denoise_edge_testing.h"
+#include "engine/operator_testing.h"
+#include "engine/test_denoise_nlm_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <set>
+#include <span>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using TwoThreadsImage = std::vector<std::uint16_t>;
+
+constexpr int kTwoThreadsW = 40;
+constexpr int kTwoThreadsH = 30;
+// Partner distance in the kernel table; every kernel runs once as the first and once as
+// the second of a pair.
+constexpr int kTwoThreadsStep = 157;
+// Runs of each kernel per pair, so that the two runs overlap in more than one phase.
+constexpr int kTwoThreadsRounds = 3;
+
+// Kernels that still keep a part of their run in the engine: the tables each run refills
+// (radial and luminance-difference weights, the shared "Maskierung" table, tone
+// compression and edge protection, the tone mapping's and the mask toolbox's tables, the
+// colour module's), the engine's random generator, or a kernel of this list that they
+// call. Found by these tests and by the tables their sources use. A kernel leaves the
+// list once its state is its run's; nothing is added to it.
+const std::set<std::string>& twoThreadsKnownExceptions()
+{
+    static const std::set<std::string> names = {
+        "MP_calcPixelAddGrain",
+        "MP_calcPixelAging",
+        "MP_calcPixelAirBubbles",
+        "MP_calcPixelAnalogGrain",
+        "MP_calcPixelAquaPaintbrush",
+        "MP_calcPixelArtworkEnhance",
+        "MP_calcPixelBalanceChroma",
+        "MP_calcPixelBlackWhite",
+        "MP_calcPixelBokehBlur",
+        "MP_calcPixelBokehLight",
+        "MP_calcPixelBubble",
+        "MP_calcPixelChannelSmooth",
+        "MP_calcPixelChromaticAberration",
+        "MP_calcPixelColorClouds",
+        "MP_calcPixelColorContrast",
+        "MP_calcPixelColorEnhance",
+        "MP_calcPixelColorSmooth",
+        "MP_calcPixelColorSolarize",
+        "MP_calcPixelDeNoiseAverage",
+        "MP_calcPixelDeNoiseBanding",
+        "MP_calcPixelDeNoiseColor",
+        "MP_calcPixelDeNoiseFlatten",
+        "MP_calcPixelDeNoiseGapfill",
+        "MP_calcPixelDeNoiseIterative",
+        "MP_calcPixelDeNoiseMedian",
+        "MP_calcPixelDeNoiseMinMax",
+        "MP_calcPixelDeNoiseRecover",
+        "MP_calcPixelDeNoiseVariance",
+        "MP_calcPixelDilate",
+        "MP_calcPixelDissolve",
+        "MP_calcPixelDoppler",
+        "MP_calcPixelEnhance",
+        "MP_calcPixelErode",
+        "MP_calcPixelFire",
+        "MP_calcPixelFlash",
+        "MP_calcPixelFlattenLuminance",
+        "MP_calcPixelFocus",
+        "MP_calcPixelFractalGrain",
+        "MP_calcPixelGaussSmooth",
+        "MP_calcPixelGradientHDSharpen",
+        "MP_calcPixelGradientSoften",
+        "MP_calcPixelHDRloglinear",
+        "MP_calcPixelHDRlumentropy",
+        "MP_calcPixelHDRlumrgb",
+        "MP_calcPixelHDRquadriclinear",
+        "MP_calcPixelHDRsatlig",
+        "MP_calcPixelHatching",
+        "MP_calcPixelImageBloom",
+        "MP_calcPixelImageSmooth",
+        "MP_calcPixelKirlian",
+        "MP_calcPixelLocalContour",
+        "MP_calcPixelLocalContrast",
+        "MP_calcPixelLocalWhitebalance",
+        "MP_calcPixelLumRetinex",
+        "MP_calcPixelLuminanceContrast",
+        "MP_calcPixelMaskDeNoiseLumHD",
+        "MP_calcPixelMaskHDLumSharpen",
+        "MP_calcPixelMaskLocalContrast",
+        "MP_calcPixelNeonLight",
+        "MP_calcPixelOrnament",
+        "MP_calcPixelPaintbrush",
+        "MP_calcPixelPastell",
+        "MP_calcPixelPolarLight",
+        "MP_calcPixelPolfilter",
+        "MP_calcPixelPolygonize",
+        "MP_calcPixelPsycho",
+        "MP_calcPixelRain",
+        "MP_calcPixelReduceFog",
+        "MP_calcPixelRetinex",
+        "MP_calcPixelSkySmooth",
+        "MP_calcPixelSmoke",
+        "MP_calcPixelSnow",
+        "MP_calcPixelSoapBubbles",
+        "MP_calcPixelSoftBorderlight",
+        "MP_calcPixelSoftContour",
+        "MP_calcPixelSoftContrast",
+        "MP_calcPixelSoftDetail",
+        "MP_calcPixelSoftRGBContrast",
+        "MP_calcPixelStars",
+        "MP_calcPixelStructureDouble",
+        "MP_calcPixelStructureDust",
+        "MP_calcPixelStructureFirework",
+        "MP_calcPixelStructureLight",
+        "MP_calcPixelStructureProjection",
+        "MP_calcPixelStructureTone",
+        "MP_calcPixelStyleButtercream",
+        "MP_calcPixelStyleCross",
+        "MP_calcPixelStyleDurede",
+        "MP_calcPixelStyleHighKey",
+        "MP_calcPixelStyleHolga",
+        "MP_calcPixelStyleIndianSummer",
+        "MP_calcPixelStyleInfrared",
+        "MP_calcPixelStyleLithPrint",
+        "MP_calcPixelStyleLomo",
+        "MP_calcPixelStyleLowKey",
+        "MP_calcPixelStyleOrton",
+        "MP_calcPixelSubDeNoiseAverage",
+        "MP_calcPixelTMconstgradlum",
+        "MP_calcPixelTMfattal",
+        "MP_calcPixelTMgradlum",
+        "MP_calcPixelTMiterbrillance",
+        "MP_calcPixelTMitercontrast",
+        "MP_calcPixelTMmeandiff",
+        "MP_calcPixelTMmeanexp",
+        "MP_calcPixelTMmeanlin",
+        "MP_calcPixelTMmeanlog",
+        "MP_calcPixelVeilingGlare",
+    };
+    return names;
+}
+
+// The landscape of the operator tests (sky, hill, sun, fine noise) with its own noise.
+TwoThreadsImage twoThreadsPicture(std::uint32_t seed)
+{
+    return operator_testing::picture(kTwoThreadsW, kTwoThreadsH, seed);
+}
+
+// The controls of one side of a pair. Side 0: sliders from 0.45, a rising "Maskierung"
+// curve, normal layer at full opacity, panorama off. Side 1: sliders 0.2 higher, a falling
+// curve, layer type 3 at 60 %, panorama on. No geometry sets.
+MP_Params twoThreadsControls(const char* name, int side)
+{
+    MP_Params P = MP_TestCallerBlock();
+    const SKernelDescriptor* d = MP_findKernel(name);
+    const SKernelRows rows = d != nullptr ? d->rows : SKernelRows{};
+    const float shift = side == 0 ? 0.0f : 0.2f;
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+    {
+        if (r == rows.geometry) continue;
+        if (r == rows.curve)
+        {
+            for (int i = 0; i < 6; ++i)
+            {
+                P.p[r][2 * i] = 0.2f * static_cast<float>(i);
+                P.p[r][2 * i + 1] =
+                    side == 0 ? 0.35f + 0.13f * static_cast<float>(i) : 0.95f - 0.11f * static_cast<float>(i);
+            }
+            continue;
+        }
+        if (r == rows.layer)
+        {
+            P.p[r][0] = side == 0 ? 0.0f : 3.0f;
+            P.p[r][1] = side == 0 ? 100.0f : 60.0f;
+            continue;
+        }
+        P.p[r][0] = 0.45f + 0.07f * static_cast<float>(r % 5) + shift;
+        P.p[r][1] = 0.5f + shift;
+    }
+    MP_TestCompleteBlock(name, kTwoThreadsW, kTwoThreadsH, &P);
+    P.panoramamode = side;
+    return P;
+}
+
+struct STwoThreadsRun
+{
+    int result = 0;
+    TwoThreadsImage image;
+    bool operator==(const STwoThreadsRun&) const = default;
+};
+
+// One run by name into a separate buffer, on a copy of the block.
+STwoThreadsRun twoThreadsRun(const char* name, const TwoThreadsImage& source, const MP_Params& block)
+{
+    MP_Params P = block;
+    STwoThreadsRun run;
+    run.image.assign(source.size(), 0);
+    run.result = MP_calcPixelByName(name, kTwoThreadsW, kTwoThreadsH, source.data(), run.image.data(), 6, 6,
+                                    &P, -1, 0.0f, 0.0f);
+    return run;
+}
+
+// Starts `first` and `beside` on two threads at once, each with its band-task group:
+// `first` runs kTwoThreadsRounds times, `beside` again and again (at least once) until
+// `first` is done. Returns the results of `first` and of `beside`.
+template <class First, class Beside>
+std::pair<std::vector<STwoThreadsRun>, std::vector<STwoThreadsRun>> twoThreadsBeside(First first,
+                                                                                     Beside beside)
+{
+    std::pair<std::vector<STwoThreadsRun>, std::vector<STwoThreadsRun>> results;
+    std::atomic<bool> done{false};
+    std::latch start(2);
+    std::thread firstThread(
+        [&]
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            for (int round = 0; round < kTwoThreadsRounds; ++round)
+                results.first.push_back(first());
+            done = true;
+        });
+    std::thread besideThread(
+        [&]
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            do
+                results.second.push_back(beside());
+            while (!done);
+        });
+    firstThread.join();
+    besideThread.join();
+    return results;
+}
+
+class KernelTwoThreads : public denoise_edge_testing::EdgeKernelTest
+{
+protected:
+    void SetUp() override
+    {
+        EdgeKernelTest::SetUp();
+        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        // Small windows: even on the tiny pictures every footprint holds several samples.
+        MP_UI_SetUnitKernelMultiplier(0.1f);
+        MP_UI_SetPanoramaMode(0);
+        MP_thread_count = 2;
+        MP_jobs_per_thread = 2;
+    }
+};
+
+TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
+{
+    const std::span<const char* const> names = MP_kernelDrivers().names();
+    const int count = static_cast<int>(names.size());
+    ASSERT_EQ(count, MP_DISPATCH_KERNEL_COUNT);
+    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
+    for (const std::string& name : exceptions)
+        EXPECT_TRUE(MP_kernelDrivers().isKnown(name.c_str())) << name << " is listed but is no kernel";
+
+    const TwoThreadsImage pictures[2] = {twoThreadsPicture(11), twoThreadsPicture(12)};
+    std::vector<MP_Params> blocks[2];
+    std::vector<STwoThreadsRun> alone[2];
+    for (int side = 0; side < 2; ++side)
+        for (const char* name : names)
+        {
+            blocks[side].push_back(twoThreadsControls(name, side));
+            alone[side].push_back(twoThreadsRun(name, pictures[side], blocks[side].back()));
+        }
+
+    // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again
+    // and again beside it (at least once), so that the partner's table passes fall into
+    // the first one's pixel passes.
+    std::set<std::string> unsafe;
+    const auto check = [&](int k, int side, int other, const STwoThreadsRun& run)
+    {
+        if (run == alone[side][k]) return;
+        unsafe.insert(names[k]);
+        if (exceptions.contains(names[k])) return;
+        ADD_FAILURE() << names[k] << " beside " << names[other] << " (result " << run.result << ", alone "
+                      << alone[side][k].result << ") differs from its run alone";
+    };
+    for (int i = 0; i < count; ++i)
+    {
+        const int j = (i + kTwoThreadsStep) % count;
+        const auto [first, partner] =
+            twoThreadsBeside([&] { return twoThreadsRun(names[i], pictures[0], blocks[0][i]); },
+                             [&] { return twoThreadsRun(names[j], pictures[1], blocks[1][j]); });
+        for (const STwoThreadsRun& run : first)
+            check(i, 0, j, run);
+        for (const STwoThreadsRun& run : partner)
+            check(j, 1, i, run);
+    }
+    // NIVOREL_PRINT_UNSAFE lists the kernels that differed, listed ones included: a race
+    // need not show in every run, so a kernel leaves the list by its source, not by one run.
+    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
+        for (const std::string& name : unsafe)
+            std::printf("two threads unsafe: %s\n", name.c_str());
+}
+
+// Every kernel beside a thread that rewrites the tables runs used to share (the radial
+// weights, the luminance-difference weights and the "Maskierung" curve) again and again:
+// a kernel that reads one of them in its pixel passes reads what the other thread wrote.
+TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
+{
+    const std::span<const char* const> names = MP_kernelDrivers().names();
+    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
+    const TwoThreadsImage picture = twoThreadsPicture(13);
+    std::set<std::string> unsafe;
+    for (const char* name : names)
+    {
+        const MP_Params block = twoThreadsControls(name, 0);
+        const STwoThreadsRun alone = twoThreadsRun(name, picture, block);
+        const std::vector<STwoThreadsRun> runs =
+            twoThreadsBeside([&] { return twoThreadsRun(name, picture, block); },
+                             []
+                             {
+                                 operator_testing::scribbleSharedTables();
+                                 return STwoThreadsRun{};
+                             })
+                .first;
+        for (const STwoThreadsRun& run : runs)
+        {
+            if (run == alone) continue;
+            unsafe.insert(name);
+            if (!exceptions.contains(name))
+                ADD_FAILURE() << name << " (result " << run.result << ", alone " << alone.result
+                              << ") reads a table another run rewrites";
+        }
+    }
+    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
+        for (const std::string& name : unsafe)
+            std::printf("two threads unsafe: %s\n", name.c_str());
+}
+
+} // namespace
