@@ -30,7 +30,7 @@ int MP_calcLUTSignedCurve(float v);
 // reads the source, later ones the destination. A null work image or r < 1 does
 // nothing. MP_SUCCESS, or MP_OUTOFMEMORY (nothing written) when the running sums
 // cannot be allocated.
-int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
+[[nodiscard]] int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
                         uint16_t* destination, uint16_t* work);
 
 // Builds the guide image of source into guide (width x height pixels, three

@@ -16,15 +16,15 @@
 
 struct MP_Params;
 
-int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+[[nodiscard]] int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+[[nodiscard]] int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                          int dstBpp, MP_Params* params);
-int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+[[nodiscard]] int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                  int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+[[nodiscard]] int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                           int dstBpp, MP_Params* params);
-int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+[[nodiscard]] int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                         int dstBpp, MP_Params* params);
 
 // The three power exponents of ColorTemperature at "Temperatur" p, cross-balanced and kept

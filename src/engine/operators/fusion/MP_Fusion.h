@@ -68,10 +68,10 @@ enum EFocusMeasure : int
     MP_FOCUS_VAR = 2,
     MP_FOCUS_RGB = 3,
 };
-int MP_calcHDRfocusstackByMeasure(int measure, int width, int height, const std::uint16_t* source,
+[[nodiscard]] int MP_calcHDRfocusstackByMeasure(int measure, int width, int height, const std::uint16_t* source,
                                   std::uint16_t* destination, int spare, int bytesPerPixel,
                                   MP_Params* params);
-int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height, const std::uint16_t* source,
+[[nodiscard]] int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height, const std::uint16_t* source,
                                          std::uint16_t* destination, int spare, int bytesPerPixel,
                                          MP_Params* params);
 

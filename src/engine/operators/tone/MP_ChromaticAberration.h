@@ -10,7 +10,7 @@
 
 struct MP_Params;
 
-int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source,
+[[nodiscard]] int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source,
                                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // The neighbourhood radius of the block: trunc(p[0] x 30 x preview scale x kernel

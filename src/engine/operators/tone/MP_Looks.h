@@ -14,9 +14,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+[[nodiscard]] int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+[[nodiscard]] int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                         int dstBpp, MP_Params* params);
-int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+[[nodiscard]] int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int srcBpp, int dstBpp, MP_Params* params);
