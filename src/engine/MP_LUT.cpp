@@ -181,8 +181,8 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
         if (maskRadius >= 0.001f)
         {
             MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
-            maskBlurred =
-                MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius, s_colmap.blurWork) == MP_SUCCESS;
+            maskBlurred = MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius,
+                                                     s_colmap.blurWork) == MP_SUCCESS;
             MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
         }
         // Without the blurred guide (or its blurred mask) the guide keeps its sharp values.
@@ -209,7 +209,8 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
     }
     else if (maskFactor == 0.0f && s_colmap.blurWork)
         // A blur that cannot be had writes nothing: the guide keeps its sharp values, as above.
-        static_cast<void>(MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork));
+        static_cast<void>(
+            MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork));
     MP_free_TMcalcColmap();
 }
 

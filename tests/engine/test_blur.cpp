@@ -94,25 +94,32 @@ TEST_F(Blur, PassSchedules)
         for (int r : radii)
         {
             if (wrap)
-                EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(r, 1).get()), MP_SUCCESS);
+                EXPECT_EQ(
+                    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(r, 1).get()),
+                    MP_SUCCESS);
             else
-                EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, plane.data(), plane.data(), 2, 2), MP_SUCCESS);
+                EXPECT_EQ(
+                    MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, plane.data(), plane.data(), 2, 2),
+                    MP_SUCCESS);
         }
         return plane;
     };
     // Size 10 over 3 passes: ceil(10 / 3) = 4 gives 4, 4, 2 ...
     auto plane = src;
-    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(10, 3, w, h, plane.data(), plane.data(), 2, 2), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(10, 3, w, h, plane.data(), plane.data(), 2, 2),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({4, 4, 2}, false));
     // ... the wrap-around member takes (10 + 1) / 3 = 3 three times.
     plane = src;
-    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(10, 3).get()), MP_SUCCESS);
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(10, 3).get()),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({3, 3, 3}, true));
     // The member with a work plane divides evenly: 10 / 3 = 3.
     std::vector<uint16_t> work(w * h);
     plane = src;
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2,
-                                                      work.data()), MP_SUCCESS);
+                                                                work.data()),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({3, 3, 3}, false));
 }
 
@@ -122,7 +129,8 @@ TEST_F(Blur, WrapAroundSpreadsToBothEnds)
     std::vector<uint16_t> plane(w * h, 0);
     for (int y = 0; y < h; ++y)
         plane[y * w] = 60000;
-    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(2, 1).get()), MP_SUCCESS);
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(2, 1).get()),
+              MP_SUCCESS);
     for (int y = 0; y < h; ++y)
     {
         EXPECT_GT(plane[y * w], 0);
@@ -133,7 +141,9 @@ TEST_F(Blur, WrapAroundSpreadsToBothEnds)
     std::vector<int16_t> signedPlane(w * h, 0);
     for (int y = 0; y < h; ++y)
         signedPlane[y * w] = -30000;
-    EXPECT_EQ(MP_BlurShortBufferSeamless(w, h, signedPlane.data(), signedPlane.data(), 2, 2, block(1, 1).get()), MP_SUCCESS);
+    EXPECT_EQ(
+        MP_BlurShortBufferSeamless(w, h, signedPlane.data(), signedPlane.data(), 2, 2, block(1, 1).get()),
+        MP_SUCCESS);
     EXPECT_LT(signedPlane[w - 1], 0);
     EXPECT_EQ(signedPlane[w - 1], signedPlane[1]);
     EXPECT_EQ(signedPlane[5], 0);
@@ -242,14 +252,20 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
         {
             std::vector<std::vector<uint16_t>> out;
             std::vector<uint16_t> a(src.size()), b(src.size()), c(src.size()), d(src.size()), e(src.size());
-            EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6), MP_SUCCESS);
-            EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(6, 2, s.w, s.h, src.data(), b.data(), 6, 6), MP_SUCCESS);
-            EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, s.w, s.h * 3, src.data(), c.data(), 2, 2), MP_SUCCESS);
-            EXPECT_EQ(MP_MT_BlurShortBufferKernelSize(5, 1, s.w, s.h * 3, reinterpret_cast<const int16_t*>(src.data()),
-                                            reinterpret_cast<int16_t*>(d.data()), 2, 2), MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(6, 2, s.w, s.h, src.data(), b.data(), 6, 6),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, s.w, s.h * 3, src.data(), c.data(), 2, 2),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurShortBufferKernelSize(5, 1, s.w, s.h * 3,
+                                                      reinterpret_cast<const int16_t*>(src.data()),
+                                                      reinterpret_cast<int16_t*>(d.data()), 2, 2),
+                      MP_SUCCESS);
             EXPECT_EQ(MP_MT_BlurRGB16BufferVertical(4, s.w, s.h, src.data(), e.data(), 0, 0), MP_SUCCESS);
             std::vector<float> f(src.begin(), src.end()), g(f.size());
-            EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12), MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12),
+                      MP_SUCCESS);
             // The float results bit for bit.
             std::vector<uint16_t> gf(g.size() * 2);
             std::memcpy(gf.data(), g.data(), g.size() * sizeof(float));

@@ -82,7 +82,8 @@ SContractRun contractRun(const char* name, const MP_Params& block, const Image& 
     SContractAllocs::made = 0;
     SContractAllocs::refused = refused;
     MP_SetAllocHook(&SContractAllocs::alloc);
-    const operator_testing::SRun r = operator_testing::run(name, nullptr, src, kContractW, kContractH, block, 1, false);
+    const operator_testing::SRun r =
+        operator_testing::run(name, nullptr, src, kContractW, kContractH, block, 1, false);
     MP_SetAllocHook(nullptr);
     SContractAllocs::refused = -1;
     MP_ClearBuffer();
@@ -169,7 +170,7 @@ TEST_P(KernelAllocContract, EveryRefusedAllocationGivesThePictureOrNothing)
                 if (trace)
                     std::printf("%s layer %d: allocation %d of %d (%zu bytes): %s\n", d.name, layerType, k,
                                 normal.allocations, SContractAllocs::refusedBytes.load(),
-                                refused.result != MP_SUCCESS      ? "failure"
+                                refused.result != MP_SUCCESS    ? "failure"
                                 : refused.image == normal.image ? "the picture"
                                                                 : "another picture");
                 if (refused.allocations <= k)
@@ -180,7 +181,8 @@ TEST_P(KernelAllocContract, EveryRefusedAllocationGivesThePictureOrNothing)
                 if (const SDeliberateFallback* fallback = deliberateFallback(d.name, k))
                 {
                     EXPECT_EQ(refused.result, MP_SUCCESS) << "allocation " << k << ": " << fallback->picture;
-                    const Image& picture = fallbackPictures.try_emplace(fallback->first, refused.image).first->second;
+                    const Image& picture =
+                        fallbackPictures.try_emplace(fallback->first, refused.image).first->second;
                     EXPECT_EQ(refused.image, picture) << "allocation " << k << ": " << fallback->picture;
                     continue;
                 }
@@ -188,7 +190,8 @@ TEST_P(KernelAllocContract, EveryRefusedAllocationGivesThePictureOrNothing)
                 // same run would mostly repeat it.
                 if (refused.result == MP_SUCCESS)
                 {
-                    EXPECT_EQ(refused.image, normal.image) << "success with another picture, allocation " << k;
+                    EXPECT_EQ(refused.image, normal.image)
+                        << "success with another picture, allocation " << k;
                     if (refused.image != normal.image) break;
                 }
                 else
@@ -221,9 +224,9 @@ const SContractFamily kContractFamilies[] = {
 } // namespace
 
 // One suite per family, so that the families run side by side.
-#define NIVOREL_CONTRACT_FAMILY(index, suite)                                                                          \
-    INSTANTIATE_TEST_SUITE_P(suite, KernelAllocContract, testing::Values(kContractFamilies[index]),                    \
-                             [](const testing::TestParamInfo<SContractFamily>& info)                                    \
+#define NIVOREL_CONTRACT_FAMILY(index, suite)                                                                \
+    INSTANTIATE_TEST_SUITE_P(suite, KernelAllocContract, testing::Values(kContractFamilies[index]),          \
+                             [](const testing::TestParamInfo<SContractFamily>& info)                         \
                              { return std::string(info.param.title); });
 NIVOREL_CONTRACT_FAMILY(0, Tone)
 NIVOREL_CONTRACT_FAMILY(1, Detail)

@@ -12,9 +12,10 @@ struct MP_Params;
 // buffer). MP_OUTOFMEMORY when a work buffer cannot be had; the destination is then
 // untouched.
 [[nodiscard]] int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
-[[nodiscard]] int MP_calcPixelDitherFS(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                         int srcBpp, int dstBpp, MP_Params* params);
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params);
+[[nodiscard]] int MP_calcPixelDitherFS(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // Largest number of extra scales of RemoveArtifacts: the control's range 0..1 gives
 // 1 to 9, the largest scale a radius of 511 pixels.

@@ -442,8 +442,8 @@ struct ThirdCopy
         if (pixels == nullptr) return;
         const float fw = static_cast<float>(width);
         const float fh = static_cast<float>(height);
-        if (MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), fw, fh,
-                                    0.0f, 0.0f, fw, fh, image, pixels) != MP_SUCCESS)
+        if (MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), fw,
+                                    fh, 0.0f, 0.0f, fw, fh, image, pixels) != MP_SUCCESS)
         {
             // Without the reduced copy the estimate has no pixels, as when the block is refused.
             MP_Free(pixels);

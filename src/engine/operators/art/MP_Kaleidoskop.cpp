@@ -102,7 +102,8 @@ int MP_calcPixelKaleidoskop(int width, int height, const std::uint16_t* source, 
     constexpr SKernelRows toneRows = MP_kernelIn(MP_toneKernels, MP_Kernel::WeighedBW).rows;
     MP_toneSetPlainRows(P, toneRows);
     progress.slice(0.8f, 0.9f);
-    if (const int status = MP_calcPixelWeighedBW(width, height, in, A, srcBpp, dstBpp, &P); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelWeighedBW(width, height, in, A, srcBpp, dstBpp, &P);
+        status != MP_SUCCESS)
         return status;
     progress.report(0.9f);
 

@@ -417,7 +417,8 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
         constexpr SKernelRows waxRows = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows;
         MP_toneSetPlainRows(P, waxRows);
         progress.slice(0.5f, 0.85f);
-        if (const int status = MP_calcPixelWaxPaint(width, height, W, W, srcBpp, dstBpp, &P); status != MP_SUCCESS)
+        if (const int status = MP_calcPixelWaxPaint(width, height, W, W, srcBpp, dstBpp, &P);
+            status != MP_SUCCESS)
             return status;
     }
     progress.report(0.85f);

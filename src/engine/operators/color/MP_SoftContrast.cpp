@@ -53,8 +53,8 @@ inline MP_float3 greyGain(float l, std::int16_t plane, float absS, float& m)
 
 // Blurs the plane in place: seamless in panorama mode (when allowed), through the caller's
 // work buffer when given. The blur's result (MP_OUTOFMEMORY when its work buffer cannot be had).
-[[nodiscard]] int blurPlane(std::int16_t* plane, int width, int height, int size, int passes, std::int16_t* work,
-                            bool allowSeamless)
+[[nodiscard]] int blurPlane(std::int16_t* plane, int width, int height, int size, int passes,
+                            std::int16_t* work, bool allowSeamless)
 {
     if (allowSeamless && MP_UI_GetPanoramaMode() != 0)
     {
@@ -64,7 +64,8 @@ inline MP_float3 greyGain(float l, std::int16_t plane, float absS, float& m)
         return MP_BlurShortBufferSeamless(width, height, plane, plane, 2, 2, &local);
     }
     if (work != nullptr)
-        return MP_MT_BlurShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, work);
+        return MP_MT_BlurShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2,
+                                                         work);
     return MP_MT_BlurShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
 }
 
@@ -134,9 +135,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
 // The kernel on the picture in image (already holding the source), with its buffers.
 // The planes come from the source; the destination is written only once they are all had.
 [[nodiscard]] int runLumSoft(const SLumSoft& set, int width, int height, const std::uint16_t* source,
-                             std::uint16_t* destination, MP_Params* params,
-                             std::int16_t* plane, std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve,
-                             int g1, int g2)
+                             std::uint16_t* destination, MP_Params* params, std::int16_t* plane,
+                             std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve, int g1, int g2)
 {
     const std::uint16_t* guide = nullptr;
     if (MP_UI_GetOptionFlags() > 0)
@@ -164,7 +164,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
                              {
                                  for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
                                  {
-                                     const std::int64_t R = source[3 * i], G = source[3 * i + 1], B = source[3 * i + 2];
+                                     const std::int64_t R = source[3 * i], G = source[3 * i + 1],
+                                                        B = source[3 * i + 2];
                                      std::int64_t L;
                                      if (guide != nullptr)
                                          L = (((R * guide[3 * i]) >> 1) + ((G * guide[3 * i + 1]) >> 1) +
@@ -175,7 +176,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
                                      plane[i] = static_cast<std::int16_t>(invert ? 32767 - L : L);
                                  }
                              });
-    if (const int blurred = blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
+    if (const int blurred =
+            blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
         blurred != MP_SUCCESS)
         return blurred;
 
@@ -249,8 +251,8 @@ int lumSoftDriver(ELumSoft kind, int width, int height, const std::uint16_t* sou
         return MP_OUTOFMEMORY;
     }
     MP_prepareGeometrySets(width, height, set.geometryRow, params);
-    const int result =
-        runLumSoft(set, width, height, source, destination, params, plane.get(), guide.get(), nullptr, curve.get(), g1, g2);
+    const int result = runLumSoft(set, width, height, source, destination, params, plane.get(), guide.get(),
+                                  nullptr, curve.get(), g1, g2);
     if (reportsEnd) reportEnd();
     return result;
 }
@@ -318,7 +320,8 @@ int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* sou
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SLumSoft set = lumSoftSettings(ELumSoft::Contrast, params);
     MP_prepareGeometrySets(width, height, set.geometryRow, params);
-    return runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork, nullptr, g1, g2);
+    return runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork, nullptr, g1,
+                      g2);
 }
 
 int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int g1,
@@ -335,7 +338,8 @@ int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* sourc
     {
         const SLumSoft set = lumSoftSettings(ELumSoft::Detail, params);
         MP_prepareGeometrySets(width, height, set.geometryRow, params);
-        const int result = runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork, nullptr, g1, g2);
+        const int result = runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork,
+                                      nullptr, g1, g2);
         if (result != MP_SUCCESS)
         {
             reportEnd();

@@ -361,10 +361,10 @@ int MP_UI_CalcThumbnailStrip(int frameWidth, int frameHeight, int stripWidth, in
     const float lastThumbnail = static_cast<float>(std::max(count - 1, 1));
     auto resample = [&](int frame, uint16_t* out)
     {
-        return MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(stripHeight), static_cast<float>(w),
-                                static_cast<float>(frameWidth), static_cast<float>(frameHeight), 0.0f, 0.0f,
-                                static_cast<float>(frameWidth), static_cast<float>(frameHeight),
-                                frames[frame], out);
+        return MP_MT_ResampleRGB16Rect(
+            static_cast<float>(w), static_cast<float>(stripHeight), static_cast<float>(w),
+            static_cast<float>(frameWidth), static_cast<float>(frameHeight), 0.0f, 0.0f,
+            static_cast<float>(frameWidth), static_cast<float>(frameHeight), frames[frame], out);
     };
     for (int j = 0; j < count; ++j)
     {

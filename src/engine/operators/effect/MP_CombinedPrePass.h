@@ -13,4 +13,4 @@
 struct MP_Params;
 
 [[nodiscard]] int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int, int, MP_Params* params);
+                                              std::uint16_t* destination, int, int, MP_Params* params);

@@ -109,7 +109,7 @@ template <class K> void MP_geometryRowsBlend(const MP_MT_BandArgs& args)
 // when the work image or the table cannot be had (the destination untouched).
 template <class K>
 [[nodiscard]] int MP_geometryRun(typename K::Job& job, int width, int height, const std::uint16_t* source,
-                   std::uint16_t* destination, MP_Params* params, int progressCadence = 8)
+                                 std::uint16_t* destination, MP_Params* params, int progressCadence = 8)
 {
     const std::uint64_t rowBytes = std::uint64_t(width) * 6;
     auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(rowBytes * std::uint64_t(height)));

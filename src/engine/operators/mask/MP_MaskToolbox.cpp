@@ -145,8 +145,8 @@ int blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffe
     }
     const int size = static_cast<int>(radius);
     if (withBuffer)
-        return MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2, 2,
-                                                                 work);
+        return MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2,
+                                                                 2, work);
     return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
 }
 

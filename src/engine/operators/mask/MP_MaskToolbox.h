@@ -45,9 +45,11 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
 [[nodiscard]] int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius);
 // The same with the caller's work plane (width x height samples, overwritten) as
 // the blur's intermediate buffer; each pass takes trunc(radius) / passes.
-[[nodiscard]] int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work);
+[[nodiscard]] int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius,
+                                                 uint16_t* work);
 // The name the guide image and the mask-guided kernels use for it.
-[[nodiscard]] inline int MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, float radius, uint16_t* work)
+[[nodiscard]] inline int MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, float radius,
+                                                    uint16_t* work)
 {
     return MP_MT_BlurGrey16MaskWithBuffer(mask, width, height, radius, work);
 }

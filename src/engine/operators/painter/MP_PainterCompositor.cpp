@@ -134,7 +134,8 @@ struct SRect
         s_work.region = static_cast<std::uint16_t*>(MP_Alloc(samples * 2));
         s_work.regionSamples = s_work.region != nullptr ? samples : 0;
     }
-    if (s_work.region == nullptr) return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
+    if (s_work.region == nullptr)
+        return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
     for (int y = ay; y < by; ++y)
         std::memcpy(s_work.region + std::size_t(y - ay) * rw, scratch + std::size_t(y) * W + ax,
                     std::size_t(rw) * 2);
@@ -148,7 +149,8 @@ struct SRect
     return MP_SUCCESS;
 }
 
-[[nodiscard]] int prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r, std::uint16_t* scratch)
+[[nodiscard]] int prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r,
+                                 std::uint16_t* scratch)
 {
     const int W = d.iWidth, H = d.iHeight;
     if (kind == eBlurredInput)

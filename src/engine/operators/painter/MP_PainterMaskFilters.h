@@ -29,4 +29,4 @@
 // destination = source (mode 0), max (1), min (2) or |destination - source| (3); any
 // other mode changes nothing and succeeds. MP_NORESOLUTION, MP_ZEROPOINTER as above.
 [[nodiscard]] int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const std::uint16_t* source,
-                                   std::uint16_t* destination);
+                                                 std::uint16_t* destination);

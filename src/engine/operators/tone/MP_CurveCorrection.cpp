@@ -126,7 +126,8 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
         *local = *params;
         dynamicCurve(*local, E, G);
         progress.slice(0.3f * float(pass), 0.3f * float(pass + 1));
-        const int curved = MP_calcPixelGradationLagrange(width, height, pass == 0 ? source : w, w, 6, 6, local.get());
+        const int curved =
+            MP_calcPixelGradationLagrange(width, height, pass == 0 ? source : w, w, 6, 6, local.get());
         if (curved != MP_SUCCESS) return curved;
     }
     *local = *params;
@@ -258,14 +259,16 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
     for (int k = 0; k < 3; ++k)
         std::copy(local->p[k], local->p[k] + 12, curves->p[k]);
     progress.slice(0.0f, 0.45f);
-    if (const int status = MP_calcPixelColorGradation(width, height, source, w, 6, 6, local.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelColorGradation(width, height, source, w, 6, 6, local.get());
+        status != MP_SUCCESS)
         return status;
     MP_toneClearRows(*local, 0, 10);
     calibrationCurve(*local, 0, mean, kL, D);
     MP_toneSetPlainLayer(*local, 1);
     std::copy(local->p[0], local->p[0] + 12, curves->p[3]);
     progress.slice(0.45f, 0.9f);
-    if (const int status = MP_calcPixelGradationLagrange(width, height, w, w, 6, 6, local.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelGradationLagrange(width, height, w, w, 6, 6, local.get());
+        status != MP_SUCCESS)
         return status;
     if (show) drawCurves(w, width, height, *curves, table.get());
     progress.report(0.9f);

@@ -48,7 +48,8 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     MP_toneSetSpline(*P, 2, kKnots, kMidtones);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
-    if (const int status = MP_calcPixelLocalContrast(width, height, source, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelLocalContrast(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     progress.slice(0.4f, 0.6f);
     slider(*P, 0, 1.0f);
@@ -72,7 +73,8 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     slider(*P, 1, 0.5f);
     MP_toneSetPlainLayer(*P, 2);
     MP_toneClearRows(*P, 3, 3);
-    if (const int status = MP_calcPixelColorLightShadow(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelColorLightShadow(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     progress.slice(0.8f, 0.9f);
     const float m = 1.0f - 0.4f * h;
@@ -81,13 +83,15 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     MP_toneSetSpline(*P, 0, kKnots, darker);
     MP_toneSetPlainLayer(*P, 1);
     MP_toneClearRows(*P, 2, 2);
-    if (const int status = MP_calcPixelGradationLagrange(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelGradationLagrange(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     progress.slice(0.9f, 1.0f);
     MP_toneSetPlainLayer(*P, 0);
     MP_toneClearRows(*P, 1, 1);
     MP_GetLuminanceMinMax(float(width), float(height), W, &P->lummin, &P->lummax);
-    if (const int status = MP_calcPixelautomaticbwpoint(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelautomaticbwpoint(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     MP_toneCompositeFinish(width, height, source, W, destination, params, 3, 4);
     progress.report(1.0f);
@@ -154,7 +158,8 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
     slider(*P, 0, 0.25f * s);
     MP_toneClearRows(*P, 1, 2);
     P->p[1][1] = std::sqrt(std::max(s, 0.0f)) * 100.0f;
-    if (const int status = MP_calcPixelWeighedBW(width, height, source, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelWeighedBW(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     progress.slice(1.0f / 3.0f, 2.0f / 3.0f);
     slider(*P, 0, 1.0f);
@@ -176,7 +181,8 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
         MP_toneSetSpline(*P, 2, kKnots, hump);
         MP_toneSetPlainLayer(*P, 3);
         MP_toneClearRows(*P, 4, 4);
-        if (const int status = MP_calcPixelLocalContrast(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        if (const int status = MP_calcPixelLocalContrast(width, height, W, W, 6, 6, P.get());
+            status != MP_SUCCESS)
             return status;
     }
     MP_toneCompositeFinish(width, height, source, W, destination, params, 1, 2);
@@ -206,7 +212,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
     MP_toneSetSpline(*P, 1, kKnots, kFlat);
     MP_toneSetPlainLayer(*P, 2);
     MP_toneClearRows(*P, 3, 3);
-    if (const int status = MP_calcPixelColorIntensity(width, height, source, W, 6, 6, P.get()); status != MP_SUCCESS)
+    if (const int status = MP_calcPixelColorIntensity(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
         return status;
     progress.slice(0.5f, 1.0f);
     slider(*P, 0, sm);
@@ -243,7 +250,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
                                          B[i] = static_cast<std::uint16_t>(own / 3);
                                      }
                              });
-    if (const int status = MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, A, A, 2, 2); status != MP_SUCCESS)
+    if (const int status = MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, A, A, 2, 2);
+        status != MP_SUCCESS)
         return status;
 
     // Tone-band weights around the base luminance (14-bit amounts) and the re-exposure curve.

@@ -165,7 +165,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterLayerAndClear(*P, 3);
             iterStep("soft detail");
-            if (const int status = MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -180,7 +182,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterLayerAndClear(*P, 3);
             iterStep("local contrast");
-            if (const int status = MP_calcPixelLocalContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B, A); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelLocalContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B, A);
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -190,7 +194,8 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             iterFlat(*P, 1, 1.0f);
             iterLayerAndClear(*P, 2);
             iterStep("vibrance");
-            if (const int status = MP_calcPixelColorVibrance(width, height, W, W, srcBpp, dstBpp, P.get()); status != MP_SUCCESS)
+            if (const int status = MP_calcPixelColorVibrance(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -206,7 +211,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 0, kIterKnotX, y);
             iterLayerAndClear(*P, 1);
             iterStep("gradation");
-            if (const int status = MP_calcPixelGradationLagrange(width, height, W, W, srcBpp, dstBpp, P.get()); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelGradationLagrange(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -220,7 +227,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
                 std::clamp((0.5f * set.shadows - 0.5f * set.lightShadowContrast) / n, -0.5f, 0.5f) + 0.5f;
             iterLayerAndClear(*P, 4);
             iterStep("light and shadow");
-            if (const int status = MP_calcPixelLightShadowIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelLightShadowIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B);
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -232,7 +241,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             P->p[2][1] = std::sqrt(std::max(set.balanceShadows, set.balanceHighlights)) * 100.0f;
             MP_toneClearRows(*P, 3, 3);
             iterStep("balance");
-            if (const int status = MP_calcPixelBalanceShadowLight(width, height, W, W, srcBpp, dstBpp, P.get()); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelBalanceShadowLight(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
                 return status;
             advance();
         }
@@ -245,7 +256,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
                 P->p[2][0] = (brillance != 0 ? 0.2f : 0.1f) * set.aura / n;
                 iterLayerAndClear(*P, 3);
                 iterStep("aura");
-                if (const int status = MP_calcPixelGaussAuraIter(2, width, height, W, W, srcBpp, dstBpp, P.get(), B, A); status != MP_SUCCESS)
+                if (const int status =
+                        MP_calcPixelGaussAuraIter(2, width, height, W, W, srcBpp, dstBpp, P.get(), B, A);
+                    status != MP_SUCCESS)
                     return status;
             }
             advance();
@@ -257,7 +270,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             P->p[1][0] = 0.5f + std::min(0.5f, intensity * 0.5f / quarter);
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterFalling);
             iterStep("soft detail");
-            if (const int status = MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
                 return status;
         }
         else if (brillance != 0)
@@ -265,7 +280,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             P->p[1][0] = 0.5f - std::min(0.5f, intensity * 0.1f / quarter);
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterStep("soft contrast");
-            if (const int status = MP_calcPixelSoftContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16); status != MP_SUCCESS)
+            if (const int status =
+                    MP_calcPixelSoftContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
                 return status;
         }
         advance();
