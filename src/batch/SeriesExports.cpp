@@ -386,13 +386,18 @@ void saveVideo(ISeriesExportHost& host, int quality, const QString& title, const
                 [&](int k)
                 {
                     std::memset(pixels, 0, canvasBytes);
-                    MP_MT_ResampleRGB16Rect(float(picture.width), float(picture.height),
-                                            float(QuickTimeMovie::kFrameWidth), w, h, 0.03f * w, 0.03f * h,
-                                            0.97f * w, 0.97f * h, frame.get(),
-                                            pixels + (std::size_t(picture.y0) * QuickTimeMovie::kFrameWidth +
-                                                      std::size_t(picture.x0)) *
-                                                         3);
                     const QString file = QuickTimeMovie::FramePath(folder, k);
+                    // A frame that cannot be made small is a frame that could not be written.
+                    if (MP_MT_ResampleRGB16Rect(
+                            float(picture.width), float(picture.height), float(QuickTimeMovie::kFrameWidth),
+                            w, h, 0.03f * w, 0.03f * h, 0.97f * w, 0.97f * h, frame.get(),
+                            pixels + (std::size_t(picture.y0) * QuickTimeMovie::kFrameWidth +
+                                      std::size_t(picture.x0)) *
+                                         3) != MP_SUCCESS)
+                    {
+                        error = FrameFailure(file);
+                        return false;
+                    }
                     if (!SaveImageToFile(file, pixels, quality, false, nullptr, QuickTimeMovie::kFrameWidth,
                                          QuickTimeMovie::kFrameHeight, QString(), &captionStage))
                     {
@@ -453,19 +458,20 @@ void saveWebAnimation(ISeriesExportHost& host, int quality, const QString& title
         else
         {
             const float w = float(sources.width), h = float(sources.height);
-            const bool framesDone = WriteWipeFrames(
-                sources, work.get(),
-                [&](int k)
-                {
-                    MP_MT_ResampleRGB16Rect(float(size.width()), float(size.height()), float(size.width()), w,
-                                            h, 0.0f, 0.0f, w, h, work.get(), scaled.get());
-                    const QString file = images + QString::asprintf("/%04d.jpg", k);
-                    if (SaveImageToFile(file, scaled.get(), quality, false, nullptr, size.width(),
-                                        size.height(), QString(), stage))
-                        return true;
-                    error = FrameFailure(file);
-                    return false;
-                });
+            const bool framesDone =
+                WriteWipeFrames(sources, work.get(),
+                                [&](int k)
+                                {
+                                    const QString file = images + QString::asprintf("/%04d.jpg", k);
+                                    if (MP_MT_ResampleRGB16Rect(float(size.width()), float(size.height()),
+                                                                float(size.width()), w, h, 0.0f, 0.0f, w, h,
+                                                                work.get(), scaled.get()) == MP_SUCCESS &&
+                                        SaveImageToFile(file, scaled.get(), quality, false, nullptr,
+                                                        size.width(), size.height(), QString(), stage))
+                                        return true;
+                                    error = FrameFailure(file);
+                                    return false;
+                                });
             if (framesDone)
             {
                 SPageTexts texts;

@@ -81,12 +81,14 @@ QString StackLogName(const QString& path)
 }
 
 // Re-exposes a frame in place through the kernel service (the OpenCL device when used).
-void StackReExpose(std::uint16_t* frame, int width, int height, float from, float to)
+// False when the kernel failed: the frame is then unchanged.
+[[nodiscard]] bool StackReExpose(std::uint16_t* frame, int width, int height, float from, float to)
 {
     std::unique_ptr<MP_Params> params = MakeLuminanceParams();
     MP_controlsOf(params.get())[MP_Controls::ReExposePicture::from] = from;
     MP_controlsOf(params.get())[MP_Controls::ReExposePicture::to] = to;
-    RunImageKernel(MP_Kernel::ReExposePicture, width, height, frame, frame, params.get());
+    return RunImageKernel(MP_Kernel::ReExposePicture, width, height, frame, frame, params.get()) ==
+           MP_SUCCESS;
 }
 
 // The smoothed level plane of a frame.
@@ -612,7 +614,8 @@ void CStackingRun::correctTowardsPreview(int j)
     const float d = fPreviewLum[std::size_t(j)] - c;
     const float sign = d > 0.0f ? 1.0f : d < 0.0f ? -1.0f : 0.0f;
     const float v = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
-    StackReExpose(frame, iWidth, iHeight, 0.5f, v);
+    if (!StackReExpose(frame, iWidth, iHeight, 0.5f, v))
+        std::printf("Frame %d keeps its luminance: the re-exposure failed\n", j);
     m_pTimes->previewLum += MP_TimerElapsedMs(start);
 }
 
@@ -636,10 +639,16 @@ void CStackingRun::matchLuminance(int j, const QString& name)
             std::max(std::uint64_t(w) * std::uint64_t(h), std::uint64_t(qw) * std::uint64_t(qh));
         if (pMatchImage == nullptr) pMatchImage = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
         auto* small = pMatchImage != nullptr ? static_cast<std::uint16_t*>(MP_Alloc(pixels * 6)) : nullptr;
+        // A reduced frame that cannot be had is treated as one whose memory was refused.
+        if (small != nullptr &&
+            MP_MT_ResampleRGB16Rect(float(qw), float(qh), float(qw), float(w), float(h), 0.0f, 0.0f, float(w),
+                                    float(h), frame, small) != MP_SUCCESS)
+        {
+            MP_Free(small);
+            small = nullptr;
+        }
         if (small != nullptr)
         {
-            MP_MT_ResampleRGB16Rect(float(qw), float(qh), float(qw), float(w), float(h), 0.0f, 0.0f, float(w),
-                                    float(h), frame, small);
             std::unique_ptr<MP_Params> params = MakeLuminanceParams();
             float e = 0.5f, step = 0.25f, l = 0.0f;
             for (int evaluations = 0;;)
@@ -684,15 +693,18 @@ void CStackingRun::buildReferenceMaps(int j)
     if (copy != nullptr)
     {
         std::copy(frame, frame + bytes * 3, copy);
-        StackReExpose(copy, w, h, 0.5f, 1.0f - l);
+        // A copy that could not be re-exposed levels as it is.
+        static_cast<void>(StackReExpose(copy, w, h, 0.5f, 1.0f - l));
         StackLevelPlane(copy, pRefMapNormalised, pMapScratch, w, h);
         MP_Free(copy);
     }
     else
     {
-        StackReExpose(frame, w, h, 0.5f, 1.0f - l);
+        // Only a frame that was re-exposed is exposed back.
+        const bool reExposed = StackReExpose(frame, w, h, 0.5f, 1.0f - l);
         StackLevelPlane(frame, pRefMapNormalised, pMapScratch, w, h);
-        StackReExpose(frame, w, h, 1.0f - l, 0.5f);
+        if (reExposed && !StackReExpose(frame, w, h, 1.0f - l, 0.5f))
+            std::printf("Frame %d keeps the re-exposure of its levelling: exposing back failed\n", j);
     }
 }
 

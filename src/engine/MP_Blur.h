@@ -20,52 +20,59 @@ inline constexpr int MP_BLUR_NORESOLUTION = -99;
 
 // RGB16; radius size / passes every pass; later passes read the destination.
 // A radius of 0 copies the source into a different destination.
-int MP_MT_BlurRGB16BufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
-                                    uint16_t* destination, int, int bytesPerSample);
+[[nodiscard]] int MP_MT_BlurRGB16BufferKernelSize(int size, int passes, int width, int height,
+                                                  const uint16_t* source, uint16_t* destination, int,
+                                                  int bytesPerSample);
 // The same with the caller's work image (width x height pixels); null gives MP_OUTOFMEMORY.
-int MP_MT_BlurRGB16BufferKernelSizeWithBuffer(int size, int passes, int width, int height,
-                                              const uint16_t* source, uint16_t* destination, int, int,
-                                              uint16_t* work);
+[[nodiscard]] int MP_MT_BlurRGB16BufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                                            const uint16_t* source, uint16_t* destination,
+                                                            int, int, uint16_t* work);
 // One horizontal or vertical box of the given radius, source into a different destination.
-int MP_MT_BlurRGB16BufferHorizontal(int radius, int width, int height, const uint16_t* source,
-                                    uint16_t* destination, int, int);
-int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint16_t* source,
-                                  uint16_t* destination, int, int);
+[[nodiscard]] int MP_MT_BlurRGB16BufferHorizontal(int radius, int width, int height, const uint16_t* source,
+                                                  uint16_t* destination, int, int);
+[[nodiscard]] int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint16_t* source,
+                                                uint16_t* destination, int, int);
 // Samples 0 and 2 of each pixel only; sample 1 of the destination keeps its value.
 // Every pass reads the source.
-int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
-                                        uint16_t* destination, int, int bytesPerSample);
+[[nodiscard]] int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int height,
+                                                      const uint16_t* source, uint16_t* destination, int,
+                                                      int bytesPerSample);
 
 // Signed 16-bit planes; every pass reads the source.
-int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, const int16_t* source,
-                                    int16_t* destination, int, int bytesPerSample);
-int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
-                                              const int16_t* source, int16_t* destination, int, int,
-                                              int16_t* work);
+[[nodiscard]] int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height,
+                                                  const int16_t* source, int16_t* destination, int,
+                                                  int bytesPerSample);
+[[nodiscard]] int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                                            const int16_t* source, int16_t* destination, int,
+                                                            int, int16_t* work);
 
 // Unsigned 16-bit planes; every pass reads the source. The plain member spreads the
 // size over the passes: step = ceil(size / passes), each pass takes min(step, rest).
-int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
-                                            const uint16_t* source, uint16_t* destination, int,
-                                            int bytesPerSample);
-int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
-                                                      const uint16_t* source, uint16_t* destination, int, int,
-                                                      uint16_t* work);
+[[nodiscard]] int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
+                                                          const uint16_t* source, uint16_t* destination, int,
+                                                          int bytesPerSample);
+[[nodiscard]] int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width,
+                                                                    int height, const uint16_t* source,
+                                                                    uint16_t* destination, int, int,
+                                                                    uint16_t* work);
 
 // Three floats per pixel; the vertical step divides by (2r + 1)^2, no clamp.
-int MP_MT_BlurFloatBufferKernelSize(int size, int passes, int width, int height, const float* source,
-                                    float* destination, int, int bytesPerSample);
+[[nodiscard]] int MP_MT_BlurFloatBufferKernelSize(int size, int passes, int width, int height,
+                                                  const float* source, float* destination, int,
+                                                  int bytesPerSample);
 
 // Single-threaded members. The kernel size is p[0][0] and the pass count p[1][0].
 // Signed plane, clamped borders: radius trunc(p[0][0] / p[1][0]).
-int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* destination, int,
-                       int bytesPerSample, const MP_Params* params);
+[[nodiscard]] int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* destination, int,
+                                     int bytesPerSample, const MP_Params* params);
 // Signed plane wrapping in both directions; radius or pass count below 1 does nothing.
-int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source, int16_t* destination, int,
-                               int bytesPerSample, const MP_Params* params);
+[[nodiscard]] int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source,
+                                             int16_t* destination, int, int bytesPerSample,
+                                             const MP_Params* params);
 // Unsigned plane wrapping in both directions: step = (size + 1) / passes.
-int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, uint16_t* destination, int,
-                               int bytesPerSample, const MP_Params* params);
+[[nodiscard]] int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int, int bytesPerSample,
+                                             const MP_Params* params);
 // One float per pixel, clamped borders; vertical results below 0 become 0.
-int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
-                       int, int bytesPerSample);
+[[nodiscard]] int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source,
+                                     float* destination, int, int bytesPerSample);

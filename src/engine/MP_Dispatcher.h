@@ -56,8 +56,8 @@ public:
     // Runs the driver of exactly this name: MP_UNKNOWNKERNEL for a name that is not in
     // the table, MP_NOTAVAILABLE when its driver is not registered, else the driver's
     // result unchanged.
-    int run(const char* name, int width, int height, const uint16_t* source, uint16_t* destination,
-            int srcBpp, int dstBpp, MP_Params* params) const;
+    [[nodiscard]] int run(const char* name, int width, int height, const uint16_t* source,
+                          uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params) const;
 
     CKernelDriverTable();
     CKernelDriverTable(const CKernelDriverTable&) = delete;
@@ -89,6 +89,6 @@ CKernelDriverTable& MP_kernelDrivers();
 // destination (no driver runs), MP_UNKNOWNKERNEL for a name that is not exactly a
 // kernel of the table, MP_NOTAVAILABLE when that kernel's driver is not in this build,
 // otherwise the driver's result.
-int MP_calcPixelByName(const char* name, int width, int height, const uint16_t* source, uint16_t* destination,
-                       int srcBpp, int dstBpp, MP_Params* params, int progressStage, float progressBase,
-                       float progressSpan);
+[[nodiscard]] int MP_calcPixelByName(const char* name, int width, int height, const uint16_t* source,
+                                     uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
+                                     int progressStage, float progressBase, float progressSpan);

@@ -23,9 +23,13 @@ void* slotBlock(int index, const SGeneratedTexture& t)
             return nullptr;
         }
         MP_drawGeneratedTexture(index, full.get());
-        MP_MT_ResampleRGB16Rect(float(width), float(height), float(width), float(t.width), float(t.height),
-                                0.0f, 0.0f, float(t.width), float(t.height), full.get(),
-                                static_cast<std::uint16_t*>(block));
+        if (MP_MT_ResampleRGB16Rect(float(width), float(height), float(width), float(t.width),
+                                    float(t.height), 0.0f, 0.0f, float(t.width), float(t.height), full.get(),
+                                    static_cast<std::uint16_t*>(block)) != MP_SUCCESS)
+        {
+            MP_Free(block);
+            return nullptr;
+        }
     }
     else
         MP_drawGeneratedTexture(index, static_cast<std::uint16_t*>(block));

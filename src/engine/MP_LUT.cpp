@@ -177,15 +177,17 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
         MP_MT_CalcGrey16Luminance(source, guide, s_colmap.luminance, width, height, &block);
         MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, MP_thread_count, width, height, s_colmap.luminance,
                                    s_colmap.mask, &block);
+        bool maskBlurred = true;
         if (maskRadius >= 0.001f)
         {
             MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
-            MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius, s_colmap.blurWork);
+            maskBlurred = MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius,
+                                                     s_colmap.blurWork) == MP_SUCCESS;
             MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
         }
-        // Without the blurred guide the guide keeps its sharp values.
-        if (MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred,
-                                s_colmap.blurWork) == MP_SUCCESS)
+        // Without the blurred guide (or its blurred mask) the guide keeps its sharp values.
+        if (maskBlurred && MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred,
+                                               s_colmap.blurWork) == MP_SUCCESS)
         {
             const uint16_t* mask = s_colmap.mask;
             const uint16_t* blurred = s_colmap.blurred;
@@ -206,7 +208,9 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
         }
     }
     else if (maskFactor == 0.0f && s_colmap.blurWork)
-        MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork);
+        // A blur that cannot be had writes nothing: the guide keeps its sharp values, as above.
+        static_cast<void>(
+            MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork));
     MP_free_TMcalcColmap();
 }
 

@@ -30,8 +30,8 @@ int MP_calcLUTSignedCurve(float v);
 // reads the source, later ones the destination. A null work image or r < 1 does
 // nothing. MP_SUCCESS, or MP_OUTOFMEMORY (nothing written) when the running sums
 // cannot be allocated.
-int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
-                        uint16_t* destination, uint16_t* work);
+[[nodiscard]] int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint16_t* source,
+                                      uint16_t* destination, uint16_t* work);
 
 // Builds the guide image of source into guide (width x height pixels, three
 // weights per pixel summing to about 32767). The two int words are not read.

@@ -143,11 +143,14 @@ void drawHandle(uint16_t* buffer, int width, int height, SPoint p)
                         MP_UI_GetScreenSizeClass(), buffer);
 }
 
+// A resampling that cannot have its column table writes nothing: the view then shows its
+// background under the marks.
 void resampleOnto(uint16_t* buffer, int width, int height, int srcWidth, int srcHeight, const uint16_t* src)
 {
-    MP_ResampleRGB16Rect(static_cast<float>(width), static_cast<float>(height), static_cast<float>(width),
-                         static_cast<float>(srcWidth), static_cast<float>(srcHeight), 0.0f, 0.0f,
-                         static_cast<float>(srcWidth), static_cast<float>(srcHeight), src, buffer);
+    static_cast<void>(
+        MP_ResampleRGB16Rect(static_cast<float>(width), static_cast<float>(height), static_cast<float>(width),
+                             static_cast<float>(srcWidth), static_cast<float>(srcHeight), 0.0f, 0.0f,
+                             static_cast<float>(srcWidth), static_cast<float>(srcHeight), src, buffer));
 }
 
 // Halves the two channels a curve colour code tints away (codes 1 and 5 keep red,

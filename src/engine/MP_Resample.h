@@ -31,13 +31,15 @@ void MP_GetWhiteValue(float temperature, float width, float height, const uint16
 void MP_CalcSizeForMegapixelLimit(float width, float height, float limitMegapixels, float* newWidth,
                                   float* newHeight, float* scale);
 
-int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
-                         float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
-                         const uint16_t* source, uint16_t* destination);
+[[nodiscard]] int MP_ResampleRGB16Rect(float destinationWidth, float destinationHeight,
+                                       float destinationRowLength, float sourceWidth, float sourceHeight,
+                                       float x0, float y0, float x1, float y1, const uint16_t* source,
+                                       uint16_t* destination);
 // The same in band tasks; identical results.
-int MP_MT_ResampleRGB16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
-                            float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
-                            const uint16_t* source, uint16_t* destination);
+[[nodiscard]] int MP_MT_ResampleRGB16Rect(float destinationWidth, float destinationHeight,
+                                          float destinationRowLength, float sourceWidth, float sourceHeight,
+                                          float x0, float y0, float x1, float y1, const uint16_t* source,
+                                          uint16_t* destination);
 // The source pixels that MP_(MT_)ResampleRGB16Rect of the whole source (corner 0, 0,
 // far corner the source size) into destinationWidth x destinationHeight reads for the
 // destination box [box[0], box[2]) x [box[1], box[3]): written into `source` in the
@@ -45,9 +47,10 @@ int MP_MT_ResampleRGB16Rect(float destinationWidth, float destinationHeight, flo
 void MP_ResampleRGB16SourceBox(float destinationWidth, float destinationHeight, float sourceWidth,
                                float sourceHeight, const int (&box)[4], int (&source)[4]);
 // One-sample planes, always bilinear, in band tasks.
-int MP_MT_ResampleGrey16Rect(float destinationWidth, float destinationHeight, float destinationRowLength,
-                             float sourceWidth, float sourceHeight, float x0, float y0, float x1, float y1,
-                             const uint16_t* source, uint16_t* destination);
+[[nodiscard]] int MP_MT_ResampleGrey16Rect(float destinationWidth, float destinationHeight,
+                                           float destinationRowLength, float sourceWidth, float sourceHeight,
+                                           float x0, float y0, float x1, float y1, const uint16_t* source,
+                                           uint16_t* destination);
 
 // Natural cubic spline through n points (xs ascending) evaluated at count + 1
 // evenly spaced positions from xStart to xEnd into table; negative values become 0.
@@ -59,5 +62,6 @@ void MP_calcNaturalSpline(float xStart, float xEnd, int count, float* table, int
 // radial factor of 0.9995). Points mapped outside the image are black unless the
 // image wraps around (seamless). Source and destination may be the same image.
 // Overwrites the shared curve table with a sine. MP_SUCCESS or MP_OUTOFMEMORY.
-int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t* destination, float rotation,
-                         float twist, float zoom, float centreX, float centreY, int seamless);
+[[nodiscard]] int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t* destination,
+                                       float rotation, float twist, float zoom, float centreX, float centreY,
+                                       int seamless);

@@ -167,7 +167,7 @@ private:
 extern OpenCLManager* g_OpenCLManager;
 
 // Pixels a device launch covers for the kernel: fewer for larger kernels.
-int MP_calcPixelsPerKernelPack(const char* name, const MP_Params* params);
+[[nodiscard]] int MP_calcPixelsPerKernelPack(const char* name, const MP_Params* params);
 
 // The speed check's verdict: true when the CPU time plus the buffer-copy time is
 // below 0.98 of the device time; a device time of 0 or a NaN goes to the device.

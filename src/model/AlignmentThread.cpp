@@ -31,7 +31,7 @@ void CAlignmentThread::run()
         break;
     case eAJ_BUILD_PREVIEW:
     case eAJ_BUILD_PREVIEW_AFTER_LOAD:
-        if (m_pExposure != nullptr) m_pExposure->RebuildPreviewPlanes();
+        if (m_pExposure != nullptr && !m_pExposure->RebuildPreviewPlanes()) m_iResult = MP_OUTOFMEMORY;
         break;
     case eAJ_SAVE_EXPOSURE:
         m_iResult |= SaveExposure();
@@ -99,9 +99,9 @@ void CAlignmentThread::run()
         {
             auto* plane = reinterpret_cast<std::int16_t*>(m_pMask);
             if (MP_UI_GetSeriesPanorama() == 1)
-                MP_BlurShortBufferSeamless(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
+                m_iResult = MP_BlurShortBufferSeamless(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
             else
-                MP_BlurShortBuffer(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
+                m_iResult = MP_BlurShortBuffer(m_iWidth, m_iHeight, plane, plane, 0, 2, m_pParams);
         }
         break;
     case eAJ_DETECT_GHOSTS:

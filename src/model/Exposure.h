@@ -94,9 +94,11 @@ public:
     unsigned short* GetWorkingGhostMap() const;
 
     // Import steps.
-    void AdjustRawLuminance(float previewLuminance);
-    void BalanceShadowLight(float strength);
-    // False when the re-exposure kernel is not available (nothing changes then).
+    // False when one of their kernels failed (reported; the full plane is then not to be used).
+    [[nodiscard]] bool AdjustRawLuminance(float previewLuminance);
+    [[nodiscard]] bool BalanceShadowLight(float strength);
+    // False when the re-exposure kernel is not available or fails (the full plane then
+    // unchanged).
     bool ReExpose(float exposureValue);
     bool MakeSynthetic(CExposure* source, float exposureValue);
     bool Reload();
@@ -117,7 +119,8 @@ public:
     bool RotatePlanesLeft();
     bool RotatePlanesRight();
     // Resamples the full plane and ghost map into the preview plane and ghost map.
-    void RebuildPreviewPlanes();
+    // False when the preview could not be resampled (its plane then keeps what it held).
+    bool RebuildPreviewPlanes();
 
     // Pixmaps.
     QPixmap GetPreviewPixmap(int w, int h) const;
@@ -178,7 +181,8 @@ protected:
     // Frees the RGB planes and both weight maps; the ghost maps stay.
     void FreeImportPlanes();
     // Resamples the whole full plane into the preview plane.
-    void FillPreviewPlane(bool threaded);
+    // False when the preview plane could not be resampled.
+    [[nodiscard]] bool FillPreviewPlane(bool threaded);
 };
 
 class CExposureBatch : public CExposure

@@ -91,13 +91,25 @@ bool TooLarge(FIBITMAP* bitmap)
 }
 
 // Runs a kernel in place on a plane with the panorama mode switched on (the import's
-// neighbourhood kernels wrap at the borders) and restores the mode.
-void RunWithPanorama(const char* name, int width, int height, std::uint16_t* plane, MP_Params* params)
+// neighbourhood kernels wrap at the borders) and restores the mode. The kernel's result.
+[[nodiscard]] int RunWithPanorama(const char* name, int width, int height, std::uint16_t* plane,
+                                  MP_Params* params)
 {
     const int panorama = MP_UI_GetPanoramaMode();
     MP_UI_SetPanoramaMode(1);
-    RunImageKernel(name, width, height, plane, plane, params);
+    const int result = RunImageKernel(name, width, height, plane, plane, params);
     MP_UI_SetPanoramaMode(panorama);
+    return result;
+}
+
+// Reports a kernel of the import that did not give its picture (the file's name and the
+// reason) and answers false: the import stops, no half-prepared picture is used.
+bool ImportKernelFailed(const QString& fileName, int result)
+{
+    progressMessage(
+        1, SafeFile::withReason(fileName, SafeFile::reasonText(result == MP_OUTOFMEMORY ? ENOMEM : ENOSYS)),
+        2);
+    return false;
 }
 
 } // namespace
@@ -201,15 +213,16 @@ bool CExposureBatch::Prepare(FIBITMAP* bitmap, float previewLuminance)
     return true;
 }
 
-void CExposure::FillPreviewPlane(bool threaded)
+bool CExposure::FillPreviewPlane(bool threaded)
 {
-    if (m_pFullBuffer == nullptr || m_pPreviewBuffer == nullptr) return;
+    if (m_pFullBuffer == nullptr || m_pPreviewBuffer == nullptr) return true;
     const float pw = float(m_iPreviewWidth), ph = float(m_iPreviewHeight);
     const float w = float(m_iWidth), h = float(m_iHeight);
     if (threaded)
-        MP_MT_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer);
-    else
-        MP_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer);
+        return MP_MT_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer) ==
+               MP_SUCCESS;
+    return MP_ResampleRGB16Rect(pw, ph, pw, w, h, 0.0f, 0.0f, w, h, m_pFullBuffer, m_pPreviewBuffer) ==
+           MP_SUCCESS;
 }
 
 bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
@@ -246,7 +259,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     dropBitmap();
     if (timing) std::printf("%11.4f ms Conversion to 16-bit RGB\n", MP_TimerElapsedMs(stepStart));
     stepStart = MP_TimerStart();
-    AdjustRawLuminance(previewLuminance);
+    if (!AdjustRawLuminance(previewLuminance)) return false;
     if (timing) std::printf("%11.4f ms AdjustRawLuminance()\n", MP_TimerElapsedMs(stepStart));
 
     const SRawImportSettings settings = ModelHost().rawImportSettings();
@@ -269,8 +282,10 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         controls[C::quality] = settings.iDenoiseQuality == 2 ? 0.445f : 0.112f;
         SetFlatCurve(controls.row(C::masking));
         controls.at(C::layer, 1) = 100.0f;
-        RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
-                       params.get());
+        if (const int result = RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer,
+                                              m_pFullBuffer, params.get());
+            result != MP_SUCCESS)
+            return ImportKernelFailed(m_strFileName, result);
     }
 
     auto block = MakeUsualParams();
@@ -284,7 +299,10 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         SetFlatCurve(controls.row(C::masking));
         controls[C::layer] = 0.0f;
         controls.at(C::layer, 1) = 100.0f;
-        RunWithPanorama(MP_Kernel::DeNoiseMedian, m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        if (const int result =
+                RunWithPanorama(MP_Kernel::DeNoiseMedian, m_iWidth, m_iHeight, m_pFullBuffer, &b);
+            result != MP_SUCCESS)
+            return ImportKernelFailed(m_strFileName, result);
     }
 
     // The combined pre-pass: flags f say which of its parts are wanted.
@@ -332,16 +350,18 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         if (index != 0) f += 8;
         std::memcpy(b.p[3], ColorSpaceMatrix(index), 9 * sizeof(float));
     }
+    int prePass = MP_SUCCESS;
     if (f == 8)
-        RunImageKernel(MP_Kernel::ColorSpaceConversion, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
-                       &b);
+        prePass = RunImageKernel(MP_Kernel::ColorSpaceConversion, m_iWidth, m_iHeight, m_pFullBuffer,
+                                 m_pFullBuffer, &b);
     else if (f > 0)
-        RunWithPanorama(MP_Kernel::CombinedPrePass, m_iWidth, m_iHeight, m_pFullBuffer, &b);
+        prePass = RunWithPanorama(MP_Kernel::CombinedPrePass, m_iWidth, m_iHeight, m_pFullBuffer, &b);
+    if (prePass != MP_SUCCESS) return ImportKernelFailed(m_strFileName, prePass);
 
     // The preview plane is always made, also when the series' alignment will rebuild
     // it: until then it must not hold uninitialised memory.
     stepStart = MP_TimerStart();
-    FillPreviewPlane(true);
+    if (!FillPreviewPlane(true)) return ImportKernelFailed(m_strFileName, MP_OUTOFMEMORY);
     if (timing) std::printf("%11.4f ms Preview plane\n", MP_TimerElapsedMs(stepStart));
     return true;
 }
@@ -356,21 +376,22 @@ bool CExposureBatch::Import(FIBITMAP** bitmap, float previewLuminance)
         return false;
     if (!AllocateBuffers()) return false;
     ConvertBitmapToRGB48(source, m_pFullBuffer, true);
-    AdjustRawLuminance(previewLuminance);
+    if (!AdjustRawLuminance(previewLuminance)) return false;
     if (!ModelHost().previewMode()) return true;
-    FillPreviewPlane(false);
+    if (!FillPreviewPlane(false)) return ImportKernelFailed(m_strFileName, MP_OUTOFMEMORY);
     MP_Free(m_pFullBuffer);
     m_pFullBuffer = nullptr;
     return true;
 }
 
-void CExposure::AdjustRawLuminance(float previewLuminance)
+bool CExposure::AdjustRawLuminance(float previewLuminance)
 {
     const int forceMode = MP_UI_GetCalcForceMode();
     const int timing = MP_UI_GetTimingOutput();
     MP_UI_SetCalcForceMode(1);
     MP_UI_SetTimingOutput(0);
     const SRawImportSettings settings = ModelHost().rawImportSettings();
+    bool ok = true;
     if (settings.bCameraDisplayAdjust && previewLuminance >= 0.0f)
     {
         m_fExposureValue = 0.5f;
@@ -378,28 +399,31 @@ void CExposure::AdjustRawLuminance(float previewLuminance)
         const float d = previewLuminance - mean;
         const float sign = d > 0.0f ? 1.0f : d < 0.0f ? -1.0f : 0.0f;
         const float v = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
-        ReExpose(v);
+        if (!ReExpose(v)) ok = ImportKernelFailed(m_strFileName, MP_OUTOFMEMORY);
         m_fExposureValue = 0.5f; // the adjustment becomes the image's neutral state
         std::printf("RAWlum (%f): %f -> %f (%f)\n", previewLuminance, mean, m_fAverageLuminance, v);
-        if (settings.bAutoNormalize) BalanceShadowLight(0.4f);
-        if (settings.bAutoOptimize)
+        if (ok && settings.bAutoNormalize) ok = BalanceShadowLight(0.4f);
+        if (ok && settings.bAutoOptimize)
         {
             auto params = MakeUsualParams();
             params->loopstep = MP_UI_GetLoopstep();
             params->previewscalingfactor =
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             params->p[1][1] = 100.0f;
-            RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
-                           params.get());
+            if (const int result = RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer,
+                                                  m_pFullBuffer, params.get());
+                result != MP_SUCCESS)
+                ok = ImportKernelFailed(m_strFileName, result);
         }
     }
     else if (settings.bAutoNormalize)
-        BalanceShadowLight(0.25f);
+        ok = BalanceShadowLight(0.25f);
     MP_UI_SetTimingOutput(timing);
     MP_UI_SetCalcForceMode(forceMode);
+    return ok;
 }
 
-void CExposure::BalanceShadowLight(float strength)
+bool CExposure::BalanceShadowLight(float strength)
 {
     auto params = MakeUsualParams();
     params->loopstep = MP_UI_GetLoopstep();
@@ -408,8 +432,11 @@ void CExposure::BalanceShadowLight(float strength)
     params->p[0][0] = strength;
     params->p[1][0] = strength;
     params->p[2][1] = 100.0f;
-    RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
-                   params.get());
+    if (const int result = RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer,
+                                          m_pFullBuffer, params.get());
+        result != MP_SUCCESS)
+        return ImportKernelFailed(m_strFileName, result);
+    return true;
 }
 
 bool CExposure::ReExpose(float exposureValue)
@@ -418,9 +445,11 @@ bool CExposure::ReExpose(float exposureValue)
     auto params = MakeZeroParams();
     MP_controlsOf(params.get())[C::from] = m_fExposureValue;
     MP_controlsOf(params.get())[C::to] = exposureValue;
-    if (m_pPreviewBuffer != nullptr)
+    // The preview plane follows the full one only when both are re-exposed.
+    if (m_pPreviewBuffer != nullptr &&
         RunImageKernel(MP_Kernel::ReExposePicture, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
-                       m_pPreviewBuffer, params.get());
+                       m_pPreviewBuffer, params.get()) != MP_SUCCESS)
+        return false;
     if (RunImageKernel(MP_Kernel::ReExposePicture, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
                        params.get()) != MP_SUCCESS)
         return false;

@@ -42,12 +42,15 @@ CExposure* LastMaster(const QVector<CExposure*>& images)
     return master;
 }
 
-void ReExpose(std::uint16_t* source, std::uint16_t* destination, int width, int height, float from, float to)
+// False when the kernel failed: the destination is then unchanged.
+[[nodiscard]] bool ReExpose(std::uint16_t* source, std::uint16_t* destination, int width, int height,
+                            float from, float to)
 {
     auto params = MakeLuminanceParams();
     params->p[0][0] = from;
     params->p[1][0] = to;
-    RunImageKernel(MP_Kernel::ReExposePicture, width, height, source, destination, params.get());
+    return RunImageKernel(MP_Kernel::ReExposePicture, width, height, source, destination, params.get()) ==
+           MP_SUCCESS;
 }
 
 struct SAlignKind
@@ -102,7 +105,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     // The master is brightened or darkened to a middle exposure while it is compared.
     progressMessage(6, CExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
     const float s = 1.0f - MP_UI_GetAverageLuminance(float(W), float(H), master->m_pFullBuffer);
-    ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, 0.5f, s);
+    // Only what was re-exposed is exposed back: a refused re-exposure left the plane as it was.
+    const bool masterReExposed = ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, 0.5f, s);
     const std::uint64_t planeBytes = std::uint64_t(W) * std::uint64_t(H);
     auto* referencePlane = static_cast<std::uint8_t*>(MP_Alloc(planeBytes));
     auto* referenceScratch = static_cast<std::uint8_t*>(MP_Alloc(planeBytes));
@@ -111,7 +115,11 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         // Never search against a plane that could not be computed.
         MP_Free(referencePlane);
         MP_Free(referenceScratch);
-        ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f);
+        if (masterReExposed && !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f))
+            progressMessage(6,
+                            master->GetFileName() + " " +
+                                CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
+                            2);
         return;
     }
 
@@ -135,11 +143,10 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             const float a = e->m_fAverageLuminance;
             if (a > 0.02f && a < 0.98f) continue;
             const float v = MP_pow(1.0f - a, 2.0f);
-            reExposed[std::size_t(i)] = v;
             std::printf("Umbelichtung von %g auf %g\n", double(a), double(v));
             progressMessage(6, e->GetFileName() + " " + CExposureSeriesText::tr("wird temporär umbelichtet"),
                             0);
-            ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v);
+            if (ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v)) reExposed[std::size_t(i)] = v;
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_TimerElapsedMs(start));
     }
@@ -298,15 +305,23 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     {
         const double start = MP_TimerStart();
         for (int i = 0; i < count && i < m_vecExposures.size(); ++i)
-            if (reExposed[std::size_t(i)] >= 0.0f)
-                ReExpose(m_vecExposures[i]->m_pFullBuffer, m_vecExposures[i]->m_pFullBuffer, W, H,
-                         reExposed[std::size_t(i)], 0.5f);
+            if (reExposed[std::size_t(i)] >= 0.0f &&
+                !ReExpose(m_vecExposures[i]->m_pFullBuffer, m_vecExposures[i]->m_pFullBuffer, W, H,
+                          reExposed[std::size_t(i)], 0.5f))
+                progressMessage(6,
+                                m_vecExposures[i]->GetFileName() + " " +
+                                    CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
+                                2);
         std::printf("%11.4f ms Zurückbelichtung\n", MP_TimerElapsedMs(start));
     }
     std::printf("%11.4f ms Alignment Full\n", MP_TimerElapsedMs(totalStart));
     master = LastMaster(m_vecExposures);
     progressMessage(6, CExposureSeriesText::tr("Masterbild wird wieder hergestellt"), 0);
-    if (master != nullptr) ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f);
+    if (master != nullptr && masterReExposed &&
+        !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f))
+        progressMessage(
+            6, master->GetFileName() + " " + CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
+            2);
 
     progressMessage(6, CExposureSeriesText::tr("Erstelle Preview Belichtungsreihe"), 0);
     MP_TimerStartGlobal();
@@ -316,8 +331,12 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         CAlignmentThreadPool pool(n);
         for (CExposure* e : m_vecExposures)
         {
-            if (e->m_bSynthetic && master != nullptr && e->m_pFullBuffer != nullptr)
-                ReExpose(master->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, e->m_fExposureValue);
+            if (e->m_bSynthetic && master != nullptr && e->m_pFullBuffer != nullptr &&
+                !ReExpose(master->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, e->m_fExposureValue))
+                progressMessage(6,
+                                e->GetFileName() + " " +
+                                    CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
+                                2);
             pool.AddJob(eAJ_BUILD_PREVIEW)->m_pExposure = e;
         }
         pool.Run();

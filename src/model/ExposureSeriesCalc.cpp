@@ -266,7 +266,12 @@ bool CExposureSeries::CalculatePass(bool lastPass)
         params->p[0][0] = 0.4f;
         SetFlatCurve(params->p[1]);
         params->p[2][1] = 100.0f;
-        RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get());
+        if (RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get()) !=
+            MP_SUCCESS)
+        {
+            std::printf("CExposureSeries::CalculateHDR() -> The preview could not be sharpened\n");
+            return false;
+        }
     }
     const double elapsed = MP_TimerElapsedMs(start);
     if (timing)

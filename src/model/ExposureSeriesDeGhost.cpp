@@ -44,6 +44,13 @@ void BlurGhostMaps(const QVector<CExposure*>& images, const std::vector<int>& fo
         job->m_pParams = params.get();
     }
     pool.Run();
+    // A map whose blur was refused keeps its hard edges: the series says so.
+    for (const CAlignmentThread* job : pool.m_vJobs)
+        if (job->m_iResult != MP_SUCCESS)
+            progressMessage(8,
+                            job->m_pExposure->GetFileName() + " " +
+                                CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
+                            2);
 }
 } // namespace
 

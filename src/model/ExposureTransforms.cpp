@@ -125,8 +125,7 @@ bool CExposure::Crop(int x0, int y0, int x1, int y1, bool rebuild)
     m_iPreviewWidth = previewWidth;
     m_iPreviewHeight = previewHeight;
     if (m_pPreviewGhostMap != nullptr) std::memset(m_pPreviewGhostMap, 0, Pixels(previewWidth, previewHeight) * 2);
-    if (rebuild) RebuildPreviewPlanes();
-    return true;
+    return !rebuild || RebuildPreviewPlanes();
 }
 
 bool CExposure::MirrorPlanes()
@@ -175,15 +174,17 @@ bool CExposure::RotatePlanesRight()
     return TurnPlanes(*this, false);
 }
 
-void CExposure::RebuildPreviewPlanes()
+bool CExposure::RebuildPreviewPlanes()
 {
     const float w = float(m_iPreviewWidth), h = float(m_iPreviewHeight);
     const float W = float(m_iWidth), H = float(m_iHeight);
-    if (m_pFullBuffer != nullptr && m_pPreviewBuffer != nullptr)
-        MP_ResampleRGB16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, m_pFullBuffer, m_pPreviewBuffer);
+    if (m_pFullBuffer != nullptr && m_pPreviewBuffer != nullptr &&
+        MP_ResampleRGB16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, m_pFullBuffer, m_pPreviewBuffer) != MP_SUCCESS)
+        return false;
     if (m_pFullGhostMap != nullptr && m_pPreviewGhostMap != nullptr)
         MP_ResampleMono16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, reinterpret_cast<const std::int16_t*>(m_pFullGhostMap),
                               reinterpret_cast<std::int16_t*>(m_pPreviewGhostMap));
+    return true;
 }
 
 // ---- The series --------------------------------------------------------------------------

@@ -17,8 +17,8 @@ std::unique_ptr<MP_Params> MakeLuminanceParams();
 // Runs the kernel over width x height pixels (6 bytes per pixel on both sides; source
 // and destination may be the same plane). Returns the engine's result code:
 // MP_NOTAVAILABLE when this build has no such kernel, the destination then untouched.
-int RunImageKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                   MP_Params* params);
+[[nodiscard]] int RunImageKernel(const char* name, int width, int height, std::uint16_t* source,
+                                 std::uint16_t* destination, MP_Params* params);
 
 // The intensity curve that kernels read as six flat points (0,1) (0.2,1) ... (1,1).
 void SetFlatCurve(float* row);

@@ -35,8 +35,11 @@ int CopyResultToSeries(CExposureSeries& series, const std::uint16_t* image, int 
             series.m_iPreviewHeight > 0)
         {
             const float pw = float(series.m_iPreviewWidth), ph = float(series.m_iPreviewHeight);
-            MP_MT_ResampleRGB16Rect(pw, ph, pw, float(width), float(height), 0.0f, 0.0f, float(width),
-                                    float(height), exposure->m_pFullBuffer, exposure->m_pPreviewBuffer);
+            // An exposure whose preview cannot follow is not counted as copied.
+            if (MP_MT_ResampleRGB16Rect(pw, ph, pw, float(width), float(height), 0.0f, 0.0f, float(width),
+                                        float(height), exposure->m_pFullBuffer,
+                                        exposure->m_pPreviewBuffer) != MP_SUCCESS)
+                continue;
         }
         ++copied;
     }

@@ -481,8 +481,9 @@ void CPostProcessing::runChannelDisplay(std::uint16_t* image, int width, int hei
         if (original == nullptr || ow <= 0 || oh <= 0) break;
         std::unique_ptr<std::uint16_t[]> scaled(new (std::nothrow) std::uint16_t[size_t(width) * height * 3]);
         if (!scaled) break;
-        MP_MT_ResampleRGB16Rect(float(width), float(height), float(width), float(ow), float(oh), 0.0f, 0.0f,
-                                float(ow), float(oh), original, scaled.get());
+        if (MP_MT_ResampleRGB16Rect(float(width), float(height), float(width), float(ow), float(oh), 0.0f,
+                                    0.0f, float(ow), float(oh), original, scaled.get()) != MP_SUCCESS)
+            break;
         MP_UI_CalcViewDifference(image, scaled.get(), width, height, dock->differenceRelative());
         break;
     }

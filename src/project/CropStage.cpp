@@ -240,11 +240,12 @@ SCropStageResult RunCropStage(const std::uint16_t* image, int width, int height,
     if (tw >= 1 && th >= 1 && (tw != result.width || th != result.height))
     {
         auto scaled = allocatePicture(tw, th);
-        if (scaled)
+        // A scaling that cannot have its memory leaves the picture at its size, as when
+        // the scaled picture itself cannot be had.
+        if (scaled && MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(result.width),
+                                              float(result.height), 0.0f, 0.0f, float(result.width),
+                                              float(result.height), result.image, scaled.get()) == MP_SUCCESS)
         {
-            MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(result.width),
-                                    float(result.height), 0.0f, 0.0f, float(result.width),
-                                    float(result.height), result.image, scaled.get());
             result.owned = std::move(scaled);
             result.image = result.owned.get();
             result.width = tw;

@@ -226,8 +226,9 @@ bool CHistoryStore::writeThumbnail(int number, const std::uint16_t* image, int w
     if (tw <= 0 || th <= 0) return false;
     MP_WorkBuffer<std::uint16_t> thumbnail(std::int64_t(tw) * th * 3);
     if (!thumbnail) return false;
-    MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f, float(width),
-                            float(height), image, thumbnail.get());
+    if (MP_MT_ResampleRGB16Rect(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f,
+                                float(width), float(height), image, thumbnail.get()) != MP_SUCCESS)
+        return false;
     // ".pn8" asks the writer for its 8-bit PNG, stored under ".png".
     const QString path = m_strFolder + QString::asprintf("image_%09d.pn8", number);
     return SaveImageToFile(path, thumbnail.get(), 100, false, nullptr, tw, th, QString(), nullptr);

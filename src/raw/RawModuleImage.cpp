@@ -135,9 +135,12 @@ void CRawModuleLabel::StartCalculation(int iExposure, const SRawModuleData& data
         FitThumbnailSize(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight, &w, &h);
         if (w <= 0 || h <= 0) return;
         buffer.Create(QSize(w, h), Helper::eCP_ON_CREATE);
-        MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(exposure->m_iPreviewWidth),
-                                float(exposure->m_iPreviewHeight), 0.0f, 0.0f, float(exposure->m_iPreviewWidth),
-                                float(exposure->m_iPreviewHeight), exposure->m_pPreviewBuffer, buffer.RawData());
+        // Without its thumbnail the module has no picture, as without a preview plane.
+        if (MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(exposure->m_iPreviewWidth),
+                                    float(exposure->m_iPreviewHeight), 0.0f, 0.0f,
+                                    float(exposure->m_iPreviewWidth), float(exposure->m_iPreviewHeight),
+                                    exposure->m_pPreviewBuffer, buffer.RawData()) != MP_SUCCESS)
+            return;
         m_Source = {buffer.RawData(), w, h};
         m_Result = m_Source;
     }

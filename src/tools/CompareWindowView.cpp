@@ -330,8 +330,10 @@ bool CSuRe_Image::BuildRadarOverview()
         return false;
     const int ow = m_rectRadarImage.width(), oh = m_rectRadarImage.height();
     std::vector<std::uint16_t> scaled(size_t(ow) * size_t(oh) * 3);
-    MP_MT_ResampleRGB16Rect(float(ow), float(oh), float(ow), float(q.secondWidth), float(q.secondHeight), 0.0f,
-                            0.0f, float(q.secondWidth), float(q.secondHeight), q.second, scaled.data());
+    if (MP_MT_ResampleRGB16Rect(float(ow), float(oh), float(ow), float(q.secondWidth), float(q.secondHeight),
+                                0.0f, 0.0f, float(q.secondWidth), float(q.secondHeight), q.second,
+                                scaled.data()) != MP_SUCCESS)
+        return false;
     if (!Grow(eRADAR, ow, oh)) return false;
     MP_MT_ConvertRGB48ToARGB32(ow, oh, scaled.data(), m_aBuffers[eRADAR].GetData());
     m_aImages[eRADAR] = Wrap(m_aBuffers[eRADAR], ow, oh);

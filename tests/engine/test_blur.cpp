@@ -52,7 +52,7 @@ TEST_F(Blur, ImpulseSpreadsOverAnOddWindow)
     std::vector<uint16_t> src(w * 3, 0);
     src[5 * 3] = 65535;
     std::vector<uint16_t> dst(src.size());
-    MP_MT_BlurRGB16BufferHorizontal(2, w, h, src.data(), dst.data(), 0, 0);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(2, w, h, src.data(), dst.data(), 0, 0), MP_SUCCESS);
     // Window of 5: (13107 x (65535 >> 8)) >> 8 = 13055 at x = 3..7.
     for (int x = 0; x < w; ++x)
         EXPECT_EQ(dst[x * 3], (x >= 3 && x <= 7) ? 13055 : 0) << x;
@@ -63,8 +63,8 @@ TEST_F(Blur, RadiusIsLimitedToTheWidth)
     const int w = 6, h = 9;
     const auto src = noise16(w * h * 3);
     std::vector<uint16_t> huge(src.size()), limit(src.size());
-    MP_MT_BlurRGB16BufferKernelSize(300, 3, w, h, src.data(), huge.data(), 6, 6);
-    MP_MT_BlurRGB16BufferKernelSize(15, 3, w, h, src.data(), limit.data(), 6, 6);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(300, 3, w, h, src.data(), huge.data(), 6, 6), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(15, 3, w, h, src.data(), limit.data(), 6, 6), MP_SUCCESS);
     EXPECT_EQ(huge, limit);
 }
 
@@ -94,25 +94,32 @@ TEST_F(Blur, PassSchedules)
         for (int r : radii)
         {
             if (wrap)
-                MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(r, 1).get());
+                EXPECT_EQ(
+                    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(r, 1).get()),
+                    MP_SUCCESS);
             else
-                MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, plane.data(), plane.data(), 2, 2);
+                EXPECT_EQ(
+                    MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, plane.data(), plane.data(), 2, 2),
+                    MP_SUCCESS);
         }
         return plane;
     };
     // Size 10 over 3 passes: ceil(10 / 3) = 4 gives 4, 4, 2 ...
     auto plane = src;
-    MP_MT_BlurUnsignedShortBufferKernelSize(10, 3, w, h, plane.data(), plane.data(), 2, 2);
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(10, 3, w, h, plane.data(), plane.data(), 2, 2),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({4, 4, 2}, false));
     // ... the wrap-around member takes (10 + 1) / 3 = 3 three times.
     plane = src;
-    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(10, 3).get());
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(10, 3).get()),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({3, 3, 3}, true));
     // The member with a work plane divides evenly: 10 / 3 = 3.
     std::vector<uint16_t> work(w * h);
     plane = src;
-    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2,
-                                                      work.data());
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(10, 3, w, h, plane.data(), plane.data(), 2, 2,
+                                                                work.data()),
+              MP_SUCCESS);
     EXPECT_EQ(plane, steps({3, 3, 3}, false));
 }
 
@@ -122,7 +129,8 @@ TEST_F(Blur, WrapAroundSpreadsToBothEnds)
     std::vector<uint16_t> plane(w * h, 0);
     for (int y = 0; y < h; ++y)
         plane[y * w] = 60000;
-    MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(2, 1).get());
+    EXPECT_EQ(MP_BlurUnsignedShortBuffer(w, h, plane.data(), plane.data(), 2, 2, block(2, 1).get()),
+              MP_SUCCESS);
     for (int y = 0; y < h; ++y)
     {
         EXPECT_GT(plane[y * w], 0);
@@ -133,7 +141,9 @@ TEST_F(Blur, WrapAroundSpreadsToBothEnds)
     std::vector<int16_t> signedPlane(w * h, 0);
     for (int y = 0; y < h; ++y)
         signedPlane[y * w] = -30000;
-    MP_BlurShortBufferSeamless(w, h, signedPlane.data(), signedPlane.data(), 2, 2, block(1, 1).get());
+    EXPECT_EQ(
+        MP_BlurShortBufferSeamless(w, h, signedPlane.data(), signedPlane.data(), 2, 2, block(1, 1).get()),
+        MP_SUCCESS);
     EXPECT_LT(signedPlane[w - 1], 0);
     EXPECT_EQ(signedPlane[w - 1], signedPlane[1]);
     EXPECT_EQ(signedPlane[5], 0);
@@ -150,9 +160,9 @@ TEST_F(Blur, GlowBlursOnlyTheOuterSamples)
     EXPECT_NE(dst[0], src[0]);
     // Samples 0 and 2 are blurred as the plain RGB blur would (one pass).
     std::vector<uint16_t> rgb(src.size());
-    MP_MT_BlurRGB16BufferKernelSize(2, 1, w, h, src.data(), rgb.data(), 6, 6);
+    EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(2, 1, w, h, src.data(), rgb.data(), 6, 6), MP_SUCCESS);
     std::vector<uint16_t> glow(src.size());
-    MP_MT_BlurRGB16GlowBufferKernelSize(2, 1, w, h, src.data(), glow.data(), 6, 6);
+    EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(2, 1, w, h, src.data(), glow.data(), 6, 6), MP_SUCCESS);
     for (int i = 0; i < w * h; ++i)
     {
         ASSERT_EQ(glow[i * 3], rgb[i * 3]);
@@ -169,7 +179,7 @@ TEST_F(Blur, SignedPlanesKeepTheirSign)
     for (int16_t v : out)
         ASSERT_NEAR(v, -12000, 120);
     std::vector<int16_t> single(plane.size());
-    MP_BlurShortBuffer(w, h, plane.data(), single.data(), 2, 2, block(2, 1).get());
+    EXPECT_EQ(MP_BlurShortBuffer(w, h, plane.data(), single.data(), 2, 2, block(2, 1).get()), MP_SUCCESS);
     EXPECT_EQ(single, out);
 }
 
@@ -185,7 +195,7 @@ TEST_F(Blur, FloatBuffers)
     EXPECT_EQ(MP_BlurFloatBuffer(2, 1, w, h, plane.data(), planeOut.data(), 4, 4), MP_SUCCESS);
     EXPECT_EQ(planeOut, std::vector<float>(plane.size(), 0.0f));
     std::fill(plane.begin(), plane.end(), 0.5f);
-    MP_BlurFloatBuffer(2, 1, w, h, plane.data(), planeOut.data(), 4, 4);
+    EXPECT_EQ(MP_BlurFloatBuffer(2, 1, w, h, plane.data(), planeOut.data(), 4, 4), MP_SUCCESS);
     for (float v : planeOut)
         ASSERT_NEAR(v, 0.5f, 1e-5f);
 }
@@ -242,14 +252,20 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
         {
             std::vector<std::vector<uint16_t>> out;
             std::vector<uint16_t> a(src.size()), b(src.size()), c(src.size()), d(src.size()), e(src.size());
-            MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6);
-            MP_MT_BlurRGB16GlowBufferKernelSize(6, 2, s.w, s.h, src.data(), b.data(), 6, 6);
-            MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, s.w, s.h * 3, src.data(), c.data(), 2, 2);
-            MP_MT_BlurShortBufferKernelSize(5, 1, s.w, s.h * 3, reinterpret_cast<const int16_t*>(src.data()),
-                                            reinterpret_cast<int16_t*>(d.data()), 2, 2);
-            MP_MT_BlurRGB16BufferVertical(4, s.w, s.h, src.data(), e.data(), 0, 0);
+            EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(9, 3, s.w, s.h, src.data(), a.data(), 6, 6),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(6, 2, s.w, s.h, src.data(), b.data(), 6, 6),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, s.w, s.h * 3, src.data(), c.data(), 2, 2),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurShortBufferKernelSize(5, 1, s.w, s.h * 3,
+                                                      reinterpret_cast<const int16_t*>(src.data()),
+                                                      reinterpret_cast<int16_t*>(d.data()), 2, 2),
+                      MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurRGB16BufferVertical(4, s.w, s.h, src.data(), e.data(), 0, 0), MP_SUCCESS);
             std::vector<float> f(src.begin(), src.end()), g(f.size());
-            MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12);
+            EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12),
+                      MP_SUCCESS);
             // The float results bit for bit.
             std::vector<uint16_t> gf(g.size() * 2);
             std::memcpy(gf.data(), g.data(), g.size() * sizeof(float));

@@ -81,7 +81,7 @@ TEST_F(BoxBlur, EvenWindowShiftedTowardHigherPositions)
 
     const auto uniform = uniform16(7 * 5 * 3, 65535);
     std::vector<uint16_t> out(uniform.size()), scratch(uniform.size());
-    MP_calcBoxBlurRGB16(1, 1, 7, 5, uniform.data(), out.data(), scratch.data());
+    EXPECT_EQ(MP_calcBoxBlurRGB16(1, 1, 7, 5, uniform.data(), out.data(), scratch.data()), MP_SUCCESS);
     EXPECT_EQ(scratch, uniform16(uniform.size(), 65408)); // after the horizontal step
     EXPECT_EQ(out, uniform16(uniform.size(), 65408));
 }
@@ -111,9 +111,9 @@ TEST_F(BoxBlur, ThreadCountDoesNotChangeResults)
     const auto src = noise16(w * h * 3, 11);
     std::vector<uint16_t> one(src.size()), many(src.size()), work(src.size());
     MP_thread_count = 1;
-    MP_calcBoxBlurRGB16(8, 2, w, h, src.data(), one.data(), work.data());
+    EXPECT_EQ(MP_calcBoxBlurRGB16(8, 2, w, h, src.data(), one.data(), work.data()), MP_SUCCESS);
     MP_thread_count = 8;
-    MP_calcBoxBlurRGB16(8, 2, w, h, src.data(), many.data(), work.data());
+    EXPECT_EQ(MP_calcBoxBlurRGB16(8, 2, w, h, src.data(), many.data(), work.data()), MP_SUCCESS);
     EXPECT_EQ(one, many);
 }
 
@@ -191,7 +191,7 @@ TEST_F(GuideImage, BlurBitsBlurTheChromaticityGuide)
     auto expected = guideFor(0x100, img);
     std::vector<uint16_t> work(img.size());
     // Kernel size trunc(60 x 0.05 x 1.5) = 4 over 2 passes.
-    MP_calcBoxBlurRGB16(4, 2, kW, kH, expected.data(), expected.data(), work.data());
+    EXPECT_EQ(MP_calcBoxBlurRGB16(4, 2, kW, kH, expected.data(), expected.data(), work.data()), MP_SUCCESS);
     EXPECT_EQ(guideFor(0x100 | 0x20 | 0x2000, img, 1.5f), expected);
 }
 

@@ -90,8 +90,9 @@ StencilReferenceResult stencilReferenceSearch(float scale, int count, int index,
     const int w = int(ww), h = int(wh);
     std::vector<std::uint16_t> work(std::size_t(w) * h * 3);
     if (scale < 1.0f)
-        MP_MT_ResampleRGB16Rect(ww, wh, ww, float(width), float(height), 0.0f, 0.0f, float(width),
-                                float(height), image, work.data());
+        EXPECT_EQ(MP_MT_ResampleRGB16Rect(ww, wh, ww, float(width), float(height), 0.0f, 0.0f, float(width),
+                                          float(height), image, work.data()),
+                  MP_SUCCESS);
     else
         work.assign(image, image + work.size());
     std::vector<unsigned char> mask(std::size_t(w) * h, 0);

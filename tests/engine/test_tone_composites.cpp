@@ -148,7 +148,9 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
             EXPECT_EQ(a.result, MP_SUCCESS);
             EXPECT_EQ(a.image, b.image);
             Image out(src.size());
-            MP_calcPixelByName(c.name, pic.w, pic.h, src.data(), out.data(), 6, 6, block.get(), -1, 0, 0);
+            EXPECT_EQ(
+                MP_calcPixelByName(c.name, pic.w, pic.h, src.data(), out.data(), 6, 6, block.get(), -1, 0, 0),
+                MP_SUCCESS);
             EXPECT_TRUE(std::isfinite(block->lummin) && std::isfinite(block->lummax));
             for (int k = 0; k < 12; ++k)
                 ASSERT_TRUE(std::isfinite(block->p[0][k])) << k;
@@ -157,7 +159,9 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
     auto block = blockFor(MP_Kernel::HistogramEqualize, [](MP_Params& p) { sliders(p, {1.0f}); });
     const Image black = uniform(20, 20, 0, 0, 0);
     Image out(black.size());
-    MP_calcPixelByName(MP_Kernel::HistogramEqualize, 20, 20, black.data(), out.data(), 6, 6, block.get(), -1, 0, 0);
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::HistogramEqualize, 20, 20, black.data(), out.data(), 6, 6,
+                                 block.get(), -1, 0, 0),
+              MP_SUCCESS);
     for (int k = 0; k < 6; ++k)
         EXPECT_FLOAT_EQ(block->p[0][2 * k + 1], 0.2f * float(k));
 }
@@ -190,7 +194,9 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
     // Equalisation at strength 0 writes the identity points whatever the picture.
     auto block = blockFor(MP_Kernel::HistogramEqualize, [](MP_Params& p) { sliders(p, {0.0f}); });
     Image out(src.size());
-    MP_calcPixelByName(MP_Kernel::HistogramEqualize, w, h, src.data(), out.data(), 6, 6, block.get(), -1, 0, 0);
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::HistogramEqualize, w, h, src.data(), out.data(), 6, 6,
+                                 block.get(), -1, 0, 0),
+              MP_SUCCESS);
     for (int k = 0; k < 6; ++k)
         EXPECT_FLOAT_EQ(block->p[0][2 * k + 1], block->p[0][2 * k]) << k;
     // A flat channel stretch below the clip fraction keeps the channel.

@@ -348,7 +348,9 @@ TEST_F(ToneKernels, CurvesBendTheTones)
     // The logarithmic kernels square the caller's curve in place.
     auto block = blockFor(MP_Kernel::LogGradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1}); });
     Image out(src.size());
-    MP_calcPixelByName(MP_Kernel::LogGradationLagrange, w, h, src.data(), out.data(), 6, 6, block.get(), -1, 0, 0);
+    EXPECT_EQ(MP_calcPixelByName(MP_Kernel::LogGradationLagrange, w, h, src.data(), out.data(), 6, 6,
+                                 block.get(), -1, 0, 0),
+              MP_SUCCESS);
     EXPECT_FLOAT_EQ(block->p[0][3], 0.09f);
     EXPECT_FLOAT_EQ(block->p[0][2], 0.04f);
 }

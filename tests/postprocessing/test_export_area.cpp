@@ -177,7 +177,8 @@ TEST(ExportArea, CopyToSourceTakesTheFullSizeResultAndClearsWhatMadeIt)
     EXPECT_EQ(exportAreaPlane(master->m_pFullBuffer, 8 * 6 * 3), host.full);
     // The preview plane is the full result made small (not the old content).
     std::vector<std::uint16_t> madeSmall(4 * 3 * 3);
-    MP_ResampleRGB16Rect(4, 3, 4, 8, 6, 0, 0, 8, 6, host.full.data(), madeSmall.data());
+    ASSERT_EQ(MP_ResampleRGB16Rect(4, 3, 4, 8, 6, 0, 0, 8, 6, host.full.data(), madeSmall.data()),
+              MP_SUCCESS);
     EXPECT_EQ(exportAreaPlane(master->m_pPreviewBuffer, 4 * 3 * 3), madeSmall);
     // Dark frames keep their data; the synthetic image is made again from the new master
     // and no longer takes part.

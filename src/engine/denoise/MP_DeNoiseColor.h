@@ -10,22 +10,25 @@
 
 struct MP_Params;
 
-int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                            int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                             int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorClouds(int width, int height, const uint16_t* source,
+                                          uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source,
+                                           uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
 // Corrects the destination's contents toward the luminance of the source (the
 // unprocessed image); reads both.
-int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                            int dstBpp, MP_Params* params);
-int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source,
+                                          uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination,
+                                        int srcBpp, int dstBpp, MP_Params* params);
 
 // Rows above and below a pixel that its window reaches (the descriptors' reach): the
 // radius of slider row 0 before any step rounding, for the kernels of the blur size

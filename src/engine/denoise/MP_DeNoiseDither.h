@@ -11,10 +11,11 @@ struct MP_Params;
 // write the result back into it; the source is not read (callers pass the same
 // buffer). MP_OUTOFMEMORY when a work buffer cannot be had; the destination is then
 // untouched.
-int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDitherFS(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                         int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params);
+[[nodiscard]] int MP_calcPixelDitherFS(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // Largest number of extra scales of RemoveArtifacts: the control's range 0..1 gives
 // 1 to 9, the largest scale a radius of 511 pixels.

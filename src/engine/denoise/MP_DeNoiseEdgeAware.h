@@ -362,5 +362,6 @@ int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 // first pass: MP_OUTOFMEMORY leaves the destination untouched. While the engine
 // abort flag is set no pass runs and nothing is copied; an abort during a direct run
 // leaves part of the result in the destination.
-int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width, int height,
-                          const std::uint16_t* source, std::uint16_t* destination, MP_Params* params);
+[[nodiscard]] int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job, int width,
+                                        int height, const std::uint16_t* source, std::uint16_t* destination,
+                                        MP_Params* params);

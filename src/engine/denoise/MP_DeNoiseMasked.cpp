@@ -95,7 +95,9 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     if (radius >= 0.001f)
     {
         MP_MT_NormalizeGrey16Mask(mask.get(), width, height, P);
-        MP_MT_BlurGrey16Mask(mask.get(), width, height, radius);
+        if (const int blurred = MP_MT_BlurGrey16Mask(mask.get(), width, height, radius);
+            blurred != MP_SUCCESS)
+            return blurred;
     }
     MP_MT_NormalizeGrey16Mask(mask.get(), width, height, P);
     MP_MT_InvertGrey16Mask(mask.get(), width, height, invert, P);

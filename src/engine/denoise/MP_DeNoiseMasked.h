@@ -20,10 +20,12 @@ struct MP_Params;
 // Drivers (int width, height, RGB16 source, RGB16 destination, srcBpp, dstBpp,
 // parameter block); the two ints go on to the guide-image builder. MP_SUCCESS, or
 // MP_OUTOFMEMORY with the destination untouched.
-int MP_calcPixelMaskHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelMaskDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelMaskHDLumSharpen(int width, int height, const uint16_t* source,
+                                               uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelMaskDeNoiseLumHD(int width, int height, const uint16_t* source,
+                                               uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
 
 // Band callback over rows [y0, y1) (job record: MP_NLMJob): per pixel
 // m = (mask x trunc(blendGain x 256)) >> 10 and per channel

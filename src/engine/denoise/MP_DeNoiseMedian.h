@@ -14,10 +14,12 @@ struct MP_Params;
 // Drivers (see MP_KernelDriver). Source and destination may be the same image.
 // MP_OUTOFMEMORY when a work buffer (or, in panorama mode, the column table) cannot
 // be had; the destination is then untouched.
-int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
 
 // Job record of the band callbacks below.
 struct MP_DeNoiseMedianJob

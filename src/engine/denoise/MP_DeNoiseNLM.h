@@ -96,20 +96,22 @@ constexpr int MP_NLM_TABLE_SIZE = 65536;
 
 // ---- Drivers (int width, height, RGB16 source, RGB16 destination, two unread ints,
 // parameter block): MP_SUCCESS, or MP_OUTOFMEMORY before anything is written.
-int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                             int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source, uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source, uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source, uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                           int dstBpp, MP_Params* params);
-int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                            int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseLumHD(int width, int height, const uint16_t* source,
+                                           uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseLumUHD(int width, int height, const uint16_t* source,
+                                            uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseLumU2HD(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseLumIterHD(int width, int height, const uint16_t* source,
+                                               uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseHD(int width, int height, const uint16_t* source, uint16_t* destination,
+                                        int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseUHD(int width, int height, const uint16_t* source, uint16_t* destination,
+                                         int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source,
+                                          uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // ---- Band callbacks (job record: one filled by MP_initNLMJob, with its tables) ----
 
@@ -149,8 +151,8 @@ struct MP_NLMRun
 
 // Runs the whole filter as the drivers above do: MP_SUCCESS, MP_OUTOFMEMORY before
 // anything is written, MP_ZEROPOINTER or MP_NORESOLUTION.
-int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
-                    uint16_t* destination, MP_Params* params);
+[[nodiscard]] int MP_runNLMFilter(const MP_NLMRun& run, int width, int height, const uint16_t* source,
+                                  uint16_t* destination, MP_Params* params);
 
 // The job record of a run as the filter fills it, without its tables, work storage
 // and pass: size, patch and search radius, filter parameter, rows, layer effect,

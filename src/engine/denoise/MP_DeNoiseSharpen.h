@@ -22,11 +22,12 @@ constexpr float MP_LUM_SHARPEN_EXTRA = 0.2f;
 
 // Drivers (int width, height, RGB16 source, RGB16 destination, two unread ints,
 // parameter block): MP_SUCCESS, or MP_OUTOFMEMORY before anything is written.
-int MP_calcPixelHDSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination, int srcBpp,
-                             int dstBpp, MP_Params* params);
-int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelHDSharpen(int width, int height, const uint16_t* source, uint16_t* destination,
+                                        int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelHDLumSharpen(int width, int height, const uint16_t* source,
+                                           uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelUHDLumSharpen(int width, int height, const uint16_t* source,
+                                            uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelU2HDLumSharpen(int width, int height, const uint16_t* source,
+                                             uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);

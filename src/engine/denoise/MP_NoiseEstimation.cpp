@@ -442,8 +442,13 @@ struct ThirdCopy
         if (pixels == nullptr) return;
         const float fw = static_cast<float>(width);
         const float fh = static_cast<float>(height);
-        MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), fw, fh,
-                                0.0f, 0.0f, fw, fh, image, pixels);
+        if (MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), fw,
+                                    fh, 0.0f, 0.0f, fw, fh, image, pixels) != MP_SUCCESS)
+        {
+            // Without the reduced copy the estimate has no pixels, as when the block is refused.
+            MP_Free(pixels);
+            pixels = nullptr;
+        }
     }
     ~ThirdCopy() { MP_Free(pixels); }
     ThirdCopy(const ThirdCopy&) = delete;
@@ -871,7 +876,8 @@ void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
         // Images under 50 pixels get no blur: their kernel size and pass count are 0.
         const int q = std::max(w, h) / 50;
         const int passes = std::min(q, 2);
-        if (passes > 0) MP_MT_BlurShortBufferKernelSize(q, passes, w, h, mask, mask, 0, 2);
+        // A blur that cannot be had writes nothing: the rectangles then show with hard edges.
+        if (passes > 0) static_cast<void>(MP_MT_BlurShortBufferKernelSize(q, passes, w, h, mask, mask, 0, 2));
 
         DisplayJob display{image, mask, w, h, std::max(w, h) / 2000 + 1};
         MP_MT_BandArgs args;
@@ -925,8 +931,9 @@ float MP_EstimateContrast(int w, int h, const std::uint16_t* image, float megapi
             const float fw = static_cast<float>(w);
             const float fh = static_cast<float>(h);
             const float dw = static_cast<float>(sw);
-            MP_MT_ResampleRGB16Rect(dw, static_cast<float>(sh), dw, fw, fh, 0.0f, 0.0f, fw, fh, image,
-                                    scaled);
+            if (MP_MT_ResampleRGB16Rect(dw, static_cast<float>(sh), dw, fw, fh, 0.0f, 0.0f, fw, fh, image,
+                                        scaled) != MP_SUCCESS)
+                return 0.01f;
             const float responses = sumResponses3(scaled, sw, 1, sw - 1, 1, sh - 1, 1);
             sigma = noiseSigma(responses, std::int64_t(sw - 4) * (sh - 4));
         }

@@ -286,8 +286,13 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
         MP_Free(trial);
         return -1;
     }
-    MP_ResampleRGB16Rect(float(sw), float(sh), float(sw), float(previewWidth), float(previewHeight), 0.0f,
-                         0.0f, float(previewWidth), float(previewHeight), preview, small);
+    if (MP_ResampleRGB16Rect(float(sw), float(sh), float(sw), float(previewWidth), float(previewHeight), 0.0f,
+                             0.0f, float(previewWidth), float(previewHeight), preview, small) != MP_SUCCESS)
+    {
+        MP_Free(small);
+        MP_Free(trial);
+        return -1;
+    }
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
     params.p[0][0] = 0.5f;

@@ -169,8 +169,14 @@ void halveSlot(int slot, int& width, int& height, int bytesPerPixel)
     if (newWidth < 1 || newHeight < 1) return;
     auto* block = static_cast<std::uint16_t*>(MP_Alloc(std::uint64_t(newWidth) * newHeight * 6));
     if (block == nullptr) return;
-    MP_MT_ResampleRGB16Rect(float(newWidth), float(newHeight), float(newWidth), float(width), float(height),
-                            0.0f, 0.0f, float(width), float(height), MP_UI_GetTextureData(slot), block);
+    // A slot that cannot be halved stays as it is, as when its block is refused.
+    if (MP_MT_ResampleRGB16Rect(float(newWidth), float(newHeight), float(newWidth), float(width),
+                                float(height), 0.0f, 0.0f, float(width), float(height),
+                                MP_UI_GetTextureData(slot), block) != MP_SUCCESS)
+    {
+        MP_Free(block);
+        return;
+    }
     MP_UI_SetTexture(slot, newWidth, newHeight, block, bytesPerPixel);
     width = newWidth;
     height = newHeight;

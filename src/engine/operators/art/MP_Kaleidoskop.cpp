@@ -102,7 +102,9 @@ int MP_calcPixelKaleidoskop(int width, int height, const std::uint16_t* source, 
     constexpr SKernelRows toneRows = MP_kernelIn(MP_toneKernels, MP_Kernel::WeighedBW).rows;
     MP_toneSetPlainRows(P, toneRows);
     progress.slice(0.8f, 0.9f);
-    MP_calcPixelWeighedBW(width, height, in, A, srcBpp, dstBpp, &P);
+    if (const int status = MP_calcPixelWeighedBW(width, height, in, A, srcBpp, dstBpp, &P);
+        status != MP_SUCCESS)
+        return status;
     progress.report(0.9f);
 
     constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::Kaleidoskop).rows;

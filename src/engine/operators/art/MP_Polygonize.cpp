@@ -322,8 +322,8 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     MP_WorkBuffer<MP_Params> waxBlock(1);
     if (!work.ok() || !result || !waxBlock) return MP_OUTOFMEMORY;
     std::memcpy(waxBlock.get(), params, sizeof(MP_Params));
-    MP_artCopyResult(destination, source, width, height);
-    const std::uint16_t* input = destination;
+    // The source is read until the end; the destination is written only then (also in place).
+    const std::uint16_t* input = source;
     std::uint16_t* W = result.get();
     CToneProgress progress;
 
@@ -417,7 +417,9 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
         constexpr SKernelRows waxRows = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows;
         MP_toneSetPlainRows(P, waxRows);
         progress.slice(0.5f, 0.85f);
-        MP_calcPixelWaxPaint(width, height, W, W, srcBpp, dstBpp, &P);
+        if (const int status = MP_calcPixelWaxPaint(width, height, W, W, srcBpp, dstBpp, &P);
+            status != MP_SUCCESS)
+            return status;
     }
     progress.report(0.85f);
 

@@ -25,8 +25,9 @@ inline constexpr int MP_COLOR_HARMONIC_SIDE = 17;
 // Largest side a colour table may have.
 inline constexpr int MP_COLOR_TABLE_MAX_SIDE = 64;
 
-int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
 
 // The reference slot row 0 selects: 950 + trunc(29 p + 0.05) with p kept inside 0..1 (a value
 // that is not a number selects 950).
@@ -40,8 +41,8 @@ int MP_colorHarmonicSlot(float choice);
 // towards its luma by how rare its hue is among the reference's saturated pixels.
 // MP_SUCCESS; MP_ZEROPOINTER for missing pixels or table, a size below 1 or n outside
 // 2..64; MP_OUTOFMEMORY when the histograms cannot be had. The table is written only on success.
-int MP_calcColorHarmonicLUT(const std::uint16_t* pixels, int width, int height, float* table, int n,
-                            int mode);
+[[nodiscard]] int MP_calcColorHarmonicLUT(const std::uint16_t* pixels, int width, int height, float* table,
+                                          int n, int mode);
 
 // Edits the table source into destination (both n^3 cells, distinct): each cell moves from its
 // own colour towards the source cell by strength, then brightness (neutral 0.5), contrast c and

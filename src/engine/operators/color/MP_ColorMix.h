@@ -16,16 +16,19 @@
 
 struct MP_Params;
 
-int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                         int dstBpp, MP_Params* params);
-int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                        int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // The three power exponents of ColorTemperature at "Temperatur" p, cross-balanced and kept
 // in 0..4: (1.525, 1, 0.525) at 0, about 1 at the default, (0.54, 0.83, 1.31) at 1.

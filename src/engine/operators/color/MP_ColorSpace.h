@@ -18,7 +18,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                     int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source,
+                                                   std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                   MP_Params* params);

@@ -19,22 +19,28 @@
 
 struct MP_Params;
 
-int MP_calcPixelNegative(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                         int dstBpp, MP_Params* params);
-int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                      int dstBpp, MP_Params* params);
-int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                           int dstBpp, MP_Params* params);
-int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorPalette(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorSpectrum(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelNegative(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSepia(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorPalette(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorSpectrum(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
 
 // The reference colours of the eight palette controls (red, orange, yellow, green, sky blue,
 // royal blue, purple, magenta) before they are scaled to unit length, and their exponents.

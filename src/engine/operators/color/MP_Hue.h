@@ -16,11 +16,13 @@
 
 struct MP_Params;
 
-int MP_calcPixelHSL(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                    int dstBpp, MP_Params* params);
-int MP_calcPixelAdjustHSL(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                         int dstBpp, MP_Params* params);
-int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelHSL(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelAdjustHSL(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);

@@ -52,21 +52,21 @@ inline MP_float3 greyGain(float l, std::int16_t plane, float absS, float& m)
 }
 
 // Blurs the plane in place: seamless in panorama mode (when allowed), through the caller's
-// work buffer when given.
-void blurPlane(std::int16_t* plane, int width, int height, int size, int passes, std::int16_t* work,
-               bool allowSeamless)
+// work buffer when given. The blur's result (MP_OUTOFMEMORY when its work buffer cannot be had).
+[[nodiscard]] int blurPlane(std::int16_t* plane, int width, int height, int size, int passes,
+                            std::int16_t* work, bool allowSeamless)
 {
     if (allowSeamless && MP_UI_GetPanoramaMode() != 0)
     {
         MP_Params local{};
         local.p[0][0] = float(size);
         local.p[1][0] = float(passes);
-        MP_BlurShortBufferSeamless(width, height, plane, plane, 2, 2, &local);
+        return MP_BlurShortBufferSeamless(width, height, plane, plane, 2, 2, &local);
     }
-    else if (work != nullptr)
-        MP_MT_BlurShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, work);
-    else
-        MP_MT_BlurShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
+    if (work != nullptr)
+        return MP_MT_BlurShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2,
+                                                         work);
+    return MP_MT_BlurShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
 }
 
 int blurSize(int width, int height, float k)
@@ -133,15 +133,17 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
 }
 
 // The kernel on the picture in image (already holding the source), with its buffers.
-void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image, MP_Params* params,
-                std::int16_t* plane, std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve, int g1, int g2)
+// The planes come from the source; the destination is written only once they are all had.
+[[nodiscard]] int runLumSoft(const SLumSoft& set, int width, int height, const std::uint16_t* source,
+                             std::uint16_t* destination, MP_Params* params, std::int16_t* plane,
+                             std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve, int g1, int g2)
 {
     const std::uint16_t* guide = nullptr;
     if (MP_UI_GetOptionFlags() > 0)
     {
         // Unset chromaticity bits leave the guide unwritten: start from equal weights.
         std::fill(guideBuffer, guideBuffer + MP_toneImageSamples(width, height), std::uint16_t(10922));
-        MP_TMcalcColmap(params->p[0][0], image, guideBuffer, width, height, g1, g2);
+        MP_TMcalcColmap(params->p[0][0], source, guideBuffer, width, height, g1, g2);
         guide = guideBuffer;
     }
     if (set.kind == ELumSoft::Luminance)
@@ -162,7 +164,8 @@ void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image
                              {
                                  for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
                                  {
-                                     const std::int64_t R = image[3 * i], G = image[3 * i + 1], B = image[3 * i + 2];
+                                     const std::int64_t R = source[3 * i], G = source[3 * i + 1],
+                                                        B = source[3 * i + 2];
                                      std::int64_t L;
                                      if (guide != nullptr)
                                          L = (((R * guide[3 * i]) >> 1) + ((G * guide[3 * i + 1]) >> 1) +
@@ -173,7 +176,10 @@ void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image
                                      plane[i] = static_cast<std::int16_t>(invert ? 32767 - L : L);
                                  }
                              });
-    blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
+    if (const int blurred =
+            blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
+        blurred != MP_SUCCESS)
+        return blurred;
 
     const float absS = std::fabs(set.s), rootA = std::sqrt(set.a);
     // l of a pixel in 0..1 from samples in sample units (unit = kK) or in 0..1 (unit = 1).
@@ -198,8 +204,9 @@ void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image
         if (set.kind == ELumSoft::Detail) return (1.0f - set.s) + set.s * std::sqrt(l / (b + 0.001f));
         return softGain(l, b, absS);
     };
+    startFromSource(width, height, source, destination);
     runPixels(
-        width, height, image, params, set.layerRow, set.geometryRow,
+        width, height, destination, params, set.layerRow, set.geometryRow,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t i)
         {
             const float l = luminance(px[0], px[1], px[2], i, kK);
@@ -220,6 +227,7 @@ void runLumSoft(const SLumSoft& set, int width, int height, std::uint16_t* image
             const float g = gainOf(l, i), m = mask(l);
             return MP_float3{masked(c.r, g, m), masked(c.g, g, m), masked(c.b, g, m)};
         });
+    return MP_SUCCESS;
 }
 
 int lumSoftDriver(ELumSoft kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -243,10 +251,10 @@ int lumSoftDriver(ELumSoft kind, int width, int height, const std::uint16_t* sou
         return MP_OUTOFMEMORY;
     }
     MP_prepareGeometrySets(width, height, set.geometryRow, params);
-    startFromSource(width, height, source, destination);
-    runLumSoft(set, width, height, destination, params, plane.get(), guide.get(), nullptr, curve.get(), g1, g2);
+    const int result = runLumSoft(set, width, height, source, destination, params, plane.get(), guide.get(),
+                                  nullptr, curve.get(), g1, g2);
     if (reportsEnd) reportEnd();
-    return MP_SUCCESS;
+    return result;
 }
 
 // ---- SoftContour, SoftRGBContrast and SoftBorderlight -----------------------------------------
@@ -312,9 +320,8 @@ int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* sou
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SLumSoft set = lumSoftSettings(ELumSoft::Contrast, params);
     MP_prepareGeometrySets(width, height, set.geometryRow, params);
-    startFromSource(width, height, source, destination);
-    runLumSoft(set, width, height, destination, params, plane, guide, blurWork, nullptr, g1, g2);
-    return MP_SUCCESS;
+    return runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork, nullptr, g1,
+                      g2);
 }
 
 int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int g1,
@@ -331,8 +338,13 @@ int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* sourc
     {
         const SLumSoft set = lumSoftSettings(ELumSoft::Detail, params);
         MP_prepareGeometrySets(width, height, set.geometryRow, params);
-        startFromSource(width, height, source, destination);
-        runLumSoft(set, width, height, destination, params, plane, guide, blurWork, nullptr, g1, g2);
+        const int result = runLumSoft(set, width, height, source, destination, params, plane, guide, blurWork,
+                                      nullptr, g1, g2);
+        if (result != MP_SUCCESS)
+        {
+            reportEnd();
+            return result;
+        }
     }
     reportEnd();
     return MP_SUCCESS;
@@ -348,13 +360,12 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
     MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
     if (!plane) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
-    startFromSource(width, height, source, destination);
     std::uint16_t* image = destination;
     MP_FrameMaskingTable(2, params);
     std::int16_t* P = plane.get();
     auto Y = [&](int x, int y)
     {
-        const std::uint16_t* px = image + (std::int64_t(y) * width + x) * 3;
+        const std::uint16_t* px = source + (std::int64_t(y) * width + x) * 3;
         return (int(px[0]) + 2 * int(px[1]) + int(px[2])) >> 2;
     };
     // The sign of the mean difference to the other pixels of the 7 x 7 window.
@@ -376,7 +387,10 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
                                              static_cast<std::int16_t>(s < 0.0f ? 16383 - t : 16384 + t);
                                      }
                              });
-    blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, true);
+    if (const int blurred = blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, true);
+        blurred != MP_SUCCESS)
+        return blurred;
+    startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
     runSimpleSoft(width, height, image, params, 3, 4, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
@@ -397,7 +411,6 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
     MP_WorkBuffer<std::int16_t> planes(pixels * 3);
     if (!planes) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
-    startFromSource(width, height, source, destination);
     std::uint16_t* image = destination;
     MP_FrameMaskingTable(2, params);
     std::int16_t* P = planes.get();
@@ -407,13 +420,16 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
                                  for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
                                      for (int c = 0; c < 3; ++c)
                                      {
-                                         const int half = image[3 * i + c] >> 1;
+                                         const int half = source[3 * i + c] >> 1;
                                          P[c * pixels + i] = static_cast<std::int16_t>(s < 0.0f ? 32767 - half : half);
                                      }
                              });
     const int size = blurSize(width, height, k);
     for (int c = 0; c < 3; ++c)
-        blurPlane(P + c * pixels, width, height, size, 2, nullptr, true);
+        if (const int blurred = blurPlane(P + c * pixels, width, height, size, 2, nullptr, true);
+            blurred != MP_SUCCESS)
+            return blurred;
+    startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
     runSimpleSoft(width, height, image, params, 3, 4, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
@@ -435,7 +451,6 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
     auto* P = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     if (P == nullptr) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 8, params);
-    startFromSource(width, height, source, destination);
     std::uint16_t* image = destination;
     MP_FrameMaskingTable(6, params);
     auto edge = [&](int row)
@@ -456,7 +471,10 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
         row[0] = left;
         row[width - 1] = right;
     }
-    blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, false);
+    if (const int blurred = blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, false);
+        blurred != MP_SUCCESS)
+        return blurred;
+    startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
     runSimpleSoft(width, height, image, params, 7, 8, true,
                   [&](MP_float3 c, std::int64_t i, float& m)

@@ -20,25 +20,30 @@
 
 struct MP_Params;
 
-int MP_calcPixelSoftContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int guideArg1, int guideArg2, MP_Params* params);
-int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int guideArg1, int guideArg2, MP_Params* params);
-int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int guideArg1, int guideArg2, MP_Params* params);
-int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                            int, MP_Params* params);
-int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                                int, MP_Params* params);
-int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                                int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftContrast(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int guideArg1, int guideArg2,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int guideArg1, int guideArg2,
+                                                MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int guideArg1, int guideArg2,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int, int, MP_Params* params);
 
 // SoftContrast and SoftDetail with the caller's buffers, as the iterative tone mapping runs
 // them: plane width x height samples, guide width x height x 3 samples, blur work at least
 // width x height samples. MP_OUTOFMEMORY (nothing written) when any of them is missing.
-int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int guideArg1, int guideArg2, MP_Params* params, std::int16_t* plane,
-                                 std::uint16_t* guide, std::int16_t* blurWork);
-int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int guideArg1, int guideArg2, MP_Params* params, std::int16_t* plane,
-                               std::uint16_t* guide, std::int16_t* blurWork);
+[[nodiscard]] int MP_calcPixelSoftContrastIter(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int guideArg1, int guideArg2,
+                                               MP_Params* params, std::int16_t* plane, std::uint16_t* guide,
+                                               std::int16_t* blurWork);
+[[nodiscard]] int MP_calcPixelSoftDetailIter(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int guideArg1, int guideArg2,
+                                             MP_Params* params, std::int16_t* plane, std::uint16_t* guide,
+                                             std::int16_t* blurWork);

@@ -12,10 +12,11 @@
 
 struct MP_Params;
 
-int MP_calcPixelGaussAura(int passes, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelGaussAura(int passes, int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
 // The same with the caller's blurred copy and the blur's work image (both RGB16 of the
 // image's size).
-int MP_calcPixelGaussAuraIter(int passes, int width, int height, const std::uint16_t* source,
-                              std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
-                              std::uint16_t* blurred, std::uint16_t* work);
+[[nodiscard]] int MP_calcPixelGaussAuraIter(int passes, int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params, std::uint16_t* blurred, std::uint16_t* work);

@@ -201,10 +201,14 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
         auto block = std::make_unique<MP_Params>();
         block->p[0][0] = rho;
         block->p[1][0] = 2.0f;
-        MP_BlurShortBufferSeamless(width, height, mask, mask, 2, 2, block.get());
+        if (const int status = MP_BlurShortBufferSeamless(width, height, mask, mask, 2, 2, block.get());
+            status != MP_SUCCESS)
+            return status;
     }
-    else
-        MP_MT_BlurShortBufferKernelSize(static_cast<int>(rho), 2, width, height, mask, mask, 2, 2);
+    else if (const int status =
+                 MP_MT_BlurShortBufferKernelSize(static_cast<int>(rho), 2, width, height, mask, mask, 2, 2);
+             status != MP_SUCCESS)
+        return status;
 
     SBloomJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGlowGeometryRow - 1);

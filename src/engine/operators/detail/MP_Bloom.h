@@ -15,10 +15,12 @@
 
 struct MP_Params;
 
-int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
 
 // NeonLight's mask sample (0..32767) of a pixel (samples 0..65535) for a glow colour (0..1).
 int MP_neonLightMaskSample(const std::uint16_t* pixel, MP_float3 glow);

@@ -16,14 +16,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelColorIntensity(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorVibrance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorIntensity(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorVibrance(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
+[[nodiscard]] int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
 
 // The filter colours of the six hue anchors red, yellow, green, cyan, blue and magenta:
 // [channel][anchor].

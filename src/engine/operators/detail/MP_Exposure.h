@@ -23,9 +23,12 @@
 
 struct MP_Params;
 
-int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_t* source,
-                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* source,
-                                  std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_t* source,
+                                                     std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                     MP_Params* params);
+[[nodiscard]] int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params);
+[[nodiscard]] int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);

@@ -18,7 +18,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelGradientHDSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelGradientSoften(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelGradientHDSharpen(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);
+[[nodiscard]] int MP_calcPixelGradientSoften(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);

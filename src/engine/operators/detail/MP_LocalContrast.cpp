@@ -241,7 +241,13 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     if (smoothing >= 0.001f)
     {
         MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
-        MP_MT_BlurGrey16Mask(planes.mask, width, height, std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)));
+        if (const int blurred = MP_MT_BlurGrey16Mask(planes.mask, width, height,
+                                                     std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)));
+            blurred != MP_SUCCESS)
+        {
+            MP_Free(lum);
+            return blurred;
+        }
     }
     MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
     MP_MT_InvertGrey16Mask(planes.mask, width, height, invert, params);

@@ -17,13 +17,16 @@
 
 struct MP_Params;
 
-int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);
 // The work-buffer form: the caller's detail mask plane (width x height samples), guide
 // image (RGB16, or null) and min/max image (RGB16); only the luminance plane is allocated.
 // Leaves the progress target alone and reports nothing itself.
-int MP_calcPixelLocalContrastIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params, std::uint16_t* detailMask,
-                                  std::uint16_t* guide, std::uint16_t* minMaxImage);
+[[nodiscard]] int MP_calcPixelLocalContrastIter(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params, std::uint16_t* detailMask,
+                                                std::uint16_t* guide, std::uint16_t* minMaxImage);

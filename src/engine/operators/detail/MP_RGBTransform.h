@@ -10,5 +10,6 @@
 
 struct MP_Params;
 
-int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);

@@ -9,7 +9,8 @@
 
 struct MP_Params;
 
-int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                        int dstBpp, MP_Params* params);
-int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);

@@ -14,14 +14,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelChannelSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelVeilingGlare(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
+[[nodiscard]] int MP_calcPixelChannelSmooth(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelVeilingGlare(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
 
 // Whether the bilateral kernels (ImageSmooth, ChannelSmooth, VeilingGlare) may take eight
 // pixels at a time with the processor's vector instructions where it has them (on by

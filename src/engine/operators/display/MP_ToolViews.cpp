@@ -361,10 +361,10 @@ int MP_UI_CalcThumbnailStrip(int frameWidth, int frameHeight, int stripWidth, in
     const float lastThumbnail = static_cast<float>(std::max(count - 1, 1));
     auto resample = [&](int frame, uint16_t* out)
     {
-        MP_MT_ResampleRGB16Rect(static_cast<float>(w), static_cast<float>(stripHeight), static_cast<float>(w),
-                                static_cast<float>(frameWidth), static_cast<float>(frameHeight), 0.0f, 0.0f,
-                                static_cast<float>(frameWidth), static_cast<float>(frameHeight),
-                                frames[frame], out);
+        return MP_MT_ResampleRGB16Rect(
+            static_cast<float>(w), static_cast<float>(stripHeight), static_cast<float>(w),
+            static_cast<float>(frameWidth), static_cast<float>(frameHeight), 0.0f, 0.0f,
+            static_cast<float>(frameWidth), static_cast<float>(frameHeight), frames[frame], out);
     };
     for (int j = 0; j < count; ++j)
     {
@@ -376,7 +376,7 @@ int MP_UI_CalcThumbnailStrip(int frameWidth, int frameHeight, int stripWidth, in
                 std::clamp(static_cast<int>(static_cast<float>(frameCount) * static_cast<float>(o) /
                                             static_cast<float>(stripWidth)),
                            0, frameCount - 1);
-            resample(frame, first.get());
+            if (const int resampled = resample(frame, first.get()); resampled != MP_SUCCESS) return resampled;
         }
         else
         {
@@ -386,8 +386,8 @@ int MP_UI_CalcThumbnailStrip(int frameWidth, int frameHeight, int stripWidth, in
             const int weight = static_cast<int>((t - static_cast<float>(whole)) * 256.0f);
             const int a = std::clamp(whole, 0, frameCount - 1);
             const int b = std::clamp(whole + 1, 0, frameCount - 1);
-            resample(a, first.get());
-            resample(b, second.get());
+            if (const int resampled = resample(a, first.get()); resampled != MP_SUCCESS) return resampled;
+            if (const int resampled = resample(b, second.get()); resampled != MP_SUCCESS) return resampled;
             uint16_t* pa = first.get();
             const uint16_t* pb = second.get();
             for (std::int64_t i = 0; i < frameSamples; ++i)

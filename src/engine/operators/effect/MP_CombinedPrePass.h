@@ -12,5 +12,5 @@
 
 struct MP_Params;
 
-int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int, int, MP_Params* params);

@@ -14,9 +14,11 @@
 
 struct MP_Params;
 
-int MP_calcPixelEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                        int dstBpp, MP_Params* params);
-int MP_calcPixelColorEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelEnhance(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorEnhance(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);

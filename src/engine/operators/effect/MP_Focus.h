@@ -18,12 +18,14 @@
 
 struct MP_Params;
 
-int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                      int dstBpp, MP_Params* params);
-int MP_calcPixelBokehBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelBokehLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelFocus(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelBokehBlur(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelBokehLight(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
 
 // The shape slots of the two bokeh kernels.
 inline constexpr int MP_BOKEH_BLUR_FIRST_SLOT = 68;

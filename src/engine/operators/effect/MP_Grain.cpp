@@ -243,8 +243,10 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
                     acc[i] = static_cast<std::uint16_t>(std::clamp(acc[i] + n[i], 0, 65535));
             });
         if (level == 0) break;
-        MP_MT_ResampleGrey16Rect(float(E), float(G), float(E), float(D), float(F), 0.0f, 0.0f, float(D),
-                                 float(F), acc, resampled.get());
+        if (const int status = MP_MT_ResampleGrey16Rect(float(E), float(G), float(E), float(D), float(F),
+                                                        0.0f, 0.0f, float(D), float(F), acc, resampled.get());
+            status != MP_SUCCESS)
+            return status;
         std::memcpy(acc, resampled.get(), std::size_t(E) * std::size_t(G) * 2);
     }
     MP_reportDriverProgress(1.0f);

@@ -23,12 +23,12 @@
 
 struct MP_Params;
 
-int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                         int, MP_Params* params);
-int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int, int, MP_Params* params);
-int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int, int, MP_Params* params);
 
 // The amplitude AddGrain uses for an image of width x height at "Körnung" g.
 int MP_addGrainAmplitude(int width, int height, float g);

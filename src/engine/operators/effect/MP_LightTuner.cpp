@@ -173,7 +173,8 @@ bool softPlane(int width, int height, const std::uint16_t* source, float* plane,
     const float b = 0.05f * blurSize + 0.001f;
     block->p[0][0] = float(static_cast<int>(MP_fmax(float(width), float(height)) * b * 0.5f) * 2);
     block->p[1][0] = 2.0f;
-    MP_BlurShortBufferSeamless(width, height, half.get(), half.get(), 2, 2, block.get());
+    if (MP_BlurShortBufferSeamless(width, height, half.get(), half.get(), 2, 2, block.get()) != MP_SUCCESS)
+        return false;
     for (std::int64_t i = 0; i < pixels; ++i)
         plane[i] = float(half.get()[i]) / 32768.0f;
     return true;

@@ -15,9 +15,12 @@
 
 struct MP_Params;
 
-int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelSoftRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelAddReflector(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftRelief(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelAddReflector(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);

@@ -17,7 +17,7 @@
 
 struct MP_Params;
 
-int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                         int, MP_Params* params);
-int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelVignette(int width, int height, const std::uint16_t* source,
+                                       std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int, int, MP_Params* params);

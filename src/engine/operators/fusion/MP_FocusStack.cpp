@@ -221,9 +221,13 @@ int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height, con
     std::int32_t* sum = sums.get();
     std::memset(sum, 0, std::size_t(pixels) * sizeof(std::int32_t));
 
+    // Each scale's map at full size goes to a work plane (the full scale's to the map's room,
+    // the others' to the scaled image's, read by then): the destination is written only
+    // once every scale has been had.
     for (float F : {1.0f, 0.5f, 0.25f})
     {
         const int ws = static_cast<int>(float(width) * F), hs = static_cast<int>(float(height) * F);
+        const std::uint16_t* map = scaledMap;
         if (F < 1.0f)
         {
             if (MP_MT_ResampleRGB16Rect(float(ws), float(hs), float(ws), float(width), float(height), 0.0f,
@@ -232,12 +236,13 @@ int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height, con
             measureMap(measure, ws, hs, scaledImage, scaledMap, plane, s, threshold, params);
             if (MP_MT_ResampleGrey16Rect(float(width), float(height), float(width), float(ws), float(hs),
                                          0.0f, 0.0f, float(ws), float(hs), scaledMap,
-                                         destination) != MP_SUCCESS)
+                                         scaledImage) != MP_SUCCESS)
                 return MP_OUTOFMEMORY;
+            map = scaledImage;
         }
         else
-            measureMap(measure, width, height, source, destination, plane, s, threshold, params);
-        MP_fusionEachPixel(width, height, [&](std::int64_t i) { sum[i] += destination[i]; });
+            measureMap(measure, width, height, source, scaledMap, plane, s, threshold, params);
+        MP_fusionEachPixel(width, height, [&](std::int64_t i) { sum[i] += map[i]; });
     }
     MP_fusionEachPixel(width, height,
                        [&](std::int64_t i) { destination[i] = static_cast<std::uint16_t>(sum[i] / 3); });

@@ -68,12 +68,13 @@ enum EFocusMeasure : int
     MP_FOCUS_VAR = 2,
     MP_FOCUS_RGB = 3,
 };
-int MP_calcHDRfocusstackByMeasure(int measure, int width, int height, const std::uint16_t* source,
-                                  std::uint16_t* destination, int spare, int bytesPerPixel,
-                                  MP_Params* params);
-int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height, const std::uint16_t* source,
-                                         std::uint16_t* destination, int spare, int bytesPerPixel,
-                                         MP_Params* params);
+[[nodiscard]] int MP_calcHDRfocusstackByMeasure(int measure, int width, int height,
+                                                const std::uint16_t* source, std::uint16_t* destination,
+                                                int spare, int bytesPerPixel, MP_Params* params);
+[[nodiscard]] int MP_calcHDRfocusstackPyramidByMeasure(int measure, int width, int height,
+                                                       const std::uint16_t* source,
+                                                       std::uint16_t* destination, int spare,
+                                                       int bytesPerPixel, MP_Params* params);
 
 // a / mp^q for an image of mp = width x height / 10^6 megapixels above 1, else a.
 float MP_calcMegapixelScale(float a, float q, int width, int height);

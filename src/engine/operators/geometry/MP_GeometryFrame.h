@@ -108,8 +108,8 @@ template <class K> void MP_geometryRowsBlend(const MP_MT_BandArgs& args)
 // (progress after every progressCadence-th pass) and the final copy. MP_OUTOFMEMORY
 // when the work image or the table cannot be had (the destination untouched).
 template <class K>
-int MP_geometryRun(typename K::Job& job, int width, int height, const std::uint16_t* source,
-                   std::uint16_t* destination, MP_Params* params, int progressCadence = 8)
+[[nodiscard]] int MP_geometryRun(typename K::Job& job, int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, MP_Params* params, int progressCadence = 8)
 {
     const std::uint64_t rowBytes = std::uint64_t(width) * 6;
     auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(rowBytes * std::uint64_t(height)));

@@ -15,24 +15,24 @@ struct MP_Params;
 // p[0] gradient smoothing and pre-pass sharpness, p[1] persistence, p[2] intensity, p[3] base
 // brightness, p[4] direction and speed, p[5] bending, p[6] noise, p[7] target colour in
 // columns 2..4; layer row 8, geometry row 9.
-int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                        int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int, int, MP_Params* params);
 // p[0] gradient smoothing, p[1] path length, p[2] flow strength (0.5 none); layer row 3,
 // geometry row 4.
-int MP_calcPixelSoftKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int, int, MP_Params* params);
-int MP_calcPixelFluidKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSoftKirlian(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelFluidKirlian(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int, int, MP_Params* params);
 // Flames rising from the contrasty parts of the picture: p[0] gradient smoothing, p[1]
 // persistence, p[2] intensity, p[3] glow share, p[4] sideways drift, p[5] bending, p[7] flame
 // colour in columns 2..4; layer row 8, geometry row 9.
-int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                     MP_Params* params);
+[[nodiscard]] int MP_calcPixelFire(int width, int height, const std::uint16_t* source,
+                                   std::uint16_t* destination, int, int, MP_Params* params);
 // Smoke rising the same way, stirred by a turbulence field: p[0] gradient smoothing and
 // softening, p[2] density, p[3] sideways drift, p[4] gradient influence, p[5] turbulence, p[6]
 // variation, p[7] smoke colour in columns 2..4; layer row 8, geometry row 9.
-int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                      int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int, int, MP_Params* params);
 
 // The gradient data of an image (three 16-bit channels per pixel: horizontal gradient,
 // relative contrast, vertical gradient, 32767 standing for 0) over the footprint of radius R

@@ -69,7 +69,7 @@ void MP_glowLuminance(const std::uint16_t* image, float* plane, int width, int h
 
 // Box passes of size b over the gradient channels (not the contrast), 5 passes; nothing
 // when b is 0. MP_SUCCESS or MP_OUTOFMEMORY.
-int MP_glowSmoothGradient(std::uint16_t* gradient, int width, int height, int b);
+[[nodiscard]] int MP_glowSmoothGradient(std::uint16_t* gradient, int width, int height, int b);
 
 // The pixel of a tracer's position (fixed point or float); false once it lies outside.
 inline bool MP_glowPixel(std::int64_t px, std::int64_t py, int width, int height, std::int64_t& pixel)

@@ -68,15 +68,21 @@ int displayAmount(float v)
 
 // The closing steps every mask shares: invert the operator's mask, intersect it into the
 // selection, re-stretch the selection (measure masks), and show it.
-// NonDetails also erodes the selection once before it is shown.
-void finishMask(const SSelection& s, int width, int height, int invert, bool restretch, bool erode,
-                int display, std::uint16_t* destination, MP_Params* params)
+// NonDetails also erodes the selection once before it is shown; the scratch of the erosion
+// is had before the selection changes, so that a refusal leaves the selection as it was.
+[[nodiscard]] int finishMask(const SSelection& s, int width, int height, int invert, bool restretch,
+                             bool erode, int display, std::uint16_t* destination, MP_Params* params)
 {
+    if (erode && MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2) == nullptr)
+        return MP_OUTOFMEMORY;
     MP_MT_InvertGrey16Mask(s.temp, width, height, invert, params);
     MP_MT_MinGrey16Masks(s.mask, s.temp, width, height, params);
     if (restretch) MP_MT_NormalizeGrey16Mask(s.mask, width, height, params);
-    if (erode) MP_MT_CalcSPGrey16Erode(1, width, height, s.mask);
+    if (erode)
+        if (const int eroded = MP_MT_CalcSPGrey16Erode(1, width, height, s.mask); eroded != MP_SUCCESS)
+            return eroded;
     MP_MT_BlendGrey16MaskIntoRGB16(destination, s.mask, width, height, display, params);
+    return MP_SUCCESS;
 }
 
 // ---- Measure masks -----------------------------------------------------------------------------
@@ -188,14 +194,21 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
         break;
     }
     MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
-    MP_MT_BlurGrey16MaskWithBuffer(s.temp, width, height, radius, lum);
+    if (const int blurred = MP_MT_BlurGrey16MaskWithBuffer(s.temp, width, height, radius, lum);
+        blurred != MP_SUCCESS)
+    {
+        MP_Free(guide);
+        MP_Free(lum);
+        return blurred;
+    }
     MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
     // NonDetails selects what Details leaves: inverted unless asked to invert.
     if (m.kind == EOwnMask::NonDetail) invert = invert == 0 ? 1 : 0;
-    finishMask(s, width, height, invert, true, m.kind == EOwnMask::NonDetail, display, destination, params);
+    const int finished = finishMask(s, width, height, invert, true, m.kind == EOwnMask::NonDetail, display,
+                                    destination, params);
     MP_Free(guide);
     MP_Free(lum);
-    return MP_SUCCESS;
+    return finished;
 }
 
 // A per-pixel measure x (0..1) through the strength's curve.
@@ -304,9 +317,8 @@ int runGeometric(int width, int height, const std::uint16_t* source, std::uint16
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
     copySource(width, height, source, destination);
     fillOwnMask(s.temp, width, height, row);
-    finishMask(s, width, height, invertValue(params->p[1][0]), false, false, displayAmount(params->p[2][0]),
-               destination, params);
-    return MP_SUCCESS;
+    return finishMask(s, width, height, invertValue(params->p[1][0]), false, false,
+                      displayAmount(params->p[2][0]), destination, params);
 }
 
 using WeightFn = float (*)(float h, float s, float v, float tolerance);
@@ -343,11 +355,13 @@ int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, 
                         out[x] = static_cast<std::uint16_t>(invertFirst ? 65535 - value : value);
                     }
                 });
-    MP_MT_CalcSPGrey16Median(1, width, height, s.temp);
-    MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(params->p[1][0], params));
-    finishMask(s, width, height, invertValue(params->p[2][0]), false, false, displayAmount(params->p[3][0]),
-               destination, params);
-    return MP_SUCCESS;
+    if (const int median = MP_MT_CalcSPGrey16Median(1, width, height, s.temp); median != MP_SUCCESS)
+        return median;
+    if (const int blurred = MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(params->p[1][0], params));
+        blurred != MP_SUCCESS)
+        return blurred;
+    return finishMask(s, width, height, invertValue(params->p[2][0]), false, false,
+                      displayAmount(params->p[3][0]), destination, params);
 }
 } // namespace
 

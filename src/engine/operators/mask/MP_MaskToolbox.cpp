@@ -131,25 +131,23 @@ struct DetailMask
 };
 
 // The mask blur behind both entry points; withBuffer selects the blur that takes
-// the caller's work plane (which reports a null plane and does nothing).
-void blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work)
+// the caller's work plane (which reports a null plane and does nothing). The blur's result.
+int blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work)
 {
-    if (!(radius >= 1.0f)) return;
+    if (!(radius >= 1.0f)) return MP_SUCCESS;
     const int passes = radius > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode() != 0)
     {
         MP_Params block{};
         block.p[0][0] = radius;
         block.p[1][0] = static_cast<float>(passes);
-        MP_BlurUnsignedShortBuffer(width, height, mask, mask, 2, 2, &block);
-        return;
+        return MP_BlurUnsignedShortBuffer(width, height, mask, mask, 2, 2, &block);
     }
     const int size = static_cast<int>(radius);
     if (withBuffer)
-        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2, 2,
-                                                          work);
-    else
-        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
+        return MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, mask, mask, 2,
+                                                                 2, work);
+    return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, mask, mask, 2, 2);
 }
 
 } // namespace
@@ -264,14 +262,14 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
                 });
 }
 
-void MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius)
+int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius)
 {
-    blurMask(mask, width, height, radius, false, nullptr);
+    return blurMask(mask, width, height, radius, false, nullptr);
 }
 
-void MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work)
+int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work)
 {
-    blurMask(mask, width, height, radius, true, work);
+    return blurMask(mask, width, height, radius, true, work);
 }
 
 void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, const MP_Params*)

@@ -40,15 +40,18 @@ void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invert
 void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params* params);
 
 // Box blur of the mask in place with the radius (1 pass, 2 above a radius of 1);
-// nothing below a radius of 1. In panorama mode rows wrap around.
-void MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius);
+// nothing below a radius of 1. In panorama mode rows wrap around. MP_SUCCESS, or
+// MP_OUTOFMEMORY when the blur's work buffer cannot be had (the mask unchanged).
+[[nodiscard]] int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius);
 // The same with the caller's work plane (width x height samples, overwritten) as
 // the blur's intermediate buffer; each pass takes trunc(radius) / passes.
-void MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work);
+[[nodiscard]] int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius,
+                                                 uint16_t* work);
 // The name the guide image and the mask-guided kernels use for it.
-inline void MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, float radius, uint16_t* work)
+[[nodiscard]] inline int MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, float radius,
+                                                    uint16_t* work)
 {
-    MP_MT_BlurGrey16MaskWithBuffer(mask, width, height, radius, work);
+    return MP_MT_BlurGrey16MaskWithBuffer(mask, width, height, radius, work);
 }
 
 // 65535 - v for every sample when invert is not 0.

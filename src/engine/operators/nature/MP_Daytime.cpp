@@ -166,7 +166,9 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
     P->p[8][1] = 100.0f;
     setRow(9, kept);
     progress.slice(0.0f, 1.0f / 3.0f);
-    MP_calcPixelColorPalette(width, height, source, W, srcBpp, dstBpp, P.get());
+    if (const int status = MP_calcPixelColorPalette(width, height, source, W, srcBpp, dstBpp, P.get());
+        status != MP_SUCCESS)
+        return status;
     // Colour temperature with a flat masking curve at 1.
     P->p[0][0] = T[5];
     for (int k = 0; k < 6; ++k)
@@ -175,7 +177,9 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
     P->p[2][1] = 100.0f;
     setRow(3, kept);
     progress.slice(1.0f / 3.0f, 2.0f / 3.0f);
-    MP_calcPixelColorTemperature(width, height, W, W, dstBpp, dstBpp, P.get());
+    if (const int status = MP_calcPixelColorTemperature(width, height, W, W, dstBpp, dstBpp, P.get());
+        status != MP_SUCCESS)
+        return status;
     // Light and shadow.
     P->p[0][0] = 1.0f;
     P->p[1][0] = 0.0f;
@@ -185,7 +189,9 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
     P->p[4][1] = 100.0f;
     setRow(5, kept);
     progress.slice(2.0f / 3.0f, 1.0f);
-    MP_calcPixelLightShadow(width, height, W, W, dstBpp, dstBpp, P.get());
+    if (const int status = MP_calcPixelLightShadow(width, height, W, W, dstBpp, dstBpp, P.get());
+        status != MP_SUCCESS)
+        return status;
 
     MP_artFinishPrepared(source, W, destination, width, height, params, kYearRows, 0);
     progress.report(1.0f);

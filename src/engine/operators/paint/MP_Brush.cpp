@@ -259,7 +259,10 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
         wax.p[waxLayer][0] = 0.0f;
         wax.p[waxLayer][1] = params->p[5][0] * 100.0f;
         std::copy(wax.p[kBrushRows.geometry], wax.p[kBrushRows.geometry] + MP_MAX_PARAMETERSETS, wax.p[waxLayer + 1]);
-        MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, &wax);
+        if (const int status =
+                MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, &wax);
+            status != MP_SUCCESS)
+            return status;
     }
     return MP_SUCCESS;
 }

@@ -69,7 +69,10 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
     despeckle->p[2][1] = 100.0f;
     std::fill(despeckle->p[3], despeckle->p[3] + MP_MAX_PARAMETERSETS, 0.0f);
     std::memcpy(A, source, MP_artImageBytes(width, height));
-    MP_calcPixelDeNoiseMinMax(width, height, source, A, srcBpp, dstBpp, despeckle.get());
+    if (const int status =
+            MP_calcPixelDeNoiseMinMax(width, height, source, A, srcBpp, dstBpp, despeckle.get());
+        status != MP_SUCCESS)
+        return status;
 
     // Chalk colours: lifted towards white, largest channel at 65535.
     MP_FrameRunRowPassesWith(height, 0,

@@ -89,7 +89,10 @@ int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source, s
                                      }
                                  });
         if (i < steps - 1)
-            MP_MT_BlurRGB16BufferKernelSize(static_cast<int>(preview * 30.0f), 2, width, height, E, E, 6, 6);
+            if (const int status = MP_MT_BlurRGB16BufferKernelSize(static_cast<int>(preview * 30.0f), 2,
+                                                                   width, height, E, E, 6, 6);
+                status != MP_SUCCESS)
+                return status;
         MP_reportDriverProgress(static_cast<float>(i + 1) * 0.5f / static_cast<float>(steps) + 0.25f);
     }
 

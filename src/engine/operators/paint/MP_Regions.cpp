@@ -292,8 +292,10 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SRegionBuffers b(width, height);
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(width) * height);
+    // The painting is made aside: the wax relief, which may fail, then writes the destination.
+    MP_WorkBuffer<std::uint16_t> painting(std::int64_t(width) * height * 3);
     auto wax = std::make_unique<MP_Params>(*params); // with the geometry row as the caller set it
-    if (!b.ok() || !grey) return MP_OUTOFMEMORY;
+    if (!b.ok() || !grey || !painting) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, kRows.geometry, params);
 
     MP_FrameRunPlanePassWith(height,
@@ -322,7 +324,7 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
                   growGradientRegion(g, grey.get(), tolerance, x, y);
                   ++g.region;
               });
-    if (!paintMeanColour<kRows.geometry>(b, g.region, width, height, source, destination, params))
+    if (!paintMeanColour<kRows.geometry>(b, g.region, width, height, source, painting.get(), params))
         return MP_OUTOFMEMORY;
     MP_reportDriverProgress(0.75f);
 
@@ -336,6 +338,5 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
     wax->p[waxLayer][0] = static_cast<float>(layer.layerType);
     wax->p[waxLayer][1] = layer.layerOpacity * 100.0f;
     std::copy(wax->p[kRows.geometry], wax->p[kRows.geometry] + MP_MAX_PARAMETERSETS, wax->p[waxLayer + 1]);
-    MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, wax.get());
-    return MP_SUCCESS;
+    return MP_calcPixelWaxPaint(width, height, painting.get(), destination, srcBpp, dstBpp, wax.get());
 }

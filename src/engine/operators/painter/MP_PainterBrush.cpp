@@ -75,7 +75,9 @@ void buildPatch(int x, int y, int width, int height, const std::uint16_t* image,
     for (int j = 0; j < rows; ++j)
         std::memcpy(compact + std::size_t(j) * columns * 3, s_patch + at(b0, first + j) * 3,
                     std::size_t(columns) * 6);
-    MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, columns, rows, compact, compact, 6, 6, work);
+    // With its work image given the blur needs no memory of its own: it cannot fail here.
+    static_cast<void>(
+        MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, columns, rows, compact, compact, 6, 6, work));
     for (int j = 0; j < rows; ++j)
         std::memcpy(s_patch + at(b0, first + j) * 3, compact + std::size_t(j) * columns * 3,
                     std::size_t(columns) * 6);
@@ -239,9 +241,10 @@ int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const st
     if (k >= 1)
     {
         auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(kPlane * 2));
+        // With its work plane given the blur needs no memory of its own: it cannot fail here.
         if (work != nullptr)
-            MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(k, k == 1 ? 1 : 2, kStampSize, kStampSize,
-                                                              s_stamp, s_stamp, 0, 0, work);
+            static_cast<void>(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(
+                k, k == 1 ? 1 : 2, kStampSize, kStampSize, s_stamp, s_stamp, 0, 0, work));
     }
     return MP_SUCCESS;
 }

@@ -116,18 +116,16 @@ struct SRect
 // lies, margin being at least the kernel size. A brush area is blurred in a compact copy:
 // inside the rectangle the result equals that of a whole-image blur, as every value there
 // depends only on luminance within the margin, and the image's border clamps alike.
-void blurLuminance(const SSePa_PaintData& d, std::uint16_t* scratch, const SRect& r, int margin, int size,
-                   int passes)
+// The blur's result.
+[[nodiscard]] int blurLuminance(const SSePa_PaintData& d, std::uint16_t* scratch, const SRect& r, int margin,
+                                int size, int passes)
 {
     const int W = d.iWidth, H = d.iHeight;
     const int ax = std::max(0, r.x0 - margin), bx = std::min(W, r.x1 + margin);
     const int ay = std::max(0, r.y0 - margin), by = std::min(H, r.y1 + margin);
-    if (bx <= ax || by <= ay || size <= 0) return;
+    if (bx <= ax || by <= ay || size <= 0) return MP_SUCCESS;
     if (ax == 0 && ay == 0 && bx == W && by == H)
-    {
-        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
-        return;
-    }
+        return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
     const int rw = bx - ax, rh = by - ay;
     const std::uint64_t samples = std::uint64_t(rw) * std::uint64_t(rh);
     if (s_work.regionSamples < samples)
@@ -137,36 +135,38 @@ void blurLuminance(const SSePa_PaintData& d, std::uint16_t* scratch, const SRect
         s_work.regionSamples = s_work.region != nullptr ? samples : 0;
     }
     if (s_work.region == nullptr)
-    {
-        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
-        return;
-    }
+        return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, W, H, scratch, scratch, 0, 2);
     for (int y = ay; y < by; ++y)
         std::memcpy(s_work.region + std::size_t(y - ay) * rw, scratch + std::size_t(y) * W + ax,
                     std::size_t(rw) * 2);
-    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, rw, rh, s_work.region, s_work.region, 0, 2);
+    if (const int blurred =
+            MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, rw, rh, s_work.region, s_work.region, 0, 2);
+        blurred != MP_SUCCESS)
+        return blurred;
     for (int y = ay; y < by; ++y)
         std::memcpy(scratch + std::size_t(y) * W + ax, s_work.region + std::size_t(y - ay) * rw,
                     std::size_t(rw) * 2);
+    return MP_SUCCESS;
 }
 
-void prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r, std::uint16_t* scratch)
+[[nodiscard]] int prepareScratch(const SSePa_PaintData& d, EScratch kind, const SRect& r,
+                                 std::uint16_t* scratch)
 {
     const int W = d.iWidth, H = d.iHeight;
     if (kind == eBlurredInput)
     {
         if (MP_MT_BlurRGB16BufferKernelSize(std::max(W, H) / 10, 2, W, H, d.pInput, scratch, 6, 6) != 0)
             std::memcpy(scratch, d.pInput, std::size_t(W) * H * 6);
-        return;
+        return MP_SUCCESS;
     }
     if (kind == eLuminance)
     {
         MP_CalcSPLuminanceMap(&d, scratch, r.x0, r.y0, r.x1, r.y1, 1);
-        return;
+        return MP_SUCCESS;
     }
     const int k = std::max(3, static_cast<int>(0.02f * float(std::max(W, H))));
     MP_CalcSPLuminanceMap(&d, scratch, r.x0, r.y0, r.x1, r.y1, k);
-    blurLuminance(d, scratch, r, k, k, 3);
+    return blurLuminance(d, scratch, r, k, k, 3);
 }
 } // namespace
 
@@ -248,7 +248,8 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
                 MP_CalcSPLuminanceMap(&d, scratch, r.x0, r.y0, r.x1, r.y1, k + 2);
                 if (timing) std::printf("%6.2f ms - MP_CalcSPLuminanceMap \n", MP_TimerElapsedMs(t));
                 t = MP_TimerStart();
-                blurLuminance(d, scratch, r, k + 2, k, 2);
+                if (const int blurred = blurLuminance(d, scratch, r, k + 2, k, 2); blurred != MP_SUCCESS)
+                    return blurred;
                 if (timing)
                     std::printf("%6.2f ms - MP_MT_BlurUnsignedShortBufferKernelSize \n",
                                 MP_TimerElapsedMs(t));
@@ -288,7 +289,8 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
             {
                 if (tag != e.scratch)
                 {
-                    prepareScratch(d, e.scratch, r, scratch);
+                    if (const int prepared = prepareScratch(d, e.scratch, r, scratch); prepared != MP_SUCCESS)
+                        return prepared;
                     tag = e.scratch;
                 }
                 e.withScratch(&d, i, r.x0, r.y0, r.x1, r.y1, columns, rows, scratch);

@@ -13,7 +13,7 @@ struct SSePa_PaintData;
 // work array cannot be had (nothing written in either case).
 // The column and row maps and the scratch plane (width x height x 6 bytes) stay between
 // calls; GUI thread only, never beside another painter function.
-int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits);
+[[nodiscard]] int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits);
 
 // Frees the compositor's work arrays (the next call allocates them again).
 void MP_UI_ReleaseSPEffectsBuffers();

@@ -13,20 +13,20 @@
 
 // Soft erosion: each pixel c becomes (c + sum of w x n) / (1 + sum of w) over the
 // neighbours n darker than c, edge neighbours weighing 16 and corners 8.
-int MP_MT_CalcSPGrey16Erode(int iterations, int width, int height, std::uint16_t* mask);
+[[nodiscard]] int MP_MT_CalcSPGrey16Erode(int iterations, int width, int height, std::uint16_t* mask);
 
 // 3 x 3 median.
-int MP_MT_CalcSPGrey16Median(int iterations, int width, int height, std::uint16_t* mask);
+[[nodiscard]] int MP_MT_CalcSPGrey16Median(int iterations, int width, int height, std::uint16_t* mask);
 
 // Soft dilation: the same over the neighbours brighter than c. Prints its time while
 // timing output is on.
-int MP_MT_CalcSPGrey16Dilate(int iterations, int width, int height, std::uint16_t* mask);
+[[nodiscard]] int MP_MT_CalcSPGrey16Dilate(int iterations, int width, int height, std::uint16_t* mask);
 
 // Box blur: strong (not 0) kernel max(18, M / 70) in 3 passes, else max(6, M / 210) in 2,
 // M the longer side. MP_OUTOFMEMORY when the blur has no work plane (mask unchanged).
-int MP_MT_CalcSPGrey16Blur(int strong, int width, int height, std::uint16_t* mask);
+[[nodiscard]] int MP_MT_CalcSPGrey16Blur(int strong, int width, int height, std::uint16_t* mask);
 
 // destination = source (mode 0), max (1), min (2) or |destination - source| (3); any
 // other mode changes nothing and succeeds. MP_NORESOLUTION, MP_ZEROPOINTER as above.
-int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const std::uint16_t* source,
-                                   std::uint16_t* destination);
+[[nodiscard]] int MP_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const std::uint16_t* source,
+                                                 std::uint16_t* destination);

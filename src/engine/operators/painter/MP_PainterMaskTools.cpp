@@ -80,7 +80,11 @@ std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uin
         std::memcpy(buffer, image, pixels * 6);
     const double megapixels = double(pixels) / 1000000.0;
     const int blur = megapixels < 3.0 ? 2 : (megapixels < 18.0 ? 4 : 6);
-    MP_MT_BlurRGB16BufferKernelSize(blur, 2, width, height, buffer, buffer, 6, 6);
+    if (MP_MT_BlurRGB16BufferKernelSize(blur, 2, width, height, buffer, buffer, 6, 6) != MP_SUCCESS)
+    {
+        MP_Free(buffer);
+        return nullptr;
+    }
     if (MP_timing_output == 1) std::printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \n", blur);
     g_pCreateMaskBuffer = buffer;
     g_iCreateMaskBufferWidth = width;

@@ -13,5 +13,6 @@ struct SSePa_PaintData;
 // image's size in a buffer of its own, so that no effect reads past its end.
 // Results: those of the compositor; MP_ZEROPOINTER also without a series image;
 // MP_OUTOFMEMORY when the resampled series image cannot be held (image unchanged).
-int MP_SPApplyToImage(const SSePa_PaintData& painterBlock, const std::uint16_t* seriesImage, int seriesWidth,
-                      int seriesHeight, std::uint16_t* image, int width, int height);
+[[nodiscard]] int MP_SPApplyToImage(const SSePa_PaintData& painterBlock, const std::uint16_t* seriesImage,
+                                    int seriesWidth, int seriesHeight, std::uint16_t* image, int width,
+                                    int height);

@@ -14,20 +14,20 @@ struct SSharpenKernel;
 
 // p[0] reach, p[1] amount, p[2] blur size, p[3] luminance protection, p[4] detail
 // dependence, p[5] hue keeping; layer row 6, geometry row 7.
-int MP_calcPixelGradientSharpen(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelGradientSharpen(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int, int, MP_Params* params);
 // p[0] starting radius, p[1] weight shape and similarity mix, p[2] strength, p[3] radius
 // factor, p[4] keep fraction, p[5] protection, p[6] detail-curve mix; layer row 7,
 // geometry row 8.
-int MP_calcPixelKernelSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelKernelSharpen(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int, int, MP_Params* params);
 // The same rows, each channel sharpened on its own.
-int MP_calcPixelKernelRGBSharpen(int width, int height, const std::uint16_t* source,
-                                 std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelKernelRGBSharpen(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int, int, MP_Params* params);
 // p[0] radius, p[1] strength, p[2] protection, p[3] detail-curve mix; layer row 4,
 // geometry row 5.
-int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
-                                   std::uint16_t* destination, int, int, MP_Params* params);
+[[nodiscard]] int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
+                                                 std::uint16_t* destination, int, int, MP_Params* params);
 // Whether LocalKernelSharpen may use the processor's vector instructions where it has them
 // (on by default); off, every column takes the plain path. Both give the same picture.
 void MP_setLocalKernelSharpenVectors(bool on);

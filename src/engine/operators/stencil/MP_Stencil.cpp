@@ -702,8 +702,11 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX
     {
         auto work = stencilAlloc<std::uint16_t>(pixels * 3);
         if (!work) return fail(MP_OUTOFMEMORY);
-        MP_MT_ResampleRGB16Rect(ww, wh, ww, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
-                                static_cast<float>(width), static_cast<float>(height), image, work.get());
+        if (const int resampled = MP_MT_ResampleRGB16Rect(
+                ww, wh, ww, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
+                static_cast<float>(width), static_cast<float>(height), image, work.get());
+            resampled != MP_SUCCESS)
+            return fail(resampled);
         fill.image = work.get();
         MP_MT_RunSinglePass(stencilFillPlanes, fillArgs, h);
     }
@@ -880,7 +883,8 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     MP_MT_RunSinglePass(stencilLuminanceRows, args, height);
     params->p[0][0] = 6.0f;
     params->p[1][0] = 2.0f;
-    MP_BlurShortBuffer(width, height, luminance.get(), luminance.get(), 0, 2, params.get());
+    if (MP_BlurShortBuffer(width, height, luminance.get(), luminance.get(), 0, 2, params.get()) != MP_SUCCESS)
+        return;
     MP_MT_RunTablePass(stencilCurveBand, args);
     MP_MT_RunSinglePass(stencilVariationRows, args, height);
     luminance.reset();
@@ -896,5 +900,6 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     params->previewscalingfactor = 1.0f;
     params->p[0][1] = 100.0f;
     MP_GetLuminanceMinMax(float(width), float(height), target, &params->lummin, &params->lummax);
-    MP_calcPixelautomaticbwpoint(width, height, target, target, 6, 6, params.get());
+    // A stretch that cannot have its table leaves the map as it is, unstretched.
+    static_cast<void>(MP_calcPixelautomaticbwpoint(width, height, target, target, 6, 6, params.get()));
 }

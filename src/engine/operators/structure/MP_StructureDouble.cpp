@@ -31,9 +31,11 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
     if (photograph)
     {
         // The photograph at the slot's size, kept in the slot (8 bits, the high bytes).
-        MP_MT_ResampleRGB16Rect(float(picture.width), float(picture.height), float(picture.width),
-                                float(width), float(height), 0.0f, 0.0f, float(width), float(height), source,
-                                work.get());
+        if (const int status = MP_MT_ResampleRGB16Rect(
+                float(picture.width), float(picture.height), float(picture.width), float(width),
+                float(height), 0.0f, 0.0f, float(width), float(height), source, work.get());
+            status != MP_SUCCESS)
+            return status;
         auto* bytes = reinterpret_cast<std::uint8_t*>(MP_UI_GetTextureData(slot));
         const std::uint16_t* in = work.get();
         for (std::int64_t i = 0; i < std::int64_t(picture.width) * picture.height * 3; ++i)

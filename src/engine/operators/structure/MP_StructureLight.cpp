@@ -69,6 +69,9 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     params->p[0][1] = opacityPercent;
     std::memcpy(params->p[1], geometryAsGiven, sizeof geometryAsGiven);
     MP_GetLuminanceMinMax(float(width), float(height), destination, &params->lummin, &params->lummax);
-    MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);
+    if (const int status =
+            MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);
+        status != MP_SUCCESS)
+        return status;
     return MP_SUCCESS;
 }

@@ -76,9 +76,12 @@ int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* so
     MP_MT_BandJob layer;
     MP_FrameBeginJob(layer, width, height, source, destination, params, rows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
-    MP_WorkBuffer<std::uint16_t> image(blend ? std::int64_t(width) * height * 3 : 0);
-    if (blend && !image) return MP_OUTOFMEMORY;
-    std::uint16_t* W = blend ? image.get() : destination;
+    // The chained kernels may fail: the picture is then made aside, so that a failure leaves
+    // the destination as it was.
+    const bool aside = blend || chained[0] > 0.001f || chained[1] > 0.001f;
+    MP_WorkBuffer<std::uint16_t> image(aside ? std::int64_t(width) * height * 3 : 0);
+    if (aside && !image) return MP_OUTOFMEMORY;
+    std::uint16_t* W = aside ? image.get() : destination;
 
     const float keepBase = MP_progress_base, keepSpan = MP_progress_span;
     const float span = keepSpan / 3.0f;
@@ -104,14 +107,15 @@ int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* so
                              });
     float base = keepBase + span;
     const std::span<const SStyleStep> steps = MP_indianSummerSteps();
-    for (std::size_t k = 0; k < steps.size(); ++k)
+    int status = MP_SUCCESS;
+    for (std::size_t k = 0; k < steps.size() && status == MP_SUCCESS; ++k)
     {
         if (chained[k] > 0.001f)
         {
             MP_styleApplyStep(steps[k], in, work);
             MP_progress_base = base;
             MP_progress_span = span;
-            MP_styleCallKernel(steps[k].kernel, width, height, W, W, srcBpp, dstBpp, &work);
+            status = MP_styleCallKernel(steps[k].kernel, width, height, W, W, srcBpp, dstBpp, &work);
         }
         base += span;
     }
@@ -119,6 +123,7 @@ int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* so
     MP_progress_span = keepSpan;
 
     std::memcpy(params, &saved, sizeof(MP_Params));
+    if (status != MP_SUCCESS) return status;
     MP_artFinishEffect(source, W, destination, width, height, params, rows, 0);
     return MP_SUCCESS;
 }

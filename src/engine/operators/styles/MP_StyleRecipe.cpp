@@ -113,7 +113,10 @@ int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height, const s
         MP_styleApplyStep(step, in, *copy.get());
         MP_progress_base = base;
         MP_progress_span = span;
-        MP_styleCallKernel(step.kernel, width, height, i == 0 ? source : W, W, srcBpp, dstBpp, copy.get());
+        if (const int status = MP_styleCallKernel(step.kernel, width, height, i == 0 ? source : W, W, srcBpp,
+                                                  dstBpp, copy.get());
+            status != MP_SUCCESS)
+            return status;
         if (step.advances) base += span;
     }
     MP_artFinishEffect(source, W, destination, width, height, params,

@@ -96,16 +96,17 @@ void MP_styleApplyStep(const SStyleStep& step, const float* inputs, MP_Params& w
 // Runs the recipe: the first step reads the source and writes a work image, the others run in
 // place on it; each gets an N-th of the progress span. MP_OUTOFMEMORY without the work image
 // (nothing written). The chained kernels' own results are not examined.
-int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height, const std::uint16_t* source,
-                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height,
+                                    const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
+                                    int dstBpp, MP_Params* params);
 
 // How the styles call a chained kernel: its declared driver, or this hook when one is set
 // (tests record the calls). Null puts the drivers back.
 using MP_StyleKernelCall = int (*)(const char* kernel, int width, int height, const std::uint16_t* source,
                                    std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 void MP_setStyleKernelCall(MP_StyleKernelCall call);
-int MP_styleCallKernel(const char* kernel, int width, int height, const std::uint16_t* source,
-                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_styleCallKernel(const char* kernel, int width, int height, const std::uint16_t* source,
+                                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // The two chained steps of the autumn style: bloom (by p[4][0]) and grain (by p[3][0]).
 std::span<const SStyleStep> MP_indianSummerSteps();

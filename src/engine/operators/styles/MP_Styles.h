@@ -10,38 +10,49 @@ struct MP_Params;
 
 // An old print: fractal grain, fading colour, sepia toning, a softer contrast and a second grain.
 // p[0][0] strength, p[1][0] grain variation, p[2][2..4] toning colour, row 3 layer, row 4 geometry.
-int MP_calcPixelAging(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                      int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelAging(int width, int height, const std::uint16_t* source,
+                                    std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
 // The photographic styles: p[0][0] strength and, for most, p[1][0] dynamic luminance and
 // p[2][0] grain; the rows after them as each recipe reads them (MP_StyleRecipe.cpp).
-int MP_calcPixelStyleButtercream(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleHolga(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleOrton(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleLomo(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleDurede(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleLithPrint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleInfrared(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleHighKey(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleLowKey(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelStyleCross(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleButtercream(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleHolga(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleOrton(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleLomo(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleDurede(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleLithPrint(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleInfrared(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleHighKey(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleLowKey(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleCross(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
 
 // Autumn: green hues turned toward yellow and red (darker greens more) by p[0][0], with value and
 // saturation offsets p[1][0] and p[2][0] (0.5 none) on the turned pixels; then grain p[3][0] and
 // bloom p[4][0] when above 0.001. Row 5 layer, row 6 geometry. Without a blend it works straight
 // in the destination.
-int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);
 
 // The autumn turn of one pixel (samples 0..1 in rgb, the result in out), for the driver and its
 // tests: a the strength of the turn, v and u the value and saturation offsets.

@@ -77,14 +77,16 @@ int runWeighedBW(bool half, int width, int height, const std::uint16_t* source, 
     STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 1, 2);
     if (!MP_FrameBlendNeeded(pass.job, params))
     {
-        apply(width, height, source, destination, 6, 6, params);
+        const int applied = apply(width, height, source, destination, 6, 6, params);
+        if (applied != MP_SUCCESS) return applied;
         progress.report(1.0f);
         return MP_SUCCESS;
     }
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     if (!work) return MP_OUTOFMEMORY;
     std::uint16_t* const w = work.get();
-    apply(width, height, source, w, 6, 6, params);
+    if (const int applied = apply(width, height, source, w, 6, 6, params); applied != MP_SUCCESS)
+        return applied;
     if (params->geometry_needed != 0 || pass.job.layerType != 0)
         MP_toneRunPixels(
             pass, params, 0, [](const std::uint16_t*, std::uint16_t*, std::int64_t) {},
@@ -214,7 +216,9 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
         }
         MP_toneSetPlainLayer(*local, 9);
         progress.slice(float(pass) / float(n), float(pass + 1) / float(n));
-        MP_calcPixelRGBTransform(width, height, source, w, 6, 6, local.get());
+        if (const int status = MP_calcPixelRGBTransform(width, height, source, w, 6, 6, local.get());
+            status != MP_SUCCESS)
+            return status;
         const std::uint64_t sampled = channelHistograms(w, 2);
         for (int c = 0; c < 3; ++c)
         {

@@ -18,14 +18,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelWeighedBW(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                          int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelHalfWeighedBW(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelWeighedBW(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelHalfWeighedBW(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
 
 // The transform passes of AutoRGBTransform for a value of its "Iterationen" row (kept to the
 // slider's range).

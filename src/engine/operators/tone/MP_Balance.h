@@ -14,7 +14,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelBalanceShadowLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                   int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelBalanceRGBShadowLight(int width, int height, const std::uint16_t* source,
-                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelBalanceShadowLight(int width, int height, const std::uint16_t* source,
+                                                 std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                 MP_Params* params);
+[[nodiscard]] int MP_calcPixelBalanceRGBShadowLight(int width, int height, const std::uint16_t* source,
+                                                    std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                    MP_Params* params);

@@ -182,10 +182,14 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
             auto blur = std::make_unique<MP_Params>();
             blur->p[0][0] = float(size);
             blur->p[1][0] = 2.0f;
-            MP_BlurUnsignedShortBuffer(width, height, pl, pl, 0, 2, blur.get());
+            if (const int status = MP_BlurUnsignedShortBuffer(width, height, pl, pl, 0, 2, blur.get());
+                status != MP_SUCCESS)
+                return status;
         }
-        else
-            MP_MT_BlurUnsignedShortBufferKernelSize(size, 2, width, height, pl, pl, 0, 2);
+        else if (const int status =
+                     MP_MT_BlurUnsignedShortBufferKernelSize(size, 2, width, height, pl, pl, 0, 2);
+                 status != MP_SUCCESS)
+            return status;
         MP_toneSinglePass(height,
                           [&](int y0, int y1)
                           {

@@ -17,12 +17,15 @@
 
 struct MP_Params;
 
-int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelHighlightProtect(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelHighlightProtect(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
 
 // Entries [first, end) of the log-power curve: table[i] = b x float(ln(i / 65535 + 1))^p.
 // With b = 1 / (ln 2)^p the curve runs from 0 to 1.

@@ -10,8 +10,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source,
-                                    std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* source,
+                                                  std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                  MP_Params* params);
 
 // The neighbourhood radius of the block: trunc(p[0] x 30 x preview scale x kernel
 // multiplier), kept in 1..500. Also the rows a device stripe must carry.

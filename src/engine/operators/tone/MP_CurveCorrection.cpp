@@ -126,7 +126,9 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
         *local = *params;
         dynamicCurve(*local, E, G);
         progress.slice(0.3f * float(pass), 0.3f * float(pass + 1));
-        MP_calcPixelGradationLagrange(width, height, pass == 0 ? source : w, w, 6, 6, local.get());
+        const int curved =
+            MP_calcPixelGradationLagrange(width, height, pass == 0 ? source : w, w, 6, 6, local.get());
+        if (curved != MP_SUCCESS) return curved;
     }
     *local = *params;
     MP_toneClearRows(*local, 0, 2);
@@ -136,12 +138,14 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
     const bool blend = pass.job.layerType > 0 || pass.job.layerOpacity < 1.0f || MP_geometrySetsActive(3, params);
     if (twice && !blend)
     {
-        MP_calcPixelWeighedBW(width, height, w, destination, 6, 6, local.get());
+        const int weighed = MP_calcPixelWeighedBW(width, height, w, destination, 6, 6, local.get());
+        if (weighed != MP_SUCCESS) return weighed;
         MP_prepareGeometrySets(width, height, 3, params);
     }
     else
     {
-        MP_calcPixelWeighedBW(width, height, w, w, 6, 6, local.get());
+        const int weighed = MP_calcPixelWeighedBW(width, height, w, w, 6, 6, local.get());
+        if (weighed != MP_SUCCESS) return weighed;
         MP_toneCompositeFinish(width, height, source, w, destination, params, 2, 3);
     }
     progress.report(1.0f);
@@ -182,16 +186,17 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
     auto local = std::make_unique<MP_Params>(*params);
     bool ran = false;
     float done = 0.0f;
+    int failed = MP_SUCCESS; // the first stage that failed: the later ones do not run
     auto stage = [&](bool active, float to, Driver driver, int layerRow, auto&& fill)
     {
-        if (active)
+        if (active && failed == MP_SUCCESS)
         {
             *local = *params;
             MP_toneClearRows(*local, 0, 10);
             fill(*local);
             MP_toneSetPlainLayer(*local, layerRow);
             progress.slice(done, to);
-            driver(width, height, ran ? w : source, w, 6, 6, local.get());
+            failed = driver(width, height, ran ? w : source, w, 6, 6, local.get());
             ran = true;
         }
         done = to;
@@ -216,6 +221,7 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
           });
     stage(std::fabs(kK) > 0.001f, 0.9f, &MP_calcPixelGradationLagrange, 1,
           [&](MP_Params& q) { setKnots(q, 0, MP_bwCorrectionShadows, L, kK); });
+    if (failed != MP_SUCCESS) return failed;
     MP_toneCompositeFinish(width, height, source, ran ? w : source, destination, params, 8, 9);
     progress.report(1.0f);
     return MP_SUCCESS;
@@ -253,13 +259,17 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
     for (int k = 0; k < 3; ++k)
         std::copy(local->p[k], local->p[k] + 12, curves->p[k]);
     progress.slice(0.0f, 0.45f);
-    MP_calcPixelColorGradation(width, height, source, w, 6, 6, local.get());
+    if (const int status = MP_calcPixelColorGradation(width, height, source, w, 6, 6, local.get());
+        status != MP_SUCCESS)
+        return status;
     MP_toneClearRows(*local, 0, 10);
     calibrationCurve(*local, 0, mean, kL, D);
     MP_toneSetPlainLayer(*local, 1);
     std::copy(local->p[0], local->p[0] + 12, curves->p[3]);
     progress.slice(0.45f, 0.9f);
-    MP_calcPixelGradationLagrange(width, height, w, w, 6, 6, local.get());
+    if (const int status = MP_calcPixelGradationLagrange(width, height, w, w, 6, 6, local.get());
+        status != MP_SUCCESS)
+        return status;
     if (show) drawCurves(w, width, height, *curves, table.get());
     progress.report(0.9f);
     MP_toneCompositeFinish(width, height, source, w, destination, params, 7, 8);

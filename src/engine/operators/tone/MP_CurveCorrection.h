@@ -20,16 +20,21 @@
 
 struct MP_Params;
 
-int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDynamicLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelDoubleDynamicLuminance(int width, int height, const std::uint16_t* source,
-                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);
+[[nodiscard]] int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);
+[[nodiscard]] int MP_calcPixelDynamicLuminance(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelDoubleDynamicLuminance(int width, int height, const std::uint16_t* source,
+                                                     std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                     MP_Params* params);
 
 // The knots of BWcorrection's curves at the median luminance L (-1..1): x = base + slope L,
 // y = x + offset x amount.

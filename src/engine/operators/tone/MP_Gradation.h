@@ -17,13 +17,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelGradationLagrange(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t* source,
-                                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelGradationLagrange(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);
+[[nodiscard]] int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t* source,
+                                                   std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                   MP_Params* params);
+[[nodiscard]] int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params);
+[[nodiscard]] int MP_calcPixelColorGradation(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* source,
+                                                std::uint16_t* destination, int srcBpp, int dstBpp,
+                                                MP_Params* params);

@@ -19,12 +19,16 @@
 
 struct MP_Params;
 
-int MP_calcPixelLightShadow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelLightShadowIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int srcBpp, int dstBpp, MP_Params* params, std::uint16_t* greyPlane,
-                                std::uint16_t* work);
-int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelExposureValue(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                              int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelLightShadow(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params);
+[[nodiscard]] int MP_calcPixelLightShadowIter(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params, std::uint16_t* greyPlane,
+                                              std::uint16_t* work);
+[[nodiscard]] int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);
+[[nodiscard]] int MP_calcPixelExposureValue(int width, int height, const std::uint16_t* source,
+                                            std::uint16_t* destination, int srcBpp, int dstBpp,
+                                            MP_Params* params);

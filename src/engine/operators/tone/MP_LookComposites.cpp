@@ -48,14 +48,17 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     MP_toneSetSpline(*P, 2, kKnots, kMidtones);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
-    MP_calcPixelLocalContrast(width, height, source, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelLocalContrast(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     progress.slice(0.4f, 0.6f);
     slider(*P, 0, 1.0f);
     slider(*P, 1, 0.5f - 0.15f * s);
     MP_toneSetSpline(*P, 2, kKnots, kMidtones);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
-    MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        return status;
     progress.slice(0.6f, 0.7f);
     slider(*P, 0, 1.0f);
     slider(*P, 1, 0.0f);
@@ -63,13 +66,16 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     slider(*P, 3, 0.5f);
     MP_toneSetPlainLayer(*P, 4);
     MP_toneClearRows(*P, 5, 5);
-    MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        return status;
     progress.slice(0.7f, 0.8f);
     slider(*P, 0, c);
     slider(*P, 1, 0.5f);
     MP_toneSetPlainLayer(*P, 2);
     MP_toneClearRows(*P, 3, 3);
-    MP_calcPixelColorLightShadow(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelColorLightShadow(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     progress.slice(0.8f, 0.9f);
     const float m = 1.0f - 0.4f * h;
     const float darker[6] = {0.0f, 0.2f * m, 0.4f * m, 0.6f * m, 0.8f * m, 1.0f};
@@ -77,12 +83,16 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     MP_toneSetSpline(*P, 0, kKnots, darker);
     MP_toneSetPlainLayer(*P, 1);
     MP_toneClearRows(*P, 2, 2);
-    MP_calcPixelGradationLagrange(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelGradationLagrange(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     progress.slice(0.9f, 1.0f);
     MP_toneSetPlainLayer(*P, 0);
     MP_toneClearRows(*P, 1, 1);
     MP_GetLuminanceMinMax(float(width), float(height), W, &P->lummin, &P->lummax);
-    MP_calcPixelautomaticbwpoint(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelautomaticbwpoint(width, height, W, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     MP_toneCompositeFinish(width, height, source, W, destination, params, 3, 4);
     progress.report(1.0f);
     return MP_SUCCESS;
@@ -125,7 +135,8 @@ int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std:
     MP_toneSetSpline(*P, 2, kKnots, kFlat);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
-    MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        return status;
     progress.report(0.9f);
     MP_toneCompositeFinish(width, height, source, W, destination, params, 3, 4);
     progress.report(1.0f);
@@ -147,7 +158,9 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
     slider(*P, 0, 0.25f * s);
     MP_toneClearRows(*P, 1, 2);
     P->p[1][1] = std::sqrt(std::max(s, 0.0f)) * 100.0f;
-    MP_calcPixelWeighedBW(width, height, source, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelWeighedBW(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     progress.slice(1.0f / 3.0f, 2.0f / 3.0f);
     slider(*P, 0, 1.0f);
     slider(*P, 1, 0.0f);
@@ -155,7 +168,8 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
     slider(*P, 3, 0.5f);
     MP_toneSetPlainLayer(*P, 4);
     MP_toneClearRows(*P, 5, 5);
-    MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        return status;
     if (s >= 0.001f)
     {
         progress.slice(2.0f / 3.0f, 1.0f);
@@ -167,7 +181,9 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
         MP_toneSetSpline(*P, 2, kKnots, hump);
         MP_toneSetPlainLayer(*P, 3);
         MP_toneClearRows(*P, 4, 4);
-        MP_calcPixelLocalContrast(width, height, W, W, 6, 6, P.get());
+        if (const int status = MP_calcPixelLocalContrast(width, height, W, W, 6, 6, P.get());
+            status != MP_SUCCESS)
+            return status;
     }
     MP_toneCompositeFinish(width, height, source, W, destination, params, 1, 2);
     progress.report(1.0f);
@@ -196,14 +212,17 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
     MP_toneSetSpline(*P, 1, kKnots, kFlat);
     MP_toneSetPlainLayer(*P, 2);
     MP_toneClearRows(*P, 3, 3);
-    MP_calcPixelColorIntensity(width, height, source, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelColorIntensity(width, height, source, W, 6, 6, P.get());
+        status != MP_SUCCESS)
+        return status;
     progress.slice(0.5f, 1.0f);
     slider(*P, 0, sm);
     slider(*P, 1, 0.0f);
     MP_toneSetSpline(*P, 2, kKnots, kFlat);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
-    MP_calcPixelSoftDetail(width, height, W, W, 6, 6, P.get());
+    if (const int status = MP_calcPixelSoftDetail(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
+        return status;
 
     // Flatness (A) and grey (B) of every source pixel from its 7 x 7 neighbourhood.
     auto sum = [&](int x, int y)
@@ -231,7 +250,9 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
                                          B[i] = static_cast<std::uint16_t>(own / 3);
                                      }
                              });
-    MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, A, A, 2, 2);
+    if (const int status = MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, A, A, 2, 2);
+        status != MP_SUCCESS)
+        return status;
 
     // Tone-band weights around the base luminance (14-bit amounts) and the re-exposure curve.
     int* weight = tables.get();

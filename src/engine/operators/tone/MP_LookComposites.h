@@ -18,11 +18,14 @@
 
 struct MP_Params;
 
-int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                        int dstBpp, MP_Params* params);
-int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                          int dstBpp, MP_Params* params);
-int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelPastell(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int srcBpp, int dstBpp,
+                                        MP_Params* params);
+[[nodiscard]] int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* source,
+                                               std::uint16_t* destination, int srcBpp, int dstBpp,
+                                               MP_Params* params);

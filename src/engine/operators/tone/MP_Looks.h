@@ -14,9 +14,11 @@
 
 struct MP_Params;
 
-int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
-                        int dstBpp, MP_Params* params);
-int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);
+[[nodiscard]] int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);

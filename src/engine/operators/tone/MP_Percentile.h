@@ -13,7 +13,9 @@
 
 struct MP_Params;
 
-int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelWhitebalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelWhitebalance(int width, int height, const std::uint16_t* source,
+                                           std::uint16_t* destination, int srcBpp, int dstBpp,
+                                           MP_Params* params);

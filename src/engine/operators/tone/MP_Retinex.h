@@ -19,16 +19,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                        int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelLumRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelRetinexIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                            int srcBpp, int dstBpp, MP_Params* params, std::uint16_t* bufferA,
-                            std::uint16_t* bufferB);
-int MP_calcPixelLumRetinexIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params, std::uint16_t* bufferA,
-                               std::uint16_t* bufferB);
+[[nodiscard]] int MP_calcPixelRetinex(int width, int height, const std::uint16_t* source,
+                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelLumRetinex(int width, int height, const std::uint16_t* source,
+                                         std::uint16_t* destination, int srcBpp, int dstBpp,
+                                         MP_Params* params);
+[[nodiscard]] int MP_calcPixelRetinexIter(int width, int height, const std::uint16_t* source,
+                                          std::uint16_t* destination, int srcBpp, int dstBpp,
+                                          MP_Params* params, std::uint16_t* bufferA, std::uint16_t* bufferB);
+[[nodiscard]] int MP_calcPixelLumRetinexIter(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params, std::uint16_t* bufferA,
+                                             std::uint16_t* bufferB);
 
 // The coefficients of the recursive Gaussian of one width (Young and van Vliet).
 struct MP_RecursiveGaussCoeffs

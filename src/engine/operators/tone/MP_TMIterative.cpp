@@ -147,12 +147,14 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         MP_toneClearRows(*P, 7, 7);
         const std::uint16_t* input = u == 0 ? source : W;
         iterStep("tone mapping");
+        int mapped = MP_SUCCESS;
         if (kind == 1)
-            MP_calcPixelLumRetinexIter(width, height, input, W, srcBpp, dstBpp, P.get(), A, B);
+            mapped = MP_calcPixelLumRetinexIter(width, height, input, W, srcBpp, dstBpp, P.get(), A, B);
         else if (kind == 2)
-            MP_calcPixelRetinexIter(width, height, input, W, srcBpp, dstBpp, P.get(), A, B);
+            mapped = MP_calcPixelRetinexIter(width, height, input, W, srcBpp, dstBpp, P.get(), A, B);
         else
             MP_calcTMiterStep(width, height, input, W, srcBpp, dstBpp, P.get(), G, B);
+        if (mapped != MP_SUCCESS) return mapped;
         advance();
 
         const float ramp = std::pow((fu + 1.0f) / n, set.exponent) * set.scale;
@@ -163,7 +165,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterLayerAndClear(*P, 3);
             iterStep("soft detail");
-            MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+            if (const int status =
+                    MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (localContrast)
@@ -177,7 +182,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterLayerAndClear(*P, 3);
             iterStep("local contrast");
-            MP_calcPixelLocalContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B, A);
+            if (const int status =
+                    MP_calcPixelLocalContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B, A);
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (set.vibrance != 0.0f)
@@ -186,7 +194,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             iterFlat(*P, 1, 1.0f);
             iterLayerAndClear(*P, 2);
             iterStep("vibrance");
-            MP_calcPixelColorVibrance(width, height, W, W, srcBpp, dstBpp, P.get());
+            if (const int status = MP_calcPixelColorVibrance(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (gradation)
@@ -201,7 +211,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             MP_toneSetSpline(*P, 0, kIterKnotX, y);
             iterLayerAndClear(*P, 1);
             iterStep("gradation");
-            MP_calcPixelGradationLagrange(width, height, W, W, srcBpp, dstBpp, P.get());
+            if (const int status =
+                    MP_calcPixelGradationLagrange(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (lightShadow)
@@ -214,7 +227,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
                 std::clamp((0.5f * set.shadows - 0.5f * set.lightShadowContrast) / n, -0.5f, 0.5f) + 0.5f;
             iterLayerAndClear(*P, 4);
             iterStep("light and shadow");
-            MP_calcPixelLightShadowIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B);
+            if (const int status =
+                    MP_calcPixelLightShadowIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B);
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (balance)
@@ -225,7 +241,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             P->p[2][1] = std::sqrt(std::max(set.balanceShadows, set.balanceHighlights)) * 100.0f;
             MP_toneClearRows(*P, 3, 3);
             iterStep("balance");
-            MP_calcPixelBalanceShadowLight(width, height, W, W, srcBpp, dstBpp, P.get());
+            if (const int status =
+                    MP_calcPixelBalanceShadowLight(width, height, W, W, srcBpp, dstBpp, P.get());
+                status != MP_SUCCESS)
+                return status;
             advance();
         }
         if (set.aura != 0.0f)
@@ -237,7 +256,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
                 P->p[2][0] = (brillance != 0 ? 0.2f : 0.1f) * set.aura / n;
                 iterLayerAndClear(*P, 3);
                 iterStep("aura");
-                MP_calcPixelGaussAuraIter(2, width, height, W, W, srcBpp, dstBpp, P.get(), B, A);
+                if (const int status =
+                        MP_calcPixelGaussAuraIter(2, width, height, W, W, srcBpp, dstBpp, P.get(), B, A);
+                    status != MP_SUCCESS)
+                    return status;
             }
             advance();
         }
@@ -248,14 +270,20 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             P->p[1][0] = 0.5f + std::min(0.5f, intensity * 0.5f / quarter);
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterFalling);
             iterStep("soft detail");
-            MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+            if (const int status =
+                    MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
+                return status;
         }
         else if (brillance != 0)
         {
             P->p[1][0] = 0.5f - std::min(0.5f, intensity * 0.1f / quarter);
             MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
             iterStep("soft contrast");
-            MP_calcPixelSoftContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+            if (const int status =
+                    MP_calcPixelSoftContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
+                status != MP_SUCCESS)
+                return status;
         }
         advance();
     }

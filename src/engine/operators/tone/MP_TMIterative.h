@@ -14,15 +14,18 @@
 
 struct MP_Params;
 
-int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                               int srcBpp, int dstBpp, MP_Params* params);
-int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+[[nodiscard]] int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source,
+                                             std::uint16_t* destination, int srcBpp, int dstBpp,
+                                             MP_Params* params);
+[[nodiscard]] int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source,
+                                              std::uint16_t* destination, int srcBpp, int dstBpp,
+                                              MP_Params* params);
 
 // The core: brillance and contrast choose the final step; kind the first step of every
 // iteration (0 the tone-mapping step, 1 the luminance Retinex, 2 the RGB Retinex).
-int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                       int srcBpp, int dstBpp, MP_Params* params, int brillance, int contrast, int kind);
+[[nodiscard]] int MP_calcTMiterative(int width, int height, const std::uint16_t* source,
+                                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
+                                     int brillance, int contrast, int kind);
 // Mixes result with source by the caller's row-5 spline at the source luminance, in place.
 void MP_calcTMiterMasking(int width, int height, const std::uint16_t* source, std::uint16_t* result,
                           MP_Params* params);
