@@ -621,8 +621,14 @@ int CExposureSeries::DevelopRAW(SRawModuleValues values)
             {
                 const float w = float(exposure->m_iPreviewWidth), h = float(exposure->m_iPreviewHeight);
                 const float W = float(exposure->m_iWidth), H = float(exposure->m_iHeight);
-                MP_MT_ResampleRGB16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, exposure->m_pFullBuffer,
-                                        exposure->m_pPreviewBuffer);
+                // A preview that cannot be made again leaves the image out of the count of
+                // developed ones, so the caller does not take it as done.
+                if (MP_MT_ResampleRGB16Rect(w, h, w, W, H, 0.0f, 0.0f, W, H, exposure->m_pFullBuffer,
+                                            exposure->m_pPreviewBuffer) != MP_SUCCESS)
+                {
+                    std::printf("RAW-Adjust %d/%d: preview not resampled\n", k, n);
+                    --developed;
+                }
             }
             ++developed;
         }

@@ -70,8 +70,18 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
             return;
         }
     }
-    MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f, 0.0f,
-                            float(sourceWidth), float(sourceHeight), source, image.data);
+    if (MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f,
+                                0.0f, float(sourceWidth), float(sourceHeight), source,
+                                image.data) != MP_SUCCESS)
+    {
+        // As above: the message is shown and there is no image to compute on.
+        MP_FreeLarge(image.data);
+        image.data = nullptr;
+        PostProcessingHost().showCriticalMessage(
+            QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+            QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        return;
+    }
     image.width = w;
     image.height = h;
 }

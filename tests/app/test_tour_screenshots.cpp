@@ -2,9 +2,10 @@
 // adjustment window as a person sees them. With NIVOREL_SCREENSHOT_DIR set to a folder, each
 // is saved there as "<language>-expert.png" and "<language>-raw_adjust.png" for the language
 // NIVOREL_SCREENSHOT_LANG (en_US when unset); run under Xvfb for the real look:
-//   NIVOREL_SCREENSHOT_DIR=/tmp/shots NIVOREL_SCREENSHOT_LANG=fr_FR QT_QPA_PLATFORM=xcb \
-//   xvfb-run -a -s "-screen 0 1920x1200x24" build/test/bin/app_tests \
+//   NIVOREL_SCREENSHOT_DIR=/tmp/shots NIVOREL_SCREENSHOT_LANG=fr_FR QT_QPA_PLATFORM=xcb
+//   xvfb-run -a -s "-screen 0 1920x1200x24" build/test/bin/app_tests
 //   --gtest_filter=TourScreenshots.*
+// (one command line)
 #include "WindowTourSupport.h"
 
 #include "raw/RawModule.h"

@@ -1,6 +1,6 @@
-#include "engine/MP_Kernels.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -126,7 +126,8 @@ TEST_F(Mandelbrot, PlainPictureFollowsTheSettings)
         // Without a layer blend the input does not matter, in place or not.
         std::vector<std::uint16_t> inPlace(source.size(), 12345);
         params = mandelbrotBlock(s);
-        MP_calcPixelMandelbrot(width, height, inPlace.data(), inPlace.data(), 6, 6, params.get());
+        EXPECT_EQ(MP_calcPixelMandelbrot(width, height, inPlace.data(), inPlace.data(), 6, 6, params.get()),
+                  MP_SUCCESS);
         EXPECT_EQ(inPlace, destination);
     }
 }
@@ -137,7 +138,7 @@ TEST_F(Mandelbrot, BlackColourGivesWhiteShades)
     const SSettings s{0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f};
     auto params = mandelbrotBlock(s);
     std::vector<std::uint16_t> image(8 * 8 * 3);
-    MP_calcPixelMandelbrot(8, 8, image.data(), image.data(), 6, 6, params.get());
+    EXPECT_EQ(MP_calcPixelMandelbrot(8, 8, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
     const auto shade = static_cast<std::uint16_t>((1.0f - 1.0f / 256.0f) * 65535.0f);
     EXPECT_EQ(image[0], shade);
     EXPECT_EQ(image[1], shade);
@@ -151,7 +152,7 @@ TEST_F(Mandelbrot, RowOnTheRealAxisIsComputedOnIt)
     const SSettings s{0.0241f, 0.0f, 0.25f, 0.5f, 0.5f, 0.5f, 0.7f, 0.7f};
     auto params = mandelbrotBlock(s);
     std::vector<std::uint16_t> image(250 * 250 * 3, 7);
-    MP_calcPixelMandelbrot(250, 250, image.data(), image.data(), 6, 6, params.get());
+    EXPECT_EQ(MP_calcPixelMandelbrot(250, 250, image.data(), image.data(), 6, 6, params.get()), MP_SUCCESS);
     EXPECT_EQ(image, referencePicture(s, 250, 250));
     const std::size_t inside = (125 * 250 + 159) * 3;
     EXPECT_EQ(image[inside] + image[inside + 1] + image[inside + 2], 0);

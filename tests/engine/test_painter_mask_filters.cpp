@@ -92,18 +92,18 @@ TEST_F(PainterMaskFilters, MedianErosionAndDilationFollowTheirNeighbourhoods)
     Mask dot(25, 0);
     dot[12] = 60000;
     Mask med = dot, ero = dot;
-    MP_MT_CalcSPGrey16Median(1, 5, 5, med.data());
-    MP_MT_CalcSPGrey16Erode(1, 5, 5, ero.data());
+    EXPECT_EQ(MP_MT_CalcSPGrey16Median(1, 5, 5, med.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_CalcSPGrey16Erode(1, 5, 5, ero.data()), MP_SUCCESS);
     EXPECT_EQ(med[12], 0);
     EXPECT_EQ(ero[12], 60000 / 97);
     // Dilation spreads it: an edge neighbour becomes (0 + 16 x 60000) / 17, a corner
     // (8 x 60000) / 9; a second iteration reaches two pixels out.
     Mask dil = dot;
-    MP_MT_CalcSPGrey16Dilate(1, 5, 5, dil.data());
+    EXPECT_EQ(MP_MT_CalcSPGrey16Dilate(1, 5, 5, dil.data()), MP_SUCCESS);
     EXPECT_EQ(dil[11], 16 * 60000 / 17);
     EXPECT_EQ(dil[6], 8 * 60000 / 9);
     EXPECT_EQ(dil[0], 0);
-    MP_MT_CalcSPGrey16Dilate(1, 5, 5, dil.data());
+    EXPECT_EQ(MP_MT_CalcSPGrey16Dilate(1, 5, 5, dil.data()), MP_SUCCESS);
     EXPECT_GT(dil[0], 0);
 }
 

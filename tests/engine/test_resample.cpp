@@ -277,7 +277,8 @@ TEST_F(PolarWarp, IdentitySettingsKeepTheImageApartFromTheRadialFactor)
         }
     // In place gives the same.
     auto inPlace = src;
-    MP_MT_PolarWarpRGB16(kW, kH, inPlace.data(), inPlace.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0);
+    EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, inPlace.data(), inPlace.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0),
+              MP_SUCCESS);
     EXPECT_EQ(inPlace, dst);
 }
 
@@ -286,10 +287,12 @@ TEST_F(PolarWarp, OutsidePointsAreBlackUnlessTheImageWraps)
     const auto src = uniform16(kW * kH * 3, 30000);
     std::vector<uint16_t> dst(src.size());
     // Zoom -0.5 doubles the radius: the corners map outside the image.
-    MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0);
+    EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0),
+              MP_SUCCESS);
     EXPECT_EQ(dst[0], 0);
     EXPECT_GE(dst[(kH / 2 * kW + kW / 2) * 3], 29999);
-    MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.3f, 0.2f, -0.5f, 0.5f, 0.5f, 1);
+    EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), dst.data(), 0.3f, 0.2f, -0.5f, 0.5f, 0.5f, 1),
+              MP_SUCCESS);
     for (uint16_t v : dst)
         ASSERT_GE(v, 29999);
 }
@@ -299,9 +302,11 @@ TEST_F(PolarWarp, ResultsDoNotDependOnTheBands)
     const auto src = noise16(kW * kH * 3, 3);
     std::vector<uint16_t> one(src.size()), many(src.size());
     MP_thread_count = 1;
-    MP_MT_PolarWarpRGB16(kW, kH, src.data(), one.data(), 0.2f, 0.7f, 0.3f, 0.4f, 0.6f, 1);
+    EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), one.data(), 0.2f, 0.7f, 0.3f, 0.4f, 0.6f, 1),
+              MP_SUCCESS);
     MP_thread_count = 8;
-    MP_MT_PolarWarpRGB16(kW, kH, src.data(), many.data(), 0.2f, 0.7f, 0.3f, 0.4f, 0.6f, 1);
+    EXPECT_EQ(MP_MT_PolarWarpRGB16(kW, kH, src.data(), many.data(), 0.2f, 0.7f, 0.3f, 0.4f, 0.6f, 1),
+              MP_SUCCESS);
     EXPECT_EQ(one, many);
 
     MP_SetAllocHook(failingAlloc);
