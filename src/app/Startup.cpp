@@ -124,6 +124,7 @@ void reportTestRunView(QMainWindow* window)
 // Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
 // picture of the screen (by default once the window is shown) and end then. With
 // NIVOREL_TEST_SHOW=options the options window is opened a second before the picture.
+// NIVOREL_TEST_EXIT_WHEN names an event that ends the run instead of a time.
 void armTestSwitches(QMainWindow* window)
 {
     if (qEnvironmentVariableIsEmpty("NIVOREL_TEST_HOME")) return;
@@ -163,6 +164,19 @@ void armTestSwitches(QMainWindow* window)
     // NIVOREL_TEST_SHOW=maximized: the user maximises the window once it is up.
     if (qEnvironmentVariable("NIVOREL_TEST_SHOW") == QLatin1String("maximized"))
         RunOnceWindowShown(window, [window] { window->showMaximized(); });
+    // NIVOREL_TEST_EXIT_WHEN=shown: the run ends a second after the window is up, however
+    // long the start took.
+    if (qEnvironmentVariable("NIVOREL_TEST_EXIT_WHEN") == QLatin1String("shown"))
+        RunOnceWindowShown(window,
+                           [window]
+                           {
+                               QTimer::singleShot(1000, window,
+                                                  [window]
+                                                  {
+                                                      reportTestRunView(window);
+                                                      endTestRun();
+                                                  });
+                           });
     const QString screenshot = qEnvironmentVariable("NIVOREL_TEST_SCREENSHOT");
     if (screenshot.isEmpty()) return;
     int grabAfter = qEnvironmentVariableIntValue("NIVOREL_TEST_SCREENSHOT_AFTER_MS", &ok);

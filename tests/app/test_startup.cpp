@@ -114,11 +114,13 @@ TEST(StartupMaintenance, LanguageSwitchesAndFamilyFile)
         else
             EXPECT_EQ(QSettings(languageIni, QSettings::IniFormat).value("locale").toString(), c.locale);
         EXPECT_FALSE(QFileInfo::exists(program.logFile()));
-        const QSettings family(program.home() + "/.config/Pellmora Series/Nivorel 3.ini", QSettings::IniFormat);
+        const QSettings family(program.home() + "/.config/Pellmora Series/Nivorel 3.ini",
+                               QSettings::IniFormat);
         EXPECT_EQ(family.value("Version_Build").toInt(), 3498);
         EXPECT_EQ(family.value("Path").toString(), QCoreApplication::applicationDirPath());
         // The program itself, whatever else lies in its folder.
-        EXPECT_EQ(family.value("Application").toString(), QCoreApplication::applicationDirPath() + "/nivorel");
+        EXPECT_EQ(family.value("Application").toString(),
+                  QCoreApplication::applicationDirPath() + "/nivorel");
         EXPECT_EQ(family.value("Display_Name").toString(), "nivorel");
     }
 }
@@ -132,8 +134,7 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     QProcess first;
     program.start(first, {});
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(
-        WaitFor([&] { return ReadFile(program.logFile()).contains("Starting..."); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(program.logFile()).contains("Starting..."); }, 60000));
 
     const QString log = ReadFile(program.logFile());
     const QStringList order = {"Programm-ID: NIVOREL_3_2_FBC348A0",
@@ -169,7 +170,8 @@ TEST(StartupInstances, HandOverAndRecoveryAfterCrash)
     EXPECT_EQ(program.run({"a.jpg", "b c.jpg"}, 0, &secondOutput), 0);
     const QString secondLog = ReadFile(program.logFile());
     EXPECT_TRUE(secondLog.startsWith("Programm-ID: NIVOREL_3_2_FBC348A0\nProgramm-Version: 3.32.3498\n"));
-    EXPECT_TRUE(secondLog.contains("Application already running: terminating\nSendMessage: " + handedOver + "\n"));
+    EXPECT_TRUE(
+        secondLog.contains("Application already running: terminating\nSendMessage: " + handedOver + "\n"));
     EXPECT_TRUE(WaitFor(
         [&]
         {
@@ -283,8 +285,7 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     };
     for (const Case& c : cases)
     {
-        const QStringList result =
-            Startup::absoluteArguments({"./nivorel", c.argument}, "/home/anna/Bilder");
+        const QStringList result = Startup::absoluteArguments({"./nivorel", c.argument}, "/home/anna/Bilder");
         EXPECT_EQ(result, QStringList({"./nivorel", c.expected})) << c.argument.toStdString();
     }
 
@@ -335,7 +336,8 @@ TEST(StartupSteps, WindowLayoutSurvivesDamage)
 
     ASSERT_EQ(program.run({}, 4000), 0);
     const QString log = ReadFile(program.logFile());
-    EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match")) << log.toStdString();
+    EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match"))
+        << log.toStdString();
     EXPECT_TRUE(log.contains("window.ini: \"exifact/checked\" ignored: \"vielleicht\" is not a flag"));
     const QSettings ini(windowIni, QSettings::IniFormat);
     EXPECT_EQ(WindowStateFiles::stateProblem(ini.value("window/state"),
@@ -551,15 +553,19 @@ TEST(StartupWindow, MaximisedWindowIsRestoredWithItsNormalGeometry)
 {
     ProgramRun program;
     ASSERT_TRUE(program.answerFirstQuestion());
+    // Each run ends a second after its window is up, however long the start takes.
     QProcess first;
-    program.start(first, {}, 5000, {{"NIVOREL_TEST_SHOW", "maximized"}});
+    program.start(first, {}, 0, {{"NIVOREL_TEST_SHOW", "maximized"}, {"NIVOREL_TEST_EXIT_WHEN", "shown"}});
     ASSERT_TRUE(first.waitForFinished(120000));
     const SStartupRunView maximised = startupRunView(QString::fromLocal8Bit(first.readAllStandardOutput()));
     ASSERT_TRUE(maximised.found);
     ASSERT_EQ(maximised.maximized, 1);
 
-    QByteArray output;
-    ASSERT_EQ(program.run({}, 5000, &output), 0);
+    QProcess second;
+    program.start(second, {}, 0, {{"NIVOREL_TEST_EXIT_WHEN", "shown"}});
+    ASSERT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray output = second.readAllStandardOutput();
     const SStartupRunView again = startupRunView(QString::fromLocal8Bit(output));
     ASSERT_TRUE(again.found) << output.toStdString();
     EXPECT_EQ(again.maximized, 1);
@@ -592,7 +598,8 @@ TEST(StartupSteps, LargeBlocksAskForHugePagesOnlyWhereTheSystemWaitsToBeAsked)
     const Case cases[] = {
         {nullptr, "always [madvise] never\n", "glibc.malloc.hugetlb=1"},
         {"", "always [madvise] never\n", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.arena_max=4", "always [madvise] never\n", "glibc.malloc.arena_max=4:glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.arena_max=4", "always [madvise] never\n",
+         "glibc.malloc.arena_max=4:glibc.malloc.hugetlb=1"},
         // The user's own choice stays, whichever it is.
         {"glibc.malloc.hugetlb=0", "always [madvise] never\n", ""},
         {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "always [madvise] never\n", ""},
