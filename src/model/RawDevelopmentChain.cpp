@@ -617,6 +617,7 @@ int CExposureSeries::DevelopRAW(SRawModuleValues values)
             CalcRAWAdjustOnBuffer(values, exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer,
                                   exposure->m_pFullBuffer, kStage, share * float(k - 1) / float(n),
                                   share / float(n), share * float(n));
+            bool previewMade = true;
             if (exposure->m_pPreviewBuffer != nullptr)
             {
                 const float w = float(exposure->m_iPreviewWidth), h = float(exposure->m_iPreviewHeight);
@@ -627,10 +628,10 @@ int CExposureSeries::DevelopRAW(SRawModuleValues values)
                                             exposure->m_pPreviewBuffer) != MP_SUCCESS)
                 {
                     std::printf("RAW-Adjust %d/%d: preview not resampled\n", k, n);
-                    --developed;
+                    previewMade = false;
                 }
             }
-            ++developed;
+            if (previewMade) ++developed;
         }
         progressSetTitle(counter);
         progressSendValue(kStage, float(k) / float(n) * share);

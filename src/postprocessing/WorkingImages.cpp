@@ -59,22 +59,14 @@ void setPostProcessingImage(const std::uint16_t* source, int sourceWidth, int so
     {
         MP_FreeLarge(image.data);
         image.data = static_cast<std::uint16_t*>(g_alloc(size_t(w) * size_t(h) * 6));
-        if (image.data == nullptr)
-        {
-            // Out of memory is not fatal: the message is shown and the computation that
-            // needed the image does not run (Process finds no image).
-            PostProcessingHost().showCriticalMessage(
-                QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                QCoreApplication::translate("IExposure",
-                                            "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-            return;
-        }
     }
-    if (MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f,
+    if (image.data == nullptr ||
+        MP_MT_ResampleRGB16Rect(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f,
                                 0.0f, float(sourceWidth), float(sourceHeight), source,
                                 image.data) != MP_SUCCESS)
     {
-        // As above: the message is shown and there is no image to compute on.
+        // Out of memory is not fatal: the message is shown and the computation that needed
+        // the image does not run (Process finds no image).
         MP_FreeLarge(image.data);
         image.data = nullptr;
         PostProcessingHost().showCriticalMessage(
