@@ -127,6 +127,12 @@ TEST_F(Installed, MovedInstallationOpensAndDenoisesAPhoto)
     ASSERT_TRUE(QDir().rename(prefix(), moved));
     const QString home = m_root.path() + "/home";
     ASSERT_TRUE(QDir().mkpath(home));
+    // A user who has started the program before: the grain engine's first question is
+    // answered, so no modal window holds the photo handed over on the command line.
+    const QString config = home + "/.config/Nivorel 3";
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_TRUE(AppTest::WriteFile(config + "/graindefaultmode.ini", "[General]\ngraindefault=1\n"));
+    ASSERT_TRUE(AppTest::WriteFile(config + "/options.ini", "[automatics]\nm_pAutoInfoBoxCheckBox=false\n"));
     const QString photo = m_root.path() + "/noisy photo.jpg";
     writeNoisyPhoto(photo);
 
