@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 // One file to load.
 struct MP_Params;
 struct SFusionJob;
@@ -130,9 +132,12 @@ public:
     // destination in place with the adjustment; the series' size sets the preview scale.
     // Progress of the passes fills [offset, offset + span) of the stage, in proportion
     // to their expected cost; the divisor is kept for the callers' sake and not needed.
-    void CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
+    // A set `cancel` flag ends the development before its next pass (the destination is then
+    // partly developed and must not be shown); the answer is whether every pass ran.
+    bool CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height, const unsigned short* source,
                                unsigned short* destination, int progressStage, float progressOffset,
-                               float progressSpan, float progressDivisor);
+                               float progressSpan, float progressDivisor,
+                               const std::atomic<bool>* cancel = nullptr);
     // Develops the full-size plane of every plain exposure (neither synthetic, dark nor
     // flat) in place with the adjustment (progress stage 22, one share per exposure, the
     // title counting "k/n"; the geometry pass takes 70 % when it runs), resamples their

@@ -502,13 +502,13 @@ void SetRawKernelExecutor(RawKernelExecutor executor)
     g_executor = executor != nullptr ? executor : &executeThroughManager;
 }
 
-void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height,
+bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, int height,
                                             const unsigned short* source, unsigned short* destination,
                                             int progressStage, float progressOffset, float progressSpan,
-                                            float /*progressDivisor*/)
+                                            float /*progressDivisor*/, const std::atomic<bool>* cancel)
 {
     MP_UI_ResetGlobalCalculationProgress();
-    if (source == nullptr || destination == nullptr || width <= 0 || height <= 0) return;
+    if (source == nullptr || destination == nullptr || width <= 0 || height <= 0) return false;
 
     const double started = MP_TimerStart();
     const int timing = MP_UI_GetTimingOutput();
@@ -535,9 +535,15 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
         if (pass.active) total += pass.weight;
     float done = 0.0f;
     QSet<QByteArray> reported;
+    bool completed = true;
 
     for (const SPass& pass : passes)
     {
+        if (cancel != nullptr && cancel->load())
+        {
+            completed = false;
+            break;
+        }
         if (!pass.active)
         {
             if (pass.extra == SPass::eLUMINANCE_WEIGHTS_AFTER) applyLuminanceWeights();
@@ -588,6 +594,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
         std::printf("\n - Progress: %f / %f\n - GlobalCalculationProgress(forced to 1): %f\n", done, total,
                     MP_UI_GetGlobalCalculationProgress());
     MP_UI_SetPanoramaMode(panorama);
+    return completed;
 }
 
 int CExposureSeries::DevelopRAW(SRawModuleValues values)

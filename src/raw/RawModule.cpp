@@ -150,6 +150,7 @@ CRawModule::CRawModule(QWidget* parent) : GUI::CDialog(parent), IProject()
 
 CRawModule::~CRawModule()
 {
+    StopRawModuleCalculation();
     delete m_pImage;
     m_pImage = nullptr;
     delete m_pExposureStrip;
@@ -193,7 +194,11 @@ void CRawModule::Prepare()
     m_pExposureStrip->Rebuild();
     m_pHistogrammAera->ClearHistogram();
     m_pProfileControls->LoadProfiles();
-    if (Show() == eACCEPTED && host().develop) host().develop(m_CurrentData.Values());
+    const EResult answer = Show();
+    // A preview still developing stops before the values are developed for good: the
+    // engine runs one development at a time.
+    StopRawModuleCalculation();
+    if (answer == eACCEPTED && host().develop) host().develop(m_CurrentData.Values());
     m_pImage->ClearImages();
     m_pExposureStrip->RemoveEntries();
 }

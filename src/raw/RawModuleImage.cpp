@@ -2,6 +2,7 @@
 
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
 #include "gui/CShortcutRegistry.h"
 #include "gui/GUI_Helpers.h"
@@ -61,8 +62,19 @@ void CRawModuleCalcThread::run()
     if (m_pSeries == nullptr || m_Source.pData == nullptr || m_Result.pData == nullptr) return;
     if (m_Source.iWidth <= 0 || m_Source.iHeight <= 0) return;
     if (m_Source.iWidth != m_Result.iWidth || m_Source.iHeight != m_Result.iHeight) return;
-    m_pSeries->CalcRAWAdjustOnBuffer(m_Data.Values(), m_Source.iWidth, m_Source.iHeight, m_Source.pData,
-                                     m_Result.pData, -1, 0.0f, 1.0f, 1.0f);
+    // A band-task group of its own: the GUI thread (group 0) stays free for what the window
+    // draws meanwhile.
+    CBandTaskGroup group;
+    m_bCompleted.store(m_pSeries->CalcRAWAdjustOnBuffer(m_Data.Values(), m_Source.iWidth, m_Source.iHeight,
+                                                        m_Source.pData, m_Result.pData, -1, 0.0f, 1.0f, 1.0f,
+                                                        &m_bCancel));
+}
+
+void StopRawModuleCalculation()
+{
+    if (g_pRawModuleCalcThread == nullptr) return;
+    if (auto* label = qobject_cast<CRawModuleLabel*>(g_pRawModuleCalcThread->parent()))
+        label->AbandonCalculation();
 }
 
 // ---- common label ------------------------------------------------------------------------
@@ -81,12 +93,18 @@ CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool bThumbnail) : GUI::CBaseL
 CRawModuleLabel::~CRawModuleLabel()
 {
     // A worker of this label ends before the label goes (it is the worker's parent).
-    if (g_pRawModuleCalcThread != nullptr && g_pRawModuleCalcThread->parent() == this)
-    {
-        delete g_pRawModuleCalcThread;
-        g_pRawModuleCalcThread = nullptr;
-        if (g_pRawModule != nullptr) g_pRawModule->EndBusyState();
-    }
+    AbandonCalculation();
+}
+
+void CRawModuleLabel::AbandonCalculation()
+{
+    if (g_pRawModuleCalcThread == nullptr || g_pRawModuleCalcThread->parent() != this) return;
+    g_pRawModuleCalcThread->Cancel();
+    delete g_pRawModuleCalcThread; // waits for the pass it is in
+    g_pRawModuleCalcThread = nullptr;
+    m_uiWorker = 0;
+    m_bCalculating = false;
+    m_bCalcPending = true;
 }
 
 void CRawModuleLabel::ResetCalcState()
@@ -103,6 +121,9 @@ void CRawModuleLabel::RequestUpdate(bool bCalculate, int iExposure, const SRawMo
     if (bCalculate)
     {
         ++m_uiRequest;
+        // A development of older values is not shown: it stops at its next pass.
+        if (g_pRawModuleCalcThread != nullptr && g_pRawModuleCalcThread->parent() == this)
+            g_pRawModuleCalcThread->Cancel();
         m_bCalcPending = true;
         m_bSpinnerVisible = false;
         m_iSpinnerStep = 0;
@@ -158,7 +179,9 @@ void CRawModuleLabel::StartCalculation(int iExposure, const SRawModuleData& data
 void CRawModuleLabel::StartThread(const SRawModuleCalcJob& job)
 {
     if (g_pRawModuleCalcThread != nullptr) return;
-    if (g_pRawModule == nullptr || !g_pRawModule->BeginBusyState(nullptr)) return;
+    // The window takes input while the worker runs; a picker holding the busy state reads the
+    // picture shown, which stays until the picker is done.
+    if (g_pRawModule == nullptr || g_pRawModule->IsBusy()) return;
     m_bCalculating = true;
     m_uiRunningRequest = m_uiRequest;
     m_uiWorker = ++g_uiLastRawModuleWorker;
@@ -175,15 +198,19 @@ void CRawModuleLabel::FinishCalculation(quint64 worker)
 {
     if (g_pRawModuleCalcThread == nullptr || g_pRawModuleCalcThread->parent() != this || worker != m_uiWorker)
         return;
+    const bool stopped = g_pRawModuleCalcThread->IsCancelled() && !g_pRawModuleCalcThread->IsCompleted();
     delete g_pRawModuleCalcThread; // waits for the last instructions of the worker
     g_pRawModuleCalcThread = nullptr;
     m_uiWorker = 0;
     m_bCalculating = false;
-    // A request made meanwhile keeps the label pending: the next update develops it.
-    m_bCalcPending = m_uiRequest != m_uiRunningRequest;
-    if (!m_bCalcPending) m_bSpinnerVisible = false;
-    ShowBuffer(m_Result);
-    if (g_pRawModule != nullptr) g_pRawModule->EndBusyState();
+    // A request made meanwhile keeps the label pending: the next update develops it, and the
+    // result of the older values is never shown.
+    m_bCalcPending = m_uiRequest != m_uiRunningRequest || stopped;
+    if (!m_bCalcPending)
+    {
+        m_bSpinnerVisible = false;
+        ShowBuffer(m_Result);
+    }
     emit SigUpdate(4);
 }
 

@@ -12,6 +12,7 @@
 #include <QLine>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class CExposureSeries;
@@ -40,6 +41,12 @@ public:
     CRawModuleCalcThread(QObject* parent, const SRawModuleCalcJob& job, CExposureSeries* series);
     ~CRawModuleCalcThread() override;
 
+    // Asks the worker to stop before its next kernel pass (any thread).
+    void Cancel() { m_bCancel.store(true); }
+    bool IsCancelled() const { return m_bCancel.load(); }
+    // Whether every pass ran; read once the worker has finished.
+    bool IsCompleted() const { return m_bCompleted.load(); }
+
 protected:
     void run() override;
 
@@ -48,9 +55,15 @@ private:
     SRawModuleBuffer m_Result;
     SRawModuleData m_Data;
     CExposureSeries* m_pSeries;
+    std::atomic<bool> m_bCancel{false};
+    std::atomic<bool> m_bCompleted{false};
 };
 
+// The one preview worker of the program (the image view's or a thumbnail's).
 extern CRawModuleCalcThread* g_pRawModuleCalcThread;
+// Cancels the preview worker, waits for it and leaves its label pending, so that the next
+// update develops again: before the window's values are handed over or its buffers go.
+void StopRawModuleCalculation();
 extern Helper::CRGB48Buffer g_RawModuleImageBuffer;
 extern Helper::CRGB48Buffer g_RawModuleThumbnailBuffer;
 extern Helper::CARGB32Buffer g_RawModuleDisplayBuffer;
@@ -71,8 +84,11 @@ public:
     void StartThread(const SRawModuleCalcJob& job);
     void ShowBuffer(const SRawModuleBuffer& buffer);
     // Ends the worker with the number `worker` when it is this label's current one; a
-    // repeated or late call does nothing.
+    // repeated or late call does nothing. Its result is shown only when it is complete and
+    // no request came after the one it was started for.
     void FinishCalculation(quint64 worker);
+    // Ends this label's worker at once (cancelled, waited for); its request stays pending.
+    void AbandonCalculation();
     // Forgets the state of a development (a new series).
     void ResetCalcState();
 
@@ -83,7 +99,7 @@ public:
     int m_iSpinnerStep = 0;
     int m_iExposure = -1;
     // Every request counts up; the worker remembers the count it was started for, so a
-    // request made while it runs stays pending and is developed next.
+    // request made while it runs cancels it, stays pending and is developed next.
     quint64 m_uiRequest = 0;
     quint64 m_uiRunningRequest = 0;
     quint64 m_uiWorker = 0;

@@ -14,12 +14,15 @@
 #include "../FixedToolDialogTesting.h"
 #include "../ModalWatchdog.h"
 #include "../SyntheticPhotograph.h"
+#include "engine/OpenCLManager.h"
 #include "engine/SystemFolders.h"
+#include "engine/operators/display/MP_DisplayConvert.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/ThemeIcons.h"
 #include "model/DataSubfolder.h"
 #include "model/ExposureSeries.h"
+#include "model/RawDevelopmentChain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,9 +41,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -78,6 +85,76 @@ struct SSeries
 };
 
 CExposureSeries* g_series = nullptr;
+
+// A kernel executor that holds every preview pass at a gate until the test opens it (or the
+// worker is cancelled), so that a development lasts as long as the test needs; then the
+// engine runs the pass as always.
+struct SRawPassGate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = true;
+    int entered = 0;   // passes that reached the gate
+    int cancelled = 0; // passes let through because their worker was cancelled
+};
+SRawPassGate g_rawPassGate;
+
+int GatedRawPass(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, int stage, float start, float span)
+{
+    auto* worker = qobject_cast<CRawModuleCalcThread*>(QThread::currentThread());
+    {
+        std::unique_lock<std::mutex> lock(g_rawPassGate.mutex);
+        ++g_rawPassGate.entered;
+        g_rawPassGate.changed.notify_all();
+        while (!g_rawPassGate.open && !(worker != nullptr && worker->IsCancelled()))
+            g_rawPassGate.changed.wait_for(lock, std::chrono::milliseconds(5));
+        if (!g_rawPassGate.open) ++g_rawPassGate.cancelled;
+    }
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       stage, start, span, true, true);
+}
+
+void SetRawPassGate(bool open)
+{
+    std::lock_guard<std::mutex> lock(g_rawPassGate.mutex);
+    g_rawPassGate.open = open;
+    if (!open) g_rawPassGate.entered = g_rawPassGate.cancelled = 0;
+    g_rawPassGate.changed.notify_all();
+}
+
+int RawPassesEntered()
+{
+    std::lock_guard<std::mutex> lock(g_rawPassGate.mutex);
+    return g_rawPassGate.entered;
+}
+
+// Processes events until the condition holds (generous bound; false after it).
+bool RawEventuallyHolds(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > 60000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The picture the image view must show for the window's values, developed here on the GUI
+// thread as the worker would, in the display format.
+QImage DevelopedForDisplay(CRawModule& m)
+{
+    const CExposure* e = g_series->GetExposure(m.m_pImage->m_iExposure);
+    std::vector<std::uint16_t> plane(size_t(e->m_iWidth) * e->m_iHeight * 3);
+    EXPECT_TRUE(g_series->CalcRAWAdjustOnBuffer(m.m_CurrentData.Values(), e->m_iWidth, e->m_iHeight,
+                                                e->m_pFullBuffer, plane.data(), -1, 0.0f, 1.0f, 1.0f));
+    QImage image(e->m_iWidth, e->m_iHeight, QImage::Format_ARGB32);
+    MP_MT_ConvertRGB48ToARGB32(e->m_iWidth, e->m_iHeight, plane.data(),
+                               reinterpret_cast<uint32_t*>(image.bits()));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // Answers the next question box; its text is kept.
 void AnswerNextQuestion(QString& text, bool yes)
@@ -125,6 +202,8 @@ protected:
     void TearDown() override
     {
         m_pModule.reset();
+        SetRawKernelExecutor(nullptr);
+        SetRawPassGate(true);
         g_series = nullptr;
         CRawModule::SetHost(SRawModuleHost());
         CRawModule::SetScreenSizeOverride(QSize());
@@ -371,7 +450,8 @@ TEST_F(RawModuleTest, ReleasingASliderChangesOneValueMarksItsGroupAndDevelopsOnc
                   ASSERT_NE(g_pRawModuleCalcThread, nullptr);
                   EXPECT_EQ(g_pRawModuleCalcThread->parent(), m.m_pImage);
                   EXPECT_TRUE(m.m_pExposureStrip->Entry(0)->m_pLabel->m_bCalcPending);
-                  EXPECT_TRUE(m.IsBusy());
+                  // The window keeps taking input while the preview develops.
+                  EXPECT_FALSE(m.IsBusy());
                   int changed = 0;
                   for (int v = 0; v < V::kValueCount; ++v)
                       changed += m.m_CurrentData.Value(v) != before.Value(v);
@@ -692,6 +772,83 @@ TEST_F(RawModuleTest, AValueChangedWhileTheWorkerRunsIsDevelopedNext)
                   ASSERT_TRUE(WaitIdle(m));
                   EXPECT_EQ(m.m_pImage->pixmap().toImage(), twoEv);
               });
+}
+
+TEST_F(RawModuleTest, InputIsHandledWhileThePreviewDevelopsAndOnlyTheLatestValuesAreShown)
+{
+    SSeries s(400, 300);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  CRawModuleImage* image = m.m_pImage;
+                  // Held at the gate, the development of +1 EV is still running.
+                  SetRawPassGate(false);
+                  SetRawKernelExecutor(&GatedRawPass);
+                  const qint64 shownBefore = image->pixmap().cacheKey();
+                  DragSlider(Slider(m, 24), 1);
+                  ASSERT_NE(g_pRawModuleCalcThread, nullptr);
+                  const quint64 first = image->m_uiWorker;
+                  ASSERT_TRUE(RawEventuallyHolds([] { return RawPassesEntered() > 0; }));
+
+                  // A key and the wheel reach their widgets meanwhile.
+                  m.m_pControls->m_pGroups[0]->setExpanded(true);
+                  auto* spin = dynamic_cast<CRawModuleSpinBox*>(m.m_pControls->FindControl(1));
+                  ASSERT_NE(spin, nullptr);
+                  const int spinBefore = spin->value();
+                  const bool down = spinBefore > spin->minimum();
+                  QTest::keyClick(spin, down ? Qt::Key_Down : Qt::Key_Up);
+                  EXPECT_EQ(spin->value(), spinBefore + (down ? -1 : 1));
+                  const float zoomBefore = image->m_fZoom;
+                  Wheel(image, image->contentsRect().center(), 120);
+                  EXPECT_GT(image->m_fZoom, zoomBefore);
+                  ASSERT_EQ(image->m_uiWorker, first);
+                  EXPECT_TRUE(g_pRawModuleCalcThread->isRunning());
+
+                  // A newer value cancels the running development: it ends at its next pass
+                  // and its picture is never shown; the newer one follows.
+                  DragSlider(Slider(m, 24), 2);
+                  EXPECT_TRUE(g_pRawModuleCalcThread->IsCancelled());
+                  ASSERT_TRUE(RawEventuallyHolds([&] { return image->m_uiWorker != first; }));
+                  EXPECT_EQ(image->pixmap().cacheKey(), shownBefore);
+                  EXPECT_TRUE(image->m_bCalcPending);
+                  SetRawPassGate(true);
+                  ASSERT_TRUE(WaitIdle(m));
+                  EXPECT_GE(g_rawPassGate.cancelled, 1);
+                  SetRawKernelExecutor(nullptr);
+                  EXPECT_NEAR(m.m_CurrentData.Value(V::eEXPOSE_EV), 0.6f, 1e-6);
+                  EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                            DevelopedForDisplay(m));
+              });
+}
+
+TEST_F(RawModuleTest, ApplyWhileThePreviewDevelopsStopsItBeforeTheValuesAreDeveloped)
+{
+    SSeries s(400, 300);
+    bool workerLeft = true;
+    SRawModuleHost host;
+    host.series = [] { return g_series; };
+    host.develop = [&](SRawModuleValues values)
+    {
+        workerLeft = g_pRawModuleCalcThread != nullptr;
+        m_bDeveloped = true;
+        m_Developed = values;
+    };
+    CRawModule::SetHost(host);
+    RunDialog(s,
+              [&](CRawModule& m)
+              {
+                  SetRawPassGate(false);
+                  SetRawKernelExecutor(&GatedRawPass);
+                  DragSlider(Slider(m, 24), 1);
+                  ASSERT_TRUE(RawEventuallyHolds([] { return RawPassesEntered() > 0; }));
+                  ExpectSaveQuestion(m);
+                  QTest::mouseClick(m.m_pLowerControls->m_pApplyButton, Qt::LeftButton);
+              });
+    SetRawKernelExecutor(nullptr);
+    SetRawPassGate(true);
+    EXPECT_TRUE(m_bDeveloped);
+    EXPECT_FALSE(workerLeft);
+    EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);
 }
 
 TEST_F(RawModuleTest, RightButtonShowsTheUndevelopedPictureAndItsHistogramUntilReleased)
