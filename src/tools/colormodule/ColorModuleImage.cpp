@@ -453,14 +453,20 @@ bool CImage::IsOverlayWanted() const
 
 // ---- Update --------------------------------------------------------------------------------------
 
+int CImage::ResultLayerCount() const
+{
+    if (m_pHost == nullptr) return -1;
+    const int src = m_pHost->GetSrcPickingLayer();
+    const int open = m_pHost->GetOpenLayer();
+    return src >= 0 ? src : (open >= 0 ? open + 1 : -1);
+}
+
 void CImage::Update(unsigned int uiUpdateFlags)
 {
     if ((uiUpdateFlags & 0x80u) != 0) CreateColorWheelImage();
     if ((uiUpdateFlags & 0x01u) != 0 && m_pHost != nullptr)
     {
-        const int src = m_pHost->GetSrcPickingLayer();
-        const int open = m_pHost->GetOpenLayer();
-        const int count = src >= 0 ? src : (open >= 0 ? open + 1 : -1);
+        const int count = ResultLayerCount();
         try
         {
             if (!m_pHost->CalcModuleImage(count, false))

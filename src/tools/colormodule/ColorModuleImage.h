@@ -54,6 +54,9 @@ public:
     ~CImage() override;
 
     void Update(unsigned int uiUpdateFlags);
+    // The layers the result image takes in the host's present state: up to the layer whose
+    // source colour is being picked, else up to the open layer, else all (-1).
+    int ResultLayerCount() const;
     bool CreateColorWheelImage();
     bool GeneratePickableMask();
     void SetZoom(QPointF fPntCenterRel, float fZoom);

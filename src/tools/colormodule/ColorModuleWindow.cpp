@@ -1,5 +1,6 @@
 #include "tools/colormodule/ColorModuleWindow.h"
 
+#include "engine/MP_Tasks.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/GUI_Widgets.h"
 #include "tools/colormodule/ColorControls.h"
@@ -15,13 +16,33 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QShortcut>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 using ColorModule::CColorControls;
 using ColorModule::CColorLayer;
+
+namespace
+{
+constexpr uint kCmResultFlags = 0x01u | 0x02u | 0x40u;
+qint64 g_cmBackgroundPixels = 1000000;
+CColorModule::CalcFunction g_cmBackgroundCalc = &MP_UI_CalcCMEffects;
+quint64 g_cmLastWorker = 0;
+} // namespace
+
+void CColorModule::SetBackgroundPixels(qint64 pixels)
+{
+    g_cmBackgroundPixels = pixels;
+}
+
+void CColorModule::SetBackgroundCalcFunction(CalcFunction function)
+{
+    g_cmBackgroundCalc = function != nullptr ? function : &MP_UI_CalcCMEffects;
+}
 
 CColorModule::CColorModule(ImageSource appImage, QWidget* parent)
     : GUI::CDialog(parent), m_AppImage(std::move(appImage))
@@ -82,7 +103,11 @@ CColorModule::CColorModule(ImageSource appImage, QWidget* parent)
     resize(size);
 }
 
-CColorModule::~CColorModule() = default;
+CColorModule::~CColorModule()
+{
+    // The worker writes into this window's buffer.
+    EndCalculation();
+}
 
 void CColorModule::CreateShortcuts()
 {
@@ -210,6 +235,8 @@ Helper::SImageView CColorModule::GetPostProcessingImage()
 
 bool CColorModule::CalcModuleImage(int iLayerCount, bool bMask)
 {
+    // The engine's colour-module tables serve one calculation at a time.
+    WaitForCalculation();
     try
     {
         return CalcImage(PrepareBaseData(iLayerCount, bMask));
@@ -258,10 +285,113 @@ bool CColorModule::IsRealtimeUpdate() const
     return m_pDisplayControls != nullptr && m_pDisplayControls->IsRealtimeUpdate();
 }
 
+bool CColorModule::ResultReadyForPass()
+{
+    const Helper::SImageView result = m_Data.ResultView();
+    if (!result.IsValid() || qint64(result.width) * result.height < g_cmBackgroundPixels) return true;
+    ColorModule::SBaseData record;
+    try
+    {
+        record = PrepareBaseData(ImageView()->ResultLayerCount(), false);
+    }
+    catch (const std::exception&)
+    {
+        return true; // the view's own calculation reports it
+    }
+    if (record.pSrc == nullptr || record.pDst == nullptr) return true;
+    if (m_Data.m_bLastResultValid && m_Data.m_LastResultData == record) return true;
+    const size_t samples = size_t(record.iWidth) * size_t(record.iHeight) * 3;
+    if (m_pCalcThread == nullptr && m_bCalcReady && m_CalcTarget == record)
+    {
+        // The worker's result is that of the present layers: it becomes the result image.
+        m_bCalcReady = false;
+        if (m_iCalcCode != 0) return true; // the view calculates again and reports the failure
+        std::memcpy(record.pDst, m_CalcBuffer.RawData(), samples * sizeof(unsigned short));
+        m_Data.m_LastResultData = record;
+        m_Data.m_bLastResultValid = true;
+        return true;
+    }
+    if (m_pCalcThread != nullptr) return false; // its end brings the pass back
+    m_bCalcReady = false;
+    try
+    {
+        m_CalcBuffer.Create(QSize(record.iWidth, record.iHeight), Helper::eCP_ON_FIRST_USE);
+    }
+    catch (const std::exception&)
+    {
+        return true; // the view calculates in place
+    }
+    if (!m_CalcBuffer.IsValid()) return true;
+    m_CalcTarget = record;
+    m_CalcRecord = record;
+    // Every sample is written by the engine: the buffer needs no clearing.
+    m_CalcRecord.pDst = m_CalcBuffer.RawData();
+    m_iCalcCode = 0;
+    const quint64 worker = ++g_cmLastWorker;
+    m_uiCalcWorker = worker;
+    m_pCalcThread = QThread::create(
+        [this]
+        {
+            // A band-task group of its own, so that the GUI thread's drawing does not wait
+            // for the worker's bands.
+            CBandTaskGroup group;
+            m_iCalcCode = g_cmBackgroundCalc(&m_CalcRecord);
+        });
+    connect(
+        m_pCalcThread, &QThread::finished, this, [this, worker] { OnCalculationFinished(worker); },
+        Qt::QueuedConnection);
+    m_pCalcThread->start();
+    return false;
+}
+
+void CColorModule::EndCalculation()
+{
+    if (m_pCalcThread == nullptr) return;
+    m_pCalcThread->wait();
+    delete m_pCalcThread;
+    m_pCalcThread = nullptr;
+    m_uiCalcWorker = 0;
+    m_bCalcReady = true;
+}
+
+void CColorModule::OnCalculationFinished(quint64 worker)
+{
+    if (m_pCalcThread == nullptr || worker != m_uiCalcWorker) return;
+    EndCalculation();
+    RunDeferredPass();
+}
+
+void CColorModule::WaitForCalculation()
+{
+    if (m_pCalcThread == nullptr) return;
+    EndCalculation();
+    QMetaObject::invokeMethod(
+        this, [this] { RunDeferredPass(); }, Qt::QueuedConnection);
+}
+
+void CColorModule::RunDeferredPass()
+{
+    const uint flags = m_uiDeferredFlags;
+    m_uiDeferredFlags = 0;
+    if (flags != 0) OnUpdate(flags);
+}
+
 void CColorModule::OnUpdate(uint uiUpdateFlags)
 {
     // A post-processing run between two passes gives a new image (or a new revision).
     RefreshAppImage();
+    if ((uiUpdateFlags & 0x01u) != 0 && !ResultReadyForPass())
+    {
+        // The result comes from the worker: what shows it waits for it.
+        m_uiDeferredFlags |= uiUpdateFlags;
+        uiUpdateFlags &= ~kCmResultFlags;
+    }
+    if (m_pCalcThread != nullptr && (uiUpdateFlags & 0x40u) != 0)
+    {
+        // The masks share the engine's colour-module tables with the worker.
+        m_uiDeferredFlags |= 0x40u;
+        uiUpdateFlags &= ~0x40u;
+    }
     const bool locked = m_pColorControls->IsConnected() && IsPicking();
     Trace("radar");
     m_pRadarControls->Update(uiUpdateFlags);
@@ -280,6 +410,7 @@ void CColorModule::OnUpdate(uint uiUpdateFlags)
 
 void CColorModule::reject()
 {
+    WaitForCalculation();
     GUI::CDialog::reject();
 }
 
@@ -292,5 +423,6 @@ void CColorModule::OnAbort()
 
 void CColorModule::OnClose()
 {
+    WaitForCalculation();
     accept();
 }

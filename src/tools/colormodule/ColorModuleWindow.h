@@ -7,6 +7,11 @@
 //   0x02 refresh the picture in the view  0x20 refresh the histogram
 //   0x04 repaint the view                 0x40 refresh the view's mask overlay
 //   0x08 refresh the radar thumbnail      0x80 redraw the view's colour-wheel picture
+// A result of a large picture is calculated on a worker thread: the pass goes on at once
+// without the parts that show the result (0x01, 0x02, 0x40), which run when the result is
+// there. A change made meanwhile is calculated next; a result of older layers is never shown.
+// The engine calculates one colour-module result at a time: a mask calculation waits for
+// the worker.
 
 #include "gui/GUI_Dialogs.h"
 #include "model/HelperBuffers.h"
@@ -14,6 +19,8 @@
 #include "tools/colormodule/ColorModuleHost.h"
 
 #include <functional>
+
+class QThread;
 
 class QPushButton;
 class QShortcut;
@@ -83,6 +90,16 @@ public:
     void ConnectSaveModifiedMask(ColorModule::CColorLayer* layer);
     void DisconnectSaveModifiedMask(ColorModule::CColorLayer* layer);
 
+    // Pictures of at least this many pixels (default a megapixel) are calculated on the worker.
+    static void SetBackgroundPixels(qint64 pixels);
+    // The engine call of the worker (tests hold it at a gate); null restores the engine's.
+    using CalcFunction = int (*)(const ColorModule::SBaseData* record);
+    static void SetBackgroundCalcFunction(CalcFunction function);
+    // Whether the worker calculates a result now.
+    bool IsCalculating() const { return m_pCalcThread != nullptr; }
+    // Waits for the worker; the flags of its pass follow from the event loop.
+    void WaitForCalculation();
+
     // Called with the name of every section the update pass reaches, in order (tests).
     void SetUpdateTrace(std::function<void(const char*)> trace) { m_UpdateTrace = std::move(trace); }
 
@@ -100,6 +117,14 @@ private:
     void CreateShortcuts();
     // Takes the application image again and fits the working images to it.
     void RefreshAppImage();
+    // For a pass that recalculates the result: true when the result is current (nothing to
+    // do, the worker's finished result taken over, or a small picture the view calculates
+    // itself), false when the worker calculates it (started now or already running).
+    bool ResultReadyForPass();
+    // The worker's end, delivered on the GUI thread.
+    void OnCalculationFinished(quint64 worker);
+    void EndCalculation();
+    void RunDeferredPass();
 
     ImageSource m_AppImage;
     ColorModule::SData m_Data;
@@ -113,4 +138,13 @@ private:
     QPushButton* m_pCloseButton = nullptr;
     bool m_bShownOnce = false;
     std::function<void(const char*)> m_UpdateTrace;
+
+    QThread* m_pCalcThread = nullptr;
+    quint64 m_uiCalcWorker = 0;
+    ColorModule::SBaseData m_CalcTarget; // the record as prepared (destination the result image)
+    ColorModule::SBaseData m_CalcRecord; // the worker's copy (destination m_CalcBuffer)
+    Helper::CRGB48Buffer m_CalcBuffer;
+    int m_iCalcCode = 0;
+    bool m_bCalcReady = false; // m_CalcBuffer holds the result of m_CalcTarget
+    uint m_uiDeferredFlags = 0;
 };

@@ -2,7 +2,9 @@
 // whole road through its real controls on a picture with red, green and grey areas: a
 // layer added, its source picked from a red pixel of the view, its destination hue dragged,
 // the result checked, and the layer removed again with its own button. With
-// NIVOREL_SCREENSHOT_DIR set the window with two layers is saved there as a PNG.
+// NIVOREL_SCREENSHOT_DIR set the window with two layers is saved there as a PNG. A result
+// calculated on the worker, held at a gate: the window takes keys and slider moves meanwhile,
+// and only the result of the latest layers is shown.
 
 #include "ColorViewsTesting.h"
 #include "ModalWatchdog.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -23,9 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -209,6 +215,134 @@ TEST_F(ColorModuleRoad, ARedPickedInTheViewTurnsWithTheDestinationHueAndGoesWith
     const Helper::SImageView result = window.GetResultImage();
     EXPECT_EQ(std::memcmp(result.data, picture.samples.data(), picture.samples.size() * 2), 0)
         << "without the layer the result is the picture again";
+}
+
+namespace
+{
+// The worker's engine call held at a gate: closed, it lets `allowance` calculations through.
+struct SCmwGate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = true;
+    int allowance = 0;
+    int entered = 0;
+};
+SCmwGate g_cmwGate;
+
+int cmwGatedCalc(const ColorModule::SBaseData* record)
+{
+    {
+        std::unique_lock<std::mutex> lock(g_cmwGate.mutex);
+        ++g_cmwGate.entered;
+        g_cmwGate.changed.notify_all();
+        g_cmwGate.changed.wait(lock, [] { return g_cmwGate.open || g_cmwGate.allowance > 0; });
+        if (!g_cmwGate.open) --g_cmwGate.allowance;
+    }
+    return MP_UI_CalcCMEffects(record);
+}
+
+void cmwSetGate(bool open, int allowance = 0)
+{
+    std::lock_guard<std::mutex> lock(g_cmwGate.mutex);
+    g_cmwGate.open = open;
+    g_cmwGate.allowance = allowance;
+    g_cmwGate.changed.notify_all();
+}
+
+int cmwEntered()
+{
+    std::lock_guard<std::mutex> lock(g_cmwGate.mutex);
+    return g_cmwGate.entered;
+}
+
+// Processes events until the condition holds (generous bound).
+bool cmwEventually(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > 60000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Every picture on the worker, through the gate, for the test's lifetime.
+struct SCmwBackground
+{
+    SCmwBackground()
+    {
+        cmwSetGate(true);
+        CColorModule::SetBackgroundPixels(0);
+        CColorModule::SetBackgroundCalcFunction(&cmwGatedCalc);
+    }
+    ~SCmwBackground()
+    {
+        cmwSetGate(true);
+        CColorModule::SetBackgroundPixels(1000000);
+        CColorModule::SetBackgroundCalcFunction(nullptr);
+    }
+};
+} // namespace
+
+TEST_F(ColorModuleRoad, InputIsHandledWhileTheResultIsCalculatedAndOnlyTheLatestLayersAreShown)
+{
+    SCmwBackground background;
+    AddPickedLayer(QPointF(1.0 / 6.0, 0.5));
+    ASSERT_TRUE(cmwEventually([this] { return !window.IsCalculating(); }));
+    QApplication::processEvents();
+    ColorModule::CColorLayer* panel = List()->Layer(0);
+    const ColorModule::SLayerData& r = panel->Record();
+    ASSERT_TRUE(r.bActive);
+    const Helper::SImageView view = window.GetResultImage();
+    const std::vector<unsigned short> shown(view.data, view.data + size_t(view.width) * view.height * 3);
+
+    // A hue change: its calculation is held at the gate.
+    cmwSetGate(false);
+    const int enteredBefore = cmwEntered();
+    GUI::CSlider* hue = panel->DstControls()->HueSlider();
+    List()->ensureWidgetVisible(hue);
+    QApplication::processEvents();
+    cmwDragSlider(hue, hue->Slider()->width() / 3);
+    ASSERT_TRUE(cmwEventually([&] { return cmwEntered() == enteredBefore + 1; }));
+    ASSERT_TRUE(window.IsCalculating());
+
+    // A key and a second slider move are handled while it is held.
+    const bool open = panel->IsOpen();
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_1);
+    EXPECT_NE(panel->IsOpen(), open);
+    QTest::keyClick(&window, Qt::Key_1);
+    EXPECT_EQ(panel->IsOpen(), open);
+    const float firstHue = r.fDstHue;
+    cmwDragSlider(hue, -hue->Slider()->width() / 6);
+    EXPECT_NE(r.fDstHue, firstHue);
+    EXPECT_TRUE(window.IsCalculating());
+    EXPECT_EQ(cmwEntered(), enteredBefore + 1) << "one calculation at a time";
+
+    // The held calculation ends; its result is of older layers and is not shown: the newer
+    // one is calculated (held again) and the picture stays as it was.
+    cmwSetGate(false, 1);
+    ASSERT_TRUE(cmwEventually([&] { return cmwEntered() == enteredBefore + 2; }));
+    EXPECT_TRUE(window.IsCalculating());
+    EXPECT_EQ(std::memcmp(view.data, shown.data(), shown.size() * 2), 0);
+
+    cmwSetGate(true);
+    ASSERT_TRUE(cmwEventually([this] { return !window.IsCalculating(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(cmwEntered(), enteredBefore + 2);
+
+    // The result shown is the one the synchronous calculation gives for the final layers.
+    QList<ColorModule::SLayerData> layers;
+    List()->GetLayerData(layers);
+    ColorModule::SData expected;
+    ASSERT_TRUE(expected.FitImages(QSize(picture.width, picture.height)));
+    ASSERT_TRUE(expected.CalcImage(expected.PrepareBaseData(-1, false, layers, picture.View())));
+    const Helper::SImageView result = window.GetResultImage();
+    EXPECT_EQ(std::memcmp(result.data, expected.m_ResultImage.GetData(), shown.size() * 2), 0);
+    EXPECT_NE(std::memcmp(result.data, shown.data(), shown.size() * 2), 0);
 }
 
 TEST_F(ColorModuleRoad, Screenshot)
