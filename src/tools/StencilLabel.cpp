@@ -169,13 +169,18 @@ void CStencilLabel::mouseMoveEvent(QMouseEvent* e)
     emit SigUpdate();
 }
 
+bool CStencilLabel::CanEdit() const
+{
+    return m_View.CanEdit() && (m_pPainter == nullptr || !m_pPainter->IsRecalculating());
+}
+
 void CStencilLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     StorePositions(e->position());
     if (!m_bPanning)
     {
         const int selected = m_List.SelectedIndex();
-        if (selected != CStencilList::NONE)
+        if (selected != CStencilList::NONE && !m_pPainter->IsRecalculating())
         {
             m_List.SearchSource(selected, m_pPainter->Image(), m_pPainter->Quality());
             m_List.ResearchAround(selected, m_pPainter->Image(), m_pPainter->Quality());

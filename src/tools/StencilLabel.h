@@ -30,7 +30,8 @@ public:
     void ResetDisplay();
     // Recomputes the displayed rectangle for the painter's picture.
     void UpdateGeometry();
-    bool CanEdit() const { return m_View.CanEdit(); }
+    // Editing needs a zoom that shows the stencils and no search of all running.
+    bool CanEdit() const;
     bool IsMouseInside() const { return m_bMouseInside; }
     // The mouse position relative to the picture (outside 0..1 over the background).
     QPointF MouseImagePosition() const { return m_MouseImage; }

@@ -13,16 +13,16 @@
 #include "gui/HDRSlider.h"
 #include "gui/ThemeIcons.h"
 
-#include "engine/MP_Progress.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
@@ -57,6 +57,16 @@ GUI::CSlider* StencilSizeSlider(QWidget* parent, const QString& tip, int width)
     return slider;
 }
 } // namespace
+
+namespace
+{
+CStencilPainter::RecalcStepHook g_stencilRecalcStepHook = nullptr;
+} // namespace
+
+void CStencilPainter::SetRecalcStepHook(RecalcStepHook hook)
+{
+    g_stencilRecalcStepHook = hook;
+}
 
 QSize StencilPainterSizeForScreen(QSize screen)
 {
@@ -153,6 +163,11 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
     allRow->addWidget(m_pRecalcAllButton);
     allRow->addWidget(m_pDeleteAllButton);
     stencilLayout->addLayout(allRow);
+    m_pRecalcProgress = new QProgressBar(m_pStencilGroup);
+    m_pRecalcProgress->setFixedHeight(12);
+    m_pRecalcProgress->setTextVisible(false);
+    m_pRecalcProgress->hide();
+    stencilLayout->addWidget(m_pRecalcProgress);
     column->addWidget(m_pStencilGroup);
 
     // The selected stencil: size, best match, delete.
@@ -211,7 +226,10 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
     Reset();
 }
 
-CStencilPainter::~CStencilPainter() = default;
+CStencilPainter::~CStencilPainter()
+{
+    StopRecalculation();
+}
 
 QPushButton* CStencilPainter::NewStencilButton() const
 {
@@ -259,6 +277,8 @@ bool CStencilPainter::Show(const std::uint16_t* pImage, int iWidth, int iHeight)
         m_Pixmaps = {};
         m_bPixmapsStale = true;
         result = GUI::CDialog::Show() != eCONTROLLED_CLOSED;
+        // The worker reads the picture, which is the caller's only while the window runs.
+        StopRecalculation();
         m_Pixmaps = {};
         std::vector<std::uint16_t>().swap(m_WorkRGB);
         std::vector<std::uint32_t>().swap(m_WorkARGB);
@@ -384,6 +404,9 @@ void CStencilPainter::BuildPixmaps(bool both)
 QPixmap CStencilPainter::GetPixmap(int index)
 {
     if (index < 0 || index > 1) return QPixmap();
+    // While the worker searches, the stencils copied would be those of before; the engine's
+    // stencil tables serve it alone.
+    if (IsRecalculating()) return m_Pixmaps[std::size_t(index)];
     if (m_bPixmapsStale || m_Pixmaps[std::size_t(index)].isNull()) BuildPixmaps(m_bPixmapsStale);
     return m_Pixmaps[std::size_t(index)];
 }
@@ -403,7 +426,7 @@ void CStencilPainter::Refresh()
 void CStencilPainter::UpdateControls()
 {
     const bool editable = m_pView->CanEdit();
-    const float opacity = editable ? 1.0f : 0.25f;
+    const float opacity = editable && !IsRecalculating() ? 1.0f : 0.25f;
     for (GUI::COpacityGroupBox* group : {m_pParameterGroup, m_pStencilGroup, m_pSelectedGroup})
         if (group->SetOpacityValue(opacity)) group->update();
     for (GUI::COpacityPushButton* button :
@@ -436,6 +459,18 @@ void CStencilPainter::UpdateControls()
                               QStringLiteral("( %1/%2 )").arg(count).arg(CStencilList::MAX_STENCILS));
     m_pRecalcAllButton->setEnabled(count > 0);
     m_pDeleteAllButton->setEnabled(count > 0);
+    if (IsRecalculating())
+    {
+        // Only the stop (the same button) is offered while the worker searches.
+        m_pNewButton->setEnabled(false);
+        m_pNewSizeSlider->SetEnabled(false);
+        m_pSizeSlider->SetEnabled(false);
+        m_pDeleteButton->setEnabled(false);
+        m_pBestMatchButton->setEnabled(false);
+        m_pDeleteAllButton->setEnabled(false);
+        m_pRecalcAllButton->setEnabled(true);
+        if (m_pRecalcAllButton->SetOpacityValue(1.0f)) m_pRecalcAllButton->update();
+    }
     m_pQualityCombo->SetCurrentIndex(m_iQuality, true);
     UpdateShortcutBlocking();
 }
@@ -446,7 +481,7 @@ void CStencilPainter::UpdateShortcutBlocking()
     for (QShortcut* s : {m_pZoomInShortcut, m_pZoomOutShortcut})
         if (s != nullptr) s->blockSignals(false);
     if (m_pEnableShortcut != nullptr) m_pEnableShortcut->blockSignals(!m_bMouseOver);
-    const bool editing = m_bMouseOver && m_pView->CanEdit();
+    const bool editing = m_bMouseOver && m_pView->CanEdit() && !IsRecalculating();
     for (QShortcut* s : m_EditShortcuts)
         s->blockSignals(!editing);
 }
@@ -505,25 +540,79 @@ void CStencilPainter::OnShowSources(bool bState)
 
 void CStencilPainter::OnRecalcAll()
 {
-    CStencilList& list = List();
-    const int used = int(list.getStencilCount());
-    if (used > 0)
+    if (IsRecalculating())
     {
-        CProgressOperation operation(1, 0);
-        progressRegisterStage(19, 1);
-        progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Neuberechnung"));
-        const double start = MP_TimerStart();
-        for (int slot = 0; slot < used; ++slot)
-        {
-            list.SearchSource(slot, m_Image, m_iQuality);
-            list.ResearchAround(slot, m_Image, m_iQuality);
-            progressSetValue(19, float(slot + 1) / float(used));
-        }
-        GUI::WriteLine(QStringLiteral("OnRecalcAll: %1 ms").arg(MP_TimerElapsedMs(start)));
-        QThread::msleep(250);
-        m_bPixmapsStale = true;
+        m_bRecalcStop.store(true);
+        return;
     }
+    const int used = int(List().getStencilCount());
+    if (used <= 0 || !m_Image.valid())
+    {
+        Refresh();
+        return;
+    }
+    m_pRecalcList = std::make_unique<CStencilList>(List());
+    m_bRecalcStop.store(false);
+    m_iRecalcDone.store(0);
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    m_pRecalcThread = QThread::create(
+        [this, used, image, quality]
+        {
+            // A band-task group of its own: the window's drawing stays on group 0.
+            CBandTaskGroup group;
+            CStencilList& list = *m_pRecalcList;
+            const double start = MP_TimerStart();
+            for (int slot = 0; slot < used && !m_bRecalcStop.load(); ++slot)
+            {
+                if (g_stencilRecalcStepHook != nullptr)
+                {
+                    g_stencilRecalcStepHook(slot);
+                    if (m_bRecalcStop.load()) break;
+                }
+                list.SearchSource(slot, image, quality);
+                list.ResearchAround(slot, image, quality);
+                m_iRecalcDone.store(slot + 1);
+                QMetaObject::invokeMethod(
+                    this, [this] { m_pRecalcProgress->setValue(m_iRecalcDone.load()); },
+                    Qt::QueuedConnection);
+            }
+            GUI::WriteLine(QStringLiteral("OnRecalcAll: %1 ms").arg(MP_TimerElapsedMs(start)));
+        });
+    connect(m_pRecalcThread, &QThread::finished, this, &CStencilPainter::OnRecalcFinished,
+            Qt::QueuedConnection);
+    m_pRecalcProgress->setRange(0, used);
+    m_pRecalcProgress->setValue(0);
+    m_pRecalcProgress->show();
+    m_pRecalcAllButton->setIcon(GUI::ThemeIcon("ProgressStop"));
+    m_pRecalcAllButton->setToolTip(WrapToolTip(tr("Neuberechnung anhalten")));
+    m_pRecalcThread->start();
     Refresh();
+}
+
+void CStencilPainter::OnRecalcFinished()
+{
+    if (m_pRecalcThread == nullptr) return;
+    m_pRecalcThread->wait();
+    delete m_pRecalcThread;
+    m_pRecalcThread = nullptr;
+    // A stopped run leaves the list as it was; a whole one gives the same list as the
+    // searches made one after the other on the list itself.
+    if (!m_bRecalcStop.load() && m_pRecalcList) List() = *m_pRecalcList;
+    m_pRecalcList.reset();
+    m_bRecalcStop.store(false);
+    m_pRecalcProgress->hide();
+    m_pRecalcAllButton->setIcon(GUI::ThemeIcon("StencilRecalcAll"));
+    m_pRecalcAllButton->setToolTip(WrapToolTip(tr("tooltip Stencil Window Recalc All")));
+    m_bPixmapsStale = true;
+    Refresh();
+}
+
+void CStencilPainter::StopRecalculation()
+{
+    if (m_pRecalcThread == nullptr) return;
+    m_bRecalcStop.store(true);
+    OnRecalcFinished();
 }
 
 void CStencilPainter::OnDeleteAll()

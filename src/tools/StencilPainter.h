@@ -14,7 +14,9 @@
 #include <QSize>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CShortcutRegistry;
@@ -23,8 +25,10 @@ class CStencilPainterRadarLabel;
 class HDRSlider;
 class QEnterEvent;
 class QGroupBox;
+class QProgressBar;
 class QPushButton;
 class QShortcut;
+class QThread;
 
 namespace GUI
 {
@@ -99,6 +103,18 @@ public:
     QGroupBox* StencilGroup() const;
     // The opacity of the editing controls (1 editable, 0.25 below the threshold).
     float EditingOpacity() const;
+    QProgressBar* RecalcProgress() const { return m_pRecalcProgress; }
+
+    // "Recalculate all" searches every source on a worker thread over a copy of the list;
+    // the list takes the copy when every search has run. Meanwhile the stencils cannot be
+    // edited (the engine searches one stencil at a time), the button stops the run and the
+    // list stays as it was. The pictures wait for the end.
+    bool IsRecalculating() const { return m_pRecalcThread != nullptr; }
+    // Stops a run and waits for its worker (nothing is taken over).
+    void StopRecalculation();
+    // Called on the worker before each stencil's search (tests hold the run there).
+    using RecalcStepHook = void (*)(int slot);
+    static void SetRecalcStepHook(RecalcStepHook hook);
 
 public slots:
     void OnUpdate();
@@ -135,6 +151,7 @@ private:
     void UpdateControls();
     void UpdateShortcutBlocking();
     void BuildPixmaps(bool both);
+    void OnRecalcFinished();
 
     QSize m_Size;
     SStencilImage m_Image;
@@ -179,4 +196,10 @@ private:
     QShortcut* m_pZoomOutShortcut = nullptr;
     QShortcut* m_pEnableShortcut = nullptr;
     std::vector<QShortcut*> m_EditShortcuts;
+
+    QProgressBar* m_pRecalcProgress = nullptr;
+    QThread* m_pRecalcThread = nullptr;
+    std::unique_ptr<CStencilList> m_pRecalcList;
+    std::atomic<bool> m_bRecalcStop{false};
+    std::atomic<int> m_iRecalcDone{0};
 };

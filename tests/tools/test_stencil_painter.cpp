@@ -6,6 +6,7 @@
 
 #include "../ModalWatchdog.h"
 #include "../SyntheticPhotograph.h"
+#include "../WorkerGate.h"
 
 #include "engine/MP_Settings.h"
 #include "engine/operators/stencil/MP_Stencil.h"
@@ -18,11 +19,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,107 @@ TEST(StencilPainterWindow, AFullListAndAZoomBelowTheEditingThreshold)
         w, h);
     const SStencil missing = *painter.getStencil(250);
     EXPECT_DOUBLE_EQ(missing.dDstX, SStencil().dDstX);
+}
+
+namespace
+{
+// The recalculation's worker held before each stencil's search.
+test_support::CWorkerGate g_stencilGate;
+
+void StencilGateStep(int)
+{
+    g_stencilGate.Pass();
+}
+
+// Stencils whose sources are searched, all at the picture's centre to begin with.
+void FillSearchedStencils(CStencilPainter& painter, int n)
+{
+    FillStencils(painter, n);
+    for (int i = 0; i < n; ++i)
+    {
+        SStencil s = *painter.getStencil(i);
+        s.bFindBestMatch = true;
+        s.dSrcX = s.dSrcY = 0.5;
+        painter.setStencil(unsigned(i), &s);
+    }
+}
+} // namespace
+
+TEST(StencilPainterWindow, RecalculatingAllRunsBesideTheWindowAndCanBeStopped)
+{
+    const std::vector<std::uint16_t> rgb = StencilTestPhotograph();
+    constexpr int kCount = 8;
+    CStencilPainter painter(nullptr);
+    FillSearchedStencils(painter, kCount);
+    // What the searches made one after the other on the list itself give.
+    CStencilList expected = painter.List();
+    const SStencilImage image{rgb.data(), kStencilShotWidth, kStencilShotHeight};
+    for (int slot = 0; slot < kCount; ++slot)
+    {
+        expected.SearchSource(slot, image, painter.Quality());
+        expected.ResearchAround(slot, image, painter.Quality());
+    }
+    const CStencilList before = painter.List();
+    CStencilPainter::SetRecalcStepHook(&StencilGateStep);
+    RunStencilPainter(
+        painter, rgb,
+        [&]
+        {
+            StencilEnter(&painter);
+            ASSERT_TRUE(painter.View()->CanEdit());
+            // Held before its second search, the run goes on while the window takes input.
+            g_stencilGate.Set(false, 1);
+            painter.RecalcAllButton()->click();
+            ASSERT_TRUE(test_support::WaitUntil([] { return g_stencilGate.Reached() == 2; }));
+            ASSERT_TRUE(painter.IsRecalculating());
+            EXPECT_TRUE(painter.RecalcProgress()->isVisible());
+            EXPECT_EQ(painter.RecalcProgress()->maximum(), kCount);
+            EXPECT_TRUE(test_support::WaitUntil([&] { return painter.RecalcProgress()->value() == 1; }));
+            const double zoom = painter.View()->View().zoom;
+            const QPoint centre = painter.View()->rect().center();
+            QWheelEvent wheel(centre, painter.View()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(painter.View(), &wheel);
+            EXPECT_NE(painter.View()->View().zoom, zoom);
+            // Editing waits for the end: the engine searches one stencil at a time.
+            EXPECT_FALSE(painter.View()->CanEdit());
+            EXPECT_FALSE(painter.NewStencilButton()->isEnabled());
+            EXPECT_TRUE(painter.RecalcAllButton()->isEnabled());
+            EXPECT_TRUE(painter.IsRecalculating());
+            g_stencilGate.Set(true);
+            ASSERT_TRUE(test_support::WaitUntil([&] { return !painter.IsRecalculating(); }));
+            EXPECT_FALSE(painter.RecalcProgress()->isVisible());
+            for (int slot = 0; slot < kCount; ++slot)
+            {
+                const SStencil got = painter.List().getStencil(slot);
+                const SStencil want = expected.getStencil(slot);
+                EXPECT_EQ(got.dSrcX, want.dSrcX) << slot;
+                EXPECT_EQ(got.dSrcY, want.dSrcY) << slot;
+                EXPECT_EQ(got.bFindBestMatch, want.bFindBestMatch) << slot;
+            }
+
+            // Stopped (the same button) while held: the list stays as it was.
+            for (int i = 0; i < kCount; ++i)
+            {
+                const SStencil old = before.getStencil(i);
+                painter.setStencil(unsigned(i), &old);
+            }
+            g_stencilGate.Set(false, 2);
+            painter.RecalcAllButton()->click();
+            ASSERT_TRUE(test_support::WaitUntil([] { return g_stencilGate.Reached() == 3; }));
+            painter.RecalcAllButton()->click();
+            g_stencilGate.Set(true);
+            ASSERT_TRUE(test_support::WaitUntil([&] { return !painter.IsRecalculating(); }));
+            for (int slot = 0; slot < kCount; ++slot)
+            {
+                EXPECT_EQ(painter.List().getStencil(slot).dSrcX, before.getStencil(slot).dSrcX) << slot;
+                EXPECT_EQ(painter.List().getStencil(slot).dSrcY, before.getStencil(slot).dSrcY) << slot;
+            }
+            EXPECT_TRUE(painter.View()->CanEdit());
+            painter.FinishButton()->click();
+        });
+    CStencilPainter::SetRecalcStepHook(nullptr);
+    g_stencilGate.Set(true);
 }
 
 TEST(StencilPainterWindow, StencilsRoundTripThroughGetAndSet)
