@@ -14,6 +14,7 @@
 #include "../FixedToolDialogTesting.h"
 #include "../ModalWatchdog.h"
 #include "../SyntheticPhotograph.h"
+#include "../WorkerGate.h"
 #include "engine/OpenCLManager.h"
 #include "engine/SystemFolders.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
@@ -41,13 +42,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace
 {
@@ -86,60 +83,17 @@ struct SSeries
 
 CExposureSeries* g_series = nullptr;
 
-// A kernel executor that holds every preview pass at a gate until the test opens it (or the
-// worker is cancelled), so that a development lasts as long as the test needs; then the
-// engine runs the pass as always.
-struct SRawPassGate
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = true;
-    int entered = 0;   // passes that reached the gate
-    int cancelled = 0; // passes let through because their worker was cancelled
-};
-SRawPassGate g_rawPassGate;
+// Every preview pass waits at the gate until the test opens it (or its worker is cancelled),
+// so that a development lasts as long as the test needs; then the engine runs the pass.
+test_support::CWorkerGate g_rawPassGate;
 
 int GatedRawPass(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, int stage, float start, float span)
 {
     auto* worker = qobject_cast<CRawModuleCalcThread*>(QThread::currentThread());
-    {
-        std::unique_lock<std::mutex> lock(g_rawPassGate.mutex);
-        ++g_rawPassGate.entered;
-        g_rawPassGate.changed.notify_all();
-        while (!g_rawPassGate.open && !(worker != nullptr && worker->IsCancelled()))
-            g_rawPassGate.changed.wait_for(lock, std::chrono::milliseconds(5));
-        if (!g_rawPassGate.open) ++g_rawPassGate.cancelled;
-    }
+    g_rawPassGate.Pass([worker] { return worker != nullptr && worker->IsCancelled(); });
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        stage, start, span, true, true);
-}
-
-void SetRawPassGate(bool open)
-{
-    std::lock_guard<std::mutex> lock(g_rawPassGate.mutex);
-    g_rawPassGate.open = open;
-    if (!open) g_rawPassGate.entered = g_rawPassGate.cancelled = 0;
-    g_rawPassGate.changed.notify_all();
-}
-
-int RawPassesEntered()
-{
-    std::lock_guard<std::mutex> lock(g_rawPassGate.mutex);
-    return g_rawPassGate.entered;
-}
-
-// Processes events until the condition holds (generous bound; false after it).
-bool RawEventuallyHolds(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > 60000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // The picture the image view must show for the window's values, developed here on the GUI
@@ -203,7 +157,7 @@ protected:
     {
         m_pModule.reset();
         SetRawKernelExecutor(nullptr);
-        SetRawPassGate(true);
+        g_rawPassGate.Set(true);
         g_series = nullptr;
         CRawModule::SetHost(SRawModuleHost());
         CRawModule::SetScreenSizeOverride(QSize());
@@ -782,13 +736,13 @@ TEST_F(RawModuleTest, InputIsHandledWhileThePreviewDevelopsAndOnlyTheLatestValue
               {
                   CRawModuleImage* image = m.m_pImage;
                   // Held at the gate, the development of +1 EV is still running.
-                  SetRawPassGate(false);
+                  g_rawPassGate.Set(false);
                   SetRawKernelExecutor(&GatedRawPass);
                   const qint64 shownBefore = image->pixmap().cacheKey();
                   DragSlider(Slider(m, 24), 1);
                   ASSERT_NE(g_pRawModuleCalcThread, nullptr);
                   const quint64 first = image->m_uiWorker;
-                  ASSERT_TRUE(RawEventuallyHolds([] { return RawPassesEntered() > 0; }));
+                  ASSERT_TRUE(test_support::WaitUntil([] { return g_rawPassGate.Reached() > 0; }));
 
                   // A key and the wheel reach their widgets meanwhile.
                   m.m_pControls->m_pGroups[0]->setExpanded(true);
@@ -808,12 +762,12 @@ TEST_F(RawModuleTest, InputIsHandledWhileThePreviewDevelopsAndOnlyTheLatestValue
                   // and its picture is never shown; the newer one follows.
                   DragSlider(Slider(m, 24), 2);
                   EXPECT_TRUE(g_pRawModuleCalcThread->IsCancelled());
-                  ASSERT_TRUE(RawEventuallyHolds([&] { return image->m_uiWorker != first; }));
+                  ASSERT_TRUE(test_support::WaitUntil([&] { return image->m_uiWorker != first; }));
                   EXPECT_EQ(image->pixmap().cacheKey(), shownBefore);
                   EXPECT_TRUE(image->m_bCalcPending);
-                  SetRawPassGate(true);
+                  g_rawPassGate.Set(true);
                   ASSERT_TRUE(WaitIdle(m));
-                  EXPECT_GE(g_rawPassGate.cancelled, 1);
+                  EXPECT_GE(g_rawPassGate.Released(), 1);
                   SetRawKernelExecutor(nullptr);
                   EXPECT_NEAR(m.m_CurrentData.Value(V::eEXPOSE_EV), 0.6f, 1e-6);
                   EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -837,15 +791,15 @@ TEST_F(RawModuleTest, ApplyWhileThePreviewDevelopsStopsItBeforeTheValuesAreDevel
     RunDialog(s,
               [&](CRawModule& m)
               {
-                  SetRawPassGate(false);
+                  g_rawPassGate.Set(false);
                   SetRawKernelExecutor(&GatedRawPass);
                   DragSlider(Slider(m, 24), 1);
-                  ASSERT_TRUE(RawEventuallyHolds([] { return RawPassesEntered() > 0; }));
+                  ASSERT_TRUE(test_support::WaitUntil([] { return g_rawPassGate.Reached() > 0; }));
                   ExpectSaveQuestion(m);
                   QTest::mouseClick(m.m_pLowerControls->m_pApplyButton, Qt::LeftButton);
               });
     SetRawKernelExecutor(nullptr);
-    SetRawPassGate(true);
+    g_rawPassGate.Set(true);
     EXPECT_TRUE(m_bDeveloped);
     EXPECT_FALSE(workerLeft);
     EXPECT_NEAR(m_Developed.Value(V::eEXPOSE_EV), 0.55f, 1e-6);

@@ -8,6 +8,7 @@
 
 #include "ColorViewsTesting.h"
 #include "ModalWatchdog.h"
+#include "WorkerGate.h"
 #include "gui/GUI_Sliders.h"
 #include "gui/GUI_Widgets.h"
 #include "tools/colormodule/ColorBaseControls.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -26,12 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -219,54 +217,13 @@ TEST_F(ColorModuleRoad, ARedPickedInTheViewTurnsWithTheDestinationHueAndGoesWith
 
 namespace
 {
-// The worker's engine call held at a gate: closed, it lets `allowance` calculations through.
-struct SCmwGate
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = true;
-    int allowance = 0;
-    int entered = 0;
-};
-SCmwGate g_cmwGate;
+// The worker's engine call held at the gate.
+test_support::CWorkerGate g_cmwGate;
 
 int cmwGatedCalc(const ColorModule::SBaseData* record)
 {
-    {
-        std::unique_lock<std::mutex> lock(g_cmwGate.mutex);
-        ++g_cmwGate.entered;
-        g_cmwGate.changed.notify_all();
-        g_cmwGate.changed.wait(lock, [] { return g_cmwGate.open || g_cmwGate.allowance > 0; });
-        if (!g_cmwGate.open) --g_cmwGate.allowance;
-    }
+    g_cmwGate.Pass();
     return MP_UI_CalcCMEffects(record);
-}
-
-void cmwSetGate(bool open, int allowance = 0)
-{
-    std::lock_guard<std::mutex> lock(g_cmwGate.mutex);
-    g_cmwGate.open = open;
-    g_cmwGate.allowance = allowance;
-    g_cmwGate.changed.notify_all();
-}
-
-int cmwEntered()
-{
-    std::lock_guard<std::mutex> lock(g_cmwGate.mutex);
-    return g_cmwGate.entered;
-}
-
-// Processes events until the condition holds (generous bound).
-bool cmwEventually(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > 60000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Every picture on the worker, through the gate, for the test's lifetime.
@@ -274,13 +231,13 @@ struct SCmwBackground
 {
     SCmwBackground()
     {
-        cmwSetGate(true);
+        g_cmwGate.Set(true);
         CColorModule::SetBackgroundPixels(0);
         CColorModule::SetBackgroundCalcFunction(&cmwGatedCalc);
     }
     ~SCmwBackground()
     {
-        cmwSetGate(true);
+        g_cmwGate.Set(true);
         CColorModule::SetBackgroundPixels(1000000);
         CColorModule::SetBackgroundCalcFunction(nullptr);
     }
@@ -291,7 +248,7 @@ TEST_F(ColorModuleRoad, InputIsHandledWhileTheResultIsCalculatedAndOnlyTheLatest
 {
     SCmwBackground background;
     AddPickedLayer(QPointF(1.0 / 6.0, 0.5));
-    ASSERT_TRUE(cmwEventually([this] { return !window.IsCalculating(); }));
+    ASSERT_TRUE(test_support::WaitUntil([this] { return !window.IsCalculating(); }));
     QApplication::processEvents();
     ColorModule::CColorLayer* panel = List()->Layer(0);
     const ColorModule::SLayerData& r = panel->Record();
@@ -300,13 +257,12 @@ TEST_F(ColorModuleRoad, InputIsHandledWhileTheResultIsCalculatedAndOnlyTheLatest
     const std::vector<unsigned short> shown(view.data, view.data + size_t(view.width) * view.height * 3);
 
     // A hue change: its calculation is held at the gate.
-    cmwSetGate(false);
-    const int enteredBefore = cmwEntered();
+    g_cmwGate.Set(false);
     GUI::CSlider* hue = panel->DstControls()->HueSlider();
     List()->ensureWidgetVisible(hue);
     QApplication::processEvents();
     cmwDragSlider(hue, hue->Slider()->width() / 3);
-    ASSERT_TRUE(cmwEventually([&] { return cmwEntered() == enteredBefore + 1; }));
+    ASSERT_TRUE(test_support::WaitUntil([&] { return g_cmwGate.Reached() == 1; }));
     ASSERT_TRUE(window.IsCalculating());
 
     // A key and a second slider move are handled while it is held.
@@ -320,19 +276,19 @@ TEST_F(ColorModuleRoad, InputIsHandledWhileTheResultIsCalculatedAndOnlyTheLatest
     cmwDragSlider(hue, -hue->Slider()->width() / 6);
     EXPECT_NE(r.fDstHue, firstHue);
     EXPECT_TRUE(window.IsCalculating());
-    EXPECT_EQ(cmwEntered(), enteredBefore + 1) << "one calculation at a time";
+    EXPECT_EQ(g_cmwGate.Reached(), 1) << "one calculation at a time";
 
     // The held calculation ends; its result is of older layers and is not shown: the newer
-    // one is calculated (held again) and the picture stays as it was.
-    cmwSetGate(false, 1);
-    ASSERT_TRUE(cmwEventually([&] { return cmwEntered() == enteredBefore + 2; }));
+    // one is calculated (held again: the gate counts anew) and the picture stays as it was.
+    g_cmwGate.Set(false, 1);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return g_cmwGate.Reached() == 1; }));
     EXPECT_TRUE(window.IsCalculating());
     EXPECT_EQ(std::memcmp(view.data, shown.data(), shown.size() * 2), 0);
 
-    cmwSetGate(true);
-    ASSERT_TRUE(cmwEventually([this] { return !window.IsCalculating(); }));
+    g_cmwGate.Set(true);
+    ASSERT_TRUE(test_support::WaitUntil([this] { return !window.IsCalculating(); }));
     QApplication::processEvents();
-    EXPECT_EQ(cmwEntered(), enteredBefore + 2);
+    EXPECT_EQ(g_cmwGate.Reached(), 1);
 
     // The result shown is the one the synchronous calculation gives for the final layers.
     QList<ColorModule::SLayerData> layers;
