@@ -3721,6 +3721,10 @@ Der Helligkeitsangleich gleicht großflächige Helligkeitsunterschiede im Bild a
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Neuberechnung anhalten</source>
+        <translation>Hält die neue Suche aller Quellbereiche an; die Korrekturen bleiben, wie sie waren.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -13658,10 +13662,6 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Ungenutzte Bilder werden entfernt...</translation>
-    </message>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>

@@ -3721,6 +3721,10 @@ Brightness matching evens out large differences of brightness across the picture
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected correction?</translation>
     </message>
+    <message>
+        <source>Neuberechnung anhalten</source>
+        <translation>Stops searching all source areas again; the corrections stay as they were.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -13658,10 +13662,6 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Removing unused images...</translation>
-    </message>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Recalculation</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>

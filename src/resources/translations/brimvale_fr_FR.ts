@@ -3722,6 +3722,10 @@ L&apos;égalisation compense les grandes différences de luminosité dans l&apos
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
     </message>
+    <message>
+        <source>Neuberechnung anhalten</source>
+        <translation>Arrête la nouvelle recherche de toutes les zones sources ; les corrections restent telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -13659,10 +13663,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
         <translation>Retrait des images inutilisées...</translation>
-    </message>
-    <message>
-        <source>Neuberechnung</source>
-        <translation>Recalcul</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
