@@ -198,8 +198,9 @@ void CRawModuleLabel::FinishCalculation(quint64 worker)
 {
     if (g_pRawModuleCalcThread == nullptr || g_pRawModuleCalcThread->parent() != this || worker != m_uiWorker)
         return;
+    g_pRawModuleCalcThread->wait(); // the last instructions of the worker
     const bool stopped = g_pRawModuleCalcThread->IsCancelled() && !g_pRawModuleCalcThread->IsCompleted();
-    delete g_pRawModuleCalcThread; // waits for the last instructions of the worker
+    delete g_pRawModuleCalcThread;
     g_pRawModuleCalcThread = nullptr;
     m_uiWorker = 0;
     m_bCalculating = false;

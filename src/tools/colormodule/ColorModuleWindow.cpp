@@ -408,9 +408,15 @@ void CColorModule::OnUpdate(uint uiUpdateFlags)
     m_pPageControls->setEnabled(!(m_pColorControls->IsConnected() && IsPicking()));
 }
 
+void CColorModule::done(int r)
+{
+    EndCalculation();
+    m_uiDeferredFlags = 0;
+    GUI::CDialog::done(r);
+}
+
 void CColorModule::reject()
 {
-    WaitForCalculation();
     GUI::CDialog::reject();
 }
 
@@ -423,6 +429,5 @@ void CColorModule::OnAbort()
 
 void CColorModule::OnClose()
 {
-    WaitForCalculation();
     accept();
 }

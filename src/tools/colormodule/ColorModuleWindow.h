@@ -104,6 +104,8 @@ public:
     void SetUpdateTrace(std::function<void(const char*)> trace) { m_UpdateTrace = std::move(trace); }
 
 public slots:
+    // Every end of the window: a running calculation ends first and its pass is dropped.
+    void done(int r) override;
     void reject() override;
     void OnAbort();
     void OnClose();
