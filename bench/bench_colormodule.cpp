@@ -1,7 +1,8 @@
 // The colour module's layer calculation on the 12-megapixel photograph, on 1 band thread and on
 // all: one update pass of the colour-adjustment window with all six layers active (each builds
-// its value and weight tables, then recolours every pixel it selects). The pass runs on the GUI
-// thread inside the window's update, so its time stands against a frame.
+// its value and weight tables, then recolours every pixel it selects). From a megapixel on the
+// window calculates it on a worker; the GUI thread then only takes the finished result over
+// (BM_ColourModuleTakeOverResult).
 
 #include "engine/MP_Settings.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
@@ -9,6 +10,9 @@
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -71,5 +75,19 @@ BENCHMARK(BM_ColourModuleSixLayers)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The worker's 12-megapixel result copied into the window's result image on the GUI thread.
+void BM_ColourModuleTakeOverResult(benchmark::State& state)
+{
+    static const std::vector<std::uint16_t> source = bench::Photograph();
+    std::vector<std::uint16_t> destination(source.size());
+    for (auto _ : state)
+    {
+        std::copy(source.begin(), source.end(), destination.begin());
+        benchmark::DoNotOptimize(destination.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(source.size() * sizeof(std::uint16_t)));
+}
+BENCHMARK(BM_ColourModuleTakeOverResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

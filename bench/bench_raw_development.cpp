@@ -2,15 +2,21 @@
 // typical one (temperature, exposure, contrast, vibrance, sharpening) and a heavy one
 // (luminance noise, colour clouds, banding), at one band thread and all; and decoding a
 // 12-megapixel DNG through the image library's RAW format; and what the RAW adjustment
-// window does after a slider release (preview and thumbnails).
+// window does after a slider release (preview and thumbnails): the preview develops on a
+// worker, a newer value cancels it at its next kernel pass (the longest pass is how long a
+// superseded development may still run), and the GUI thread only shows the result.
 
 #include "../tests/TinyDng.h"
 #include "bench_support.h"
 
 #include "engine/MP_Resample.h"
+#include "engine/MP_State.h"
+#include "engine/OpenCLManager.h"
+#include "engine/operators/display/MP_Graphs.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "model/RawDevelopmentChain.h"
 #include "raw/RawModuleDescriptors.h"
 
 #include <FreeImage.h>
@@ -19,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -118,6 +126,67 @@ BENCHMARK(BM_RawModuleSliderRelease)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime();
+
+// The longest kernel pass of the typical development: a development superseded by a newer
+// value stops before its next pass, so this is the most it runs on after the cancel.
+// Argument: band threads (0 = all).
+double g_rawLongestPassMs = 0.0;
+int TimedRawPass(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
+                 MP_Params* params, int stage, float start, float span)
+{
+    const double began = MP_TimerStart();
+    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
+                                                                 params, stage, start, span, true, true);
+    g_rawLongestPassMs = std::max(g_rawLongestPassMs, MP_TimerElapsedMs(began));
+    return code;
+}
+
+void BM_RawModuleLongestPass(benchmark::State& state)
+{
+    bench::UseThreads(state.range(0));
+    MP_UI_SetTimingOutput(0);
+    const std::vector<std::uint16_t> source = bench::Photograph();
+    std::vector<std::uint16_t> result(source.size());
+    CExposureSeries series;
+    const SRawModuleData values = Adjustment(1);
+    g_rawLongestPassMs = 0.0;
+    SetRawKernelExecutor(&TimedRawPass);
+    for (auto _ : state)
+        series.CalcRAWAdjustOnBuffer(values, bench::kWidth, bench::kHeight, source.data(), result.data(), -1, 0.0f,
+                                     1.0f, 1.0f);
+    SetRawKernelExecutor(nullptr);
+    state.counters["longest_pass_ms"] = g_rawLongestPassMs;
+}
+BENCHMARK(BM_RawModuleLongestPass)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// What stays on the GUI thread when the preview's development ends: the 12-megapixel result
+// converted for display and its histogram drawn (the pixmap made of it is not counted).
+// Argument: band threads (0 = all).
+void BM_RawModuleShowResult(benchmark::State& state)
+{
+    bench::UseThreads(state.range(0));
+    const std::vector<std::uint16_t> result = bench::Photograph();
+    std::vector<std::uint32_t> display(size_t(bench::kWidth) * bench::kHeight);
+    std::vector<std::uint32_t> graph(size_t(346) * 138);
+    for (auto _ : state)
+    {
+        MP_MT_ConvertRGB48ToARGB32(bench::kWidth, bench::kHeight, result.data(), display.data());
+        MP_UI_DrawGraph(result.data(), graph.data(), 346, bench::kWidth, bench::kHeight, 346, 138, 1, 1, 1, 1, 0, 1);
+        benchmark::DoNotOptimize(display.data());
+    }
+}
+BENCHMARK(BM_RawModuleShowResult)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // Ten exposure thumbnails after a release: each resamples a quarter-size preview plane to
