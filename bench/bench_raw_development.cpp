@@ -12,8 +12,8 @@
 #include "engine/MP_Resample.h"
 #include "engine/MP_State.h"
 #include "engine/OpenCLManager.h"
-#include "engine/operators/display/MP_Graphs.h"
 #include "engine/operators/display/MP_DisplayConvert.h"
+#include "engine/operators/display/MP_Graphs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 #include "model/RawDevelopmentChain.h"
@@ -136,8 +136,8 @@ int TimedRawPass(const char* name, int width, int height, std::uint16_t* source,
                  MP_Params* params, int stage, float start, float span)
 {
     const double began = MP_TimerStart();
-    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
-                                                                 params, stage, start, span, true, true);
+    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6,
+                                                                 6, params, stage, start, span, true, true);
     g_rawLongestPassMs = std::max(g_rawLongestPassMs, MP_TimerElapsedMs(began));
     return code;
 }
@@ -153,8 +153,8 @@ void BM_RawModuleLongestPass(benchmark::State& state)
     g_rawLongestPassMs = 0.0;
     SetRawKernelExecutor(&TimedRawPass);
     for (auto _ : state)
-        series.CalcRAWAdjustOnBuffer(values, bench::kWidth, bench::kHeight, source.data(), result.data(), -1, 0.0f,
-                                     1.0f, 1.0f);
+        series.CalcRAWAdjustOnBuffer(values, bench::kWidth, bench::kHeight, source.data(), result.data(), -1,
+                                     0.0f, 1.0f, 1.0f);
     SetRawKernelExecutor(nullptr);
     state.counters["longest_pass_ms"] = g_rawLongestPassMs;
 }
@@ -178,7 +178,8 @@ void BM_RawModuleShowResult(benchmark::State& state)
     for (auto _ : state)
     {
         MP_MT_ConvertRGB48ToARGB32(bench::kWidth, bench::kHeight, result.data(), display.data());
-        MP_UI_DrawGraph(result.data(), graph.data(), 346, bench::kWidth, bench::kHeight, 346, 138, 1, 1, 1, 1, 0, 1);
+        MP_UI_DrawGraph(result.data(), graph.data(), 346, bench::kWidth, bench::kHeight, 346, 138, 1, 1, 1, 1,
+                        0, 1);
         benchmark::DoNotOptimize(display.data());
     }
 }
