@@ -180,10 +180,16 @@ void CStencilLabel::mouseReleaseEvent(QMouseEvent* e)
     if (!m_bPanning)
     {
         const int selected = m_List.SelectedIndex();
-        if (selected != CStencilList::NONE && !m_pPainter->IsRecalculating())
+        if (selected != CStencilList::NONE)
         {
-            m_List.SearchSource(selected, m_pPainter->Image(), m_pPainter->Quality());
-            m_List.ResearchAround(selected, m_pPainter->Image(), m_pPainter->Quality());
+            const SStencilImage image = m_pPainter->Image();
+            const int quality = m_pPainter->Quality();
+            m_pPainter->RunSearch(
+                [selected, image, quality](CStencilList& list)
+                {
+                    list.SearchSource(selected, image, quality);
+                    list.ResearchAround(selected, image, quality);
+                });
         }
         emit SigCreatePixmap();
     }

@@ -61,6 +61,7 @@ GUI::CSlider* StencilSizeSlider(QWidget* parent, const QString& tip, int width)
 namespace
 {
 CStencilPainter::RecalcStepHook g_stencilRecalcStepHook = nullptr;
+qint64 g_stencilBackgroundPixels = 1000000;
 } // namespace
 
 void CStencilPainter::SetRecalcStepHook(RecalcStepHook hook)
@@ -551,37 +552,62 @@ void CStencilPainter::OnRecalcAll()
         Refresh();
         return;
     }
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    StartSearch(used,
+                [image, quality](CStencilList& list, int slot)
+                {
+                    list.SearchSource(slot, image, quality);
+                    list.ResearchAround(slot, image, quality);
+                });
+}
+
+void CStencilPainter::SetBackgroundSearchPixels(qint64 pixels)
+{
+    g_stencilBackgroundPixels = pixels;
+}
+
+void CStencilPainter::RunSearch(const std::function<void(CStencilList&)>& search)
+{
+    if (IsRecalculating()) return; // editing waits for the running search
+    if (!m_Image.valid() || qint64(m_Image.iWidth) * m_Image.iHeight < g_stencilBackgroundPixels)
+    {
+        search(List());
+        return;
+    }
+    StartSearch(1, [search](CStencilList& list, int) { search(list); });
+}
+
+void CStencilPainter::StartSearch(int steps, std::function<void(CStencilList&, int)> step)
+{
     m_pRecalcList = std::make_unique<CStencilList>(List());
     m_bRecalcStop.store(false);
     m_iRecalcDone.store(0);
-    const SStencilImage image = m_Image;
-    const int quality = m_iQuality;
     m_pRecalcThread = QThread::create(
-        [this, used, image, quality]
+        [this, steps, step = std::move(step)]
         {
             // A band-task group of its own: the window's drawing stays on group 0.
             CBandTaskGroup group;
             CStencilList& list = *m_pRecalcList;
             const double start = MP_TimerStart();
-            for (int slot = 0; slot < used && !m_bRecalcStop.load(); ++slot)
+            for (int k = 0; k < steps && !m_bRecalcStop.load(); ++k)
             {
                 if (g_stencilRecalcStepHook != nullptr)
                 {
-                    g_stencilRecalcStepHook(slot);
+                    g_stencilRecalcStepHook(k);
                     if (m_bRecalcStop.load()) break;
                 }
-                list.SearchSource(slot, image, quality);
-                list.ResearchAround(slot, image, quality);
-                m_iRecalcDone.store(slot + 1);
+                step(list, k);
+                m_iRecalcDone.store(k + 1);
                 QMetaObject::invokeMethod(
                     this, [this] { m_pRecalcProgress->setValue(m_iRecalcDone.load()); },
                     Qt::QueuedConnection);
             }
-            GUI::WriteLine(QStringLiteral("OnRecalcAll: %1 ms").arg(MP_TimerElapsedMs(start)));
+            GUI::WriteLine(QStringLiteral("CStencilPainter search: %1 ms").arg(MP_TimerElapsedMs(start)));
         });
     connect(m_pRecalcThread, &QThread::finished, this, &CStencilPainter::OnRecalcFinished,
             Qt::QueuedConnection);
-    m_pRecalcProgress->setRange(0, used);
+    m_pRecalcProgress->setRange(0, steps);
     m_pRecalcProgress->setValue(0);
     m_pRecalcProgress->show();
     m_pRecalcAllButton->setIcon(GUI::ThemeIcon("ProgressStop"));
@@ -649,22 +675,29 @@ void CStencilPainter::OnSizeUpdated()
 
 void CStencilPainter::OnSizeUpdateFinished()
 {
-    List().ResizeSelected(StencilRadiusOfSlider(m_pSizeSlider->GetRelativeValue()), true, m_Image,
-                          m_iQuality);
+    const float radius = StencilRadiusOfSlider(m_pSizeSlider->GetRelativeValue());
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    RunSearch([radius, image, quality](CStencilList& list)
+              { list.ResizeSelected(radius, true, image, quality); });
     m_bPixmapsStale = true;
     Refresh();
 }
 
 void CStencilPainter::OnBestMatch()
 {
-    List().SetBestMatchOfSelected(false, m_Image, m_iQuality);
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    RunSearch([image, quality](CStencilList& list) { list.SetBestMatchOfSelected(false, image, quality); });
     m_bPixmapsStale = true;
     Refresh();
 }
 
 void CStencilPainter::OnToggleBestMatch()
 {
-    List().SetBestMatchOfSelected(true, m_Image, m_iQuality);
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    RunSearch([image, quality](CStencilList& list) { list.SetBestMatchOfSelected(true, image, quality); });
     m_bPixmapsStale = true;
     Refresh();
 }
@@ -695,7 +728,10 @@ void CStencilPainter::OnMoveStencil(int iIdx)
 {
     if (iIdx < 0 || iIdx >= 12) return;
     const QPoint step = CShortcutRegistry::moveStep(iIdx);
-    List().MoveSelected(step.x(), step.y(), m_Image, m_iQuality);
+    const SStencilImage image = m_Image;
+    const int quality = m_iQuality;
+    RunSearch([step, image, quality](CStencilList& list)
+              { list.MoveSelected(step.x(), step.y(), image, quality); });
     m_bPixmapsStale = true;
     Refresh();
 }

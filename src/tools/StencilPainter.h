@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,7 +109,11 @@ public:
     // "Recalculate all" searches every source on a worker thread over a copy of the list;
     // the list takes the copy when every search has run. Meanwhile the stencils cannot be
     // edited (the engine searches one stencil at a time), the button stops the run and the
-    // list stays as it was. The pictures wait for the end.
+    // list stays as it was. The pictures wait for the end. The searches of one stencil
+    // (resize, best match, move, a released drag) run so from a megapixel on
+    // (SetBackgroundSearchPixels); below it they run at once on the list itself.
+    void RunSearch(const std::function<void(CStencilList&)>& search);
+    static void SetBackgroundSearchPixels(qint64 pixels);
     bool IsRecalculating() const { return m_pRecalcThread != nullptr; }
     // Stops a run and waits for its worker (nothing is taken over).
     void StopRecalculation();
@@ -152,6 +157,8 @@ private:
     void UpdateShortcutBlocking();
     void BuildPixmaps(bool both);
     void OnRecalcFinished();
+    // Runs `step` for 0..steps-1 on the worker over a copy of the list, with progress.
+    void StartSearch(int steps, std::function<void(CStencilList&, int)> step);
 
     QSize m_Size;
     SStencilImage m_Image;

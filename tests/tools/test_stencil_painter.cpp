@@ -250,6 +250,19 @@ void StencilGateStep(int)
     g_stencilGate.Pass();
 }
 
+// The first `count` stencils have the sources (and search switches) of the expected list.
+void StencilExpectSources(const CStencilList& list, const CStencilList& expected, int count)
+{
+    for (int slot = 0; slot < count; ++slot)
+    {
+        const SStencil got = list.getStencil(slot);
+        const SStencil want = expected.getStencil(slot);
+        EXPECT_EQ(got.dSrcX, want.dSrcX) << slot;
+        EXPECT_EQ(got.dSrcY, want.dSrcY) << slot;
+        EXPECT_EQ(got.bFindBestMatch, want.bFindBestMatch) << slot;
+    }
+}
+
 // Stencils whose sources are searched, all at the picture's centre to begin with.
 void FillSearchedStencils(CStencilPainter& painter, int n)
 {
@@ -308,14 +321,7 @@ TEST(StencilPainterWindow, RecalculatingAllRunsBesideTheWindowAndCanBeStopped)
             g_stencilGate.Set(true);
             ASSERT_TRUE(test_support::WaitUntil([&] { return !painter.IsRecalculating(); }));
             EXPECT_FALSE(painter.RecalcProgress()->isVisible());
-            for (int slot = 0; slot < kCount; ++slot)
-            {
-                const SStencil got = painter.List().getStencil(slot);
-                const SStencil want = expected.getStencil(slot);
-                EXPECT_EQ(got.dSrcX, want.dSrcX) << slot;
-                EXPECT_EQ(got.dSrcY, want.dSrcY) << slot;
-                EXPECT_EQ(got.bFindBestMatch, want.bFindBestMatch) << slot;
-            }
+            StencilExpectSources(painter.List(), expected, kCount);
 
             // Stopped (the same button) while held: the list stays as it was.
             for (int i = 0; i < kCount; ++i)
@@ -337,6 +343,50 @@ TEST(StencilPainterWindow, RecalculatingAllRunsBesideTheWindowAndCanBeStopped)
             EXPECT_TRUE(painter.View()->CanEdit());
             painter.FinishButton()->click();
         });
+    CStencilPainter::SetRecalcStepHook(nullptr);
+    g_stencilGate.Set(true);
+}
+
+TEST(StencilPainterWindow, TheSearchOfOneStencilRunsBesideTheWindowFromTheSizeOn)
+{
+    const std::vector<std::uint16_t> rgb = StencilTestPhotograph();
+    constexpr int kCount = 5, kSlot = 2;
+    CStencilPainter painter(nullptr);
+    FillStencils(painter, kCount); // sources placed by hand: "best match" searches
+    const SStencilImage image{rgb.data(), kStencilShotWidth, kStencilShotHeight};
+    CStencilList expected = painter.List();
+    expected.Select(kSlot);
+    expected.SetBestMatchOfSelected(false, image, painter.Quality());
+    CStencilPainter::SetRecalcStepHook(&StencilGateStep);
+    CStencilPainter::SetBackgroundSearchPixels(0); // the test's picture counts as large
+    RunStencilPainter(painter, rgb,
+                      [&]
+                      {
+                          StencilEnter(&painter);
+                          painter.List().Select(kSlot);
+                          painter.OnUpdate();
+                          ASSERT_TRUE(painter.BestMatchButton()->isEnabled());
+                          g_stencilGate.Set(false);
+                          painter.BestMatchButton()->click();
+                          ASSERT_TRUE(test_support::WaitUntil([] { return g_stencilGate.Reached() == 1; }));
+                          ASSERT_TRUE(painter.IsRecalculating());
+                          // The window zooms meanwhile; editing and the list wait for the search.
+                          const double zoom = painter.View()->View().zoom;
+                          const QPoint centre = painter.View()->rect().center();
+                          QWheelEvent wheel(centre, painter.View()->mapToGlobal(centre), QPoint(),
+                                            QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                            false);
+                          QApplication::sendEvent(painter.View(), &wheel);
+                          EXPECT_NE(painter.View()->View().zoom, zoom);
+                          EXPECT_FALSE(painter.NewStencilButton()->isEnabled());
+                          EXPECT_FALSE(painter.List().getStencil(kSlot).bFindBestMatch);
+                          g_stencilGate.Set(true);
+                          ASSERT_TRUE(test_support::WaitUntil([&] { return !painter.IsRecalculating(); }));
+                          StencilExpectSources(painter.List(), expected, kCount);
+                          EXPECT_TRUE(painter.List().getStencil(kSlot).bFindBestMatch);
+                          painter.FinishButton()->click();
+                      });
+    CStencilPainter::SetBackgroundSearchPixels(1000000);
     CStencilPainter::SetRecalcStepHook(nullptr);
     g_stencilGate.Set(true);
 }
