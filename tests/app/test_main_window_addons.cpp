@@ -255,7 +255,7 @@ TEST(MainWindowAddons, TheImportOffersTheShippedPackagesFirstAndInstallsOneWithA
     window.importAddonAct->trigger();
     ASSERT_FALSE(s_offeredAddons.isEmpty());
     EXPECT_EQ(s_installedAddons, QList<bool>(s_offeredAddons.size(), false));
-    const SShippedAddon& first = s_offeredAddons.front();
+    const SShippedAddon first = s_offeredAddons.front();
     EXPECT_TRUE(text.startsWith("Das Addon wurde erfolgtreich importiert.")) << text.toStdString();
     EXPECT_TRUE(QFile::exists(f.addons.addons + first.id + ".peaddon"));
     EXPECT_TRUE(QFile::exists(f.addons.addons + first.id + ".ini"));
