@@ -13455,6 +13455,966 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip EH Farbton</source>
         <translation>Farbton der Bereiche, die weichgezeichnet werden. Klicken Sie ins Bild.</translation>
     </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Zeigt das Bild wie unter Wasser: bläulich, gedämpft und leicht gewellt.</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Heimcomputer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Zeigt das Bild in groben Blöcken und wenigen Farben wie auf einem alten Heimcomputer.</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Blockgröße</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillismus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Setzt das Bild aus vielen farbigen Tupfen zusammen.</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Eigenfarbe</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Setzt das Bild aus plastischen Würfeln in seinen Farben zusammen.</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Legt ein goldenes Ornament aus Ringen und Ranken über das Bild.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Ringe</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Verjüngung</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Fotomosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Setzt das Bild aus vielen kleinen, getönten Bildern zusammen.</translation>
+    </message>
+    <message>
+        <source>Vielfalt</source>
+        <translation>Vielfalt</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Themenmosaik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Setzt das Bild aus den Mustern eines Themas zusammen.</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Blasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Setzt das Bild aus glänzenden Blasen zusammen, von einer Seite beleuchtet.</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Luftblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lässt Luftblasen von einer Stelle aus durch das Bild aufsteigen.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Lässt schillernde Seifenblasen über dem Bild schweben.</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Tontrennung</source>
+        <translation>Tontrennung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Teilt die Farben des Bildes in wenige harte Stufen.</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop-Art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Wiederholt das Bild in Kacheln mit grellen, flachen Farben.</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Legt das Bild auf ein wehendes Banner.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Schneidet das Bild in die Form eines Motivs.</translation>
+    </message>
+    <message>
+        <source>Gezeichnetes Motiv</source>
+        <translation>Gezeichnetes Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Legt ein von Hand gezeichnetes Motiv über das Bild.</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Rasterdruck</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Druckt das Bild mit Rasterpunkten wie in einer Zeitung.</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Setzt einen weichen, farbigen Rand um das Bild.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>Fraktal</source>
+        <translation>Fraktal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Zeichnet die Apfelmännchen-Menge in den gewählten Farben; mit einem Ebeneneffekt über das Bild gelegt.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Dreht die Farben mit der Helligkeit, so dass Verläufe zu Regenbogenbändern werden.</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Farbwechsel</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Farbsolarisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Kehrt helle Töne um wie bei einer Solarisation in der Dunkelkammer, in Farbe.</translation>
+    </message>
+    <message>
+        <source>Strichzeichnung</source>
+        <translation>Strichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Macht aus dem Bild reines Schwarz und Weiß, gemessen an der Helligkeit der Umgebung.</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Setzt das Bild aus flachen Dreiecken zusammen, die den Kanten folgen.</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Wachs</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Vierecke</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Zusammenfassen</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoskop</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Spiegelt das Bild in Segmenten um eine Mitte wie ein Kaleidoskop.</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segmente</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Alterung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Lässt das Bild alt aussehen: verblasst, getönt und mit Flecken und Korn.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>wenig</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>viel</translation>
+    </message>
+    <message>
+        <source>Buttercreme</source>
+        <translation>Buttercreme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Weicher, heller Look mit cremigen Farben.</translation>
+    </message>
+    <message>
+        <source>Spielzeugkamera</source>
+        <translation>Spielzeugkamera</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Look einer einfachen Kunststoffkamera: dunkle Ecken, weicher Rand, Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Traumlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Legt ein weiches, leuchtendes Bild über das scharfe wie bei der Sandwich-Technik.</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Kräftige Farben, starke Kontraste und dunkle Ecken.</translation>
+    </message>
+    <message>
+        <source>Dramatik</source>
+        <translation>Dramatik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDurede</source>
+        <translation>Harter, entsättigter Look mit viel Details und Kontrast.</translation>
+    </message>
+    <message>
+        <source>Lithabzug</source>
+        <translation>Lithabzug</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Look eines Lithabzugs: harte Schatten, weiche, getönte Lichter.</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Look eines Infrarotfilms: helles Laub, dunkler Himmel, leuchtende Lichter.</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Heller, luftiger Look mit wenig Schatten.</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low Key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Dunkler Look, in dem das Licht nur wenige Teile hervorhebt.</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Crossentwicklung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Farbverschiebungen wie bei einem Film im falschen Entwickler.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>Altweibersommer</source>
+        <translation>Altweibersommer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Warme, goldene Herbstfarben mit weichem Leuchten.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Verlegt die Aufnahme in eine andere Tageszeit, vom Abendrot bis zur Nacht.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Färbt die Landschaft wie in einer anderen Jahreszeit, vom Winter bis zum Herbst.</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Zeichnet einen verzweigten Blitz entlang einer Linie in den Himmel.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Verzweigung</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zickzack</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Sterne</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Setzt Sterne in den dunklen Himmel über dem Horizont.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Selektivität</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Setzt einen leuchtenden Mond in der gewählten Phase an den Himmel.</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Blendenflecke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Zeichnet die Reflexe einer Lichtquelle im Objektiv über das Bild.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Linsenleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lässt eine Lichtquelle mit Strahlenkranz im Objektiv leuchten.</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt schräge Regenstreifen über das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt Schneeflocken über dem Bild fallen.</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spannt einen Regenbogen über den Himmel.</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lässt ein wogendes Polarlicht entlang einer Linie am Himmel leuchten.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Spiegelt das Bild über einer Wasserlinie wie in einem See.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Streckung</translation>
+    </message>
+    <message>
+        <source>Wasserlinie</source>
+        <translation>Wasserlinie</translation>
+    </message>
+    <message>
+        <source>Nebelbank</source>
+        <translation>Nebelbank</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt eine Nebelbank entlang einer Linie über die Landschaft.</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Wachsmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Malt das Bild mit weichen, glänzenden Wachsfarben, von der Seite beleuchtet.</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Lässt das Bild wie geformten, glänzenden Kunststoff erscheinen.</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Lichtstrahlen</source>
+        <translation>Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Lässt helle Bildteile in Strahlen von einem Punkt aus leuchten.</translation>
+    </message>
+    <message>
+        <source>Glühen</source>
+        <translation>Glühen</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Ölfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Fasst benachbarte Farben zu Flächen zusammen wie dick aufgetragene Ölfarbe.</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Zeichnet das Bild als Comic: flache Farbstufen mit dunklen Umrisslinien.</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Bleistiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Zeichnet die Kanten des Bildes mit grauem Bleistift auf weißes Papier.</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Buntstiftzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Zeichnet die Kanten des Bildes mit Buntstiften in seinen eigenen Farben.</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Lichtmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lässt die Konturen des Bildes in farbigem Licht leuchten wie bei einer Langzeitbelichtung.</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Gemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Fasst ähnliche Farben zu gemalten Flächen zusammen.</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Ölgemälde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Malt das Bild in Farbflächen mit dem Relief dicker Ölfarbe.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Schraffur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Zeichnet die dunklen Bildteile mit schrägen Federstrichen nach.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Kreidezeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Zeichnet das Bild mit Kreide auf rauem, farbigem Papier.</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Papierfarbe</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Pinselmalerei</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild Strich für Strich mit dem Pinsel nach, mit dem Relief der Farbe.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Deckung</source>
+        <translation>Deckung</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Malt das Bild mit verlaufenden Wasserfarben auf Papier.</translation>
+    </message>
+    <message>
+        <source>Abnahme</source>
+        <translation>Abnahme</translation>
+    </message>
+    <message>
+        <source>Überlappung</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Lichtschein</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Legt einen farbigen Lichtschein aus einer Textur über das Bild.</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Lichtrand</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lässt Licht von den Rändern in das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Lichteinfall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Zeigt Lichteinfall wie bei einer undichten Kamera.</translation>
+    </message>
+    <message>
+        <source>Scheinwerfer</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Beleuchtet eine Stelle des Bildes mit einem geformten Scheinwerfer.</translation>
+    </message>
+    <message>
+        <source>Farbstruktur</source>
+        <translation>Farbstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tönt das Bild mit einer farbigen Struktur.</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Staub</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Streut Staub und Kratzer wie auf einem alten Abzug über das Bild.</translation>
+    </message>
+    <message>
+        <source>Lichtstimmung</source>
+        <translation>Lichtstimmung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Legt eine farbige Lichtstimmung aus einer Textur über das Bild.</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feuerwerk</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Zündet ein Feuerwerk am Himmel.</translation>
+    </message>
+    <message>
+        <source>Funkeln</source>
+        <translation>Funkeln</translation>
+    </message>
+    <message>
+        <source>Stoff</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Druckt das Bild auf einen Stoff mit sichtbarem Gewebe.</translation>
+    </message>
+    <message>
+        <source>Kachelung</source>
+        <translation>Kachelung</translation>
+    </message>
+    <message>
+        <source>Schattierung</source>
+        <translation>Schattierung</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Risse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Überzieht das Bild mit Rissen wie alte Farbe.</translation>
+    </message>
+    <message>
+        <source>Stein</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Legt das Bild auf eine Steinoberfläche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Druckt das Bild auf strukturiertes, getöntes Papier.</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Prägt das Bild in eine Metalloberfläche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Legt das Bild auf eine gewellte Oberfläche.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Zerlegt das Bild in Puzzleteile.</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Filmrahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Setzt das Bild in den Rahmen eines Filmnegativs.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Dunkelt die Ränder des Bildes mit einer Vignette ab.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Doppelbelichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Belichtet ein zweites Bild in das Bild hinein.</translation>
+    </message>
+    <message>
+        <source>Lochkamera</source>
+        <translation>Lochkamera</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Zeigt das Bild wie in einer Lochkamera projiziert.</translation>
+    </message>
+    <message>
+        <source>Umgedreht</source>
+        <translation>Umgedreht</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Lässt Laserstrahlen durch das Bild leuchten.</translation>
+    </message>
+    <message>
+        <source>Fensterlicht</source>
+        <translation>Fensterlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lässt Licht wie durch ein Fenster auf das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>Mikrostruktur</source>
+        <translation>Mikrostruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Prägt dem Bild eine feine Oberflächenstruktur ein.</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -13723,6 +14683,33 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Dateiformat wird nicht unterstützt</source>
         <translation>Dateiformat wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedAddonDialog</name>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Mit dem Programm gelieferte Addons:</source>
+        <translation>Mit dem Programm gelieferte Addons:</translation>
+    </message>
+    <message>
+        <source>installiert</source>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Andere Datei...</source>
+        <translation>Andere Datei...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -14069,6 +15056,29 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Infrarot</source>
         <translation>Infrarot</translation>
+    </message>
+</context>
+<context>
+    <name>peaddon</name>
+    <message>
+        <source>Kunst</source>
+        <translation>Kunst</translation>
+    </message>
+    <message>
+        <source>Looks und Stile</source>
+        <translation>Looks und Stile</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Malerei</translation>
+    </message>
+    <message>
+        <source>Strukturen</source>
+        <translation>Strukturen</translation>
     </message>
 </context>
 </TS>

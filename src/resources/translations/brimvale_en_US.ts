@@ -13455,6 +13455,966 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip EH Farbton</source>
         <translation>Hue of the areas to be blurred. Click in the image.</translation>
     </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Shows the picture as if under water: bluish, muted and gently rippled.</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Home computer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Shows the picture in coarse blocks and few colors, as on an old home computer.</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillism</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Builds the picture from many colored dots.</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Own color</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Builds the picture from raised cubes in its colors.</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Lays a golden ornament of rings and tendrils over the picture.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Taper</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Builds the picture from many small tinted pictures.</translation>
+    </message>
+    <message>
+        <source>Vielfalt</source>
+        <translation>Variety</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Builds the picture from the patterns of a theme.</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Builds the picture from shiny bubbles lit from one side.</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lets air bubbles rise through the picture from one place.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Lets iridescent soap bubbles float over the picture.</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Tontrennung</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Splits the colors of the picture into a few hard steps.</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repeats the picture in tiles with loud, flat colors.</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Lays the picture onto a waving banner.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Cuts the picture into the shape of a motif.</translation>
+    </message>
+    <message>
+        <source>Gezeichnetes Motiv</source>
+        <translation>Drawn motif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Lays a hand-drawn motif over the picture.</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Halftone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Prints the picture in halftone dots, as in a newspaper.</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Puts a soft colored border round the picture.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Fraktal</source>
+        <translation>Fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Draws the Mandelbrot set in the chosen colors; laid over the picture with a layer effect.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Turns the colors with the brightness, so that gradients become rainbow bands.</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Color cycles</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Color solarization</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Reverses bright tones as in a darkroom solarization, in color.</translation>
+    </message>
+    <message>
+        <source>Strichzeichnung</source>
+        <translation>Line art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into pure black and white, judged against the brightness around each pixel.</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Low poly</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Builds the picture from flat triangles that follow its edges.</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Wax</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Zusammenfassen</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line color</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Mirrors the picture in segments round a center, like a kaleidoscope.</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Aging</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Makes the picture look old: faded, toned, with spots and grain.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>Buttercreme</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>A soft, bright look with creamy colors.</translation>
+    </message>
+    <message>
+        <source>Spielzeugkamera</source>
+        <translation>Toy camera</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>The look of a simple plastic camera: dark corners, soft edges, color fringes.</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Dream glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Lays a soft glowing copy over the sharp picture, as in the sandwich technique.</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Strong colors, hard contrast and dark corners.</translation>
+    </message>
+    <message>
+        <source>Dramatik</source>
+        <translation>Drama</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDurede</source>
+        <translation>A hard, desaturated look with plenty of detail and contrast.</translation>
+    </message>
+    <message>
+        <source>Lithabzug</source>
+        <translation>Lith print</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>The look of a lith print: hard shadows, soft tinted highlights.</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>The look of infrared film: bright foliage, dark sky, glowing highlights.</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>A bright, airy look with few shadows.</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>A dark look in which the light picks out only a few parts.</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Color shifts as from film developed in the wrong chemistry.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Edge light</translation>
+    </message>
+    <message>
+        <source>Altweibersommer</source>
+        <translation>Indian summer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Warm golden autumn colors with a soft glow.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Moves the shot to another time of day, from sunset glow to night.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Colors the landscape as in another season, from winter to autumn.</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Lightning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Draws a forked lightning bolt into the sky along a line.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Sterne</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Puts stars into the dark sky above the horizon.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Selectivity</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Puts a glowing moon of the chosen phase into the sky.</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Draws the reflections of a light source in the lens over the picture.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lets a light source shine in the lens with a ring of rays.</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lets slanting streaks of rain fall over the picture.</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lets snowflakes fall over the picture.</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spans a rainbow across the sky.</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lets a rippling aurora shine in the sky along a line.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Mirrors the picture below a waterline, as in a lake.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Wasserlinie</source>
+        <translation>Waterline</translation>
+    </message>
+    <message>
+        <source>Nebelbank</source>
+        <translation>Fog bank</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays a bank of fog across the landscape along a line.</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Wax painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Paints the picture in soft, glossy wax colors, lit from the side.</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look like molded, shiny plastic.</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Gloss</translation>
+    </message>
+    <message>
+        <source>Lichtstrahlen</source>
+        <translation>Light rays</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Makes the bright parts of the picture shine out in rays from one point.</translation>
+    </message>
+    <message>
+        <source>Glühen</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Oil color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Merges neighboring colors into patches like thickly applied oil paint.</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Draws the picture as a comic: flat color steps with dark outlines.</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarization</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Draws the edges of the picture in gray pencil on white paper.</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colored pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Draws the edges of the picture with colored pencils in its own colors.</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Makes the contours of the picture glow in colored light, as in a long exposure.</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Joins similar colors into painted areas.</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Paints the picture in color areas with the relief of thick oil paint.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Draws the dark parts of the picture with slanting pen strokes.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Draws the picture in chalk on rough, tinted paper.</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Paper color</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Paints the picture stroke by stroke with a brush, with the relief of the paint.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Deckung</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture in running watercolors on paper.</translation>
+    </message>
+    <message>
+        <source>Abnahme</source>
+        <translation>Fall-off</translation>
+    </message>
+    <message>
+        <source>Überlappung</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Light glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lays a colored glow of light from a texture over the picture.</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Light edge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lets light fall into the picture from its edges.</translation>
+    </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Light leak</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Shows light leaks as from a camera that lets light in.</translation>
+    </message>
+    <message>
+        <source>Scheinwerfer</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lights one place of the picture with a shaped spotlight.</translation>
+    </message>
+    <message>
+        <source>Farbstruktur</source>
+        <translation>Color texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tones the picture with a colored texture.</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Scatters dust and scratches over the picture, as on an old print.</translation>
+    </message>
+    <message>
+        <source>Lichtstimmung</source>
+        <translation>Light mood</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lays a colored mood of light from a texture over the picture.</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Sets off fireworks in the sky.</translation>
+    </message>
+    <message>
+        <source>Funkeln</source>
+        <translation>Sparkle</translation>
+    </message>
+    <message>
+        <source>Stoff</source>
+        <translation>Cloth</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Prints the picture on cloth with a visible weave.</translation>
+    </message>
+    <message>
+        <source>Kachelung</source>
+        <translation>Tiling</translation>
+    </message>
+    <message>
+        <source>Schattierung</source>
+        <translation>Shading</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Covers the picture with cracks like old paint.</translation>
+    </message>
+    <message>
+        <source>Stein</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Lays the picture onto a stone surface.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Prints the picture on textured, tinted paper.</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Embosses the picture into a metal surface.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Lays the picture onto a rippled surface.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Jigsaw</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Cuts the picture into jigsaw pieces.</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Film frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Puts the picture into the frame of a film negative.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Darkens the edges of the picture with a vignette.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Exposes a second picture into the picture.</translation>
+    </message>
+    <message>
+        <source>Lochkamera</source>
+        <translation>Pinhole camera</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Shows the picture as projected in a pinhole camera.</translation>
+    </message>
+    <message>
+        <source>Umgedreht</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Lets laser beams shine through the picture.</translation>
+    </message>
+    <message>
+        <source>Fensterlicht</source>
+        <translation>Window light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lets light fall on the picture as through a window.</translation>
+    </message>
+    <message>
+        <source>Mikrostruktur</source>
+        <translation>Micro structure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Embosses a fine surface structure into the picture.</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gray</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -13723,6 +14683,33 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Dateiformat wird nicht unterstützt</source>
         <translation>format not supported</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedAddonDialog</name>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Mit dem Programm gelieferte Addons:</source>
+        <translation>Add-ons that come with the program:</translation>
+    </message>
+    <message>
+        <source>installiert</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Andere Datei...</source>
+        <translation>Other file...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -14069,6 +15056,29 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Infrarot</source>
         <translation>Infrared</translation>
+    </message>
+</context>
+<context>
+    <name>peaddon</name>
+    <message>
+        <source>Kunst</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Looks und Stile</source>
+        <translation>Looks and styles</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>Strukturen</source>
+        <translation>Structures</translation>
     </message>
 </context>
 </TS>

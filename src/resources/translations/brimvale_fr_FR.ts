@@ -13456,6 +13456,966 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip EH Farbton</source>
         <translation>Teinte des zones à flouter. Cliquez dans l’image.</translation>
     </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Sous l&apos;eau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Montre l&apos;image comme sous l&apos;eau : bleutée, atténuée et légèrement ondulée.</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Ordinateur familial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Affiche l&apos;image en gros blocs et en peu de couleurs, comme sur un vieil ordinateur familial.</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Taille des blocs</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Compose l&apos;image de nombreux points de couleur.</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Couleur propre</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Compose l&apos;image de cubes en relief dans ses couleurs.</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Pose sur l&apos;image un ornement doré d&apos;anneaux et de vrilles.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Ringe</source>
+        <translation>Anneaux</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Verjüngung</source>
+        <translation>Effilement</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Motif de base</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Compose l&apos;image de nombreuses petites images teintées.</translation>
+    </message>
+    <message>
+        <source>Vielfalt</source>
+        <translation>Variété</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Mosaïque à thème</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Compose l&apos;image avec les motifs d&apos;un thème.</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Blasen</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Compose l&apos;image de bulles brillantes éclairées d&apos;un côté.</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Bulles d&apos;air</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Fait monter des bulles d&apos;air dans l&apos;image à partir d&apos;un point.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Fait flotter des bulles de savon irisées sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Tontrennung</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit les couleurs de l&apos;image à quelques niveaux francs.</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Répète l&apos;image en vignettes aux couleurs vives et plates.</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Vignettes</translation>
+    </message>
+    <message>
+        <source>Flaggen</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Pose l&apos;image sur une bannière qui flotte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Découpe l&apos;image selon la forme d&apos;un motif.</translation>
+    </message>
+    <message>
+        <source>Gezeichnetes Motiv</source>
+        <translation>Motif dessiné</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Pose un motif dessiné à la main sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Rasterdruck</source>
+        <translation>Similigravure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Imprime l&apos;image en points de trame, comme dans un journal.</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Entoure l&apos;image d&apos;une bordure colorée et douce.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Fraktal</source>
+        <translation>Fractale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Dessine l&apos;ensemble de Mandelbrot dans les couleurs choisies ; se superpose à l&apos;image par un effet de calque.</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Fait tourner les couleurs avec la luminosité : les dégradés deviennent des bandes arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>Farbwechsel</source>
+        <translation>Cycles de couleur</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Solarisation couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Inverse les tons clairs comme une solarisation en chambre noire, en couleur.</translation>
+    </message>
+    <message>
+        <source>Strichzeichnung</source>
+        <translation>Dessin au trait</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Réduit l&apos;image au noir et blanc pur, selon la luminosité du voisinage.</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Compose l&apos;image de triangles plats qui suivent ses contours.</translation>
+    </message>
+    <message>
+        <source>Wachs</source>
+        <translation>Cire</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Quadrilatères</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>Zusammenfassen</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Reflète l&apos;image en segments autour d&apos;un centre, comme un kaléidoscope.</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Donne à l&apos;image un air ancien : passée, virée, avec taches et grain.</translation>
+    </message>
+    <message>
+        <source>Alter</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>Buttercreme</source>
+        <translation>Crème au beurre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Un look doux et clair aux couleurs crémeuses.</translation>
+    </message>
+    <message>
+        <source>Spielzeugkamera</source>
+        <translation>Appareil jouet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Le look d&apos;un appareil en plastique : coins sombres, bords flous, franges colorées.</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Lueur de rêve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Superpose une copie douce et lumineuse à l&apos;image nette, comme la technique du sandwich.</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Couleurs fortes, contrastes durs et coins sombres.</translation>
+    </message>
+    <message>
+        <source>Dramatik</source>
+        <translation>Drame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDurede</source>
+        <translation>Un look dur et désaturé, riche en détails et en contraste.</translation>
+    </message>
+    <message>
+        <source>Lithabzug</source>
+        <translation>Tirage lith</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Le look d&apos;un tirage lith : ombres dures, hautes lumières douces et teintées.</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Le look d&apos;un film infrarouge : feuillage clair, ciel sombre, lumières éclatantes.</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Un look clair et aérien, avec peu d&apos;ombres.</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Un look sombre où la lumière ne détache que quelques parties.</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Des dérives de couleur comme un film développé dans le mauvais bain.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Lumière des bords</translation>
+    </message>
+    <message>
+        <source>Altweibersommer</source>
+        <translation>Été indien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Des couleurs d&apos;automne chaudes et dorées avec une lueur douce.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Heure du jour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Transpose la prise de vue à une autre heure, du soleil couchant à la nuit.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Colore le paysage comme à une autre saison, de l&apos;hiver à l&apos;automne.</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Trace un éclair ramifié dans le ciel le long d&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Sterne</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Sème des étoiles dans le ciel sombre au-dessus de l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Sélectivité</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Place dans le ciel une lune lumineuse à la phase choisie.</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Reflets d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Dessine les reflets d&apos;une source lumineuse dans l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Linsenleuchten</source>
+        <translation>Halo d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Fait briller une source lumineuse dans l&apos;objectif avec une couronne de rayons.</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait tomber des traînées de pluie obliques sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait tomber des flocons de neige sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Tend un arc-en-ciel dans le ciel.</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Fait briller une aurore ondoyante dans le ciel le long d&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflète l&apos;image sous une ligne d&apos;eau, comme dans un lac.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Étirement</translation>
+    </message>
+    <message>
+        <source>Wasserlinie</source>
+        <translation>Ligne d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Nebelbank</source>
+        <translation>Banc de brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Étend un banc de brouillard sur le paysage le long d&apos;une ligne.</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Peint l&apos;image avec des couleurs de cire douces et brillantes, éclairées de côté.</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;un plastique moulé et brillant.</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Lichtstrahlen</source>
+        <translation>Rayons de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Fait rayonner les parties claires de l&apos;image à partir d&apos;un point.</translation>
+    </message>
+    <message>
+        <source>Glühen</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Couleur à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Réunit les couleurs voisines en aplats, comme une peinture à l&apos;huile épaisse.</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Dessine l&apos;image en bande dessinée : aplats de couleur et contours sombres.</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine les contours de l&apos;image au crayon gris sur papier blanc.</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessine les contours de l&apos;image aux crayons de couleur, dans ses propres teintes.</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Fait briller les contours de l&apos;image d&apos;une lumière colorée, comme en pose longue.</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Réunit les couleurs semblables en surfaces peintes.</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Tableau à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peint l&apos;image en aplats avec le relief d&apos;une peinture à l&apos;huile épaisse.</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Dessine les parties sombres de l&apos;image par des traits de plume obliques.</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessine l&apos;image à la craie sur un papier teinté et rugueux.</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Couleur du papier</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repeint l&apos;image trait par trait au pinceau, avec le relief de la peinture.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Deckung</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Peint l&apos;image à l&apos;aquarelle, les couleurs se fondant sur le papier.</translation>
+    </message>
+    <message>
+        <source>Abnahme</source>
+        <translation>Atténuation</translation>
+    </message>
+    <message>
+        <source>Überlappung</source>
+        <translation>Chevauchement</translation>
+    </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Pose sur l&apos;image un halo de lumière coloré tiré d&apos;une texture.</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Bord lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Fait entrer la lumière dans l&apos;image par ses bords.</translation>
+    </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Fuite de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Montre des fuites de lumière comme d&apos;un boîtier mal étanche.</translation>
+    </message>
+    <message>
+        <source>Scheinwerfer</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Éclaire un endroit de l&apos;image avec un projecteur découpé.</translation>
+    </message>
+    <message>
+        <source>Farbstruktur</source>
+        <translation>Texture colorée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Teinte l&apos;image avec une texture colorée.</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Parsème l&apos;image de poussières et de rayures, comme un vieux tirage.</translation>
+    </message>
+    <message>
+        <source>Lichtstimmung</source>
+        <translation>Ambiance lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Pose sur l&apos;image une ambiance lumineuse colorée tirée d&apos;une texture.</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feu d&apos;artifice</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Tire un feu d&apos;artifice dans le ciel.</translation>
+    </message>
+    <message>
+        <source>Funkeln</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Stoff</source>
+        <translation>Tissu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Imprime l&apos;image sur un tissu dont la trame se voit.</translation>
+    </message>
+    <message>
+        <source>Kachelung</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Schattierung</source>
+        <translation>Ombrage</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Craquelures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Couvre l&apos;image de craquelures comme une vieille peinture.</translation>
+    </message>
+    <message>
+        <source>Stein</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Pose l&apos;image sur une surface de pierre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Imprime l&apos;image sur un papier texturé et teinté.</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Métal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Grave l&apos;image dans une surface métallique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Pose l&apos;image sur une surface ondulée.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Découpe l&apos;image en pièces de puzzle.</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Place l&apos;image dans le cadre d&apos;un négatif.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Assombrit les bords de l&apos;image par un vignetage.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Expose une seconde image dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Lochkamera</source>
+        <translation>Sténopé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Montre l&apos;image comme projetée dans un sténopé.</translation>
+    </message>
+    <message>
+        <source>Umgedreht</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Fait traverser l&apos;image par des rayons laser.</translation>
+    </message>
+    <message>
+        <source>Fensterlicht</source>
+        <translation>Lumière de fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Fait tomber la lumière sur l&apos;image comme à travers une fenêtre.</translation>
+    </message>
+    <message>
+        <source>Mikrostruktur</source>
+        <translation>Microstructure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Imprime dans l&apos;image une fine structure de surface.</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -13724,6 +14684,33 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Nicht genug Arbeitsspeicher</source>
         <translation>mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedAddonDialog</name>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <source>Mit dem Programm gelieferte Addons:</source>
+        <translation>Modules fournis avec le programme :</translation>
+    </message>
+    <message>
+        <source>installiert</source>
+        <translation>installé</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Andere Datei...</source>
+        <translation>Autre fichier...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -14070,6 +15057,29 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Infrarot</source>
         <translation>Infrarouge</translation>
+    </message>
+</context>
+<context>
+    <name>peaddon</name>
+    <message>
+        <source>Kunst</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Looks und Stile</source>
+        <translation>Looks et styles</translation>
+    </message>
+    <message>
+        <source>Natur</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Malerei</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>Strukturen</source>
+        <translation>Structures</translation>
     </message>
 </context>
 </TS>
