@@ -61,9 +61,13 @@ std::vector<std::uint16_t> Photo(std::uint32_t seed)
     return image;
 }
 
+// Arguments: unpack (1) or pack (0); threads (1: on the calling thread, 0: in row bands of
+// a task group on all band threads).
 void BM_PackDCT(benchmark::State& state)
 {
     const bool unpack = state.range(0) != 0;
+    const int threads = bench::UseThreads(state.range(1));
+    const int group = state.range(1) == 1 ? -1 : 1;
     std::vector<std::uint16_t> image = Photo(1);
     std::vector<std::uint16_t> scratch(image.size());
     if (unpack) MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
@@ -74,14 +78,19 @@ void BM_PackDCT(benchmark::State& state)
         image = start;
         state.ResumeTiming();
         if (unpack)
-            MP_UnpackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+            MP_UnpackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data(), group);
         else
-            MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+            MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data(), group);
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(image.size()) * 2);
+    state.counters["threads"] = threads;
 }
-BENCHMARK(BM_PackDCT)->ArgNames({"unpack"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PackDCT)
+    ->ArgNames({"unpack", "threads"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 struct SHost : IModelHost
 {
