@@ -2,11 +2,19 @@
 // loading a series of three 12-megapixel images at compression level 1, with the parts
 // of each buffer compressed on all band threads or one after another, on 1 band thread
 // and on all of them. The save also reports its peak memory per running job.
+//
+// The whole project as the program saves it (the atomic save: a new data folder
+// generation, flushed to the disk once, committed by the project file's rename) and
+// loads it, against `dd` writing and reading as many bytes in the same folder. The rows
+// report the bytes on disk per second ("written_MB/s") and the image bytes per second
+// ("image_MB/s"). NIVOREL_BENCH_DIR names the folder (default: the system's temporary
+// folder), so that another disk can be measured.
 
 #include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 #include "model/ProjectParticipants.h"
 #include "model/engine/MP_BufferPacking.h"
+#include "project/ProjectFile.h"
 
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -17,7 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -50,9 +61,13 @@ std::vector<std::uint16_t> Photo(std::uint32_t seed)
     return image;
 }
 
+// Arguments: unpack (1) or pack (0); threads (1: on the calling thread, 0: in row bands of
+// a task group on all band threads).
 void BM_PackDCT(benchmark::State& state)
 {
     const bool unpack = state.range(0) != 0;
+    const int threads = bench::UseThreads(state.range(1));
+    const int group = state.range(1) == 1 ? -1 : 1;
     std::vector<std::uint16_t> image = Photo(1);
     std::vector<std::uint16_t> scratch(image.size());
     if (unpack) MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
@@ -63,14 +78,19 @@ void BM_PackDCT(benchmark::State& state)
         image = start;
         state.ResumeTiming();
         if (unpack)
-            MP_UnpackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+            MP_UnpackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data(), group);
         else
-            MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data());
+            MP_PackRGB48BufferWith(image.data(), kWidth, kHeight, 8, scratch.data(), group);
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(image.size()) * 2);
+    state.counters["threads"] = threads;
 }
-BENCHMARK(BM_PackDCT)->ArgNames({"unpack"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PackDCT)
+    ->ArgNames({"unpack", "threads"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 struct SHost : IModelHost
 {
@@ -189,4 +209,127 @@ BENCHMARK(BM_SeriesProjectLoad)
     ->UseRealTime()
     ->Iterations(3);
 
+// The folder the disk rows measure in.
+QString ProjectBenchFolder()
+{
+    const QByteArray folder = qgetenv("NIVOREL_BENCH_DIR");
+    return folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder);
+}
+
+// The bytes of every plain file below folder.
+std::int64_t ProjectBenchBytes(const QString& folder)
+{
+    std::int64_t bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += files.nextFileInfo().size();
+    return bytes;
+}
+
+void ProjectBenchRates(benchmark::State& state, std::int64_t diskBytes, double seconds, int threads)
+{
+    const double runs = double(state.iterations());
+    state.counters["written_MB/s"] = double(diskBytes) * runs / seconds / 1e6;
+    state.counters["image_MB/s"] = 3.0 * double(kWidth) * kHeight * 8 * runs / seconds / 1e6;
+    state.counters["disk_MB"] = double(diskBytes) / 1e6;
+    state.counters["threads"] = threads;
+}
+
+// Arguments: threads (0 = all). The parts of each buffer are compressed at once, as the
+// options' default has it.
+void BM_ProjectSaveAtomic3x12MP(benchmark::State& state)
+{
+    SProjectRun run(state);
+    auto series = ThreeImages();
+    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
+    ProjectFile::SSaveRequest request;
+    request.projectPath = dir.filePath("three.nivorelProject");
+    std::int64_t diskBytes = 0;
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (!ProjectFile::Save(request)) state.SkipWithError("the project was not saved");
+        seconds += double(timer.nsecsElapsed()) / 1e9;
+        diskBytes = ProjectBenchBytes(dir.path());
+    }
+    ProjectBenchRates(state, diskBytes, seconds, run.threads);
+}
+
+void BM_ProjectLoad3x12MP(benchmark::State& state)
+{
+    SProjectRun run(state);
+    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
+    ProjectFile::SSaveRequest request;
+    request.projectPath = dir.filePath("three.nivorelProject");
+    {
+        auto series = ThreeImages();
+        if (!ProjectFile::Save(request)) state.SkipWithError("the project was not saved");
+    }
+    const std::int64_t diskBytes = ProjectBenchBytes(dir.path());
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        auto loaded = std::make_unique<CExposureSeries>();
+        QElapsedTimer timer;
+        timer.start();
+        QSettings settings(request.projectPath, QSettings::IniFormat);
+        IProject::LoadAll(&settings, ProjectFile::DataFolderOf(request.projectPath));
+        seconds += double(timer.nsecsElapsed()) / 1e9;
+        if (loaded->GetExposureCount() != 3) state.SkipWithError("the project did not load");
+    }
+    ProjectBenchRates(state, diskBytes, seconds, run.threads);
+}
+
+// `dd` of as many bytes as the saved project holds into the same folder, flushed to the
+// disk at its end (write), and back from the page cache, as the load reads a project
+// just saved (read).
+void BM_ProjectDiskDd(benchmark::State& state)
+{
+    const bool read = state.range(0) != 0;
+    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
+    const int megabytes = 160; // about the project's size on disk
+    const QString file = dir.filePath("dd.bin");
+    const auto dd = [](const QStringList& arguments)
+    {
+        QProcess process;
+        process.start("dd", arguments);
+        return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    };
+    const QStringList writeArguments{"if=/dev/zero", "of=" + file, "bs=1M",
+                                     QString("count=%1").arg(megabytes), "conv=fsync"};
+    if (read && !dd(writeArguments)) state.SkipWithError("dd failed");
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const bool done = read ? dd({"if=" + file, "of=/dev/null", "bs=1M"}) : dd(writeArguments);
+        seconds += double(timer.nsecsElapsed()) / 1e9;
+        if (!done) state.SkipWithError("dd failed");
+    }
+    state.counters["dd_MB/s"] = double(megabytes) * 1048576.0 * double(state.iterations()) / seconds / 1e6;
+}
+
+BENCHMARK(BM_ProjectSaveAtomic3x12MP)
+    ->ArgsProduct({{1, 0}, {1}})
+    ->ArgNames({"threads", "mtcompression"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_ProjectLoad3x12MP)
+    ->ArgsProduct({{1, 0}, {1}})
+    ->ArgNames({"threads", "mtcompression"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_ProjectDiskDd)
+    ->ArgName("read")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 } // namespace

@@ -182,22 +182,6 @@ QString usage()
            optionsText();
 }
 
-QStringList outputTitles(const QStringList& files)
-{
-    QHash<QString, int> uses;
-    for (const QString& file : files)
-        ++uses[QFileInfo(file).completeBaseName().toCaseFolded()];
-    QStringList titles;
-    for (const QString& file : files)
-    {
-        const QFileInfo info(file);
-        titles << (uses.value(info.completeBaseName().toCaseFolded()) > 1 || info.completeBaseName().isEmpty()
-                       ? BatchSeriesTitle(info.fileName())
-                       : info.completeBaseName());
-    }
-    return titles;
-}
-
 SBatchCommand parse(const QStringList& arguments, const QString& workingFolder)
 {
     SBatchCommand command;
@@ -371,12 +355,13 @@ int run(int argc, char** argv)
                                  .constData());
             }
             std::fflush(stderr);
-            // Each result keeps its source's base name. The run takes the list from its end,
-            // so the list is reversed to go through the folder in name order.
+            // Each file is a series of its own, titled as the batch window titles it; the run
+            // names its result after the source (BatchOutputTitles). The run takes the list
+            // from its end, so the list is reversed to go through the folder in name order.
             QVector<SBatchSeriesJob> jobs;
-            const QStringList titles = outputTitles(files);
             for (qsizetype i = files.size() - 1; i >= 0; --i)
-                jobs.append(SBatchSeriesJob{titles[i], {files[i]}, true});
+                jobs.append(
+                    SBatchSeriesJob{BatchSeriesTitle(QFileInfo(files[i]).fileName()), {files[i]}, true});
             if (jobs.isEmpty())
             {
                 output.line(QCoreApplication::translate("HDRBatchWindow",

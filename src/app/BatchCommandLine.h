@@ -35,10 +35,6 @@ SBatchCommand parse(const QStringList& arguments, const QString& workingFolder);
 QString usage();
 // The options and exit codes alone, for the program's --help.
 QString optionsText();
-// The output titles of the files, in their order: a file's base name, or base name, "_"
-// and its extension where two files of the list share a base name (ignoring case), so
-// that no result overwrites another.
-QStringList outputTitles(const QStringList& files);
 // Runs the batch and returns the program's exit code.
 int run(int argc, char** argv);
 } // namespace BatchCommandLine

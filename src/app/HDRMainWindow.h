@@ -182,6 +182,8 @@ public:
     bool showUndoPoint(int level);
     void updateRedoUndoAction();
     void setUndoLevel(int level);
+    // The timeline deleted the point of level and moved the later ones down by one.
+    void undoPointRemoved(int level);
     int undoLevel() const { return m_iUndoLevel; }
     void askCleanUndoSpace(bool ask);
     // Deletes every undo folder of the user folder and empties the timeline.

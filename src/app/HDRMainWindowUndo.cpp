@@ -49,6 +49,14 @@ void HDRMainWindow::setUndoLevel(int level)
     updateRedoUndoAction();
 }
 
+void HDRMainWindow::undoPointRemoved(int level)
+{
+    // The shown point moved down with the points after the deleted one, so that going
+    // forward reaches the point that followed it, not the one after that.
+    if (level >= 0 && m_iUndoPosition > level) --m_iUndoPosition;
+    setUndoLevel(m_iUndoLevel - 1);
+}
+
 void HDRMainWindow::updateRedoUndoAction()
 {
     if (redoUndoAct != nullptr)

@@ -19,6 +19,7 @@ public:
     void loadUndoPoint(int level) override { m_window.loadUndoPoint(level); }
     int undoLevel() const override { return m_window.undoLevel(); }
     void setUndoLevel(int level) override { m_window.setUndoLevel(level); }
+    void undoPointRemoved(int level) override { m_window.undoPointRemoved(level); }
     bool removeUndoFolder(const QString& path) override { return removeDir(path); }
     int undoLevelsPresent() const override { return ProjectFile::ConsecutiveUndoLevels(m_window.userFolder()); }
     void syncTimelineAction() override { m_window.syncTimelineAction(); }

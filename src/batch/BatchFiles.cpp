@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 #include <algorithm>
@@ -146,6 +147,22 @@ QString BatchSeriesTitle(const QString& fileName)
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) return fileName + QLatin1Char('_') + fileName;
     return fileName.left(dot) + QLatin1Char('_') + fileName.mid(dot + 1);
+}
+
+QStringList BatchOutputTitles(const QStringList& firstFiles)
+{
+    QHash<QString, int> uses;
+    for (const QString& file : firstFiles)
+        ++uses[QFileInfo(file).completeBaseName().toCaseFolded()];
+    QStringList titles;
+    for (const QString& file : firstFiles)
+    {
+        const QFileInfo info(file);
+        titles << (uses.value(info.completeBaseName().toCaseFolded()) > 1 || info.completeBaseName().isEmpty()
+                       ? BatchSeriesTitle(info.fileName())
+                       : info.completeBaseName());
+    }
+    return titles;
 }
 
 int BatchFormatCount(bool fusion)

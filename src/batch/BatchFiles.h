@@ -57,6 +57,12 @@ int LoadBatchFormatIndex(bool fusion);
 // Stores the index under the mode's key; false when the file could not be written.
 bool StoreBatchFormatIndex(bool fusion, int index);
 
+// The output names of series, in their order, from each series' first file: the file's
+// base name, or base name, "_" and its extension where two series' first files share a
+// base name (ignoring case) or the base name is empty, so that no result overwrites
+// another. The batch window and the command line name their results through it.
+QStringList BatchOutputTitles(const QStringList& firstFiles);
+
 // The file a result is written to: target + "/" + title + extension. In the denoise mode
 // an existing file is kept: "title_0.ext", "title_1.ext", ... is the first free name; in
 // the fusion mode an existing result is replaced.

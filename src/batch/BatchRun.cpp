@@ -579,8 +579,20 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
             .arg(QFileInfo(path).fileName());
     };
     int count = 0;
+    QStringList firstFiles;
     for (const SBatchSeriesJob& job : jobs)
-        if (job.checked) ++count;
+        if (job.checked)
+        {
+            ++count;
+            firstFiles << (job.files.isEmpty() ? job.title : job.files.first());
+        }
+    // Results keep their sources' base names, in the window as on the command line; only
+    // the series the run writes count for names they share.
+    const QStringList titles = BatchOutputTitles(firstFiles);
+    QStringList outputs;
+    qsizetype named = 0;
+    for (const SBatchSeriesJob& job : jobs)
+        outputs << (job.checked ? titles[named++] : QString());
     MP_UI_SetAnimCount(0.0f);
     int done = 0;
     double elapsed = 0.0;
@@ -596,7 +608,8 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
         if (job.checked)
         {
             ModelHost().applyLuminanceWeights();
-            MP_AdvanceRandomSeed();
+            // The engine seed is not advanced per series: the pipeline starts every run
+            // from the same seed, so a result does not depend on its place in the list.
             MP_UI_SetAnimCount(anim += 1.0f);
             const double t0 = MP_TimerStart();
             if (settings.fusion)
@@ -606,7 +619,7 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
                 if (fused != nullptr)
                 {
                     const QString path =
-                        BatchOutputPath(settings.target, job.title, settings.extension, true);
+                        BatchOutputPath(settings.target, outputs[e], settings.extension, true);
                     progressMessage(BATCH_PROGRESS_STAGE,
                                     runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) +
                                         QStringLiteral(" ") + QFileInfo(path).fileName(),
@@ -633,7 +646,7 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
                 if (image != nullptr)
                 {
                     const QString path =
-                        BatchOutputPath(settings.target, job.title, settings.extension, false);
+                        BatchOutputPath(settings.target, outputs[e], settings.extension, false);
                     progressMessage(BATCH_PROGRESS_STAGE,
                                     runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Speichere")) +
                                         QStringLiteral(" ") + QFileInfo(path).fileName(),

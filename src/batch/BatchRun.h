@@ -32,7 +32,8 @@ struct SBatchRunSettings
     int presetIndex = 0;                        // the preset tile of the presets dock
 };
 
-// One series of the list: its title (the output name) and its files.
+// One series of the list: its title (shown and named in failures) and its files. The
+// result is named after the first file (BatchOutputTitles over the list's first files).
 struct SBatchSeriesJob
 {
     QString title;

@@ -354,7 +354,7 @@ void HDRTimelineDockWidget::deleteUndoLevels(int level)
         return;
     }
     removeEntryWidgets(level);
-    m_pHost->setUndoLevel(m_pHost->undoLevel() - 1);
+    m_pHost->undoPointRemoved(level);
     --m_iHighestLevel;
     updateHeader();
     m_pHost->syncTimelineAction();

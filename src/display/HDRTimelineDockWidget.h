@@ -32,6 +32,13 @@ public:
     virtual void loadUndoPoint(int level) = 0;
     virtual int undoLevel() const = 0;
     virtual void setUndoLevel(int level) = 0;
+    // The point of level is gone and the later ones moved down by one: the host's highest
+    // level goes down by one (and a host that keeps the shown point follows it).
+    virtual void undoPointRemoved(int level)
+    {
+        (void)level;
+        setUndoLevel(undoLevel() - 1);
+    }
     // Removes an undo folder with its contents; true when it is gone.
     virtual bool removeUndoFolder(const QString& path) = 0;
     // The highest level n for which temp0 .. temp<n> are present; -1 for none.

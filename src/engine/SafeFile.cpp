@@ -355,6 +355,9 @@ SOutcome writeOnce(const QString& path, const FillFn& fill, mode_t newMode, int 
     qint64 size = 0;
     if (const int error = stepError(EStep::eWrite, target); error != 0) return discard(error);
     if (const int error = fill(fd, size); error != 0) return discard(error);
+    // A file of such a set starts on its way to the disk at once, so that the owner's one
+    // flush of the set finds most of it there (a hint: its failure changes nothing).
+    if (!sync && (flags & eNoDiskSync) == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (sync)
     {
         if (const int error = stepError(EStep::eFileSync, target); error != 0) return discard(error);

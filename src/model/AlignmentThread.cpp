@@ -42,6 +42,10 @@ void CAlignmentThread::run()
     case eAJ_WRITE_PART:
         m_iResult |= WriteBufferFile(m_pData, m_iPartOffset, m_iPartLength, m_strPath, m_Files, m_pFileSet);
         break;
+    case eAJ_READ_PART:
+        // m_pData is where the part's bytes go.
+        m_iResult = ReadBufferFilePart(m_pData, m_iPartLength, m_strPath, m_Files.compress);
+        break;
     case eAJ_ROTATE_LEFT:
     case eAJ_ROTATE_RIGHT:
     case eAJ_MIRROR:
@@ -184,13 +188,13 @@ int CAlignmentThread::SaveExposure()
                 m_strFailure = SafeFile::reasonText(ENOMEM);
                 return eBufferFileWriteFailed;
             }
-            MP_PackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch);
+            MP_PackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch, m_iGroup);
         }
         result |= write(exposure->m_pFullBuffer, PlaneBytes(width, height, 6), m_strImageFile);
         if (scratch != nullptr)
         {
             // The plane now holds what loading the project gives back.
-            MP_UnpackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch);
+            MP_UnpackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch, m_iGroup);
             MP_Free(scratch);
         }
     }
@@ -218,7 +222,7 @@ int CAlignmentThread::LoadExposure()
                                           PlaneBytes(width, height, 6), m_strImageFile, m_Files);
         if (result != eBufferFileOk) return failed(result, m_strImageFile);
         if (m_Files.compress &&
-            MP_UnpackRGB48Buffer(exposure->m_pFullBuffer, width, height, m_iSaveMode) != MP_SUCCESS)
+            MP_UnpackRGB48Buffer(exposure->m_pFullBuffer, width, height, m_iSaveMode, m_iGroup) != MP_SUCCESS)
         {
             m_strFailure = SafeFile::reasonText(ENOMEM);
             return MP_OUTOFMEMORY;

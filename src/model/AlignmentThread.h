@@ -45,6 +45,7 @@ enum EAlignmentJob : int
     eAJ_SCROLL_FIRST = 31,
     eAJ_SAVE_DATA = 32,
     eAJ_LOAD_DATA = 33,
+    eAJ_READ_PART = 34,
 };
 
 class CAlignmentThread : public QThread
@@ -64,7 +65,7 @@ public:
     std::uint16_t* m_pPreviewA = nullptr;
     std::uint16_t* m_pPreviewB = nullptr;
     std::uint64_t m_iPartOffset = 0; // byte offset of a file part (job 18)
-    std::uint64_t m_iPartLength = 0; // byte length of a file part (job 18)
+    std::uint64_t m_iPartLength = 0; // byte length of a file part (jobs 18, 34)
     int m_iWidth = 0;
     int m_iHeight = 0;
     int m_iPreviewWidth = 0;
@@ -93,14 +94,14 @@ public:
     char* m_pData = nullptr;
     int m_iInterpolation = 0;
     int m_iPass = 0;
-    QString m_strPath; // file of jobs 18, 29, 32, 33
+    QString m_strPath; // file of jobs 18, 29, 32, 33, 34
     // Job 29: the loaded picture (the caller takes it over; null when it could not be
     // loaded, with the reason in m_strFailure) and its preview luminance (-1 unknown).
     FIBITMAP* m_pBitmap = nullptr;
     float m_fLoadedLuminance = -1.0f;
     int m_iBytesPerPixel = 0;
 
-    // Jobs 16 to 18, 32 and 33: how files are written and read, the packing flags of the
+    // Jobs 16 to 18 and 32 to 34: how files are written and read, the packing flags of the
     // image plane (the project's storage mode, jobs 16 and 17), and the set that stages
     // written files (jobs 16, 18 and 32; null writes each buffer on its own).
     SBufferFileOptions m_Files;

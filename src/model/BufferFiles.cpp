@@ -55,23 +55,64 @@ std::uint64_t CompressedBound(std::uint64_t n)
     return n + n / 1000 + (n >> 12) + (n >> 14) + (n >> 25) + 64;
 }
 
-int ReadPart(QFile& file, char* dest, std::uint64_t remaining, bool compressed, std::uint64_t* length)
+// The length a compressed part announces in its first 4 bytes (big-endian), read from
+// the start of the open file; 0 when the file is too short to hold a stream.
+std::uint64_t CompressedPartLength(QFile& file)
 {
+    unsigned char header[4];
+    if (file.size() < 5 || file.read(reinterpret_cast<char*>(header), 4) != 4) return 0;
+    return (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) | (std::uint64_t(header[2]) << 8) |
+           std::uint64_t(header[3]);
+}
+
+// The part files' sizes and their place in the buffer, read from their heads before any
+// bytes are uncompressed, so that the parts can be uncompressed side by side.
+struct SPartPlan
+{
+    QString path;
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0; // bytes of the buffer the part holds
+};
+
+// Reads the head of the part file at path: its length in the buffer (the file's size, or
+// the length a compressed part announces), checked against the remaining bytes of the
+// buffer and against the size of its stream.
+int PlanPart(const QString& path, std::uint64_t remaining, bool compressed, std::uint64_t* length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return eBufferFileMissingPart;
     const qint64 fileSize = file.size();
     if (fileSize <= 0) return eBufferFileDamagedPart;
     if (!compressed)
     {
         if (std::uint64_t(fileSize) > remaining) return eBufferFileTooLong;
-        if (file.read(dest, fileSize) != fileSize) return eBufferFileDamagedPart;
         *length = std::uint64_t(fileSize);
         return eBufferFileOk;
     }
-    unsigned char header[4];
-    if (fileSize < 5 || file.read(reinterpret_cast<char*>(header), 4) != 4) return eBufferFileDamagedPart;
-    const std::uint64_t n = (std::uint64_t(header[0]) << 24) | (std::uint64_t(header[1]) << 16) |
-                            (std::uint64_t(header[2]) << 8) | std::uint64_t(header[3]);
+    const std::uint64_t n = CompressedPartLength(file);
     if (n == 0) return eBufferFileDamagedPart;
     if (n > remaining) return eBufferFileTooLong;
+    if (std::uint64_t(fileSize) - 4 > CompressedBound(n)) return eBufferFileDamagedPart;
+    *length = n;
+    return eBufferFileOk;
+}
+} // namespace
+
+int ReadBufferFilePart(char* dest, std::uint64_t length, const QString& path, bool compressed)
+{
+    if (dest == nullptr || length == 0) return eBufferFileBadSize;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return eBufferFileMissingPart;
+    const qint64 fileSize = file.size();
+    if (!compressed)
+    {
+        // The file may have changed since its head was read: it must still hold exactly
+        // the part's bytes.
+        if (fileSize <= 0 || std::uint64_t(fileSize) != length) return eBufferFileDamagedPart;
+        return file.read(dest, fileSize) == fileSize ? eBufferFileOk : eBufferFileDamagedPart;
+    }
+    const std::uint64_t n = CompressedPartLength(file);
+    if (n == 0 || n != length) return eBufferFileDamagedPart;
     const std::uint64_t streamBytes = std::uint64_t(fileSize) - 4;
     if (streamBytes > CompressedBound(n)) return eBufferFileDamagedPart;
     const QByteArray stream = file.read(qint64(streamBytes));
@@ -82,10 +123,8 @@ int ReadPart(QFile& file, char* dest, std::uint64_t remaining, bool compressed, 
                    uLong(streamBytes)) != Z_OK ||
         written != n)
         return eBufferFileDamagedPart;
-    *length = n;
     return eBufferFileOk;
 }
-} // namespace
 
 SBufferFileOptions SBufferFileOptions::Current()
 {
@@ -273,17 +312,47 @@ int WriteBufferFileMT(const char* data, std::uint64_t size, const QString& path,
 int ReadBufferFile(char* dest, std::uint64_t size, const QString& path, const SBufferFileOptions& options)
 {
     if (dest == nullptr || size == 0) return eBufferFileBadSize;
-    std::uint64_t offset = 0;
-    // Every part holds at least one byte, so the loop ends after at most size parts; it
-    // stops at the first part that is not there.
-    for (int i = 0; offset < size; ++i)
+    // The heads first: where each part goes. Every part holds at least one byte, so the
+    // loop ends after at most size parts; it stops at the first part that is missing,
+    // damaged or too long.
+    QVector<SPartPlan> parts;
+    int planned = eBufferFileOk;
+    for (std::uint64_t offset = 0; offset < size;)
     {
-        QFile file(BufferFilePartName(path, i));
-        if (!file.open(QIODevice::ReadOnly)) return eBufferFileMissingPart;
-        std::uint64_t length = 0;
-        const int result = ReadPart(file, dest + offset, size - offset, options.compress, &length);
-        if (result != eBufferFileOk) return result;
-        offset += length;
+        SPartPlan part;
+        part.path = BufferFilePartName(path, int(parts.size()));
+        part.offset = offset;
+        planned = PlanPart(part.path, size - offset, options.compress, &part.length);
+        if (planned != eBufferFileOk) break;
+        parts.append(part);
+        offset += part.length;
     }
-    return eBufferFileOk;
+    // Then the parts' bytes, side by side when the parts were written so; the first
+    // problem in part order is the result.
+    QVector<int> results(parts.size(), eBufferFileOk);
+    if (options.multithreaded && parts.size() > 1)
+    {
+        CAlignmentThreadPool pool(std::max(1, options.threads));
+        for (const SPartPlan& part : std::as_const(parts))
+        {
+            CAlignmentThread* job = pool.AddJob(eAJ_READ_PART);
+            job->m_pData = dest + part.offset;
+            job->m_iPartLength = part.length;
+            job->m_strPath = part.path;
+            job->m_Files = options;
+        }
+        pool.Run();
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            results[i] = pool.m_vJobs[i]->m_iResult;
+    }
+    else
+        for (qsizetype i = 0; i < parts.size(); ++i)
+        {
+            results[i] =
+                ReadBufferFilePart(dest + parts[i].offset, parts[i].length, parts[i].path, options.compress);
+            if (results[i] != eBufferFileOk) break;
+        }
+    for (const int result : std::as_const(results))
+        if (result != eBufferFileOk) return result;
+    return planned;
 }

@@ -99,9 +99,16 @@ int WriteBufferFileMT(const char* data, std::uint64_t size, const QString& path,
                       const SBufferFileOptions& options);
 
 // Reads a buffer of size bytes back from its part files, however many parts it was
-// written in. eBufferFileOk, or the first problem found; the bytes of the parts read
-// before it stay in dest, nothing is written past dest + size.
+// written in: the parts' heads one after another, then their bytes, with
+// options.multithreaded options.threads parts at once by worker jobs. eBufferFileOk, or
+// the first problem found in part order; the bytes of the parts before it stay in dest,
+// nothing is written past dest + size.
 int ReadBufferFile(char* dest, std::uint64_t size, const QString& path, const SBufferFileOptions& options);
+
+// Reads one part file that holds length bytes of a buffer into dest (uncompressing it
+// with compressed): eBufferFileOk, eBufferFileMissingPart or eBufferFileDamagedPart (also
+// when the part holds another length).
+int ReadBufferFilePart(char* dest, std::uint64_t length, const QString& path, bool compressed);
 
 // The name of part index of the buffer at path.
 QString BufferFilePartName(const QString& path, int index);

@@ -124,6 +124,8 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
             job->m_Files = options;
             job->m_iSaveMode = saveMode;
             job->m_pFileSet = &files;
+            // The packing of each image runs in row bands of a task group of its own.
+            job->m_iGroup = i + 1;
             progressSendMessage(9,
                                 CExposureSeriesText::tr("Belichtungsreihenbild wird komprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(count),
@@ -290,6 +292,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
             job->m_strMaskFile = MaskFile(dataFolder, i);
             job->m_Files = options;
             job->m_iSaveMode = sizes.saveMode;
+            job->m_iGroup = i + 1;
             progressSendMessage(10,
                                 CExposureSeriesText::tr("Belichtungsreihenbild wird dekomprimiert") +
                                     QString(" ... %1/%2").arg(i + 1).arg(sizes.stated),

@@ -30,6 +30,9 @@ PPMaskBlend PPCurrentMaskBlend();
 
 namespace
 {
+// The engine's random seed at start: every run of the pipeline starts from it.
+constexpr std::int32_t kPipelineStartSeed = 0x7F3DCB49;
+
 void printRule(bool on, const char* title)
 {
     if (!on) return;
@@ -200,6 +203,9 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     const int savedPanorama = MP_UI_GetPanoramaMode();
     if (run.width < 500 || run.height < 500) MP_UI_SetPanoramaMode(0);
     const double timer = MP_TimerStart();
+    // Operators that draw from the engine's generator (added grain) see the same numbers
+    // in every run, in the window and in a batch alike, whatever ran before.
+    MP_SetRandomSeed(kPipelineStartSeed);
 
     for (const SOperator& op : std::as_const(m_vecOperators))
         if (op.bActive && MP_kernelNeedsOriginal(op.strKernel.toLatin1().constData()))

@@ -4,6 +4,9 @@
 #include "PictureTestSupport.h"
 
 #include "app/BatchCommandLine.h"
+#include "batch/BatchFiles.h"
+#include "model/OperatorRecords.h"
+#include "postprocessing/PostProcessing.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,8 +98,8 @@ TEST(BatchCommandLine, ArgumentsAndOutputNames)
 
     // The base name and the chosen extension; a base name two sources share keeps the
     // source's extension too, so that neither result replaces the other.
-    EXPECT_EQ(BatchCommandLine::outputTitles({"/p/b1_coffee.jpg", "/p/IMG_0001.CR2", "/p/x/c.tif",
-                                              "/p/y/C.png", "/p/d.e.jpg", "/p/plain"}),
+    EXPECT_EQ(BatchOutputTitles({"/p/b1_coffee.jpg", "/p/IMG_0001.CR2", "/p/x/c.tif", "/p/y/C.png",
+                                 "/p/d.e.jpg", "/p/plain"}),
               QStringList({"b1_coffee", "IMG_0001", "c_tif", "C_png", "d.e", "plain"}));
 }
 
@@ -153,27 +156,66 @@ TEST(BatchCommandLine, TwentyPicturesGiveALineEachAndASummaryInTheUsersLanguage)
     EXPECT_TRUE(QFileInfo(broken.filePath("good.png")).size() > 0);
 }
 
-// A folder spread over two runs (as over two machines) gives the bytes of one run.
+// A folder spread over two runs (as over two machines) gives the bytes of one run, with
+// the automatic denoise and with a preset whose added grain draws from the engine's random
+// numbers (a result must not depend on the file's place in the run).
 TEST(BatchCommandLine, TwoHalvesOfAFolderGiveTheBytesOfTheWhole)
 {
-    QTemporaryDir home, whole, first, second, together, apart;
+    QTemporaryDir home, whole, first, second, presets;
     const char* const names[] = {"a.tif", "b.tif", "c.tif", "d.tif"};
     for (int i = 0; i < 4; ++i)
     {
         PictureTest::WriteNoisyPicture(whole.filePath(names[i]), 200, 150, unsigned(11 + i));
         ASSERT_TRUE(QFile::copy(whole.filePath(names[i]), (i < 2 ? first : second).filePath(names[i])));
     }
-    for (const QStringList& arguments :
-         {QStringList{whole.path(), together.path()}, QStringList{first.path(), apart.path()},
-          QStringList{second.path(), apart.path()}})
+    // Added grain: strength 0.5, no smoothing, a flat mask curve, normal layer at 100 %.
+    const QString grainPreset = presets.filePath("Korn.ini");
     {
-        const SCliBatchRun run =
-            runCliBatch(arguments + QStringList{"-Format", "tif"}, home.path(), "C.UTF-8");
-        ASSERT_EQ(run.exitCode, 0) << run.out.constData() << run.err.constData();
+        CPostProcessing preset;
+        preset.m_strDisplayName = "Korn";
+        SOperator grain;
+        grain.setKernel("MP_calcPixelAddGrain");
+        const std::pair<int, std::vector<float>> rows[] = {
+            {eSLIDER, {0.5f}},
+            {eSLIDER, {0.0f}},
+            {eSPLINE, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1}},
+            {eCOMBO, {0, 100}},
+            {eGEO, {}}};
+        for (const auto& [kind, values] : rows)
+        {
+            SParameter row;
+            row.eType = kind;
+            std::copy(values.begin(), values.end(), row.pfValues);
+            grain.parameters.append(row);
+        }
+        preset.m_vecOperators = {grain};
+        ASSERT_TRUE(preset.savePresetTo(grainPreset, true));
     }
-    const std::map<QString, QByteArray> one = cliBatchResults(together.path());
-    ASSERT_EQ(one.size(), 4u);
-    for (const auto& [name, bytes] : one)
-        EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
-    EXPECT_TRUE(one == cliBatchResults(apart.path()));
+    for (const QStringList& options :
+         {QStringList{"-Format", "tif"}, QStringList{"-Preset", grainPreset, "-Format", "tif"}})
+    {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QTemporaryDir together, apart;
+        for (const QStringList& arguments :
+             {QStringList{whole.path(), together.path()}, QStringList{first.path(), apart.path()},
+              QStringList{second.path(), apart.path()}})
+        {
+            const SCliBatchRun run = runCliBatch(arguments + options, home.path(), "C.UTF-8");
+            ASSERT_EQ(run.exitCode, 0) << run.out.constData() << run.err.constData();
+        }
+        const std::map<QString, QByteArray> one = cliBatchResults(together.path());
+        ASSERT_EQ(one.size(), 4u);
+        for (const auto& [name, bytes] : one)
+            EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(one == cliBatchResults(apart.path()));
+        if (options.contains("-Preset"))
+        {
+            // The preset ran: its result is not the automatic denoise's.
+            QTemporaryDir plain;
+            const SCliBatchRun run =
+                runCliBatch({first.path(), plain.path(), "-Format", "tif"}, home.path(), "C.UTF-8");
+            ASSERT_EQ(run.exitCode, 0) << run.out.constData();
+            EXPECT_NE(cliBatchBytes(plain.filePath("a.tif")), one.at("a.tif"));
+        }
+    }
 }

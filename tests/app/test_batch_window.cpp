@@ -285,7 +285,7 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     HDRPresetGroupBox* tile = g_pPresetsDock->findPresetByTitle(presetTitle);
     ASSERT_NE(tile, nullptr);
     // A result of the same name is kept.
-    QFile existing(target.filePath("a_tif.tif"));
+    QFile existing(target.filePath("a.tif"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep");
     existing.close();
@@ -306,10 +306,10 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     EXPECT_TRUE(batch->seriesWidgets().isEmpty());
     EXPECT_TRUE(batch->m_pSourceEdit->text().isEmpty());
 
-    QFile kept(target.filePath("a_tif.tif"));
+    QFile kept(target.filePath("a.tif"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
-    for (const auto& [input, output] : {std::pair{"a.tif", "a_tif_0.tif"}, std::pair{"b.tif", "b_tif.tif"}})
+    for (const auto& [input, output] : {std::pair{"a.tif", "a_0.tif"}, std::pair{"b.tif", "b.tif"}})
     {
         SCOPED_TRACE(output);
         int w = 0, h = 0;
@@ -324,7 +324,7 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     batch->reject();
 
     // The command line's batch, with no display, writes the same files.
-    const QByteArray windowResult = readAll(target.filePath("b_tif.tif"));
+    const QByteArray windowResult = readAll(target.filePath("b.tif"));
     QTemporaryDir lineTarget;
     QByteArray output;
     ASSERT_EQ(runBatchCommand({source.path(), lineTarget.path(), "-Preset", presetTitle, "-Format", ".tif"},
@@ -333,7 +333,7 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
         << output.constData();
     // Its results keep the sources' base names.
     EXPECT_EQ(readAll(lineTarget.filePath("b.tif")), windowResult);
-    EXPECT_EQ(readAll(lineTarget.filePath("a.tif")), readAll(target.filePath("a_tif_0.tif")));
+    EXPECT_EQ(readAll(lineTarget.filePath("a.tif")), readAll(target.filePath("a_0.tif")));
     EXPECT_FALSE(QFile::exists(AppPaths::userFolder() + "batchsaveformat.ini") &&
                  QSettings(AppPaths::userFolder() + "batchsaveformat.ini", QSettings::IniFormat)
                          .value("saveformat_pp")
@@ -485,7 +485,7 @@ TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentSeriesAndAScannedFolderAsSeen)
     const QStringList written = QDir(target.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(written.isEmpty());
     EXPECT_LT(written.size(), 3);
-    EXPECT_EQ(written.first(), QStringLiteral("a_tif.jpg")); // the default format
+    EXPECT_EQ(written.first(), QStringLiteral("a.jpg")); // the default format
     // Closing during a run would wait for it: the window is back in its reset state now.
     EXPECT_TRUE(batch->seriesWidgets().isEmpty());
     batch->reject();
@@ -518,7 +518,7 @@ TEST_F(BatchWindowTest, RunEndsWithASummaryOfWrittenAndFailedFiles)
     batch->m_pStartButton->click();
     ASSERT_TRUE(batch->waitUntilIdle(300000));
     const QStringList written = QDir(target.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(written, QStringList({"a_tif.jpg", "b_tif.jpg"}));
+    EXPECT_EQ(written, QStringList({"a.jpg", "b.jpg"}));
     // Ready for the next run, and the status line tells how this one went.
     EXPECT_TRUE(batch->m_pSourceEdit->text().isEmpty());
     EXPECT_EQ(batch->m_pStatusLabel->text(),

@@ -364,6 +364,66 @@ TEST(Projects, UndoPointsTimelineAndTakingThemBack)
     MP_UI_SetProjectChanged(1);
 }
 
+// A point older than the one shown is deleted in the timeline: the later points move down
+// by one, and the keys still go from the shown point to its neighbours.
+TEST(Projects, DeletingAnOlderPointKeepsTheKeysOnTheShownPoint)
+{
+    SOpenPhoto f;
+    HDRMainWindow& window = *f.window;
+    HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
+    ASSERT_NE(timeline, nullptr);
+    int chosen[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        f.choosePreset(i);
+        chosen[i] = chosenPreset();
+        window.setUndoAct->trigger();
+    }
+    ASSERT_EQ(window.undoLevel(), 3);
+    ASSERT_EQ(timeline->entryCount(), 4);
+    for (int i = 1; i < 4; ++i)
+        ASSERT_NE(chosen[i], chosen[i - 1]);
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers)
+    { QTest::keyClick(&window, k, modifiers); };
+    // Back to the third point; the first goes with its delete button in the timeline.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(chosenPreset(), chosen[2]);
+    ASSERT_EQ(timeline->entryCount(), 4);
+    QString question;
+    AnswerNextMessageBox(question, [](HDRMessageBox* box) { box->yesButton()->click(); });
+    timeline->deleteButtons()[0]->click();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(window.undoLevel(), 2);
+    EXPECT_EQ(timeline->entryCount(), 3);
+    EXPECT_TRUE(window.redoUndoAct->isEnabled());
+    // The question took the focus: the keys go to the main window again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // Forward: the point after the shown one, then nothing further.
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[3]);
+    EXPECT_FALSE(window.redoUndoAct->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(chosenPreset(), chosen[3]);
+    // Back: the shown point's older neighbours, down to the oldest left.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[2]);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[1]);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[1]);
+    // And forward again from there.
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(chosenPreset(), chosen[2]);
+    EXPECT_EQ(window.undoLevel(), 2);
+    window.hide();
+}
+
 TEST(Projects, RecoveryProjectAfterAFatalError)
 {
     std::vector<std::uint16_t> plane;

@@ -3,6 +3,7 @@
 #include "ModelTestSupport.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_State.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,46 @@ TEST(BufferPacking, WithoutScratchTheImageStaysAsItWas)
         EXPECT_EQ(MP_UnpackRGB48Buffer(image.data(), 32, 32, flags), MP_OUTOFMEMORY);
     }
     EXPECT_EQ(image, original);
+}
+
+// The packing in row bands of a task group gives the bytes of the packing on the calling
+// thread, and both give the bytes earlier versions stored (projects stay readable both
+// ways): an image with samples right of and below the full blocks.
+TEST(BufferPacking, BandsGiveTheBytesOfOneThreadAndOfEarlierVersions)
+{
+    struct SCase
+    {
+        int flags;
+        std::uint64_t packed, unpacked; // FNV-1a of the bytes, low byte first
+    };
+    const SCase cases[] = {
+        {1, 0x223e050c77b54c07ull, 0x598513ebf8513c09ull}, {2, 0x246a43416834bfc1ull, 0xfdf0e2711a386941ull},
+        {3, 0x05eaf7b4cf10e63full, 0xfdf0e2711a386941ull}, {4, 0x5f78d928efabd7a4ull, 0x8e3d2688336365eaull},
+        {8, 0x5788f59d334ba0c0ull, 0x8e3d2688336365eaull}, {11, 0xa64026845d1f7f15ull, 0xdc82df8f6324866bull},
+    };
+    const auto fnv = [](const std::vector<std::uint16_t>& samples)
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const std::uint16_t s : samples)
+        {
+            h = (h ^ (s & 0xFF)) * 1099511628211ull;
+            h = (h ^ (s >> 8)) * 1099511628211ull;
+        }
+        return h;
+    };
+    const int width = 37, height = 29;
+    const int threads = MP_thread_count;
+    MP_thread_count = 5;
+    for (const SCase& c : cases)
+        for (const int group : {-1, 3})
+        {
+            SCOPED_TRACE(testing::Message() << c.flags << " group " << group);
+            std::vector<std::uint16_t> image = Noise(width, height, 7);
+            std::vector<std::uint16_t> scratch(image.size());
+            MP_PackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
+            EXPECT_EQ(fnv(image), c.packed);
+            MP_UnpackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
+            EXPECT_EQ(fnv(image), c.unpacked);
+        }
+    MP_thread_count = threads;
 }

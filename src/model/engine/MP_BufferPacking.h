@@ -16,12 +16,15 @@
 // Pack or unpack in place; unpacking needs the flags of the packing. Both take their
 // one scratch copy (width x height x 6 bytes) before touching the image:
 // MP_OUTOFMEMORY when it cannot be had (the image is unchanged), MP_ZEROPOINTER for a
-// null image, else MP_SUCCESS.
-int MP_PackRGB48Buffer(std::uint16_t* image, int width, int height, int flags);
-int MP_UnpackRGB48Buffer(std::uint16_t* image, int width, int height, int flags);
+// null image, else MP_SUCCESS. With a task group of 0 ... 31 the steps run in row bands
+// of that group (MP_RunRowBands), else on the calling thread; the bytes are the same.
+int MP_PackRGB48Buffer(std::uint16_t* image, int width, int height, int flags, int group = -1);
+int MP_UnpackRGB48Buffer(std::uint16_t* image, int width, int height, int flags, int group = -1);
 // The same with a scratch of at least width x height x 3 samples that the caller holds.
-void MP_PackRGB48BufferWith(std::uint16_t* image, int width, int height, int flags, std::uint16_t* scratch);
-void MP_UnpackRGB48BufferWith(std::uint16_t* image, int width, int height, int flags, std::uint16_t* scratch);
+void MP_PackRGB48BufferWith(std::uint16_t* image, int width, int height, int flags, std::uint16_t* scratch,
+                            int group = -1);
+void MP_UnpackRGB48BufferWith(std::uint16_t* image, int width, int height, int flags, std::uint16_t* scratch,
+                              int group = -1);
 
 // Every full 8x8 block of a 16-bit plane into stored coefficients at the same positions
 // of dst, and back; other positions of dst are not written. src may be dst.
