@@ -2,7 +2,8 @@
 // 12-megapixel image, run by name in place as the pipeline runs them, on 1 band
 // thread and on all of them. Reports megapixels per second. One more row runs the
 // luminance filter again and again on a cut-out of the size a preset's tile preview
-// filters, where what a run costs besides its filtering shows.
+// filters, where what a run costs besides its filtering shows, and rows on a 208 x 208
+// cut-out on 1 thread and on all of them.
 
 #include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
@@ -124,6 +125,48 @@ void BM_DeNoiseLumHDTile(benchmark::State& state)
 }
 BENCHMARK(BM_DeNoiseLumHDTile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One kernel run on a 208 x 208 cut-out, the size the automatic search filters its noise
+// rectangles at, run after run with the same controls: what a run costs besides its filtering.
+void runCutOut(benchmark::State& state, const char* name, float quality, bool allThreads)
+{
+    if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
+    const int savedThreads = MP_thread_count;
+    MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    constexpr int kSide = 208;
+    std::vector<std::uint16_t> cut(static_cast<std::size_t>(kSide) * kSide * 3);
+    for (int y = 0; y < kSide; ++y)
+        std::memcpy(&cut[static_cast<std::size_t>(y) * kSide * 3],
+                    &noisyImage()[static_cast<std::size_t>(y + 1400) * kWidth * 3 + 1900 * 3],
+                    static_cast<std::size_t>(kSide) * 3 * sizeof(std::uint16_t));
+    std::vector<std::uint16_t> out(cut.size());
+    MP_Params P;
+    for (auto _ : state)
+    {
+        setNlmParams(P, quality, 0);
+        if (MP_TestRunKernel(name, kSide, kSide, cut.data(), out.data(), &P) != MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+    }
+    state.counters["threads"] = MP_thread_count;
+    MP_thread_count = savedThreads;
+}
+
+#define NLM_CUT_OUT_BENCH(label, name, quality)                                                              \
+    BENCHMARK_CAPTURE(runCutOut, label##_208_1thread, name, quality, false)                                  \
+        ->Unit(benchmark::kMicrosecond)                                                                      \
+        ->UseRealTime()                                                                                      \
+        ->Repetitions(5)                                                                                     \
+        ->ReportAggregatesOnly(true);                                                                        \
+    BENCHMARK_CAPTURE(runCutOut, label##_208_allthreads, name, quality, true)                                \
+        ->Unit(benchmark::kMicrosecond)                                                                      \
+        ->UseRealTime()                                                                                      \
+        ->Repetitions(5)                                                                                     \
+        ->ReportAggregatesOnly(true)
+
+NLM_CUT_OUT_BENCH(DeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.223f);
+NLM_CUT_OUT_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f);
+#undef NLM_CUT_OUT_BENCH
+
 #define NLM_BENCH(label, name, quality, shift)                                                               \
     BENCHMARK_CAPTURE(runKernel, label##_1thread, name, quality, shift, false)                               \
         ->Unit(benchmark::kMillisecond)                                                                      \
@@ -147,5 +190,6 @@ NLM_BENCH(DeNoiseLumU2HD, MP_Kernel::DeNoiseLumU2HD, 0.195f, 0);
 NLM_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f, 0);
 NLM_BENCH(DeNoiseUHD, MP_Kernel::DeNoiseUHD, 0.5f, 0);
 NLM_BENCH(DeNoiseU2HD, MP_Kernel::DeNoiseU2HD, 0.195f, 0);
+#undef NLM_BENCH
 
 } // namespace

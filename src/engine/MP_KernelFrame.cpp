@@ -194,8 +194,9 @@ int MP_FrameSliderRadius(float value, const MP_Params* params)
     return r >= float(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(r);
 }
 
-void MP_FrameRunRadialWeightPass(int radius, float scale, const MP_Params* params)
+std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float scale,
+                                                              const MP_Params* params)
 {
     const int reach = std::clamp(std::max<int>(radius, params->lx_max), 0, MP_MAX_KERNEL_HEIGHT);
-    MP_runRadialWeightPass(reach, reach, scale);
+    return MP_radialWeights(reach, reach, scale);
 }

@@ -2,7 +2,7 @@
 // What every operator driver shares (tone, detail, colour, art, paint, structure and
 // nature families): the common part of the job record, the layer row, the sample
 // conversion of the family, the table, single and row passes with their progress
-// reports, the radial weight pass and the per-pixel layer and geometry blend.
+// reports, the run's radial weight table and the per-pixel layer and geometry blend.
 //
 // A driver reads its rows of the parameter block, prepares its geometry row, takes its
 // work planes (before it writes anything), fills its job record (one static instance
@@ -14,9 +14,11 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/MP_WorkBuffer.h"
 
 #include <cstdint>
+#include <memory>
 
 // ---- Samples -------------------------------------------------------------------------
 // How a family turns a 16-bit sample into a float: the art families divide by 65535,
@@ -79,6 +81,12 @@ struct MP_MT_BandJob
     const std::uint16_t* maskPlane = nullptr; // second plane (a detail mask, a smoothed plane)
     const std::uint16_t* guide = nullptr;    // guide image (RGB16) or null
     const float* masking = nullptr;          // the run's "Maskierung" table, when it takes one
+    // The run's weight tables (MP_WeightTables.h), for a kernel that weighs a neighbourhood:
+    // spatial weights, luminance-difference weights indexed l - l0 and their power curve.
+    // The driver holds the tables while its passes run.
+    const MP_RadialWeights* radial = nullptr;
+    const float* range = nullptr;
+    const float* rangePower = nullptr;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -182,11 +190,13 @@ const float* MP_FrameMaskingTable(int row, MP_Params* params, const MP_CurveTabl
 // 0..500 (the reach of every table indexed by offsets).
 int MP_FrameSliderRadius(float value, const MP_Params* params);
 
-// The radial weight table (the denoise family's g_afRadialWeightLUT) for a neighbourhood of
-// radius `radius` with scale q: entry (dx, dy) = exp table at min(trunc(q (dx² + dy²)), 65535).
-// It is filled over the whole footprint the kernel can read, rows and columns up to the larger
-// of the radius and the block's lx_max (at most 500), so no entry of an earlier kernel is read.
-void MP_FrameRunRadialWeightPass(int radius, float scale, const MP_Params* params);
+// The run's radial weight table (MP_WeightTables.h) for a neighbourhood of radius `radius` with
+// scale q: entry (dx, dy) = exp table at min(trunc(q (dx² + dy²)), 65535). It covers the whole
+// footprint the kernel can read, rows and columns up to the larger of the radius and the
+// block's lx_max (at most 500). Kept for the next run with the same reach and scale; null when
+// the memory could not be had.
+std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float scale,
+                                                              const MP_Params* params);
 
 // The column c of a 360° panorama of the given width (any c).
 inline int MP_FrameWrapColumn(int c, int width)

@@ -231,10 +231,6 @@ inline void expectRobust(const SKernelCase& c)
 // What another kernel may leave in the shared tables: a run must not depend on it.
 inline void scribbleSharedTables()
 {
-    for (float& w : g_afRadialWeightLUT)
-        w = 3.0f;
-    for (int i = -65535; i <= 65535; ++i)
-        g_afLumDiffWeightSymLUT[i] = 0.5f;
     for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
         g_afMaskingLUT[i] = 0.25f;
 }

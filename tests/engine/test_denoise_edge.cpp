@@ -6,7 +6,9 @@
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -27,70 +29,111 @@ protected:
         const double v = static_cast<double>(f * static_cast<float>(dx * dx + dy * dy));
         return g_afExpLUT[v >= 65535.0 ? 65535 : static_cast<int>(v)];
     }
-    static void poison() { std::fill(std::begin(g_afRadialWeightLUT), std::end(g_afRadialWeightLUT), -1.0f); }
 };
 
-TEST_F(RadialWeightTable, FillsEveryRowOnceWithTheQuantisedGaussian)
+TEST_F(RadialWeightTable, HoldsTheQuantisedGaussianOverItsRowsAndColumns)
 {
     struct Case
     {
-        int rows, columns, threads;
+        int rows, columns;
     };
-    for (const Case c : {Case{3, 3, 7}, Case{3, 5, 32}, Case{40, 45, 3}, Case{1, 1, 1}})
+    for (const Case c : {Case{3, 3}, Case{3, 5}, Case{40, 45}, Case{1, 1}, Case{0, 2}})
     {
-        poison();
-        MP_thread_count = c.threads;
-        const float f = MP_radialWeightFactor(c.rows);
-        MP_runRadialWeightPass(c.rows, c.columns, f);
-        for (int dy = -c.rows - 1; dy <= c.rows + 1; ++dy)
-        {
-            for (int dx = -c.columns - 1; dx <= c.columns + 1; ++dx)
-            {
-                const bool inside = std::abs(dy) <= c.rows && std::abs(dx) <= c.columns;
-                ASSERT_EQ(MP_radialWeight(dx, dy), inside ? expected(f, dx, dy) : -1.0f)
+        const float f = MP_radialWeightFactor(std::max(c.rows, 1));
+        const std::shared_ptr<const MP_RadialWeights> table = MP_radialWeights(c.rows, c.columns, f);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->rows(), c.rows);
+        EXPECT_EQ(table->columns(), c.columns);
+        for (int dy = -c.rows; dy <= c.rows; ++dy)
+            for (int dx = -c.columns; dx <= c.columns; ++dx)
+                ASSERT_EQ(table->at(dx, dy), expected(f, dx, dy))
                     << "rows " << c.rows << " columns " << c.columns << " at " << dx << "," << dy;
-            }
-        }
     }
 }
 
 TEST_F(RadialWeightTable, GaussianOfTwiceTheSquaredRadiusFloorsAtExpMinusOne)
 {
     const int k = 10;
-    MP_runRadialWeightPass(k, 2 * k, MP_radialWeightFactor(k));
-    EXPECT_FLOAT_EQ(MP_radialWeight(0, 0), 1.0f);
-    EXPECT_NEAR(MP_radialWeight(k, 0), std::exp(-0.5), 1e-4);
-    EXPECT_NEAR(MP_radialWeight(6, 8), std::exp(-0.5), 1e-4);
-    EXPECT_NEAR(MP_radialWeight(k + 1, k), std::exp(-1.0), 1e-6);
-    EXPECT_EQ(MP_radialWeight(2 * k, k), MP_radialWeight(k + 1, k));
+    const std::shared_ptr<const MP_RadialWeights> table =
+        MP_radialWeights(k, 2 * k, MP_radialWeightFactor(k));
+    ASSERT_TRUE(table);
+    EXPECT_FLOAT_EQ(table->at(0, 0), 1.0f);
+    EXPECT_NEAR(table->at(k, 0), std::exp(-0.5), 1e-4);
+    EXPECT_NEAR(table->at(6, 8), std::exp(-0.5), 1e-4);
+    EXPECT_NEAR(table->at(k + 1, k), std::exp(-1.0), 1e-6);
+    EXPECT_EQ(table->at(2 * k, k), table->at(k + 1, k));
 }
 
 TEST_F(RadialWeightTable, LimitsStayInsideTheTable)
 {
-    poison();
     // Radius 1 makes f x (dx² + dy²) far larger than an int; requests above 500 are cut.
-    MP_runRadialWeightPass(900, 900, MP_radialWeightFactor(1));
-    EXPECT_EQ(MP_radialWeight(0, 0), 1.0f);
-    EXPECT_EQ(MP_radialWeight(500, 500), g_afExpLUT[65535]);
-    EXPECT_EQ(MP_radialWeight(-500, -500), g_afExpLUT[65535]);
+    const std::shared_ptr<const MP_RadialWeights> table =
+        MP_radialWeights(900, 900, MP_radialWeightFactor(1));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), MP_RADIAL_REACH);
+    EXPECT_EQ(table->columns(), MP_RADIAL_REACH);
+    EXPECT_EQ(table->at(0, 0), 1.0f);
+    EXPECT_EQ(table->at(500, 500), g_afExpLUT[65535]);
+    EXPECT_EQ(table->at(-500, -500), g_afExpLUT[65535]);
 }
 
 // A kernel whose row half-widths reach beyond its radius still finds every window
-// offset in the table: the runner's shape for radius 13 is 13 wide at row 0, the
-// loop-step rule makes the radius 12.
+// offset in its table: the runner's shape for radius 13 is 13 wide at row 0, the
+// loop-step rule makes the radius 12. The run's table holds exactly the rows and
+// columns it asked for (a read beyond them is one the sanitizer reports), in the
+// plain and in the blending pass.
 TEST_F(RadialWeightTable, CoversTheWholeWindowFootprint)
 {
-    poison();
     MP_Params p = callerBlock();
     sliderControls(13.0f / 250.0f, 0.5f)(p);
     const EdgeImage src = noisyPicture(40, 30, 30000, 3000);
     EdgeImage dst = src;
     ASSERT_EQ(run(MP_Kernel::ColorClouds, src, dst, p), MP_SUCCESS);
-    const float f = MP_radialWeightFactor(12);
-    EXPECT_EQ(MP_radialWeight(13, 0), expected(f, 13, 0));
-    EXPECT_EQ(MP_radialWeight(-13, 0), expected(f, -13, 0));
-    EXPECT_EQ(MP_radialWeight(0, 12), expected(f, 0, 12));
-    EXPECT_EQ(MP_radialWeight(0, 13), -1.0f);
+    setLayer(p, 3, 0, 50.0f);
+    EdgeImage blended = src;
+    ASSERT_EQ(run(MP_Kernel::ColorClouds, src, blended, p), MP_SUCCESS);
+    EXPECT_NE(dst.samples, src.samples);
+}
+
+// Weight tables are kept for the parameters that shape them: the same parameters give the
+// same table, others another one, and a table a run still holds stays whole when the cache
+// has let it go for others.
+TEST_F(RadialWeightTable, SameParametersShareOneTableThatOutlivesTheCache)
+{
+    const float f = MP_radialWeightFactor(4);
+    const std::shared_ptr<const MP_RadialWeights> held = MP_radialWeights(4, 6, f);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(MP_radialWeights(4, 6, f), held);
+    EXPECT_NE(MP_radialWeights(4, 7, f), held);
+    EXPECT_NE(MP_radialWeights(4, 6, MP_radialWeightFactor(5)), held);
+    for (int k = 1; k <= 20; ++k)
+        ASSERT_TRUE(MP_radialWeights(k, k, MP_radialWeightFactor(k)));
+    const std::shared_ptr<const MP_RadialWeights> again = MP_radialWeights(4, 6, f);
+    EXPECT_EQ(again->at(-6, 4), held->at(-6, 4));
+    EXPECT_EQ(held->at(6, -4), expected(f, 6, -4));
+
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.05f, true, 0.7f);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(MP_lumDiffWeights(0.05f, true, 0.7f), range);
+    EXPECT_NE(MP_lumDiffWeights(0.05f, true, 0.6f), range);
+    EXPECT_EQ(MP_lumDiffWeights(0.05f, false, 0.3f), MP_lumDiffWeights(0.05f, false, 0.9f));
+    EXPECT_EQ(MP_lumDiffWeights(0.05f, false, 0.3f)->power, nullptr);
+}
+
+// The luminance-difference weights: 1 / (|d| / 65535 + epsilon), the same for d and -d, and
+// the power curve (|d| / 65535)^exponent.
+TEST_F(RadialWeightTable, LuminanceDifferenceWeightsAreSymmetric)
+{
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.001f, true, 0.5f);
+    ASSERT_TRUE(range);
+    for (const int d : {0, 1, 77, 32768, 65535})
+    {
+        const float x = static_cast<float>(static_cast<double>(d) * (1.0 / 65535.0));
+        EXPECT_EQ(range->weight[d], 1.0f / (x + 0.001f)) << d;
+        EXPECT_EQ(range->weight[-d], range->weight[d]) << d;
+        EXPECT_EQ(range->power[d], std::pow(x, 0.5f)) << d;
+        EXPECT_EQ(range->power[-d], range->power[d]) << d;
+    }
 }
 
 // ---- Every kernel of the scheme -------------------------------------------------------------
@@ -334,6 +377,11 @@ TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
     MP_Params p = callerBlock();
     sliderControls(0.0f, 0.5f)(p);
     const EdgeImage out = result(MP_Kernel::DeNoiseVariance, src, p);
+    // The tables of the run: radius 1 and the strength's exponent.
+    const float exponent = MP_controlsOf(&p)[MP_Controls::DeNoiseVariance::strength] * 0.999f + 0.001f;
+    const std::shared_ptr<const MP_RadialWeights> radial = MP_radialWeights(1, 1, MP_radialWeightFactor(1));
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.05f, true, exponent);
+    ASSERT_TRUE(radial && range);
     auto plane = [&](int x, int y)
     {
         const int w[3] = {static_cast<int>(p.lumr * 16384.0f), static_cast<int>(p.lumg * 16384.0f),
@@ -352,9 +400,9 @@ TEST_F(EdgeKernelTest, VarianceWindowIsCutAtTheBorder)
                 {
                     if (x + dx < 0 || x + dx >= src.width || y + dy < 0 || y + dy >= src.height) continue;
                     const int d = plane(x + dx, y + dy) - lc;
-                    const double w = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[d];
+                    const double w = radial->at(dx, dy) * range->weight[d];
                     sw += w;
-                    sp += w * g_afLumDiffPowSymLUT[d];
+                    sp += w * range->power[d];
                     for (int c = 0; c < 3; ++c)
                         sc[c] += w * src.at(x + dx, y + dy, c);
                 }

@@ -581,6 +581,12 @@ TEST_F(ColourKernels, ColourDenoiseTilesHandEveryPixelToOneEndOnce)
         job->plane = plane.data();
         job->result = result.data();
         job->params = &params;
+        const std::shared_ptr<const MP_RadialWeights> radial =
+            MP_radialWeights(c.radius, std::max(c.radius, c.reach), MP_radialWeightFactor(c.radius));
+        const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.001f, false, 0.0f);
+        ASSERT_TRUE(radial && range);
+        job->radial = radial.get();
+        job->range = range->weight;
         g_colourTileVisits = {c.w, std::vector<int>(n), std::vector<int>(n), std::vector<int>(n)};
         MP_thread_count = c.threads;
         ASSERT_TRUE(MP_runDeNoiseColorTiles(

@@ -411,7 +411,7 @@ TEST_F(DeNoiseNLMTest, BandCallbacksFilterTheirBandWords)
         const NlmImage expected = run(k, W, H, src, P);
         // The job record and tables as the driver makes them.
         MP_NLMJob job;
-        std::vector<float> tables;
+        MP_NLMTables tables;
         MP_TestNLMJob(k.name, k.chroma, MP_NLMQuality::HD, W, H, src.data(), &P, &job, &tables);
         const int tasks = 3;
         std::vector<float> storage(tasks * MP_nlmTaskStorageFloats(k.chroma, job.K, job.L));
@@ -603,6 +603,53 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
         EXPECT_LT(noiseAfter, 0.4f * noiseBefore)
             << k.name << " noise " << noiseBefore << " -> " << noiseAfter;
     }
+}
+
+// The run's tables are built once for h and the "Maskierung" knots: the weight table holds
+// exp(-(i/65535)^2 / h^2) bit for bit (also where the exponential is 0 in float, which the
+// table takes without calling it), the masking table the spline; the same parameters share
+// one table, other ones get their own.
+TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
+{
+    MP_Params P{};
+    for (int i = 0; i < 6; ++i)
+    {
+        P.p[2][2 * i] = 0.2f * static_cast<float>(i);
+        P.p[2][2 * i + 1] = 0.1f + 0.15f * static_cast<float>(i);
+    }
+    std::vector<float> spline(MP_NLM_TABLE_SIZE);
+    const float* k = P.p[2];
+    MP_calcCubicSplineTable(0, MP_NLM_TABLE_SIZE, spline.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1],
+                            k[3], k[5], k[7], k[9], k[11]);
+    for (const float h : {0.0005f, 0.004f, 0.0217f, 0.1f, 0.75f, 3.0f})
+    {
+        MP_NLMJob job;
+        job.h = h;
+        job.maskingRow = 2;
+        const MP_NLMTables tables = MP_takeNLMTables(job, &P, false);
+        ASSERT_TRUE(tables);
+        const float hh = h * h;
+        for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+        {
+            const float x = static_cast<float>(i) * MP_INV_65535;
+            const float expected = std::exp(-(x * x) / hh);
+            ASSERT_EQ(std::memcmp(&job.weightTable[i], &expected, sizeof expected), 0)
+                << "h " << h << " entry " << i << ": " << job.weightTable[i] << " against " << expected;
+            ASSERT_EQ(job.maskingTable[i], spline[static_cast<std::size_t>(i)]) << i;
+        }
+        MP_NLMJob again = job;
+        const MP_NLMTables kept = MP_takeNLMTables(again, &P, true);
+        EXPECT_EQ(kept.weight, tables.weight);
+        EXPECT_EQ(kept.masking, tables.masking);
+    }
+    MP_NLMJob job;
+    job.h = 0.1f;
+    job.maskingRow = 2;
+    const MP_NLMTables first = MP_takeNLMTables(job, &P, false);
+    P.p[2][5] += 0.01f;
+    const MP_NLMTables other = MP_takeNLMTables(job, &P, false);
+    EXPECT_EQ(other.weight, first.weight);
+    EXPECT_NE(other.masking, first.masking);
 }
 
 } // namespace

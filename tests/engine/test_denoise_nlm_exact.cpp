@@ -240,7 +240,7 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
     // The job record and tables exactly as a run makes them.
     MP_Params completed = P;
     MP_NLMJob job;
-    std::vector<float> tables;
+    MP_NLMTables tables;
     MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
     const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
     if (c.W * c.H > 100)

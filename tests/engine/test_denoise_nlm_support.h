@@ -93,11 +93,11 @@ inline MP_Params MP_TestNLMBlock(int shift, float strength, float quality, float
     return P;
 }
 
-// Completes the block, then fills the job record of a non-local-means kernel and its
-// weight and masking tables exactly as the driver makes them; `tables` holds the tables
-// and must live as long as the job is used.
+// Completes the block, then fills the job record of a non-local-means kernel and takes its
+// weight and masking tables exactly as the driver does; `tables` holds the tables and must
+// live as long as the job is used.
 inline void MP_TestNLMJob(const char* name, bool chroma, MP_NLMQuality quality, int width, int height,
-                          const uint16_t* source, MP_Params* P, MP_NLMJob* job, std::vector<float>* tables)
+                          const uint16_t* source, MP_Params* P, MP_NLMJob* job, MP_NLMTables* tables)
 {
     MP_TestCompleteBlock(name, width, height, P);
     MP_NLMRun nlm;
@@ -105,11 +105,5 @@ inline void MP_TestNLMJob(const char* name, bool chroma, MP_NLMQuality quality, 
     nlm.quality = quality;
     nlm.rows = MP_findKernel(name)->rows;
     MP_initNLMJob(nlm, width, height, source, nullptr, P, job);
-    tables->assign(2 * MP_NLM_TABLE_SIZE, 0.0f);
-    job->weightTable = tables->data();
-    job->maskingTable = tables->data() + MP_NLM_TABLE_SIZE;
-    MP_MT_BandArgs tableArgs;
-    tableArgs.params = P;
-    tableArgs.job = job;
-    MP_MT_RunTablePass(chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, tableArgs);
+    *tables = MP_takeNLMTables(*job, P, chroma);
 }

@@ -209,20 +209,20 @@ TEST(KernelFrame, SliderRadiusStaysInsideTheTables)
 
 TEST(KernelFrame, RadialWeightsCoverTheWholeFootprint)
 {
-    MP_TestRestore<int> threads(MP_thread_count, 3);
     MP_InitLookupTables();
-    // An earlier kernel's values must not survive where the kernel shape reaches.
-    for (float& w : g_afRadialWeightLUT)
-        w = -1.0f;
+    // The table reaches as far as the kernel shape does, beyond the radius.
     MP_Params params{};
     params.lx_max = 7;
     const int r = 3;
     const float q = MP_radialWeightFactor(r);
-    MP_FrameRunRadialWeightPass(r, q, &params);
+    const std::shared_ptr<const MP_RadialWeights> table = MP_FrameRadialWeights(r, q, &params);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 7);
+    EXPECT_EQ(table->columns(), 7);
     for (int dy = -7; dy <= 7; ++dy)
         for (int dx = -7; dx <= 7; ++dx)
         {
             const int i = std::min(65535, static_cast<int>(q * float(dx * dx + dy * dy)));
-            ASSERT_EQ(MP_radialWeight(dx, dy), g_afExpLUT[i]) << dx << " " << dy;
+            ASSERT_EQ(table->at(dx, dy), g_afExpLUT[i]) << dx << " " << dy;
         }
 }

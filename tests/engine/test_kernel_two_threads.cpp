@@ -47,9 +47,8 @@ constexpr int kTwoThreadsStep = 157;
 constexpr int kTwoThreadsRounds = 3;
 
 // Kernels that still keep a part of their run in the engine: the tables each run refills
-// (radial and luminance-difference weights, the shared "Maskierung" table, tone
-// compression and edge protection, the tone mapping's and the mask toolbox's tables, the
-// colour module's), the engine's random generator, or a kernel of this list that they
+// (the shared "Maskierung" table, tone compression and edge protection, the tone mapping's and the mask
+// toolbox's tables, the colour module's), the engine's random generator, or a kernel of this list that they
 // call. Found by these tests and by the tables their sources use (a race need not show in
 // every run: the whole tone-mapping family shares one run function and its tables). A
 // kernel leaves the list once its state is its run's.
@@ -61,17 +60,13 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelAirBubbles",
         "MP_calcPixelAnalogGrain",
         "MP_calcPixelAquaPaintbrush",
-        "MP_calcPixelArtworkEnhance",
         "MP_calcPixelBalanceChroma",
         "MP_calcPixelBlackWhite",
         "MP_calcPixelBokehBlur",
         "MP_calcPixelBokehLight",
         "MP_calcPixelBubble",
-        "MP_calcPixelChannelSmooth",
-        "MP_calcPixelChromaticAberration",
         "MP_calcPixelColorClouds",
         "MP_calcPixelColorContrast",
-        "MP_calcPixelColorEnhance",
         "MP_calcPixelColorSmooth",
         "MP_calcPixelColorSolarize",
         "MP_calcPixelDeNoiseAverage",
@@ -87,12 +82,10 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelDilate",
         "MP_calcPixelDissolve",
         "MP_calcPixelDoppler",
-        "MP_calcPixelEnhance",
         "MP_calcPixelErode",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
         "MP_calcPixelFlattenLuminance",
-        "MP_calcPixelFocus",
         "MP_calcPixelFractalGrain",
         "MP_calcPixelGaussSmooth",
         "MP_calcPixelGradientHDSharpen",
@@ -108,7 +101,6 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelKirlian",
         "MP_calcPixelLocalContour",
         "MP_calcPixelLocalContrast",
-        "MP_calcPixelLocalWhitebalance",
         "MP_calcPixelLumRetinex",
         "MP_calcPixelLuminanceContrast",
         "MP_calcPixelMaskDeNoiseLumHD",
@@ -327,9 +319,9 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
             std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
-// Every kernel beside a thread that rewrites the tables runs used to share (the radial
-// weights, the luminance-difference weights and the "Maskierung" curve) again and again:
-// a kernel that reads one of them in its pixel passes reads what the other thread wrote.
+// Every kernel beside a thread that rewrites the tables runs still share (the "Maskierung"
+// curve) again and again: a kernel that reads one of them in its pixel passes reads what the
+// other thread wrote. The radial and luminance-difference weights are each run's own.
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();

@@ -23,6 +23,8 @@ constexpr float kBlurKernelSize = 500.0f; // largest radius of the clouds, bandi
 constexpr float kColorKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE) / 3.0f; // colour denoise
 constexpr float kFlattenKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE);      // flatten, recover
 constexpr int kFixedStep = 4; // step of the colour denoise and recover windows
+// The range epsilon of clouds and banding, 0.001 x 10 as a float product (not 0.01f).
+constexpr float kCloudsRangeEpsilon = 0.001f * 10.0f;
 
 inline float unitOf(int i)
 {
@@ -36,8 +38,9 @@ inline float unitOf(int i)
 
 template <bool Inside> MP_WindowSums absoluteSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
 {
+    const float* range = job.range;
     return MP_windowSums<Inside>(
-        job, x, y, [lc](int ln) { return g_afLumDiffWeightLUT[std::abs(lc - ln)]; },
+        job, x, y, [range, lc](int ln) { return range[std::abs(lc - ln)]; },
         [lc](int ln) { return static_cast<float>(std::abs(lc - ln)); });
 }
 
@@ -106,12 +109,10 @@ void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
     MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
     const float s = MP_edgeAwareJobOf(args).strength;
     const double exponent = static_cast<double>(0.05f) + static_cast<double>(slope) * static_cast<double>(s);
-    const float epsilon = 0.001f * 10.0f;
     float* curve = MP_edgeAwareJobOf(args).curve;
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float x = unitOf(i);
-        g_afLumDiffWeightLUT[i] = 1.0f / (x + epsilon);
         float q = static_cast<float>(std::pow(static_cast<double>(x), exponent));
         if (squared) q = q * q;
         curve[i] = q;
@@ -144,12 +145,12 @@ void colourSumsOfLanesPlain(const MP_EdgeAwareJob& job, int x, int y, MP_WindowS
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
         for (int kx = -h; kx <= h; kx += s)
         {
-            const float radial = MP_radialWeight(kx, ky);
+            const float radial = job.radial->at(kx, ky);
             const std::uint16_t* lum = job.plane + row + kx;
             const std::uint16_t* px = job.source + 3 * (row + kx);
             for (int i = 0; i < kLanes; ++i)
             {
-                const float w = radial * g_afLumDiffWeightSymLUT[lum[i] - lc[i]];
+                const float w = radial * job.range[lum[i] - lc[i]];
                 weight[i] += w;
                 r[i] += w * static_cast<float>(px[3 * i]);
                 g[i] += w * static_cast<float>(px[3 * i + 1]);
@@ -180,9 +181,9 @@ __attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
         for (int kx = -h; kx <= h; kx += s)
         {
-            const __m256 radial = _mm256_set1_ps(MP_radialWeight(kx, ky));
+            const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
             const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
-            const __m256 range = _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, _mm256_sub_epi32(ln, lc), 4);
+            const __m256 range = _mm256_i32gather_ps(job.range, _mm256_sub_epi32(ln, lc), 4);
             const __m256 w = _mm256_mul_ps(radial, range);
             const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
             weight = _mm256_add_ps(weight, w);
@@ -350,7 +351,7 @@ struct Recover
         MP_visitWindow<Inside>(job, x, y,
                                [&](std::ptrdiff_t n, int kx, int ky)
                                {
-                                   const float w = MP_radialWeight(kx, ky);
+                                   const float w = job.radial->at(kx, ky);
                                    weights += w;
                                    activity += w * static_cast<float>(std::abs(lc - job.plane[n]));
                                });
@@ -481,9 +482,12 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, con
     job.tone = MP_normalize(controls.at(tone, 0) + 0.001f, controls.at(tone, 1) + 0.001f,
                             controls.at(tone, 2) + 0.001f);
     MP_takeRows(job, params, rows);
-    return MP_runEdgeAwareKernel(
-        {.lut = MP_buildColorSmoothLUTs, .plain = plain, .blend = MP_calcColorSmoothRowsBlend}, job, width,
-        height, source, destination, params);
+    return MP_runEdgeAwareKernel({.lut = MP_buildColorSmoothLUTs,
+                                  .plain = plain,
+                                  .blend = MP_calcColorSmoothRowsBlend,
+                                  .rangeEpsilon = 0.05f,
+                                  .rangePower = true},
+                                 job, width, height, source, destination, params);
 }
 
 } // namespace
@@ -503,7 +507,6 @@ void MP_buildDeNoiseBandingLUTs(const MP_MT_BandArgs& args)
 void MP_buildDeNoiseColorLUTs(const MP_MT_BandArgs& args)
 {
     MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
-    MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
 }
 
 void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
@@ -517,7 +520,6 @@ void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
 
 void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args)
 {
-    MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
     // The tone-similarity curve in place of a masking curve.
     for (int i = args.y0; i < args.y1; ++i)
         g_afMaskingLUT[i] = std::pow(unitOf(i), 24.0f);
@@ -593,7 +595,8 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
-                      .curve = true},
+                      .curve = true,
+                      .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
 }
 
@@ -604,7 +607,8 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
-                      .curve = true},
+                      .curve = true,
+                      .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
 }
 
@@ -621,7 +625,8 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .directWhenApart = true,
                                   .columnTiles = true,
                                   .plainPass = deNoiseColorTiles,
-                                  .progressEvery = 4},
+                                  .progressEvery = 4,
+                                  .rangeEpsilon = 0.001f},
                                  job, width, height, source, destination, params);
 }
 

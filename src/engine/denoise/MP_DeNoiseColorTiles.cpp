@@ -156,11 +156,11 @@ void colourLanesPortable(const ColourTilePass& pass, const ColourTile& t, int x,
         const std::ptrdiff_t row = t.at(x, y + ky);
         for (int kx = -h; kx <= h; kx += s)
         {
-            const float radial = MP_radialWeight(kx, ky);
+            const float radial = job.radial->at(kx, ky);
             const std::ptrdiff_t o = row + kx;
             for (int i = 0; i < kColourLanes; ++i)
             {
-                const float w = radial * g_afLumDiffWeightSymLUT[t.lum[o + i] - lc[i]];
+                const float w = radial * job.range[t.lum[o + i] - lc[i]];
                 weight[i] += w;
                 r[i] += w * t.r[o + i];
                 g[i] += w * t.g[o + i];
@@ -246,13 +246,13 @@ __attribute__((target("avx2"))) void colourLanesAvx2(const ColourTilePass& pass,
         const std::ptrdiff_t row = t.at(x, y + ky);
         for (int kx = -h; kx <= h; kx += s)
         {
-            const __m256 radial = _mm256_set1_ps(MP_radialWeight(kx, ky));
+            const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
             for (int j = 0; j < G; ++j)
             {
                 const std::ptrdiff_t o = row + kx + kColourLanes * j;
                 const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.lum + o));
-                const __m256 w = _mm256_mul_ps(
-                    radial, _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, _mm256_sub_epi32(ln, lc[j]), 4));
+                const __m256 w =
+                    _mm256_mul_ps(radial, _mm256_i32gather_ps(job.range, _mm256_sub_epi32(ln, lc[j]), 4));
                 weight[j] = _mm256_add_ps(weight[j], w);
                 r[j] = _mm256_add_ps(r[j], _mm256_mul_ps(w, _mm256_loadu_ps(t.r + o)));
                 g[j] = _mm256_add_ps(g[j], _mm256_mul_ps(w, _mm256_loadu_ps(t.g + o)));

@@ -13,55 +13,6 @@
 #include <cstdint>
 #include <cstring>
 
-float g_afRadialWeightLUT[MP_RADIAL_SIDE * MP_RADIAL_SIDE];
-float g_afLumDiffWeightLUT[MP_LUMDIFF_SIZE];
-float g_afLumDiffWeightSymStorage[2 * MP_LUMDIFF_SIZE - 1];
-float g_afLumDiffPowSymStorage[2 * MP_LUMDIFF_SIZE - 1];
-
-// ---- Radial weight table --------------------------------------------------------------------
-
-float MP_radialWeightFactor(int k)
-{
-    const float kf = static_cast<float>(k);
-    return 65535.0f / (kf * (2.0f * kf));
-}
-
-void MP_calcRadialWeightLUT(const MP_MT_BandArgs& args)
-{
-    const auto& job = *static_cast<const MP_RadialWeightJob*>(args.job);
-    const int r = std::min(job.columns, MP_RADIAL_REACH);
-    const int first = std::max(args.y0, -MP_RADIAL_REACH);
-    const int last = std::min(args.y1, MP_RADIAL_REACH);
-    for (int dy = first; dy <= last; ++dy)
-    {
-        float* row = g_afRadialWeightLUT + (dy + MP_RADIAL_REACH) * MP_RADIAL_SIDE + MP_RADIAL_REACH;
-        for (int dx = -r; dx <= r; ++dx)
-        {
-            // Limited as a float: f (dx² + dy²) can exceed the int range for small k.
-            row[dx] = g_afExpLUT[MP_tableIndex(job.factor * static_cast<float>(dx * dx + dy * dy))];
-        }
-    }
-}
-
-void MP_runRadialWeightPass(int rows, int columns, float factor)
-{
-    const int k = std::clamp(rows, 0, MP_RADIAL_REACH);
-    MP_RadialWeightJob job;
-    job.columns = std::clamp(columns, 0, MP_RADIAL_REACH);
-    job.factor = factor;
-    MP_MT_BandArgs args;
-    args.job = &job;
-    // Band i ends at row trunc((i + 1)(2k + 1) / n) - k, that row included.
-    MP_MT_ForEachSingleBand(2 * k + 1, MP_thread_count,
-                            [&](int from, int to)
-                            {
-                                args.y0 = from - k;
-                                args.y1 = to - 1 - k;
-                                MP_MT_StartTask(MP_calcRadialWeightLUT, args);
-                            });
-    MP_MT_WaitTasks();
-}
-
 // ---- Shared table rows ----------------------------------------------------------------------
 
 void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row)
@@ -71,23 +22,6 @@ void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row)
     MP_MT_BandArgs a = args;
     a.job = &masking;
     MP_buildMaskingLUT(a);
-}
-
-void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withPower, float exponent)
-{
-    for (int i = args.y0; i < args.y1; ++i)
-    {
-        const float x = static_cast<float>(static_cast<double>(i) * (1.0 / 65535.0));
-        const float w = 1.0f / (x + epsilon);
-        g_afLumDiffWeightSymLUT[i] = w;
-        g_afLumDiffWeightSymLUT[-i] = w;
-        if (withPower)
-        {
-            const float p = std::pow(x, exponent);
-            g_afLumDiffPowSymLUT[i] = p;
-            g_afLumDiffPowSymLUT[-i] = p;
-        }
-    }
 }
 
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
@@ -243,9 +177,18 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     MP_WorkBuffer<int> wrap;
     const int margin = passes.window ? job.reach : 1;
     MP_CurveTable curve(passes.curve);
+    // The weight tables of the run, kept for the next run with the same radius and ranges.
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        passes.window ? MP_radialWeights(job.radius, std::max(job.radius, job.reach), job.factor) : nullptr;
+    const std::shared_ptr<const MP_LumDiffWeights> range =
+        passes.rangeEpsilon > 0.0f ? MP_lumDiffWeights(passes.rangeEpsilon, passes.rangePower, job.exponent)
+                                   : nullptr;
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
-        (passes.curve && !curve))
+        (passes.curve && !curve) || (passes.window && !radial) || (passes.rangeEpsilon > 0.0f && !range))
         return MP_OUTOFMEMORY;
+    job.radial = radial.get();
+    job.range = range ? range->weight : nullptr;
+    job.rangePower = range ? range->power : nullptr;
     if (job.panorama) job.wrap = wrap.get() + margin;
 
     const std::uint16_t* windowImage = passes.windowOnDestination ? destination : source;
@@ -258,7 +201,6 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 
     MP_runLuminancePlanePass(windowImage, plane, width, height, params);
-    if (passes.window) MP_runRadialWeightPass(job.radius, std::max(job.radius, job.reach), job.factor);
 
     MP_MT_BandArgs args;
     args.params = params;

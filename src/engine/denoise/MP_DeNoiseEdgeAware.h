@@ -17,59 +17,21 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-// ---- Shared tables --------------------------------------------------------------------
-// Refilled by every run that uses them and shared with kernels of other families:
-// no two such kernels may run at the same time.
-
-// Spatial weight of offset (dx, dy), dx and dy -500..500.
-constexpr int MP_RADIAL_REACH = MP_MAX_KERNEL_HEIGHT;
-constexpr int MP_RADIAL_SIDE = 2 * MP_RADIAL_REACH + 1;
-extern float g_afRadialWeightLUT[MP_RADIAL_SIDE * MP_RADIAL_SIDE];
-inline float MP_radialWeight(int dx, int dy)
-{
-    return g_afRadialWeightLUT[(dy + MP_RADIAL_REACH) * MP_RADIAL_SIDE + dx + MP_RADIAL_REACH];
-}
-
-constexpr int MP_LUMDIFF_SIZE = 65536;
-// Indexed by an absolute 16-bit luminance difference.
-extern float g_afLumDiffWeightLUT[MP_LUMDIFF_SIZE];
-// Indexed by a signed difference Ln - Lc, -65535..65535.
-extern float g_afLumDiffWeightSymStorage[2 * MP_LUMDIFF_SIZE - 1];
-extern float g_afLumDiffPowSymStorage[2 * MP_LUMDIFF_SIZE - 1];
-inline constexpr float* g_afLumDiffWeightSymLUT = g_afLumDiffWeightSymStorage + (MP_LUMDIFF_SIZE - 1);
-inline constexpr float* g_afLumDiffPowSymLUT = g_afLumDiffPowSymStorage + (MP_LUMDIFF_SIZE - 1);
-
-// ---- Radial weight table ----------------------------------------------------------------
-
-// The job record of MP_calcRadialWeightLUT.
-struct MP_RadialWeightJob
-{
-    int columns = 0;     // fills dx = -columns..columns (at most 500)
-    float factor = 0.0f; // f: entry = exp table at min(trunc(f (dx² + dy²)), 65535)
-};
-
-// f = 65535 / (2k²): with it the table holds exp(-(dx² + dy²) / (2k²)), never below exp(-1).
-float MP_radialWeightFactor(int k);
-// Band routine: rows args.y0 .. args.y1 (both included, -500..500) of the table,
-// job = MP_RadialWeightJob.
-void MP_calcRadialWeightLUT(const MP_MT_BandArgs& args);
-// Fills rows -rows..rows and columns -columns..columns (both cut to 500) in
-// MP_thread_count bands, every row exactly once, and waits.
-void MP_runRadialWeightPass(int rows, int columns, float factor);
+// ---- Weight tables -------------------------------------------------------------------
+// The spatial and luminance-difference weights come from MP_WeightTables.h: a run takes
+// those its parameters shape and hands them to its callbacks in the job record.
 
 // ---- Table rows shared by several kernels --------------------------------------------------
 
 // g_afMaskingLUT[i] for the band's entries from the six-knot curve of parameter row `row`.
 void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row);
-// For the band's entries i: g_afLumDiffWeightSymLUT[±i] = 1 / (i / 65535 + epsilon) and,
-// when withPower, g_afLumDiffPowSymLUT[±i] = (i / 65535)^exponent.
-void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withPower, float exponent);
 
 // The 16-bit luminance plane of an image (the block's weights) in one single pass.
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
@@ -101,6 +63,12 @@ struct MP_EdgeAwareJob
     const MP_Params* params = nullptr;
     // The run's curve table (MP_CURVE_TABLE_SIZE entries) for kernels that ask for one.
     float* curve = nullptr;
+    // The run's weight tables: spatial weights over the window (kernels with the window) and
+    // luminance-difference weights, indexed Ln - Lc, with their power curve (kernels that
+    // ask for them).
+    const MP_RadialWeights* radial = nullptr;
+    const float* range = nullptr;
+    const float* rangePower = nullptr;
     // Window: row half-widths (entry 500 + ky, cut to 500), their largest value over
     // the window's rows, and in panorama mode the column wrap: wrap[x + kx] is
     // (x + kx) modulo width for -reach <= x + kx < width + reach (reach 1 for the
@@ -226,7 +194,7 @@ inline MP_WindowSums MP_windowSums(const MP_EdgeAwareJob& job, int x, int y, Ran
                            [&](std::ptrdiff_t n, int kx, int ky)
                            {
                                const int ln = job.plane[n];
-                               const float w = MP_radialWeight(kx, ky) * range(ln);
+                               const float w = job.radial->at(kx, ky) * range(ln);
                                const std::uint16_t* px = job.source + 3 * n;
                                a.weight += w;
                                a.r += w * px[0];
@@ -237,14 +205,15 @@ inline MP_WindowSums MP_windowSums(const MP_EdgeAwareJob& job, int x, int y, Ran
     return a;
 }
 
-// Range weight g_afLumDiffWeightSymLUT[Ln - Lc]; with Power the extra sum holds
-// w x g_afLumDiffPowSymLUT[Ln - Lc].
+// Range weight job.range[Ln - Lc]; with Power the extra sum holds w x job.rangePower[Ln - Lc].
 template <bool Inside, bool Power>
 inline MP_WindowSums MP_symmetricSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
 {
+    const float* range = job.range;
+    const float* power = job.rangePower;
     return MP_windowSums<Inside>(
-        job, x, y, [lc](int ln) { return g_afLumDiffWeightSymLUT[ln - lc]; },
-        [lc](int ln) { return Power ? g_afLumDiffPowSymLUT[ln - lc] : 0.0f; });
+        job, x, y, [range, lc](int ln) { return range[ln - lc]; },
+        [power, lc](int ln) { return Power ? power[ln - lc] : 0.0f; });
 }
 
 // The weighted mean (sums x scale / weight) held back toward c0 by j: mean (1 - j) + c0 j.
@@ -348,6 +317,10 @@ struct MP_EdgeAwarePasses
     bool curve = false;
     // Progress after every progressEvery-th block.
     int progressEvery = 1;
+    // Above 0: the run's luminance-difference weights 1 / (d + rangeEpsilon) (job.range),
+    // with rangePower also their power curve of exponent job.exponent (job.rangePower).
+    float rangeEpsilon = 0.0f;
+    bool rangePower = false;
 };
 
 // The radius of a slider: trunc(r0 x size x previewscalingfactor x unit_kernel_multiplier),
@@ -355,8 +328,8 @@ struct MP_EdgeAwarePasses
 int MP_edgeAwareRadius(float r0, float size, const MP_Params* params);
 
 // Runs a kernel: fills the window of job.radius and job.step (radius cut to 500)
-// from params->lx, gets the buffers, prepares geometry row job.geometryRow, builds
-// the plane, the radial table and the kernel tables, runs the pixel pass (blend
+// from params->lx, gets the buffers and weight tables, prepares geometry row
+// job.geometryRow, builds the plane and the kernel tables, runs the pixel pass (blend
 // variant for geometry sets, a layer type above 0 or an opacity below 1) and copies
 // the result. Every buffer, the panorama column table included, is had before the
 // first pass: MP_OUTOFMEMORY leaves the destination untouched. While the engine

@@ -6,11 +6,13 @@
 #include "engine/MP_Simd8.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
+#include "engine/MP_TableCache.h"
 #include "engine/MP_WorkBuffer.h"
 
 namespace
@@ -1241,18 +1244,57 @@ template <bool Blend> void chromaRowsDeNoiseNLM(const MP_MT_BandArgs& args)
 
 // ---- Tables and conversion ----------------------------------------------------------------
 
-void buildTables(const MP_MT_BandArgs& args, int maskingRow)
+// Below this exponent expf gives 0 in float (its own limit lies at -103.97): the table
+// takes 0 there without the library's underflow path, which sets errno on every entry.
+constexpr float kNLMZeroWeightExponent = -104.0f;
+
+// Weight tables by the bits of h, masking tables by the bits of the row's twelve knots.
+struct SNLMWeightKey
 {
-    const MP_NLMJob& job = *static_cast<const MP_NLMJob*>(args.job);
-    const float hh = job.h * job.h;
-    for (int i = args.y0; i < args.y1; ++i)
-    {
-        const float x = static_cast<float>(i) * MP_INV_65535;
-        job.weightTable[i] = std::exp(-(x * x) / hh);
-    }
-    const float* k = args.params->p[maskingRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, k[0], k[2], k[4], k[6], k[8], k[10], k[1],
-                            k[3], k[5], k[7], k[9], k[11]);
+    std::uint32_t h = 0;
+    bool operator==(const SNLMWeightKey&) const = default;
+};
+struct SNLMMaskingKey
+{
+    std::array<std::uint32_t, 12> knots{};
+    bool operator==(const SNLMMaskingKey&) const = default;
+};
+MP_TableCache<SNLMWeightKey, MP_NLMTable> g_nlmWeightTables;
+MP_TableCache<SNLMMaskingKey, MP_NLMTable> g_nlmMaskingTables;
+
+std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
+{
+    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h)},
+                                 [h]() -> std::shared_ptr<const MP_NLMTable>
+                                 {
+                                     std::shared_ptr<MP_NLMTable> table(new (std::nothrow) MP_NLMTable);
+                                     if (!table) return nullptr;
+                                     const float hh = h * h;
+                                     for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+                                     {
+                                         const float x = static_cast<float>(i) * MP_INV_65535;
+                                         const float e = -(x * x) / hh;
+                                         table->entries[i] = e < kNLMZeroWeightExponent ? 0.0f : std::exp(e);
+                                     }
+                                     return table;
+                                 });
+}
+
+std::shared_ptr<const MP_NLMTable> nlmMaskingTable(const float* k)
+{
+    SNLMMaskingKey key;
+    for (int i = 0; i < 12; ++i)
+        key.knots[static_cast<std::size_t>(i)] = MP_tableKeyBits(k[i]);
+    return g_nlmMaskingTables.get(key,
+                                  [k]() -> std::shared_ptr<const MP_NLMTable>
+                                  {
+                                      std::shared_ptr<MP_NLMTable> table(new (std::nothrow) MP_NLMTable);
+                                      if (!table) return nullptr;
+                                      MP_calcCubicSplineTable(0, MP_NLM_TABLE_SIZE, table->entries, k[0],
+                                                              k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
+                                                              k[7], k[9], k[11]);
+                                      return table;
+                                  });
 }
 
 // Whether two pixel buffers of the same size share any byte.
@@ -1483,17 +1525,15 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     // that a run which cannot have it fails the same way whatever its buffers.
     void* scratch = kernel.scratch != nullptr ? kernel.scratch : MP_GetBuffer(pixels * 3 * sizeof(uint16_t));
     if (scratch == nullptr) return MP_OUTOFMEMORY;
-    // The run's two tables and the work storage of every task, taken before the first
-    // band so that a shortage leaves the destination untouched instead of leaving holes
-    // in it. The tables and each task's part start on a cache line of their own.
-    const std::size_t tableFloats = 2 * static_cast<std::size_t>(MP_NLM_TABLE_SIZE);
+    // The work storage of every task, taken before the first band so that a shortage
+    // leaves the destination untouched instead of leaving holes in it. Each task's part
+    // starts on a cache line of its own.
     const std::size_t perTask = MP_nlmTaskStorageFloats(kernel.chroma, radii.K, radii.L);
     const MP_WorkBuffer<unsigned char> block(
-        static_cast<std::int64_t>((tableFloats + std::uint64_t(tasks) * perTask) * sizeof(float) +
-                                  kCacheLine),
+        static_cast<std::int64_t>(std::uint64_t(tasks) * perTask * sizeof(float) + kCacheLine),
         MP_WorkBlockUse::FilterStorage);
     if (!block) return MP_OUTOFMEMORY;
-    float* tables = reinterpret_cast<float*>(
+    float* storage = reinterpret_cast<float*>(
         (reinterpret_cast<std::uintptr_t>(block.get()) + kCacheLine - 1) & ~std::uintptr_t(kCacheLine - 1));
 
     if (MP_geometrySetsActive(kernel.rows.geometry, P))
@@ -1504,16 +1544,14 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     MP_NLMJob job;
     initJob(kernel, width, height, source, destination, P, job);
     job.scratch = scratch;
-    job.weightTable = tables;
-    job.maskingTable = tables + MP_NLM_TABLE_SIZE;
-    job.taskStorage = tables + tableFloats;
+    job.taskStorage = storage;
     job.taskStorageFloats = perTask;
+    const MP_NLMTables tables = MP_takeNLMTables(job, P, kernel.chroma);
+    if (!tables) return MP_OUTOFMEMORY;
 
     MP_MT_BandArgs args;
     args.params = P;
     args.job = &job;
-
-    MP_MT_RunTablePass(kernel.chroma ? MP_buildDeNoiseHDLUTs : MP_buildDeNoiseLumHDLUTs, args);
     // An in-place run reads a copy of the source, taken slice by slice ahead of the
     // slices that read it: the tiles of a slice read around their blocks what the
     // neighbouring tiles are writing. Buffers that overlap at some other offset are
@@ -1550,14 +1588,15 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
 
 // ---- Public callbacks -----------------------------------------------------------------------
 
-void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args)
+MP_NLMTables MP_takeNLMTables(MP_NLMJob& job, const MP_Params* params, bool chroma)
 {
-    buildTables(args, static_cast<const MP_NLMJob*>(args.job)->maskingRow);
-}
-
-void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args)
-{
-    buildTables(args, 2);
+    MP_NLMTables tables;
+    tables.weight = nlmWeightTable(job.h);
+    tables.masking = nlmMaskingTable(params->p[chroma ? 2 : job.maskingRow]);
+    if (!tables) return {};
+    job.weightTable = tables.weight->entries;
+    job.maskingTable = tables.masking->entries;
+    return tables;
 }
 
 void MP_calcDeNoiseLumHDColumnsBlendK1(const MP_MT_BandArgs& args)

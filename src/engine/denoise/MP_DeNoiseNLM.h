@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Tasks.h"
@@ -86,13 +87,29 @@ struct MP_NLMJob
     // full diamond's sum and multiplied by 65535 (for pixels whose patch is whole).
     float patchWeight[MP_NLM_PATCH_WEIGHTS] = {};
     float scaledPatchWeight[MP_NLM_PATCH_WEIGHTS] = {};
-    // The run's tables of MP_NLM_TABLE_SIZE entries: the candidate weight
-    // exp(-(i/65535)^2 / h^2) and the "Maskierung" curve at i/65535.
-    float* weightTable = nullptr;
-    float* maskingTable = nullptr;
+    // The run's tables of MP_NLM_TABLE_SIZE entries (MP_takeNLMTables): the candidate
+    // weight exp(-(i/65535)^2 / h^2) and the "Maskierung" curve at i/65535.
+    const float* weightTable = nullptr;
+    const float* maskingTable = nullptr;
 };
 
 constexpr int MP_NLM_TABLE_SIZE = 65536;
+
+// One table of MP_NLM_TABLE_SIZE entries, never written after it is built.
+struct MP_NLMTable
+{
+    float entries[MP_NLM_TABLE_SIZE];
+};
+
+// The tables a run reads, held while its passes run. Built once for the filter parameter h
+// and for the knots of the "Maskierung" row and kept for the next run with the same ones:
+// the automatic denoise runs the same kernel on cut-out after cut-out.
+struct MP_NLMTables
+{
+    std::shared_ptr<const MP_NLMTable> weight;
+    std::shared_ptr<const MP_NLMTable> masking;
+    explicit operator bool() const { return weight && masking; }
+};
 
 // ---- Drivers (int width, height, RGB16 source, RGB16 destination, two unread ints,
 // parameter block): MP_SUCCESS, or MP_OUTOFMEMORY before anything is written.
@@ -115,11 +132,11 @@ constexpr int MP_NLM_TABLE_SIZE = 65536;
 
 // ---- Band callbacks (job record: one filled by MP_initNLMJob, with its tables) ----
 
-// Table pass over entries [y0, y1): weightTable[i] = exp(-(i/65535)^2 / h^2) and
-// maskingTable[i] = the "Maskierung" spline at i/65535 of the job's masking row
-// (MP_buildDeNoiseLumHDLUTs) or of row 2 (MP_buildDeNoiseHDLUTs).
-void MP_buildDeNoiseLumHDLUTs(const MP_MT_BandArgs& args);
-void MP_buildDeNoiseHDLUTs(const MP_MT_BandArgs& args);
+// The tables of a job filled by MP_initNLMJob: weightTable[i] = exp(-(i/65535)^2 / h^2)
+// and maskingTable[i] = the "Maskierung" spline at i/65535 of the job's masking row (row 2
+// for the chroma filter), set in the job; empty (the job unchanged) when the memory could
+// not be had.
+MP_NLMTables MP_takeNLMTables(MP_NLMJob& job, const MP_Params* params, bool chroma);
 
 // Luminance filter. Given band words alone, task x0 of i1 tasks filters rows
 // [y0, y1) in the column blocks x0, x0 + i1, x0 + 2 i1, ... (MP_nlmColumnBlock).

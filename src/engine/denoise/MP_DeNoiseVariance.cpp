@@ -126,7 +126,6 @@ void setMinMaxStrength(MP_EdgeAwareJob& job, float b)
 void MP_buildDeNoiseVarianceLUTs(const MP_MT_BandArgs& args)
 {
     MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
-    MP_fillLumDiffSymRows(args, 0.05f, true, MP_edgeAwareJobOf(args).exponent);
 }
 
 void MP_calcDeNoiseVarianceRows(const MP_MT_BandArgs& args)
@@ -178,7 +177,9 @@ int MP_calcPixelDeNoiseVariance(int width, int height, const uint16_t* source, u
     MP_takeRows(job, params, MP_kernelIn(MP_deNoiseEdgeKernels, MP_Kernel::DeNoiseVariance).rows);
     return MP_runEdgeAwareKernel({.lut = MP_buildDeNoiseVarianceLUTs,
                                   .plain = MP_calcDeNoiseVarianceRows,
-                                  .blend = MP_calcDeNoiseVarianceRowsBlend},
+                                  .blend = MP_calcDeNoiseVarianceRowsBlend,
+                                  .rangeEpsilon = 0.05f,
+                                  .rangePower = true},
                                  job, width, height, source, destination, params);
 }
 

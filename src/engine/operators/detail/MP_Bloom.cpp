@@ -45,7 +45,7 @@ MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y
     MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama, params,
                                [&](int dx, int dy, int column, int row)
                                {
-                                   const float w = MP_radialWeight(dx, dy);
+                                   const float w = job.radial->at(dx, dy);
                                    weights += w;
                                    sum += w * float(job.lumPlane[std::int64_t(row) * job.width + column]);
                                });
@@ -142,7 +142,9 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     const bool guided = MP_UI_GetOptionFlags() > 0;
     if (guided) MP_TMcalcGuide(params->p[0][0], source, guide.get(), width, height);
     MP_prepareGeometrySets(width, height, kGlowGeometryRow, params);
-    MP_FrameRunRadialWeightPass(radius, 1.0f / (float(radius) * float(radius)), params);
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        MP_FrameRadialWeights(radius, 1.0f / (float(radius) * float(radius)), params);
+    if (!radial) return MP_OUTOFMEMORY;
     MP_FrameMaskingTable(3, params);
     MP_MT_CalcGrey16Luminance(source, guided ? guide.get() : nullptr, lum, width, height, params);
 
@@ -151,6 +153,7 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
     job.panorama = params->panoramamode != 0;
+    job.radial = radial.get();
     job.strength = params->p[1][0] * 0.5f;
     float t[3];
     GetRGBFromTemperatur(params->p[2][0] * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);

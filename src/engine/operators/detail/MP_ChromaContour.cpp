@@ -60,7 +60,6 @@ void chromaLUTs(const MP_MT_BandArgs& args)
             const float v = float(i) * kChromaContourK1;
             job.curve[i] = job.strength * std::pow(v, 1.0f + 4.0f * v);
         }
-    MP_fillLumDiffSymRows(args, kChromaContourRangeEpsilon, false, 0.0f);
 }
 
 // ---- BalanceChroma ----------------------------------------------------------------------
@@ -111,7 +110,7 @@ MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, in
                                [&](int dx, int dy, int column, int row)
                                {
                                    const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
-                                   const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
+                                   const float w = job.range[yn - yc] * job.radial->at(dx, dy);
                                    weight += w;
                                    sum += float(yn) * w;
                                });
@@ -140,8 +139,7 @@ MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, i
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   const float w = g_afLumDiffWeightSymLUT[job.lumPlane[at] - yc] *
-                                                   MP_radialWeight(dx, dy);
+                                   const float w = job.range[job.lumPlane[at] - yc] * job.radial->at(dx, dy);
                                    const std::uint16_t* n = job.source + at * 3;
                                    weight += w;
                                    for (int i = 0; i < 3; ++i)
@@ -267,6 +265,18 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     }
     else
         neighbourhoodSettings(job, params);
+    // The weight tables of the neighbourhood kinds.
+    std::shared_ptr<const MP_RadialWeights> radial;
+    std::shared_ptr<const MP_LumDiffWeights> range;
+    if (kind != EChromaContourKind::Balance)
+    {
+        radial = MP_FrameRadialWeights(job.radius,
+                                       65535.0f / (float(job.radius) * (2.0f * float(job.radius))), params);
+        range = MP_lumDiffWeights(kChromaContourRangeEpsilon, false, 0.0f);
+        if (!radial || !range) return MP_OUTOFMEMORY;
+        job.radial = radial.get();
+        job.range = range->weight;
+    }
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
@@ -275,8 +285,6 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     {
         MP_runLuminancePlanePass(source, plane, width, height, params);
         job.lumPlane = plane;
-        MP_FrameRunRadialWeightPass(job.radius, 65535.0f / (float(job.radius) * (2.0f * float(job.radius))),
-                                    params);
     }
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRowsChromaContour, args,
                          height, 1);

@@ -99,7 +99,6 @@ void localWhitebalanceLUT(const MP_MT_BandArgs& args)
         const float x = float(i) * (1.0f / 65535.0f);
         job.curve[i] = x * x;
     }
-    MP_fillLumDiffSymRows(args, 0.001f, false, 0.0f);
 }
 
 // The white-balanced colour of (x, y) in 0..1, before any clamp.
@@ -112,8 +111,7 @@ MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* param
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t n = std::int64_t(row) * job.width + column;
-                                   const float w = g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0] *
-                                                   MP_radialWeight(dx, dy);
+                                   const float w = job.range[job.lumPlane[n] - l0] * job.radial->at(dx, dy);
                                    const std::uint16_t* c = job.source + n * 3;
                                    sw += w;
                                    sc[0] += w * float(c[0]);
@@ -245,10 +243,14 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     job.strength = MP_controlsOf(params)[MP_Controls::LocalWhitebalance::strength] * 0.45f;
     job.curve = curve.get();
     job.lumPlane = lum.get();
+    const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
+        job.radius, static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.001f, false, 0.0f);
+    if (!radial || !range) return MP_OUTOFMEMORY;
+    job.radial = radial.get();
+    job.range = range->weight;
     const MP_MT_BandArgs args = argsFor(job, params);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum.get(), width, height, params);
-    MP_FrameRunRadialWeightPass(
-        job.radius, static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
     MP_FrameRunTablePass(localWhitebalanceLUT, args);
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow,
                          args, height, 1);

@@ -63,7 +63,6 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
         const float v = float(i) * kLocalContrastK1;
         g_afContrastPowLUT[i] = std::pow(v, 1.0f + 4.0f * v);
     }
-    MP_fillLumDiffSymRows(args, 0.01f, false, 0.0f);
 }
 
 // Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
@@ -81,7 +80,7 @@ SSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* 
                                [&](int dx, int dy, int column, int row)
                                {
                                    const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
-                                   const float w = g_afLumDiffWeightSymLUT[yn - yc] * MP_radialWeight(dx, dy);
+                                   const float w = job.range[yn - yc] * job.radial->at(dx, dy);
                                    out.weight += w;
                                    out.sum += float(yn) * w;
                                });
@@ -257,8 +256,14 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
+    const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(d.radius, d.scale, params);
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.01f, false, 0.0f);
+    if (!radial || !range)
+    {
+        MP_Free(lum);
+        return MP_OUTOFMEMORY;
+    }
     MP_FrameRunTablePass(localContrastLUTs, args);
-    MP_FrameRunRadialWeightPass(d.radius, d.scale, params);
     if (report) MP_reportDriverProgress(0.5f);
 
     MP_prepareGeometrySets(width, height, rows.geometry, params);
@@ -277,6 +282,8 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.curveRow = rows.curve;
     job.geometryRow = rows.geometry;
     job.panorama = params->panoramamode;
+    job.radial = radial.get();
+    job.range = range->weight;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args, height,
                          report ? 1 : 0);
 

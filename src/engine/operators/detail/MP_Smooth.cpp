@@ -49,7 +49,6 @@ struct SSmoothJob : MP_MT_BandJob
 void smoothLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
-    const bool image = job.kind == EBilateral::Image;
     if (job.kind != EBilateral::Channel)
     {
         const float* row = args.params->p[2];
@@ -62,8 +61,6 @@ void smoothLUTs(const MP_MT_BandArgs& args)
         for (int i = args.y0; i < args.y1; ++i)
             job.curve[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
     }
-    MP_fillLumDiffSymRows(args, job.kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon, image,
-                          job.exponent);
 }
 
 struct SBilateralSums
@@ -82,13 +79,13 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
                                {
                                    const std::int64_t at = std::int64_t(row) * job.width + column;
                                    const int d = job.lumPlane[at] - l0;
-                                   const float w = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[d];
+                                   const float w = job.radial->at(dx, dy) * job.range[d];
                                    const std::uint16_t* n = job.source + at * 3;
                                    out.weight += w;
                                    out.rgb[0] += w * float(n[0]);
                                    out.rgb[1] += w * float(n[1]);
                                    out.rgb[2] += w * float(n[2]);
-                                   if (image) out.power += w * g_afLumDiffPowSymLUT[d];
+                                   if (image) out.power += w * job.rangePower[d];
                                });
     return out;
 }
@@ -131,16 +128,15 @@ __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, c
         for (int dx = -L; dx <= L; dx += job.step)
         {
             const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
-            const __m256 w = _mm256_mul_ps(_mm256_set1_ps(MP_radialWeight(dx, dy)),
-                                           _mm256_i32gather_ps(g_afLumDiffWeightSymLUT, d, 4));
+            const __m256 w =
+                _mm256_mul_ps(_mm256_set1_ps(job.radial->at(dx, dy)), _mm256_i32gather_ps(job.range, d, 4));
             const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
             weight = _mm256_add_ps(weight, w);
             r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
             g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
             b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
             if (image)
-                power =
-                    _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(g_afLumDiffPowSymLUT, d, 4)));
+                power = _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(job.rangePower, d, 4)));
         }
     }
     alignas(32) float lanes[5][kSmoothLanes];
@@ -324,10 +320,22 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
         job.amount[c] = params->p[1 + c][0];
     job.lumPlane = lum;
     job.result = result;
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        MP_FrameRadialWeights(job.radius, 65535.0f / (float(job.radius) * 2.0f * float(job.radius)), params);
+    const std::shared_ptr<const MP_LumDiffWeights> range =
+        MP_lumDiffWeights(kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon,
+                          kind == EBilateral::Image, job.exponent);
+    if (!radial || !range)
+    {
+        MP_Free(lum);
+        return MP_OUTOFMEMORY;
+    }
+    job.radial = radial.get();
+    job.range = range->weight;
+    job.rangePower = range->power;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
-    MP_FrameRunRadialWeightPass(job.radius, 65535.0f / (float(job.radius) * 2.0f * float(job.radius)), params);
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);

@@ -86,7 +86,7 @@ SWindowSums windowSums(const SEnhanceJob& job, const MP_Params* params, int x, i
                                {
                                    const int ln = job.lumPlane[std::int64_t(row) * job.width + column];
                                    const int d = ln - reference;
-                                   const float w = weight[d] * MP_radialWeight(dx, dy);
+                                   const float w = weight[d] * job.radial->at(dx, dy);
                                    s.weight += w;
                                    s.curve += curve[d] * w;
                                    if constexpr (WithLuminance) s.luminance += float(ln) * w;
@@ -174,12 +174,12 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     MP_WorkBuffer<float> tables(2 * kSignedSize + MP_CURVE_TABLE_SIZE);
-    if (plane == nullptr || !tables) return MP_OUTOFMEMORY;
+    const float r2 = float(radius) * float(radius);
+    const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
+        radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
+    if (plane == nullptr || !tables || !radial) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
     MP_runLuminancePlanePass(source, plane, width, height, params);
-    const float r2 = float(radius) * float(radius);
-    MP_FrameRunRadialWeightPass(
-        radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
 
     SEnhanceJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
@@ -191,6 +191,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.weight = tables.get();
     job.signedCurve = tables.get() + kSignedSize;
     job.own = tables.get() + 2 * kSignedSize;
+    job.radial = radial.get();
     job.micro = params->p[2][0];
     if (kind == EEnhanceKind::Enhance) job.detail = params->p[1][0];
     if (kind == EEnhanceKind::Color)

@@ -30,11 +30,6 @@ struct SFocusJob : MP_MT_BandJob
     float cx = 0.5f, cy = 0.5f;
 };
 
-void fillRangeWeights(const MP_MT_BandArgs& args)
-{
-    MP_fillLumDiffSymRows(args, 0.25f, false, 0.0f);
-}
-
 // The bilateral average of (x, y) in sample units, and the sharp-zone weight alpha.
 MP_float3 focusAverage(const SFocusJob& job, const MP_Params* params, int x, int y)
 {
@@ -44,8 +39,7 @@ MP_float3 focusAverage(const SFocusJob& job, const MP_Params* params, int x, int
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   const float w = MP_radialWeight(dx, dy) *
-                                                   g_afLumDiffWeightSymLUT[job.lumPlane[at] - l0];
+                                   const float w = job.radial->at(dx, dy) * job.range[job.lumPlane[at] - l0];
                                    const std::uint16_t* s = job.source + at * 3;
                                    sw += w;
                                    sr += w * float(s[0]);
@@ -431,13 +425,14 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
 
     MP_WorkBuffer<std::uint16_t> plane(std::int64_t(width) * height);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
-    if (!plane || result == nullptr) return MP_OUTOFMEMORY;
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        MP_FrameRadialWeights(radius, 65535.0f / (2.0f * float(radius) * float(radius)), params);
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.25f, false, 0.0f);
+    if (!plane || result == nullptr || !radial || !range) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, kFocusGeometryRow, params);
     MP_runLuminancePlanePass(source, plane.get(), width, height, params);
-    MP_FrameRunRadialWeightPass(radius, 65535.0f / (2.0f * float(radius) * float(radius)), params);
     MP_MT_BandArgs args;
     args.params = params;
-    MP_FrameRunTablePass(fillRangeWeights, args);
 
     SFocusJob job;
     MP_FrameBeginJobLayer(job, width, height, source, result, params, kFocusGeometryRow - 1);
@@ -447,6 +442,8 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     job.zone = 2.0f - 1.99f * std::pow(1.0f - params->p[1][0], 0.33f);
     job.cx = params->p[2][0];
     job.cy = params->p[2][1];
+    job.radial = radial.get();
+    job.range = range->weight;
     args.job = &job;
     if (MP_FrameBlendNeeded(job, params))
         MP_effectRunRows<KFocus>(job, params, 1, true);

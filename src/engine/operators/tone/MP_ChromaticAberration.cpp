@@ -32,11 +32,6 @@ struct SAberrationJob : MP_MT_BandJob
     float strength = 0.0f; // k
 };
 
-void chromaticAberrationWeightLUT(const MP_MT_BandArgs& args)
-{
-    MP_fillLumDiffSymRows(args, kChromaticAberrationRangeEpsilon, false, 0.0f);
-}
-
 // How far (x, y) moves towards its luminance, 0..1.
 float desaturation(const SAberrationJob& job, const MP_Params* params, int x, int y)
 {
@@ -44,18 +39,18 @@ float desaturation(const SAberrationJob& job, const MP_Params* params, int x, in
     const std::uint16_t* c0 = job.source + at * 3;
     const int l0 = job.lumPlane[at];
     float S = 0.0f, D = 0.0f;
-    MP_FrameVisitNeighbourhood(
-        x, y, job.width, job.height, job.radius, 1, job.panorama != 0, params,
-        [&](int dx, int dy, int column, int row)
-        {
-            const std::int64_t n = std::int64_t(row) * job.width + column;
-            const float d = MP_radialWeight(dx, dy) * g_afLumDiffWeightSymLUT[job.lumPlane[n] - l0];
-            const std::uint16_t* c1 = job.source + n * 3;
-            const int diff = std::abs(int(c0[0]) - int(c1[0])) + std::abs(int(c0[1]) - int(c1[1])) +
-                             std::abs(int(c0[2]) - int(c1[2]));
-            S += float(diff) * d;
-            D += d;
-        });
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, 1, job.panorama != 0, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const std::int64_t n = std::int64_t(row) * job.width + column;
+                                   const float d = job.radial->at(dx, dy) * job.range[job.lumPlane[n] - l0];
+                                   const std::uint16_t* c1 = job.source + n * 3;
+                                   const int diff = std::abs(int(c0[0]) - int(c1[0])) +
+                                                    std::abs(int(c0[1]) - int(c1[1])) +
+                                                    std::abs(int(c0[2]) - int(c1[2]));
+                                   S += float(diff) * d;
+                                   D += d;
+                               });
     if (!(D > 0.0f)) return 0.0f;
     const float s =
         static_cast<float>((double(S) * kDifferenceScale / double(D) - 0.02) * double(job.strength));
@@ -124,12 +119,17 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     job.strength = params->p[1][0] * 20.0f;
     job.panorama = params->panoramamode;
     job.lumPlane = lum;
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        MP_FrameRadialWeights(job.radius, 1.0f / float(job.radius * job.radius), params);
+    const std::shared_ptr<const MP_LumDiffWeights> range =
+        MP_lumDiffWeights(kChromaticAberrationRangeEpsilon, false, 0.0f);
+    if (!radial || !range) return MP_OUTOFMEMORY;
+    job.radial = radial.get();
+    job.range = range->weight;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
-    MP_FrameRunRadialWeightPass(job.radius, 1.0f / float(job.radius * job.radius), params);
-    MP_FrameRunTablePass(chromaticAberrationWeightLUT, args);
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaticAberrationRowBlend
                                                           : chromaticAberrationRow,
                          args, height, 1);

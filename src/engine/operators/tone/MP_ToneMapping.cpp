@@ -120,7 +120,7 @@ template <ETM K> STMSums tmGatherFootprint(const STMJob& job, const MP_Params* p
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   tmAdd<K>(sums, l16, job.lumPlane[at], MP_radialWeight(dx, dy),
+                                   tmAdd<K>(sums, l16, job.lumPlane[at], job.radial->at(dx, dy),
                                             job.source + at * 3);
                                });
     return sums;
@@ -446,12 +446,14 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         if (lum == nullptr || guide == nullptr || out == nullptr) return MP_OUTOFMEMORY;
     }
 
+    const float r2 = float(radius) * float(radius);
+    const std::shared_ptr<const MP_RadialWeights> radial =
+        MP_FrameRadialWeights(radius, tmGaussianSpace(kind) ? 65535.0f / (2.0f * r2) : 1.0f / r2, params);
+    if (!radial) return MP_OUTOFMEMORY;
+
     const bool guided = MP_UI_GetOptionFlags() > 0;
     if (guided) MP_TMcalcGuide(params->p[0][0], source, guide, width, height);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
-
-    const float r2 = float(radius) * float(radius);
-    MP_FrameRunRadialWeightPass(radius, tmGaussianSpace(kind) ? 65535.0f / (2.0f * r2) : 1.0f / r2, params);
 
     STMJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kTMGeometryRow - 1);
@@ -467,6 +469,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     job.lumPlane = lum;
     job.guide = guide;
     job.out = out;
+    job.radial = radial.get();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
@@ -483,9 +486,9 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     }
     else
     {
-        job.centreWeight = MP_radialWeight(0, 0) * g_afTMRangeWeightLUT[0];
-        job.sideRadial = MP_radialWeight(0, -1);
-        job.cornerRadial = MP_radialWeight(-1, -1);
+        job.centreWeight = radial->at(0, 0) * g_afTMRangeWeightLUT[0];
+        job.sideRadial = radial->at(0, -1);
+        job.cornerRadial = radial->at(-1, -1);
     }
 
     const STMCallbacks callbacks = tmCallbacksOf(kind);
