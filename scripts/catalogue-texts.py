@@ -10,7 +10,10 @@ The program looks them up at run time with QCoreApplication::translate():
     tool-tip keys, and the operator's help "tooltip <kernel>";
   - the fusion catalogue HDROperators.xml in the context "HDROperators.xml": its names,
     ends, units and tool-tip keys;
-  - film types in the context "filmtypes_nivorel.xml": their names.
+  - film types in the context "filmtypes_nivorel.xml": their names;
+  - the add-on packages that come with the program (src/resources/addons/<id>/): their
+    catalogues like PPOperators.xml, and the package names ("Addon/name" of the
+    descriptor) in the context "peaddon", which the import dialog shows.
 
 This script writes one QT_TRANSLATE_NOOP per text, so that the target update_translations
 (lupdate over the sources and this file) keeps the .ts files complete and the catalogue
@@ -18,6 +21,7 @@ test fails on any catalogue text without a finished translation.
 
 Usage: catalogue-texts.py <resources folder> <output .cpp>
 """
+import configparser
 import glob
 import os
 import re
@@ -27,6 +31,7 @@ import xml.etree.ElementTree as ET
 OPERATOR_CONTEXT = "PPOperators.xml"
 FUSION_FILE = "HDROperators.xml"
 FILM_TYPE_CONTEXT = "filmtypes_nivorel.xml"
+ADDON_CONTEXT = "peaddon"
 SHOWN_ATTRIBUTES = ("name", "low", "high", "unit", "tooltip")
 
 
@@ -55,6 +60,14 @@ def film_type_texts(path):
     return [e.get("name") for e in root.iter("operator") if e.get("name") and is_text(e.get("name"))]
 
 
+def addon_names(path):
+    """The package name of a descriptor (an INI file, key "name" in the group "Addon")."""
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.read(path, encoding="utf-8")
+    name = parser.get("Addon", "name", fallback="")
+    return [name] if is_text(name) else []
+
+
 def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
 
@@ -79,6 +92,10 @@ def main():
             add(FUSION_FILE, operator_texts(path, False))
         else:
             add(OPERATOR_CONTEXT, operator_texts(path, True))
+    for path in sorted(glob.glob(os.path.join(resources, "addons", "*", "xml", "*.xml"))):
+        add(OPERATOR_CONTEXT, operator_texts(path, True))
+    for path in sorted(glob.glob(os.path.join(resources, "addons", "*", "*.peaddon"))):
+        add(ADDON_CONTEXT, addon_names(path))
     for path in sorted(glob.glob(os.path.join(resources, "program", "settings", "filmtypes*.xml"))):
         add(FILM_TYPE_CONTEXT, film_type_texts(path))
 

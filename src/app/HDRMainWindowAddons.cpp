@@ -1,8 +1,10 @@
 // The "Addons" menu: importing a package (also by dropping its descriptor on the window),
 // removing one and the information about the add-ons in use. Every change takes effect at
 // the next start.
+#include "app/AppPaths.h"
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
+#include "app/ShippedAddonDialog.h"
 
 #include "gui/GUI_Dialogs.h"
 #include "postprocessing/AddonImport.h"
@@ -89,6 +91,21 @@ void HDRMainWindow::importAddon(QString path)
 
 void HDRMainWindow::importAddonClicked()
 {
+    // The packages that come with the program first; each installs through the same import.
+    const QList<SShippedAddon> shipped = shippedAddonPackages(AppPaths::dataFolder());
+    if (!shipped.isEmpty())
+    {
+        QList<bool> installed;
+        for (const SShippedAddon& package : shipped)
+            installed.append(isAddonInstalled(package.id + QStringLiteral(".peaddon"), m_strUserFolder));
+        const int choice = chooseShippedAddon(this, shipped, installed);
+        if (choice == kNoAddon) return;
+        if (choice >= 0 && choice < shipped.size())
+        {
+            importAddon(shipped[choice].descriptor);
+            return;
+        }
+    }
     const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsPath() : QString();
     const QString folder = !results.isEmpty() && m_pOptionsWindow != nullptr
                                ? m_pOptionsWindow->presetsPath()

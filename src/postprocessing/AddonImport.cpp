@@ -218,6 +218,31 @@ SAddonRemoval removeAddonPackage(const QString& descriptorName, const QString& u
     return removal;
 }
 
+QList<SShippedAddon> shippedAddonPackages(const QString& dataFolder)
+{
+    QList<SShippedAddon> packages;
+    const QString root = dataFolder + QStringLiteral("/addons/");
+    const QStringList folders =
+        QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString& id : folders)
+    {
+        const QString descriptor = root + id + QLatin1Char('/') + id + QStringLiteral(".peaddon");
+        const QFileInfo file(descriptor);
+        if (!file.isFile() || file.isSymLink()) continue;
+        SAddonInfo info;
+        readAddonInfo(info, descriptor);
+        packages.append({id, descriptor, info.strName.isEmpty() ? id : info.strName});
+    }
+    return packages;
+}
+
+bool isAddonInstalled(const QString& descriptorName, const QString& userFolder)
+{
+    return isPlainAddonName(descriptorName) &&
+           QFileInfo(installListPath(addonsFolder(userFolder), descriptorName)).isFile() &&
+           QFileInfo(addonsFolder(userFolder) + descriptorName).isFile();
+}
+
 QStringList installedAddonDescriptors(const QString& userFolder)
 {
     return QDir(addonsFolder(userFolder)).entryList({QStringLiteral("*.peaddon")}, QDir::Files, QDir::Name);

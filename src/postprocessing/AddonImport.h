@@ -13,6 +13,7 @@
 
 #include "postprocessing/AddonPackages.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,22 @@ struct SAddonRemoval
 
 // Removes the add-on whose descriptor file name (a plain name) is given.
 SAddonRemoval removeAddonPackage(const QString& descriptorName, const QString& userFolder);
+
+// A package that comes with the program: one folder per package below the data folder's
+// "addons/", holding its descriptor "<id>.peaddon" and the sub-folders it names.
+struct SShippedAddon
+{
+    QString id;         // the folder's name
+    QString descriptor; // the descriptor's path
+    QString name;       // the descriptor's "Addon/name" (a key of the context "peaddon")
+};
+
+// The shipped packages below dataFolder + "/addons/", in folder-name order. A folder without
+// its descriptor, and folders or descriptors that are symbolic links, are passed over.
+QList<SShippedAddon> shippedAddonPackages(const QString& dataFolder);
+
+// True when the add-on with this descriptor file name is installed in the user folder.
+bool isAddonInstalled(const QString& descriptorName, const QString& userFolder);
 
 // The descriptor file names in "Addons/".
 QStringList installedAddonDescriptors(const QString& userFolder);

@@ -3,6 +3,9 @@
 // freedesktop validators accept.
 #include "AppTestSupport.h"
 
+#include "engine/SystemFolders.h"
+#include "postprocessing/AddonImport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -90,6 +93,18 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooks)
     EXPECT_TRUE(QFileInfo(prefix() + "/bin/nivorel").isExecutable());
     for (const char* helper : {"OpenCLCheck", "ImageDecodeHelper"})
         EXPECT_TRUE(QFileInfo(prefix() + "/libexec/nivorel/" + helper).isExecutable()) << helper;
+    // The add-on packages of the build, where the installed program looks for them.
+    QStringList built, installed;
+    for (const SShippedAddon& package : shippedAddonPackages(SystemFolders::dataFolder()))
+        built << package.id;
+    for (const SShippedAddon& package : shippedAddonPackages(SystemFolders::dataFolder(prefix() + "/bin")))
+        installed << package.id;
+    EXPECT_FALSE(built.isEmpty());
+    EXPECT_EQ(installed, built);
+    for (const QString& id : installed)
+        EXPECT_TRUE(
+            QFileInfo(prefix() + "/share/nivorel/addons/" + id + "/xml/nivorel_" + id + ".xml").isFile())
+            << id.toStdString();
     // Nothing but the program itself on the search path.
     EXPECT_EQ(QDir(prefix() + "/bin").entryList(QDir::Files), QStringList{"nivorel"});
 }

@@ -7,10 +7,11 @@
 #include "postprocessing/AddonTestSupport.h"
 
 #include "app/HDROptionsWindow.h"
-#include "gui/GUI_Dialogs.h"
-#include "engine/MP_Settings.h"
+#include "app/ShippedAddonDialog.h"
 #include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "gui/GUI_Dialogs.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
 
@@ -157,6 +158,17 @@ QString fileAnswer(bool, const QString&, const QString&, const QString&)
     return s_fileAnswer;
 }
 
+// The shipped packages the import offered, with which of them were installed, and the answer.
+QList<SShippedAddon> s_offeredAddons;
+QList<bool> s_installedAddons;
+int s_addonChoice = kOtherAddonFile;
+int shippedAddonAnswer(const QList<SShippedAddon>& packages, const QList<bool>& installed)
+{
+    s_offeredAddons = packages;
+    s_installedAddons = installed;
+    return s_addonChoice;
+}
+
 // Answers the next box with its no button (the only one of a notice), or yes; then
 // answers the box after it, when asked.
 void answerBox(QString& text, bool yes = false, QString* next = nullptr)
@@ -189,6 +201,9 @@ TEST(MainWindowAddons, TheMenuImportsListsAndRemovesAddons)
         EXPECT_FALSE(window.isComingLater(action));
     }
     HDRMainWindow::setFileQuestion(&fileAnswer);
+    // Past the shipped packages to the file dialog.
+    s_addonChoice = kOtherAddonFile;
+    setShippedAddonQuestion(&shippedAddonAnswer);
 
     QString text;
     answerBox(text);
@@ -221,6 +236,39 @@ TEST(MainWindowAddons, TheMenuImportsListsAndRemovesAddons)
     window.infoAddonAct->trigger();
     EXPECT_NE(text.indexOf("paper.peaddon - Aktivierung"), -1) << text.toStdString();
     HDRMainWindow::setFileQuestion(nullptr);
+    setShippedAddonQuestion(nullptr);
+}
+
+TEST(MainWindowAddons, TheImportOffersTheShippedPackagesFirstAndInstallsOneWithAClick)
+{
+    SAddonWindow f;
+    f.open();
+    HDRMainWindow& window = *f.window;
+    // The file dialog must not be asked when a shipped package is chosen.
+    s_fileAnswer = QStringLiteral("/no/such/file.peaddon");
+    HDRMainWindow::setFileQuestion(&fileAnswer);
+    setShippedAddonQuestion(&shippedAddonAnswer);
+    s_addonChoice = 0;
+
+    QString text;
+    answerBox(text);
+    window.importAddonAct->trigger();
+    ASSERT_FALSE(s_offeredAddons.isEmpty());
+    EXPECT_EQ(s_installedAddons, QList<bool>(s_offeredAddons.size(), false));
+    const SShippedAddon& first = s_offeredAddons.front();
+    EXPECT_TRUE(text.startsWith("Das Addon wurde erfolgtreich importiert.")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(f.addons.addons + first.id + ".peaddon"));
+    EXPECT_TRUE(QFile::exists(f.addons.addons + first.id + ".ini"));
+    EXPECT_EQ(window.importedAddons(), QStringList{first.id + ".peaddon"});
+
+    // Offered again, it shows as installed; closing the dialog changes nothing.
+    s_addonChoice = kNoAddon;
+    window.importAddonAct->trigger();
+    ASSERT_FALSE(s_installedAddons.isEmpty());
+    EXPECT_TRUE(s_installedAddons.front());
+    EXPECT_EQ(window.importedAddons(), QStringList{first.id + ".peaddon"});
+    HDRMainWindow::setFileQuestion(nullptr);
+    setShippedAddonQuestion(nullptr);
 }
 
 TEST(MainWindowAddons, RemovingAskFirstAndTakesTheListedFiles)

@@ -2,6 +2,7 @@
 // controls: each control on the declared row, of the declared role, under the declared
 // name, with the declared range and default; a declared kernel the catalogues offer has
 // no control they lack.
+#include "ShippedAddonCatalogues.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/CatalogueXml.h"
 #include "postprocessing/OperatorCatalogue.h"
@@ -10,6 +11,7 @@
 #include "engine/MP_KernelControls.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
+#include "engine/SystemFolders.h"
 
 #include <QFile>
 #include <QString>
@@ -123,7 +125,7 @@ std::vector<std::string> catalogueDifferences(const CXmlElementList& doc, int op
     return out;
 }
 
-// The catalogues the program ships (the add-on catalogues come with the add-ons).
+// The catalogues built into the program; the shipped add-on packages' catalogues join them.
 const char* const kShippedCatalogues[] = {OPERATOR_CATALOGUE_RESOURCE, FUSION_CATALOGUE_RESOURCE};
 
 class CatalogueControls : public testing::Test
@@ -140,11 +142,17 @@ protected:
         testing::internal::GetCapturedStdout();
         MP_ResetTextureSlots();
         s_documents = new std::map<std::string, CXmlElementList>;
+        QStringList paths;
         for (const char* path : kShippedCatalogues)
+            paths.append(QString::fromLatin1(path));
+        // The catalogues of the add-on packages that come with the program.
+        for (const SShippedAddon& package : shippedAddonPackages(SystemFolders::dataFolder()))
+            paths.append(shippedAddonCatalogue(package));
+        for (const QString& path : paths)
         {
-            QFile file(QString::fromLatin1(path));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
-            ASSERT_TRUE((*s_documents)[path].parse(&file)) << path;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            ASSERT_TRUE((*s_documents)[path.toStdString()].parse(&file)) << path.toStdString();
         }
     }
     static void TearDownTestSuite()

@@ -1,0 +1,305 @@
+// Every built kernel the registry knows is reached by a user: offered by the built-in operator
+// catalogue or the fusion catalogue, by an add-on package that comes with the program, or
+// called by the program itself (the list below). A kernel reached by none of these fails
+// unless it waits for its package in the list of kernels not yet shipped.
+#include "ShippedAddonCatalogues.h"
+
+#include "postprocessing/OperatorCatalogue.h"
+#include "tools/FusionCatalogue.h"
+
+#include "engine/MP_KernelDescriptor.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_State.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace
+{
+// Kernels the program runs itself, not from a catalogue: the pipeline's own passes, the RAW
+// development chain, the series import and fusion, the steps of the style recipes and the
+// kernel speed measurement.
+const char* const kCalledInternally[] = {
+    MP_Kernel::BleachBypass,
+    MP_Kernel::CenterLight,
+    MP_Kernel::ChromaticMove,
+    MP_Kernel::ColorMix,
+    MP_Kernel::ColorSpaceConversion,
+    MP_Kernel::ColorTint,
+    MP_Kernel::CombinedPrePass,
+    MP_Kernel::DeNoiseAverage,
+    MP_Kernel::DeNoiseHD,
+    MP_Kernel::DeNoiseU2HD,
+    MP_Kernel::DeNoiseUHD,
+    MP_Kernel::DynamicLuminance,
+    MP_Kernel::Enhance,
+    MP_Kernel::Focus,
+    MP_Kernel::HDRlinBlurHorVer,
+    MP_Kernel::ImageBloom,
+    MP_Kernel::Pastell,
+    MP_Kernel::Polfilter,
+    MP_Kernel::RAWGeometry,
+    MP_Kernel::ReExposePicture,
+    MP_Kernel::Sepia,
+    MP_Kernel::Sharpen,
+    MP_Kernel::SoftBorderlight,
+    MP_Kernel::SoftRGBContrast,
+    MP_Kernel::SubDeNoiseAverage,
+    MP_Kernel::SubSharpen,
+    MP_Kernel::SyntheticExposePicture,
+    MP_Kernel::TiltGamma,
+    MP_Kernel::VeilingGlare,
+    MP_Kernel::bwpoint,
+};
+
+// Kernels whose package is still to come. This list only shrinks: a package that offers one
+// takes it out.
+const char* const kNotYetShipped[] = {
+    MP_Kernel::AddFrame,
+    MP_Kernel::AddMicroStructure,
+    MP_Kernel::AddReflector,
+    MP_Kernel::Aging,
+    MP_Kernel::AirBubbles,
+    MP_Kernel::Airbag,
+    MP_Kernel::ArtworkEnhance,
+    MP_Kernel::BlackWhite,
+    MP_Kernel::BokehBlur,
+    MP_Kernel::BokehLight,
+    MP_Kernel::Border,
+    MP_Kernel::Bubble,
+    MP_Kernel::C64,
+    MP_Kernel::ChannelSmooth,
+    MP_Kernel::ColorContrast,
+    MP_Kernel::ColorEnhance,
+    MP_Kernel::ColorHarmonic,
+    MP_Kernel::ColorSolarize,
+    MP_Kernel::ColorSpectrum,
+    MP_Kernel::Cubify,
+    MP_Kernel::Daytime,
+    MP_Kernel::DeNoiseIterative,
+    MP_Kernel::DeNoiseMinMax,
+    MP_Kernel::DeNoiseVariance,
+    MP_Kernel::DirBlur,
+    MP_Kernel::DirSharpen,
+    MP_Kernel::Dissolve,
+    MP_Kernel::Doppler,
+    MP_Kernel::DoubleDynamicLuminance,
+    MP_Kernel::FastHDRabsdist,
+    MP_Kernel::FastHDRdistance,
+    MP_Kernel::FastHDRmaxentropy,
+    MP_Kernel::FastHDRrgbabsdist,
+    MP_Kernel::FastHDRrgrbgb,
+    MP_Kernel::FaultExposure,
+    MP_Kernel::Fire,
+    MP_Kernel::Flags,
+    MP_Kernel::Flash,
+    MP_Kernel::FluidKirlian,
+    MP_Kernel::FotoMosaik,
+    MP_Kernel::GlasStruct,
+    MP_Kernel::GradientSharpen,
+    MP_Kernel::Greyscale,
+    MP_Kernel::HDRdetail,
+    MP_Kernel::HDRfocusstacklin,
+    MP_Kernel::HDRfocusstacklum,
+    MP_Kernel::HDRfocusstackmce,
+    MP_Kernel::HDRfocusstackmse,
+    MP_Kernel::HDRfocusstackpyramidmce,
+    MP_Kernel::HDRfocusstackpyramidmse,
+    MP_Kernel::HDRfocusstackpyramidrgb,
+    MP_Kernel::HDRfocusstackpyramidvar,
+    MP_Kernel::HDRfocusstackrgb,
+    MP_Kernel::HDRfocusstackvar,
+    MP_Kernel::HDRlinear,
+    MP_Kernel::HDRloglinear,
+    MP_Kernel::HDRlumentropy,
+    MP_Kernel::HDRlumrgb,
+    MP_Kernel::HDRquadriclinear,
+    MP_Kernel::HDRrgbdetail,
+    MP_Kernel::HDRsatlig,
+    MP_Kernel::HDSharpen,
+    MP_Kernel::HWMotiv,
+    MP_Kernel::HalfWeighedBW,
+    MP_Kernel::Halftone,
+    MP_Kernel::HighlightProtect,
+    MP_Kernel::HorBlur,
+    MP_Kernel::HorMirror,
+    MP_Kernel::InvSinCity,
+    MP_Kernel::Kaleidoskop,
+    MP_Kernel::KernelRGBSharpen,
+    MP_Kernel::KernelSharpen,
+    MP_Kernel::Kirlian,
+    MP_Kernel::LensCorrection,
+    MP_Kernel::LensFlare,
+    MP_Kernel::LensGlow,
+    MP_Kernel::LightBorder,
+    MP_Kernel::LightTuner,
+    MP_Kernel::LightWindow,
+    MP_Kernel::LocalContour,
+    MP_Kernel::LocalKernelSharpen,
+    MP_Kernel::LocalWhitebalance,
+    MP_Kernel::LumRetinex,
+    MP_Kernel::Magnet,
+    MP_Kernel::Mandelbrot,
+    MP_Kernel::MaskChannelB,
+    MP_Kernel::MaskChannelG,
+    MP_Kernel::MaskChannelR,
+    MP_Kernel::MaskGrass,
+    MP_Kernel::MaskProtectSkin,
+    MP_Kernel::MaskSkin,
+    MP_Kernel::MaskSky,
+    MP_Kernel::Moon,
+    MP_Kernel::Motiv,
+    MP_Kernel::Negative,
+    MP_Kernel::NeonLight,
+    MP_Kernel::Offset,
+    MP_Kernel::OriginalBlend,
+    MP_Kernel::Ornament,
+    MP_Kernel::Pointilize,
+    MP_Kernel::PolarLight,
+    MP_Kernel::Polygonize,
+    MP_Kernel::Popart,
+    MP_Kernel::Posterize,
+    MP_Kernel::Psycho,
+    MP_Kernel::RadialBlur,
+    MP_Kernel::Rain,
+    MP_Kernel::RedEyes,
+    MP_Kernel::Reflection,
+    MP_Kernel::Regenbogen,
+    MP_Kernel::RemoveArtifacts,
+    MP_Kernel::Retinex,
+    MP_Kernel::Scissor,
+    MP_Kernel::SinCity,
+    MP_Kernel::Smoke,
+    MP_Kernel::Snow,
+    MP_Kernel::SoapBubbles,
+    MP_Kernel::SoftContour,
+    MP_Kernel::SoftKirlian,
+    MP_Kernel::SoftRelief,
+    MP_Kernel::Stars,
+    MP_Kernel::Stretch,
+    MP_Kernel::StructureCloth,
+    MP_Kernel::StructureCrack,
+    MP_Kernel::StructureDouble,
+    MP_Kernel::StructureDust,
+    MP_Kernel::StructureFilmframe,
+    MP_Kernel::StructureFirework,
+    MP_Kernel::StructureGlow,
+    MP_Kernel::StructureLaser,
+    MP_Kernel::StructureLight,
+    MP_Kernel::StructureMetal,
+    MP_Kernel::StructurePaper,
+    MP_Kernel::StructureProjection,
+    MP_Kernel::StructurePuzzle,
+    MP_Kernel::StructureSpot,
+    MP_Kernel::StructureStone,
+    MP_Kernel::StructureTone,
+    MP_Kernel::StructureVignette,
+    MP_Kernel::StructureWave,
+    MP_Kernel::StyleButtercream,
+    MP_Kernel::StyleCross,
+    MP_Kernel::StyleDurede,
+    MP_Kernel::StyleHighKey,
+    MP_Kernel::StyleHolga,
+    MP_Kernel::StyleIndianSummer,
+    MP_Kernel::StyleInfrared,
+    MP_Kernel::StyleLithPrint,
+    MP_Kernel::StyleLomo,
+    MP_Kernel::StyleLowKey,
+    MP_Kernel::StyleOrton,
+    MP_Kernel::TMconstgradlum,
+    MP_Kernel::TMgradlum,
+    MP_Kernel::TMintense,
+    MP_Kernel::TMiterbrillance,
+    MP_Kernel::TMitercontrast,
+    MP_Kernel::TMlummeangrad,
+    MP_Kernel::TMmeandiff,
+    MP_Kernel::TMmeanexp,
+    MP_Kernel::TMmeanlin,
+    MP_Kernel::TMmeanlog,
+    MP_Kernel::TMsigmoid,
+    MP_Kernel::ThemeMosaik,
+    MP_Kernel::TiltColor,
+    MP_Kernel::TiltFog,
+    MP_Kernel::TiltShift,
+    MP_Kernel::Twirl,
+    MP_Kernel::U2HDLumSharpen,
+    MP_Kernel::UnderWater,
+    MP_Kernel::VerBlur,
+    MP_Kernel::VerMirror,
+    MP_Kernel::WaveDistort,
+    MP_Kernel::WeighedRGB,
+    MP_Kernel::Yeartime,
+    MP_Kernel::automaticbwpoint,
+};
+
+// Where each kernel is reached, by name.
+std::map<std::string, std::string> kernelReach()
+{
+    std::map<std::string, std::string> reach;
+    testing::internal::CaptureStdout();
+    COperatorCatalogue builtIn;
+    loadOperatorCatalogues(builtIn, CAddonTable(), QString());
+    const QList<SFusionOperator> fusion = ReadFusionCatalogue();
+    testing::internal::GetCapturedStdout();
+    MP_ResetTextureSlots();
+    for (const QString& kernel : builtIn.kernels())
+        reach[kernel.toStdString()] = "built-in catalogue";
+    for (const SFusionOperator& op : fusion)
+        reach[op.kernel.toStdString()] = "fusion catalogue";
+    for (const SShippedAddon& package : shippedAddonPackages(SystemFolders::dataFolder()))
+        for (const QString& kernel : shippedCatalogueKernels(shippedAddonCatalogue(package)))
+            reach.try_emplace(kernel.toStdString(), "package " + package.id.toStdString());
+    for (const char* kernel : kCalledInternally)
+        reach.try_emplace(kernel, "called internally");
+    return reach;
+}
+} // namespace
+
+TEST(KernelReach, EveryKernelIsReachedByACatalogueAPackageOrTheProgram)
+{
+    const std::map<std::string, std::string> reach = kernelReach();
+    const QSet<QString> waiting = []
+    {
+        QSet<QString> names;
+        for (const char* kernel : kNotYetShipped)
+            names.insert(QString::fromLatin1(kernel));
+        return names;
+    }();
+    std::map<std::string, int> counts;
+    for (std::span<const SKernelDescriptor> family : MP_kernelFamilies())
+        for (const SKernelDescriptor& d : family)
+        {
+            if (d.driver == nullptr)
+            {
+                counts["not built (no driver)"] += 1;
+                continue;
+            }
+            const auto found = reach.find(d.name);
+            const bool isWaiting = waiting.contains(QString::fromLatin1(d.name));
+            if (found == reach.end())
+            {
+                EXPECT_TRUE(isWaiting)
+                    << d.name << " is reached by no catalogue, no package and not the program";
+                counts["not yet shipped"] += 1;
+                continue;
+            }
+            EXPECT_FALSE(isWaiting) << d.name << " is reached (" << found->second
+                                    << "): take it out of the list of kernels not yet shipped";
+            counts[found->second] += 1;
+        }
+    for (const auto& [where, count] : counts)
+        std::printf("%4d kernels: %s\n", count, where.c_str());
+}
+
+TEST(KernelReach, TheListsNameOnlyKernelsOfTheRegistry)
+{
+    for (const char* kernel : kCalledInternally)
+        EXPECT_NE(MP_findKernel(kernel), nullptr) << kernel;
+    for (const char* kernel : kNotYetShipped)
+        EXPECT_NE(MP_findKernel(kernel), nullptr) << kernel;
+}
