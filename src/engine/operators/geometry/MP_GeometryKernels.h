@@ -218,8 +218,8 @@ struct GlasStruct
 };
 struct GradientSharpen
 {
-    static constexpr SKernelControl reach = MP_slider("reach", 0, "Reichweite", 0, 100, 0.4f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.8f);
+    static constexpr SKernelControl reach = MP_slider("reach", 0, "Reichweite", 0, 100, 0.2f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.3f);
     static constexpr SKernelControl blur = MP_slider("blur", 2, "Weichzeichnung", 0, 100, 0.05f);
     static constexpr SKernelControl protection =
         MP_slider("protection", 3, "Helligkeitsschutz", 0, 100, 0.3f);

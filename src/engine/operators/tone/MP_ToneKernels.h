@@ -178,7 +178,7 @@ struct LumRetinex : RetinexControls
 };
 struct ColorHarmonic
 {
-    static constexpr SKernelControl reference = MP_slider("reference", 0, "Stimmung", 1, 30, 0.3f);
+    static constexpr SKernelControl reference = MP_slider("reference", 0, "Stimmung", 950, 979, 0.3f);
     static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.8f);
     static constexpr SKernelControl brightness = MP_slider("brightness", 2, "Helligkeit", 0, 100, 0.5f);
     static constexpr SKernelControl contrast = MP_slider("contrast", 3, "Kontrast", 0, 100, 0.5f);
