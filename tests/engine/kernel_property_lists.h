@@ -298,11 +298,9 @@ inline const SGroup kSplineRows[] = {
           "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
     {"3", "Enhance BasicTools LuminanceContrast HSL "
-          "ImageBloom Warp Psycho "},
+          "Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
-    {"5", "TMfattal TMgradlum TMconstgradlum TMmeanlog TMmeanexp TMlummeangrad TMmeanlin TMsigmoid "
-          "TMmeandiff TMintense TMitercontrast TMiterbrillance Retinex LumRetinex LightWindow "
-          "StructureLight StructureDouble WaveDistort "},
+    {"5", "LightWindow StructureLight StructureDouble "},
     {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
           "StructureTone "},
 };
@@ -313,42 +311,42 @@ inline const SGroup kGeometryRows[] = {
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
           "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
-    {"3", "Sharpen AddFrame Offset Pointilize HorMirror "
-          "VerMirror LensCorrection ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
+    {"3", "Sharpen Pointilize "
+          "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
     {"4", "Aging "
           "DirSharpen "
-          "Horizon Dissolve Airbag GlasStruct HighlightProtect HighlightRecover "
+          "HighlightProtect HighlightRecover "
           "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
           "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
           "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
-          "Focus DirBlur HorBlur VerBlur WaxPaint SoftKirlian FluidKirlian Plastics "
+          "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "LocalKernelSharpen Rotate Trapez "
-          "Perspective Scissor Stretch Magnet Twirl BasicTools LightShadow FractalGrain "
+          "LocalKernelSharpen "
+          "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
           "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ImageBloom NeonLight ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
+          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
           "Psycho "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop ChromaticMove Vignette "
+          "GradientSoften ChromaticZoom Kaleidoskop Vignette "
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
           "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
-    {"7", "TMfattal TMgradlum TMconstgradlum TMmeanlog TMmeanexp TMlummeangrad TMmeanlin TMsigmoid "
-          "TMmeandiff TMintense TMitercontrast TMiterbrillance Retinex LumRetinex MaskColor MaskMinMax "
-          "GradientSharpen BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint StyleCross "
-          "SoftRelief ChalkPaint WaveDistort TiltFog Moon Regenbogen PolarLight 3dstructure "},
-    {"8", "KernelSharpen KernelRGBSharpen ColorHarmonic StructureSpot SoftBorderlight ToneCalibrate "
+    {"7", "MaskColor MaskMinMax "
+          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
+          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
+          "StyleCross "
+          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
+    {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "

@@ -14415,6 +14415,798 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>Grau</source>
         <translation>Grau</translation>
     </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Farbharmonie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gibt dem Foto die Farbstimmung einer von 30 Referenzen: seine Farben werden den Farben der gewählten Stimmung angeglichen.</translation>
+    </message>
+    <message>
+        <source>Stimmung</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stimmung</source>
+        <translation>Die Farbstimmung, deren Farben das Foto annimmt (1 bis 30).</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stärke</source>
+        <translation>Wie weit die Farben des Fotos der Stimmung folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Helligkeit</source>
+        <translation>Hellt das Ergebnis auf oder dunkelt es ab; die Mitte lässt die Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Kontrast</source>
+        <translation>Mehr oder weniger Kontrast im Ergebnis; die Mitte lässt ihn.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Sättigung</source>
+        <translation>Kräftigere oder blassere Farben im Ergebnis; die Mitte lässt sie.</translation>
+    </message>
+    <message>
+        <source>Himmel verändern</source>
+        <translation>Himmel verändern</translation>
+    </message>
+    <message>
+        <source>ganz</source>
+        <translation>ganz</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Himmel</source>
+        <translation>Wie stark blaue Himmelsfarben mitverändert werden; links bleibt der Himmel, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Haut verändern</source>
+        <translation>Haut verändern</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Haut</source>
+        <translation>Wie stark Hauttöne mitverändert werden; links bleiben sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Überstrahlung</source>
+        <translation>Überstrahlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lässt helle Bildteile in ihre Umgebung überstrahlen, wie Licht in einer leicht beschlagenen Linse.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Bloom Stärke</source>
+        <translation>Wie hell die Überstrahlung ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbtemperatur</source>
+        <translation>Die Farbe des Lichts: links warm (Kerzenlicht), rechts kalt (Himmelslicht).</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neonlicht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt die Bildteile in der gewählten Farbe wie Neonröhren leuchten.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Leuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Leuchtkraft</source>
+        <translation>Wie stark die gewählten Farben leuchten.</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Reichweite</source>
+        <translation>Wie weit das Leuchten in die Umgebung reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Härte</source>
+        <translation>Wie scharf das Leuchten an seinem Rand abfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Farbe</source>
+        <translation>Die Farbe, die leuchten soll; Bildteile nahe dieser Farbe leuchten.</translation>
+    </message>
+    <message>
+        <source>Objektivverzeichnung</source>
+        <translation>Objektivverzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Wölbt das Bild tonnen- oder kissenförmig um ein Zentrum, wie es ein Objektiv tut, oder gleicht eine solche Verzeichnung aus.</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>kissenförmig</source>
+        <translation>kissenförmig</translation>
+    </message>
+    <message>
+        <source>tonnenförmig</source>
+        <translation>tonnenförmig</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verzeichnung</source>
+        <translation>Stärke und Richtung der Wölbung; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zentrum</source>
+        <translation>Der Mittelpunkt der Verformung; ins Vorschaubild klicken, um ihn zu setzen.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Farbkanäle verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Vergrößert Rot, Grün und Blau unterschiedlich stark um ein Zentrum, sodass zum Rand hin Farbsäume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanäle Stärke</source>
+        <translation>Wie weit die Farbkanäle gegeneinander verschoben werden.</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanal</source>
+        <translation>Die Richtung, in die dieser Farbkanal verschoben wird.</translation>
+    </message>
+    <message>
+        <source>Luftkissen</source>
+        <translation>Luftkissen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bläht das Bild um ein Zentrum auf, als würde es von hinten aufgepumpt.</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Wölbung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wölbung</source>
+        <translation>Wie stark sich das Bild aufbläht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Luftkissen Größe</source>
+        <translation>Die Größe des aufgeblähten Bereichs.</translation>
+    </message>
+    <message>
+        <source>Bild im Rahmen</source>
+        <translation>Bild im Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Verkleinert das Bild um ein Zentrum und legt einen schwarzen Rahmen darum.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>Wie breit der Rahmen um das verkleinerte Bild ist.</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild waagrecht und senkrecht; was auf einer Seite hinausläuft, kommt auf der anderen wieder herein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Versatz</source>
+        <translation>Wie weit das Bild in dieser Richtung verschoben wird; die Mitte lässt es stehen.</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Scheren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Schert das Bild: Zeilen oder Spalten werden gegeneinander verschoben, sodass Rechtecke zu Parallelogrammen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren</source>
+        <translation>Stärke und Richtung der Scherung; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zoom</source>
+        <translation>Vergrößert das Ergebnis, um leere Ränder abzuschneiden.</translation>
+    </message>
+    <message>
+        <source>Stauchen und Strecken</source>
+        <translation>Stauchen und Strecken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Staucht oder streckt das Bild waagrecht und senkrecht um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>stauchen</source>
+        <translation>stauchen</translation>
+    </message>
+    <message>
+        <source>strecken</source>
+        <translation>strecken</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken</source>
+        <translation>Stauchen nach links, Strecken nach rechts; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Löst das Bild in Körner auf: jedes Pixel nimmt in mehreren Durchgängen die Farbe eines zufälligen Nachbarn an.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>Wie oft die Pixel getauscht werden; mehr Durchgänge lösen das Bild weiter auf.</translation>
+    </message>
+    <message>
+        <source>Durchmischung</source>
+        <translation>Durchmischung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchmischung</source>
+        <translation>Wie viele Pixel bei jedem Durchgang eine fremde Farbe annehmen.</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Anteil</source>
+        <translation>Wie viel von seiner eigenen Farbe ein Pixel behält.</translation>
+    </message>
+    <message>
+        <source>Spiegeln links und rechts</source>
+        <translation>Spiegeln links und rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelt eine Bildhälfte an einer senkrechten Achse auf die andere.</translation>
+    </message>
+    <message>
+        <source>linke Seite</source>
+        <translation>linke Seite</translation>
+    </message>
+    <message>
+        <source>rechte Seite</source>
+        <translation>rechte Seite</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Deckung</source>
+        <translation>Welche Seite vom Spiegelbild bedeckt wird und wie deckend; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Achse</source>
+        <translation>Wo die Spiegelachse liegt; ins Vorschaubild klicken, um sie zu setzen.</translation>
+    </message>
+    <message>
+        <source>Spiegeln oben und unten</source>
+        <translation>Spiegeln oben und unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelt eine Bildhälfte an einer waagrechten Achse auf die andere, wie eine Spiegelung im Wasser.</translation>
+    </message>
+    <message>
+        <source>obere Seite</source>
+        <translation>obere Seite</translation>
+    </message>
+    <message>
+        <source>untere Seite</source>
+        <translation>untere Seite</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verdreht das Bild um ein Zentrum zu einem Strudel, in der Mitte am stärksten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>Die Größe des Strudels.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>Wie stark und in welche Richtung gedreht wird; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Zieht das Bild zu einem Zentrum hin oder drückt es davon weg, wie unter einer Lupe.</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Ziehen nach rechts, Abstoßen nach links; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>Die Größe des Bereichs um das Zentrum, den der Magnet erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Legt das Bild in Wellen, wie unter bewegtem Wasser, mit hellen Lichtbändern.</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Frequenz horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz</source>
+        <translation>Wie dicht die Wellen in dieser Richtung aufeinander folgen.</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Frequenz vertikal</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Amplitude horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude</source>
+        <translation>Wie weit die Wellen das Bild in dieser Richtung auslenken.</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Amplitude vertikal</translation>
+    </message>
+    <message>
+        <source>Lichtbänder</source>
+        <translation>Lichtbänder</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Lichtbänder</source>
+        <translation>Wie stark die Lichtbänder je nach Helligkeit des Bildes sind.</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Glasstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Zeigt das Bild wie durch ein geriffeltes Glas, mit Lichtreflexen auf der Oberfläche.</translation>
+    </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Wiederholung</source>
+        <translation>Wie oft sich die Glasstruktur über das Bild wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Stärke</source>
+        <translation>Wie stark das Glas das Bild verzerrt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Licht</source>
+        <translation>Woher das Licht auf das Glas fällt.</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Gradientenschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Schärft Kanten entlang ihrer Helligkeitsverläufe, ohne Säume in flachen Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Reichweite</source>
+        <translation>Wie weit die Schärfung von einer Kante aus wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Stärke</source>
+        <translation>Wie stark geschärft wird.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weichzeichnung</source>
+        <translation>Wie weit die Helligkeit vorher geglättet wird; größere Werte schärfen gröbere Strukturen.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Helligkeitsschutz</translation>
+    </message>
+    <message>
+        <source>tooltip SG Helligkeitsschutz</source>
+        <translation>Schützt sehr helle und sehr dunkle Bildteile vor dem Schärfen.</translation>
+    </message>
+    <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Detailabhängigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailabhängigkeit</source>
+        <translation>Schärft feine Details mehr als große Flächen.</translation>
+    </message>
+    <message>
+        <source>Farbton halten</source>
+        <translation>Farbton halten</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbton halten</source>
+        <translation>Wie weit die Farbtöne beim Schärfen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung</source>
+        <translation>Kernschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Schärft mit Filterkernen, die aus den Strukturen des Bildes selbst gelernt werden, über mehrere Radien.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radius</source>
+        <translation>Der größte Radius, mit dem geschärft wird.</translation>
+    </message>
+    <message>
+        <source>spitz</source>
+        <translation>spitz</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Form</source>
+        <translation>Wie spitz oder breit der Filterkern ist.</translation>
+    </message>
+    <message>
+        <source>Radiusfaktor</source>
+        <translation>Radiusfaktor</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radiusfaktor</source>
+        <translation>Wie schnell die Radien von Stufe zu Stufe abnehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Anteil</source>
+        <translation>Welcher Anteil schwacher Gewichte im Filterkern bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Schutz</source>
+        <translation>Schützt feine Strukturen und Rauschen vor zu starker Schärfung.</translation>
+    </message>
+    <message>
+        <source>Detailkurve</source>
+        <translation>Detailkurve</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailkurve</source>
+        <translation>Wie stark die Schärfung dem Detailgehalt folgt.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung RGB</source>
+        <translation>Kernschärfung RGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Wie die Kernschärfung, aber für Rot, Grün und Blau getrennt.</translation>
+    </message>
+    <message>
+        <source>Lokale Kernschärfung</source>
+        <translation>Lokale Kernschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Schärft jedes Pixel mit einem Kern aus den ihm ähnlichen Bildstellen seiner Umgebung.</translation>
+    </message>
+    <message>
+        <source>Weiche Korona</source>
+        <translation>Weiche Korona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Lässt von den Kanten des Bildes weiche, leuchtende Schleier ausgehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glättung</source>
+        <translation>Wie weit die Kanten vorher geglättet werden.</translation>
+    </message>
+    <message>
+        <source>Weglänge</source>
+        <translation>Weglänge</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weglänge</source>
+        <translation>Wie weit das Leuchten von den Kanten weg fließt.</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>tooltip SG Fluss</source>
+        <translation>Ob das Leuchten zu den hellen oder den dunklen Seiten der Kanten fließt.</translation>
+    </message>
+    <message>
+        <source>Fließende Korona</source>
+        <translation>Fließende Korona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Wie die weiche Korona, doch die Schleier fließen in langen Strömen.</translation>
+    </message>
+    <message>
+        <source>Korona</source>
+        <translation>Korona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Umgibt die Kanten des Bildes mit leuchtenden Strahlen in der gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>Nachleuchten</source>
+        <translation>Nachleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip SG Nachleuchten</source>
+        <translation>Wie lang die Strahlen nachleuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Intensität</source>
+        <translation>Wie hell die Strahlen sind.</translation>
+    </message>
+    <message>
+        <source>Grundhelligkeit</source>
+        <translation>Grundhelligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SG Grundhelligkeit</source>
+        <translation>Wie hell das Bild unter den Strahlen bleibt.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>tooltip SG Richtung</source>
+        <translation>In welche Richtung die Strahlen abgelenkt werden.</translation>
+    </message>
+    <message>
+        <source>Biegung</source>
+        <translation>Biegung</translation>
+    </message>
+    <message>
+        <source>tooltip SG Biegung</source>
+        <translation>Wie stark sich die Strahlen krümmen.</translation>
+    </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>tooltip SG Rauschen</source>
+        <translation>Wie unruhig die Strahlen verlaufen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbe</source>
+        <translation>Die Farbe des Leuchtens.</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Lässt Flammen von den Kanten des Bildes aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glühen</source>
+        <translation>Wie stark die Flammen glühen.</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>tooltip SG Drift</source>
+        <translation>Wie stark die Flammen oder der Rauch nach oben treiben.</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>tooltip SG Frei</source>
+        <translation>Dieser Regler wirkt nicht.</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Lässt Rauchschwaden von den Kanten des Bildes aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Dichte</source>
+        <translation>Wie dicht der Rauch ist.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip SG Gradient</source>
+        <translation>Wie stark der Rauch den Helligkeitsverläufen des Bildes folgt.</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulenz</translation>
+    </message>
+    <message>
+        <source>tooltip SG Turbulenz</source>
+        <translation>Wie stark der Rauch wirbelt.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Variation</source>
+        <translation>Wie unterschiedlich die Schwaden sind.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Tonemapping Mittelwertdifferenz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Gleicht große Helligkeitsunterschiede aus, indem jedes Pixel mit dem Mittel seiner Umgebung verglichen wird.</translation>
+    </message>
+    <message>
+        <source>Tonemapping logarithmisch</source>
+        <translation>Tonemapping logarithmisch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Gleicht Lichter und Schatten auf logarithmischer Skala an das Mittel der Umgebung an; wirkt natürlich.</translation>
+    </message>
+    <message>
+        <source>Tonemapping linear</source>
+        <translation>Tonemapping linear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Gleicht Lichter und Schatten linear an das Mittel ihrer Umgebung an.</translation>
+    </message>
+    <message>
+        <source>Tonemapping exponentiell</source>
+        <translation>Tonemapping exponentiell</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Gleicht Lichter und Schatten mit einer exponentiellen Kurve an das Mittel ihrer Umgebung an; kräftiger Ausdruck.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Tonemapping Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Komprimiert die Helligkeit nach ihren örtlichen Verläufen, sodass Kanten Zeichnung behalten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Tonemapping konstanter Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Wie das Gradienten-Tonemapping, aber mit gleichmäßiger Kompression über das ganze Bild.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tonemapping Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Gleicht die Helligkeit mit einer S-förmigen Kurve an die Umgebung an; weiche Übergänge.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Tonemapping Helligkeitsgradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Verbindet den Ausgleich zum Umgebungsmittel mit einer Kompression nach Helligkeitsverläufen.</translation>
+    </message>
+    <message>
+        <source>Tonemapping intensiv</source>
+        <translation>Tonemapping intensiv</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Starker örtlicher Ausgleich für einen dramatischen Ausdruck mit viel Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Kontrast</source>
+        <translation>Tonemapping iterativ Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Gleicht die Helligkeit in mehreren Schritten aus und hebt dabei den örtlichen Kontrast.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Brillanz</source>
+        <translation>Tonemapping iterativ Brillanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Gleicht die Helligkeit in mehreren Schritten aus und gibt dem Bild dabei Brillanz.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Trennt die Beleuchtung vom Bild über mehrere Stufen und gleicht sie aus; hellt Schatten auf und stellt Farben wieder her.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stufen</source>
+        <translation>Über wie viele Größenstufen die Beleuchtung geschätzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stärke</source>
+        <translation>Wie stark die Beleuchtung ausgeglichen wird.</translation>
+    </message>
+    <message>
+        <source>lokal</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Reichweite</source>
+        <translation>Wie weit die Umgebung reicht, an der die Beleuchtung gemessen wird.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Retinex Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex nur auf der Helligkeit: gleicht die Beleuchtung aus und lässt die Farben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -15079,6 +15871,22 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Strukturen</source>
         <translation>Strukturen</translation>
+    </message>
+    <message>
+        <source>Farbharmonie und Licht</source>
+        <translation>Farbharmonie und Licht</translation>
+    </message>
+    <message>
+        <source>Geometrie und Objektiv</source>
+        <translation>Geometrie und Objektiv</translation>
+    </message>
+    <message>
+        <source>Schärfen und Leuchten</source>
+        <translation>Schärfen und Leuchten</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
     </message>
 </context>
 </TS>

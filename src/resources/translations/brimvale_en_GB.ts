@@ -13613,7 +13613,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Stufen</source>
-        <translation>Steps</translation>
+        <translation>Scales</translation>
     </message>
     <message>
         <source>Pop-Art</source>
@@ -14197,7 +14197,7 @@ series, or a project. If Nivorel is already running, it opens the files there.
     </message>
     <message>
         <source>Deckung</source>
-        <translation>Coverage</translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Relief</source>
@@ -14414,6 +14414,798 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Grau</source>
         <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gives the photograph the colour mood of one of 30 references: its colours are drawn towards those of the chosen mood.</translation>
+    </message>
+    <message>
+        <source>Stimmung</source>
+        <translation>Mood</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stimmung</source>
+        <translation>The colour mood whose colours the photograph takes on (1 to 30).</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stärke</source>
+        <translation>How far the photograph&apos;s colours follow the mood.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Helligkeit</source>
+        <translation>Brightens or darkens the result; the middle keeps the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Kontrast</source>
+        <translation>More or less contrast in the result; the middle keeps it.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Sättigung</source>
+        <translation>Stronger or paler colours in the result; the middle keeps them.</translation>
+    </message>
+    <message>
+        <source>Himmel verändern</source>
+        <translation>Change the sky</translation>
+    </message>
+    <message>
+        <source>ganz</source>
+        <translation>fully</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Himmel</source>
+        <translation>How much blue sky colours change with the rest; at the left the sky stays as it is.</translation>
+    </message>
+    <message>
+        <source>Haut verändern</source>
+        <translation>Change skin</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Haut</source>
+        <translation>How much skin tones change with the rest; at the left they stay as they are.</translation>
+    </message>
+    <message>
+        <source>Überstrahlung</source>
+        <translation>Bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lets bright parts of the picture bleed light into their surroundings, like light in a slightly misted lens.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Bloom Stärke</source>
+        <translation>How bright the bloom is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbtemperatur</source>
+        <translation>The colour of the light: warm at the left (candle light), cool at the right (sky light).</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes the parts of the picture in the chosen colour glow like neon tubes.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Leuchtkraft</source>
+        <translation>How strongly the chosen colours glow.</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Reach</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Reichweite</source>
+        <translation>How far the glow reaches into the surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Härte</source>
+        <translation>How sharply the glow falls off at its edge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Farbe</source>
+        <translation>The colour that glows; parts of the picture close to it glow.</translation>
+    </message>
+    <message>
+        <source>Objektivverzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Bends the picture barrel- or pincushion-shaped about a centre, as a lens does, or evens out such a distortion.</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>kissenförmig</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>tonnenförmig</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verzeichnung</source>
+        <translation>Strength and direction of the bending; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zentrum</source>
+        <translation>The centre of the deformation; click into the preview to set it.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Shift colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Enlarges red, green and blue by different amounts about a centre, so that colour fringes appear towards the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanäle Stärke</source>
+        <translation>How far the colour channels are shifted against each other.</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inwards</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>outwards</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanal</source>
+        <translation>The direction in which this colour channel is shifted.</translation>
+    </message>
+    <message>
+        <source>Luftkissen</source>
+        <translation>Air cushion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Inflates the picture about a centre, as if it were pumped up from behind.</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Bulge</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wölbung</source>
+        <translation>How strongly the picture bulges.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Luftkissen Größe</source>
+        <translation>The size of the inflated area.</translation>
+    </message>
+    <message>
+        <source>Bild im Rahmen</source>
+        <translation>Picture in a frame</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shrinks the picture about a centre and lays a black frame around it.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>How wide the frame around the shrunken picture is.</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Shifts the picture horizontally and vertically; what runs out on one side comes back in on the other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Versatz</source>
+        <translation>How far the picture is shifted in this direction; the middle leaves it in place.</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shears the picture: rows or columns slide against each other, so rectangles become parallelograms.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren</source>
+        <translation>Strength and direction of the shear; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zoom</source>
+        <translation>Enlarges the result to cut off empty borders.</translation>
+    </message>
+    <message>
+        <source>Stauchen und Strecken</source>
+        <translation>Squeeze and stretch</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Squeezes or stretches the picture horizontally and vertically about a centre.</translation>
+    </message>
+    <message>
+        <source>stauchen</source>
+        <translation>squeeze</translation>
+    </message>
+    <message>
+        <source>strecken</source>
+        <translation>stretch</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken</source>
+        <translation>Squeeze to the left, stretch to the right; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissolves the picture into grains: in several passes every pixel takes the colour of a random neighbour.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>How often the pixels are swapped; more passes dissolve the picture further.</translation>
+    </message>
+    <message>
+        <source>Durchmischung</source>
+        <translation>Mixing</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchmischung</source>
+        <translation>How many pixels take on another colour in each pass.</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Anteil</source>
+        <translation>How much of its own colour a pixel keeps.</translation>
+    </message>
+    <message>
+        <source>Spiegeln links und rechts</source>
+        <translation>Mirror left and right</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirrors one half of the picture onto the other about a vertical axis.</translation>
+    </message>
+    <message>
+        <source>linke Seite</source>
+        <translation>left side</translation>
+    </message>
+    <message>
+        <source>rechte Seite</source>
+        <translation>right side</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Deckung</source>
+        <translation>Which side the mirror image covers and how opaquely; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Achse</source>
+        <translation>Where the mirror axis lies; click into the preview to set it.</translation>
+    </message>
+    <message>
+        <source>Spiegeln oben und unten</source>
+        <translation>Mirror top and bottom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirrors one half of the picture onto the other about a horizontal axis, like a reflection in water.</translation>
+    </message>
+    <message>
+        <source>obere Seite</source>
+        <translation>top side</translation>
+    </message>
+    <message>
+        <source>untere Seite</source>
+        <translation>bottom side</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twists the picture into a whirl about a centre, most strongly in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>The size of the whirl.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>How strongly and in which direction it turns; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Pulls the picture towards a centre or pushes it away, as under a magnifying glass.</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>push away</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>pull in</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Pull to the right, push to the left; the middle leaves the picture unchanged.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>The size of the area about the centre that the magnet takes hold of.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Sets the picture in waves, as under moving water, with bright bands of light.</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz</source>
+        <translation>How closely the waves follow each other in this direction.</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude</source>
+        <translation>How far the waves move the picture in this direction.</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>Lichtbänder</source>
+        <translation>Bands of light</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Lichtbänder</source>
+        <translation>How strong the bands of light are, by the brightness of the picture.</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Textured glass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Shows the picture as through ribbed glass, with reflections of light on its surface.</translation>
+    </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Wiederholung</source>
+        <translation>How often the glass pattern repeats across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Stärke</source>
+        <translation>How strongly the glass distorts the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Licht</source>
+        <translation>Where the light falls on the glass from.</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Sharpens edges along their brightness gradients, without halos in flat areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Reichweite</source>
+        <translation>How far the sharpening works from an edge.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Stärke</source>
+        <translation>How strongly it sharpens.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Softening</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weichzeichnung</source>
+        <translation>How far the brightness is smoothed first; larger values sharpen coarser structures.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Brightness protection</translation>
+    </message>
+    <message>
+        <source>tooltip SG Helligkeitsschutz</source>
+        <translation>Protects very bright and very dark parts of the picture from sharpening.</translation>
+    </message>
+    <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Detail dependence</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailabhängigkeit</source>
+        <translation>Sharpens fine detail more than large areas.</translation>
+    </message>
+    <message>
+        <source>Farbton halten</source>
+        <translation>Keep hue</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbton halten</source>
+        <translation>How far the hues are kept while sharpening.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung</source>
+        <translation>Kernel sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Sharpens with filter kernels learnt from the picture&apos;s own structures, over several radii.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radius</source>
+        <translation>The largest radius used for sharpening.</translation>
+    </message>
+    <message>
+        <source>spitz</source>
+        <translation>pointed</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Form</source>
+        <translation>How pointed or broad the filter kernel is.</translation>
+    </message>
+    <message>
+        <source>Radiusfaktor</source>
+        <translation>Radius factor</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radiusfaktor</source>
+        <translation>How fast the radii decrease from step to step.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Anteil</source>
+        <translation>What share of weak weights stays in the filter kernel.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Schutz</source>
+        <translation>Protects fine structures and noise from too much sharpening.</translation>
+    </message>
+    <message>
+        <source>Detailkurve</source>
+        <translation>Detail curve</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailkurve</source>
+        <translation>How strongly the sharpening follows the amount of detail.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung RGB</source>
+        <translation>Kernel sharpening RGB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Like kernel sharpening, but for red, green and blue separately.</translation>
+    </message>
+    <message>
+        <source>Lokale Kernschärfung</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Sharpens every pixel with a kernel made from similar places around it.</translation>
+    </message>
+    <message>
+        <source>Weiche Korona</source>
+        <translation>Soft corona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Sends soft glowing veils out from the picture&apos;s edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glättung</source>
+        <translation>How far the edges are smoothed first.</translation>
+    </message>
+    <message>
+        <source>Weglänge</source>
+        <translation>Path length</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weglänge</source>
+        <translation>How far the glow flows away from the edges.</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>tooltip SG Fluss</source>
+        <translation>Whether the glow flows to the bright or the dark sides of the edges.</translation>
+    </message>
+    <message>
+        <source>Fließende Korona</source>
+        <translation>Flowing corona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Like the soft corona, but the veils flow in long streams.</translation>
+    </message>
+    <message>
+        <source>Korona</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Surrounds the picture&apos;s edges with glowing streaks in the chosen colour.</translation>
+    </message>
+    <message>
+        <source>Nachleuchten</source>
+        <translation>Afterglow</translation>
+    </message>
+    <message>
+        <source>tooltip SG Nachleuchten</source>
+        <translation>How long the streaks keep glowing.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Intensität</source>
+        <translation>How bright the streaks are.</translation>
+    </message>
+    <message>
+        <source>Grundhelligkeit</source>
+        <translation>Base brightness</translation>
+    </message>
+    <message>
+        <source>tooltip SG Grundhelligkeit</source>
+        <translation>How bright the picture stays beneath the streaks.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip SG Richtung</source>
+        <translation>The direction the streaks are deflected to.</translation>
+    </message>
+    <message>
+        <source>Biegung</source>
+        <translation>Bend</translation>
+    </message>
+    <message>
+        <source>tooltip SG Biegung</source>
+        <translation>How strongly the streaks curve.</translation>
+    </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>tooltip SG Rauschen</source>
+        <translation>How restless the streaks run.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbe</source>
+        <translation>The colour of the glow.</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Makes flames rise from the picture&apos;s edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glühen</source>
+        <translation>How strongly the flames glow.</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>tooltip SG Drift</source>
+        <translation>How strongly the flames or the smoke drift upwards.</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>tooltip SG Frei</source>
+        <translation>This slider has no effect.</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Makes wisps of smoke rise from the picture&apos;s edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Dichte</source>
+        <translation>How dense the smoke is.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip SG Gradient</source>
+        <translation>How strongly the smoke follows the picture&apos;s brightness gradients.</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip SG Turbulenz</source>
+        <translation>How strongly the smoke swirls.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Variation</source>
+        <translation>How different the wisps are.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Tone mapping mean difference</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Evens out large brightness differences by comparing every pixel with the mean of its surroundings.</translation>
+    </message>
+    <message>
+        <source>Tonemapping logarithmisch</source>
+        <translation>Tone mapping logarithmic</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Brings highlights and shadows towards the mean of their surroundings on a logarithmic scale; looks natural.</translation>
+    </message>
+    <message>
+        <source>Tonemapping linear</source>
+        <translation>Tone mapping linear</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Brings highlights and shadows linearly towards the mean of their surroundings.</translation>
+    </message>
+    <message>
+        <source>Tonemapping exponentiell</source>
+        <translation>Tone mapping exponential</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Brings highlights and shadows towards the mean of their surroundings along an exponential curve; a strong look.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Tone mapping gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Compresses the brightness by its local gradients, so edges keep their detail.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Tone mapping constant gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Like gradient tone mapping, but with even compression across the whole picture.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Brings the brightness towards its surroundings along an S-shaped curve; soft transitions.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Tone mapping brightness gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Combines evening out towards the local mean with compression by brightness gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping intensiv</source>
+        <translation>Tone mapping intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Strong local evening out for a dramatic look with plenty of detail.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Kontrast</source>
+        <translation>Tone mapping iterative contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Evens out the brightness in several steps while raising the local contrast.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Brillanz</source>
+        <translation>Tone mapping iterative brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Evens out the brightness in several steps while giving the picture brilliance.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Separates the lighting from the picture over several scales and evens it out; lifts shadows and restores colours.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stufen</source>
+        <translation>Over how many scales the lighting is estimated.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stärke</source>
+        <translation>How strongly the lighting is evened out.</translation>
+    </message>
+    <message>
+        <source>lokal</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Reichweite</source>
+        <translation>How far the surroundings reach by which the lighting is measured.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Retinex brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex on the brightness only: evens out the lighting and leaves the colours as they are.</translation>
     </message>
 </context>
 <context>
@@ -15079,6 +15871,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Strukturen</source>
         <translation>Structures</translation>
+    </message>
+    <message>
+        <source>Farbharmonie und Licht</source>
+        <translation>Colour harmony and light</translation>
+    </message>
+    <message>
+        <source>Geometrie und Objektiv</source>
+        <translation>Geometry and lens</translation>
+    </message>
+    <message>
+        <source>Schärfen und Leuchten</source>
+        <translation>Sharpen and glow</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
     </message>
 </context>
 </TS>

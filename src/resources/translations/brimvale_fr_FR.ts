@@ -13614,7 +13614,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Stufen</source>
-        <translation>Niveaux</translation>
+        <translation>Échelles</translation>
     </message>
     <message>
         <source>Pop-Art</source>
@@ -14090,7 +14090,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Glühen</source>
-        <translation>Lueur</translation>
+        <translation>Incandescence</translation>
     </message>
     <message>
         <source>Ölfarbe</source>
@@ -14194,7 +14194,7 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     </message>
     <message>
         <source>Durchgänge</source>
-        <translation>Passages</translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Deckung</source>
@@ -14415,6 +14415,798 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Grau</source>
         <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Donne à la photo l&apos;ambiance colorée de l&apos;une des 30 références : ses couleurs se rapprochent de celles de l&apos;ambiance choisie.</translation>
+    </message>
+    <message>
+        <source>Stimmung</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stimmung</source>
+        <translation>L&apos;ambiance colorée dont la photo prend les couleurs (1 à 30).</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Stärke</source>
+        <translation>Dans quelle mesure les couleurs de la photo suivent l&apos;ambiance.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Helligkeit</source>
+        <translation>Éclaircit ou assombrit le résultat ; le milieu garde la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Kontrast</source>
+        <translation>Plus ou moins de contraste dans le résultat ; le milieu le garde.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Sättigung</source>
+        <translation>Couleurs plus vives ou plus pâles dans le résultat ; le milieu les garde.</translation>
+    </message>
+    <message>
+        <source>Himmel verändern</source>
+        <translation>Modifier le ciel</translation>
+    </message>
+    <message>
+        <source>ganz</source>
+        <translation>entièrement</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Himmel</source>
+        <translation>Dans quelle mesure les bleus du ciel changent aussi ; à gauche le ciel reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Haut verändern</source>
+        <translation>Modifier la peau</translation>
+    </message>
+    <message>
+        <source>tooltip LI Harmonie Haut</source>
+        <translation>Dans quelle mesure les tons chair changent aussi ; à gauche ils restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Überstrahlung</source>
+        <translation>Éclat lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Fait déborder la lumière des parties claires sur leur entourage, comme dans un objectif légèrement embué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Bloom Stärke</source>
+        <translation>Intensité de l&apos;éclat lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Farbtemperatur</source>
+        <translation>La couleur de la lumière : chaude à gauche (bougie), froide à droite (ciel).</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller comme des tubes néon les parties de l&apos;image de la couleur choisie.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Leuchtkraft</source>
+        <translation>Force de la lueur des couleurs choisies.</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>courte</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Reichweite</source>
+        <translation>Jusqu&apos;où la lueur s&apos;étend autour.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Härte</source>
+        <translation>La netteté avec laquelle la lueur décroît sur son bord.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Neon Farbe</source>
+        <translation>La couleur qui brille ; les parties de l&apos;image proches d&apos;elle brillent.</translation>
+    </message>
+    <message>
+        <source>Objektivverzeichnung</source>
+        <translation>Distorsion de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Bombe l&apos;image en barillet ou en coussinet autour d&apos;un centre, comme le fait un objectif, ou compense une telle distorsion.</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>kissenförmig</source>
+        <translation>en coussinet</translation>
+    </message>
+    <message>
+        <source>tonnenförmig</source>
+        <translation>en barillet</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verzeichnung</source>
+        <translation>Force et sens de la courbure ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zentrum</source>
+        <translation>Le centre de la déformation ; cliquer dans l&apos;aperçu pour le placer.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle verschieben</source>
+        <translation>Décaler les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Agrandit différemment le rouge, le vert et le bleu autour d&apos;un centre, si bien que des franges colorées apparaissent vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanäle Stärke</source>
+        <translation>Ampleur du décalage des canaux de couleur entre eux.</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>vers l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbkanal</source>
+        <translation>Le sens dans lequel ce canal de couleur est décalé.</translation>
+    </message>
+    <message>
+        <source>Luftkissen</source>
+        <translation>Coussin d&apos;air</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Gonfle l&apos;image autour d&apos;un centre, comme si on la gonflait par l&apos;arrière.</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Bombement</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wölbung</source>
+        <translation>Force du bombement de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Luftkissen Größe</source>
+        <translation>La taille de la zone gonflée.</translation>
+    </message>
+    <message>
+        <source>Bild im Rahmen</source>
+        <translation>Image encadrée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit l&apos;image autour d&apos;un centre et l&apos;entoure d&apos;un cadre noir.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>La largeur du cadre autour de l&apos;image réduite.</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décale l&apos;image horizontalement et verticalement ; ce qui sort d&apos;un côté rentre de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Versatz</source>
+        <translation>Ampleur du décalage dans ce sens ; le milieu laisse l&apos;image en place.</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Cisaille l&apos;image : lignes ou colonnes glissent les unes contre les autres, les rectangles deviennent des parallélogrammes.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren</source>
+        <translation>Force et sens du cisaillement ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Zoom</source>
+        <translation>Agrandit le résultat pour couper les bords vides.</translation>
+    </message>
+    <message>
+        <source>Stauchen und Strecken</source>
+        <translation>Comprimer et étirer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Comprime ou étire l&apos;image horizontalement et verticalement autour d&apos;un centre.</translation>
+    </message>
+    <message>
+        <source>stauchen</source>
+        <translation>comprimer</translation>
+    </message>
+    <message>
+        <source>strecken</source>
+        <translation>étirer</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken</source>
+        <translation>Comprimer vers la gauche, étirer vers la droite ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissoudre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissout l&apos;image en grains : en plusieurs passes, chaque pixel prend la couleur d&apos;un voisin au hasard.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>Nombre d&apos;échanges de pixels ; plus de passes dissolvent davantage l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Durchmischung</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchmischung</source>
+        <translation>Combien de pixels prennent une autre couleur à chaque passe.</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Anteil</source>
+        <translation>Quelle part de sa propre couleur un pixel garde.</translation>
+    </message>
+    <message>
+        <source>Spiegeln links und rechts</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre autour d&apos;un axe vertical.</translation>
+    </message>
+    <message>
+        <source>linke Seite</source>
+        <translation>côté gauche</translation>
+    </message>
+    <message>
+        <source>rechte Seite</source>
+        <translation>côté droit</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Deckung</source>
+        <translation>Le côté que recouvre l&apos;image reflétée et avec quelle opacité ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegel Achse</source>
+        <translation>La position de l&apos;axe du miroir ; cliquer dans l&apos;aperçu pour la placer.</translation>
+    </message>
+    <message>
+        <source>Spiegeln oben und unten</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre autour d&apos;un axe horizontal, comme un reflet dans l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>obere Seite</source>
+        <translation>côté haut</translation>
+    </message>
+    <message>
+        <source>untere Seite</source>
+        <translation>côté bas</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Tord l&apos;image en tourbillon autour d&apos;un centre, le plus fortement au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>La taille du tourbillon.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>Force et sens de la rotation ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attire l&apos;image vers un centre ou l&apos;en repousse, comme sous une loupe.</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Attirer vers la droite, repousser vers la gauche ; le milieu laisse l&apos;image inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>La taille de la zone autour du centre que saisit l&apos;aimant.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Fait onduler l&apos;image, comme sous une eau agitée, avec des bandes de lumière claires.</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz</source>
+        <translation>Densité des vagues dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude</source>
+        <translation>Jusqu&apos;où les vagues déplacent l&apos;image dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>Lichtbänder</source>
+        <translation>Bandes de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Lichtbänder</source>
+        <translation>Force des bandes de lumière selon la luminosité de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Verre texturé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Montre l&apos;image comme à travers un verre cannelé, avec des reflets de lumière à sa surface.</translation>
+    </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Wiederholung</source>
+        <translation>Combien de fois le motif du verre se répète sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Stärke</source>
+        <translation>Force de la déformation de l&apos;image par le verre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glas Licht</source>
+        <translation>D&apos;où la lumière tombe sur le verre.</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfung</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Accentue les contours le long de leurs gradients de luminosité, sans halos dans les zones unies.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Reichweite</source>
+        <translation>Jusqu&apos;où la netteté agit à partir d&apos;un contour.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Stärke</source>
+        <translation>Intensité de la netteté.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Adoucissement</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weichzeichnung</source>
+        <translation>Lissage préalable de la luminosité ; des valeurs plus grandes accentuent des structures plus grossières.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsschutz</source>
+        <translation>Protection de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip SG Helligkeitsschutz</source>
+        <translation>Protège de la netteté les parties très claires et très sombres.</translation>
+    </message>
+    <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Dépendance aux détails</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailabhängigkeit</source>
+        <translation>Accentue plus les détails fins que les grandes surfaces.</translation>
+    </message>
+    <message>
+        <source>Farbton halten</source>
+        <translation>Garder la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbton halten</source>
+        <translation>Dans quelle mesure les teintes sont gardées pendant la netteté.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung</source>
+        <translation>Netteté par noyau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Accentue avec des noyaux de filtre appris des structures de l&apos;image, sur plusieurs rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radius</source>
+        <translation>Le plus grand rayon utilisé pour la netteté.</translation>
+    </message>
+    <message>
+        <source>spitz</source>
+        <translation>pointue</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Form</source>
+        <translation>La finesse ou la largeur du noyau de filtre.</translation>
+    </message>
+    <message>
+        <source>Radiusfaktor</source>
+        <translation>Facteur de rayon</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Radiusfaktor</source>
+        <translation>La vitesse de décroissance des rayons d&apos;une étape à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Kern Anteil</source>
+        <translation>Quelle part des poids faibles reste dans le noyau.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Schutz</source>
+        <translation>Protège les structures fines et le bruit d&apos;une netteté excessive.</translation>
+    </message>
+    <message>
+        <source>Detailkurve</source>
+        <translation>Courbe de détail</translation>
+    </message>
+    <message>
+        <source>tooltip SG Detailkurve</source>
+        <translation>Dans quelle mesure la netteté suit la quantité de détail.</translation>
+    </message>
+    <message>
+        <source>Kernschärfung RGB</source>
+        <translation>Netteté par noyau RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Comme la netteté par noyau, mais séparément pour le rouge, le vert et le bleu.</translation>
+    </message>
+    <message>
+        <source>Lokale Kernschärfung</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Accentue chaque pixel avec un noyau issu des endroits semblables de son voisinage.</translation>
+    </message>
+    <message>
+        <source>Weiche Korona</source>
+        <translation>Couronne douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Fait partir des contours de l&apos;image de doux voiles lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glättung</source>
+        <translation>Lissage préalable des contours.</translation>
+    </message>
+    <message>
+        <source>Weglänge</source>
+        <translation>Longueur du tracé</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>longue</translation>
+    </message>
+    <message>
+        <source>tooltip SG Weglänge</source>
+        <translation>Jusqu&apos;où la lueur s&apos;écoule depuis les contours.</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>tooltip SG Fluss</source>
+        <translation>Si la lueur s&apos;écoule vers le côté clair ou le côté sombre des contours.</translation>
+    </message>
+    <message>
+        <source>Fließende Korona</source>
+        <translation>Couronne fluide</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Comme la couronne douce, mais les voiles s&apos;écoulent en longs courants.</translation>
+    </message>
+    <message>
+        <source>Korona</source>
+        <translation>Couronne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Entoure les contours de l&apos;image de traînées lumineuses de la couleur choisie.</translation>
+    </message>
+    <message>
+        <source>Nachleuchten</source>
+        <translation>Rémanence</translation>
+    </message>
+    <message>
+        <source>tooltip SG Nachleuchten</source>
+        <translation>Durée de la lueur des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Intensität</source>
+        <translation>Luminosité des traînées.</translation>
+    </message>
+    <message>
+        <source>Grundhelligkeit</source>
+        <translation>Luminosité de base</translation>
+    </message>
+    <message>
+        <source>tooltip SG Grundhelligkeit</source>
+        <translation>Luminosité de l&apos;image sous les traînées.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>tooltip SG Richtung</source>
+        <translation>Le sens dans lequel les traînées sont déviées.</translation>
+    </message>
+    <message>
+        <source>Biegung</source>
+        <translation>Courbure</translation>
+    </message>
+    <message>
+        <source>tooltip SG Biegung</source>
+        <translation>Force de la courbure des traînées.</translation>
+    </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>tooltip SG Rauschen</source>
+        <translation>Irrégularité des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Farbe</source>
+        <translation>La couleur de la lueur.</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Fait monter des flammes des contours de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Glühen</source>
+        <translation>Force de l&apos;incandescence des flammes.</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>tooltip SG Drift</source>
+        <translation>Force de la dérive des flammes ou de la fumée vers le haut.</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Inutilisé</translation>
+    </message>
+    <message>
+        <source>tooltip SG Frei</source>
+        <translation>Ce curseur n&apos;a pas d&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Fait monter des volutes de fumée des contours de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Dichte</source>
+        <translation>Densité de la fumée.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>tooltip SG Gradient</source>
+        <translation>Dans quelle mesure la fumée suit les gradients de luminosité de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>tooltip SG Turbulenz</source>
+        <translation>Force des tourbillons de la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip SG Variation</source>
+        <translation>Diversité des volutes.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwertdifferenz</source>
+        <translation>Mappage tonal par différence moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Compense les grands écarts de luminosité en comparant chaque pixel à la moyenne de son voisinage.</translation>
+    </message>
+    <message>
+        <source>Tonemapping logarithmisch</source>
+        <translation>Mappage tonal logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Rapproche hautes lumières et ombres de la moyenne de leur voisinage sur une échelle logarithmique ; rendu naturel.</translation>
+    </message>
+    <message>
+        <source>Tonemapping linear</source>
+        <translation>Mappage tonal linéaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Rapproche linéairement hautes lumières et ombres de la moyenne de leur voisinage.</translation>
+    </message>
+    <message>
+        <source>Tonemapping exponentiell</source>
+        <translation>Mappage tonal exponentiel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Rapproche hautes lumières et ombres de la moyenne de leur voisinage selon une courbe exponentielle ; rendu marqué.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Mappage tonal par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Comprime la luminosité selon ses gradients locaux, les contours gardent leur détail.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Mappage tonal à gradient constant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Comme le mappage par gradient, mais avec une compression uniforme sur toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappage tonal sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Rapproche la luminosité de son voisinage selon une courbe en S ; transitions douces.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Mappage tonal par gradient de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Combine la compensation vers la moyenne locale et une compression selon les gradients de luminosité.</translation>
+    </message>
+    <message>
+        <source>Tonemapping intensiv</source>
+        <translation>Mappage tonal intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Forte compensation locale pour un rendu dramatique riche en détails.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Kontrast</source>
+        <translation>Mappage tonal itératif contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Compense la luminosité en plusieurs étapes en relevant le contraste local.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativ Brillanz</source>
+        <translation>Mappage tonal itératif brillance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Compense la luminosité en plusieurs étapes en donnant de l&apos;éclat à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Sépare l&apos;éclairage de l&apos;image sur plusieurs échelles et le compense ; éclaircit les ombres et restitue les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stufen</source>
+        <translation>Sur combien d&apos;échelles l&apos;éclairage est estimé.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Stärke</source>
+        <translation>Force de la compensation de l&apos;éclairage.</translation>
+    </message>
+    <message>
+        <source>lokal</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Reichweite</source>
+        <translation>L&apos;étendue du voisinage sur lequel l&apos;éclairage est mesuré.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Retinex luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex sur la luminosité seule : compense l&apos;éclairage et laisse les couleurs telles quelles.</translation>
     </message>
 </context>
 <context>
@@ -15080,6 +15872,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Strukturen</source>
         <translation>Structures</translation>
+    </message>
+    <message>
+        <source>Farbharmonie und Licht</source>
+        <translation>Harmonie des couleurs et lumière</translation>
+    </message>
+    <message>
+        <source>Geometrie und Objektiv</source>
+        <translation>Géométrie et objectif</translation>
+    </message>
+    <message>
+        <source>Schärfen und Leuchten</source>
+        <translation>Netteté et lueur</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
     </message>
 </context>
 </TS>

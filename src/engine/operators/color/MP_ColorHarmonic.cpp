@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_ColorHarmonic.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Engine.h"
@@ -306,11 +307,13 @@ void MP_calcLUTtoImage(int width, int height, int n, const float* table, std::ui
 int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int, int, MP_Params* params)
 {
-    constexpr int kLayerRow = 7, kGeometryRow = 8, n = MP_COLOR_HARMONIC_SIDE;
+    using C = MP_Controls::ColorHarmonic;
+    constexpr int kLayerRow = C::layer.row, kGeometryRow = C::geometry.row, n = MP_COLOR_HARMONIC_SIDE;
+    const auto controls = MP_controlsOf(params);
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The reference: a 16-bit RGB block of its recorded size, or nothing.
-    const int slot = MP_colorHarmonicSlot(params->p[0][0]);
+    const int slot = MP_colorHarmonicSlot(controls[C::reference]);
     const std::uint16_t* reference = MP_UI_GetTextureData(slot);
     const int referenceWidth = MP_UI_GetTextureWidth(slot), referenceHeight = MP_UI_GetTextureHeight(slot);
     if (reference == nullptr || MP_UI_GetTextureBytesPerPixel(slot) != 6 || referenceWidth < 1 ||
@@ -335,11 +338,11 @@ int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source
     if (built != MP_SUCCESS) return built;
     progress.report(0.1f);
 
-    const float k = params->p[1][0];
-    const float contrast = std::pow(params->p[3][0], 1.0f - 0.5f * k);
-    const float saturation = std::pow(params->p[4][0], 1.0f - 0.25f * k);
-    MP_calcLUTtoLUTCalc(n, reference3d.get(), edited.get(), k, params->p[2][0], contrast, saturation,
-                        1.0f - params->p[6][0], 1.0f - params->p[5][0]);
+    const float k = controls[C::strength];
+    const float contrast = std::pow(controls[C::contrast], 1.0f - 0.5f * k);
+    const float saturation = std::pow(controls[C::saturation], 1.0f - 0.25f * k);
+    MP_calcLUTtoLUTCalc(n, reference3d.get(), edited.get(), k, controls[C::brightness], contrast, saturation,
+                        1.0f - controls[C::skin], 1.0f - controls[C::sky]);
 
     // The graded picture: in the work image when it is laid over the source, else straight in
     // the destination, which starts as the source.

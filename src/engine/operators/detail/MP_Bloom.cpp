@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_Bloom.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -19,7 +20,10 @@
 namespace
 {
 constexpr EFrameSamples kGlowSamples = EFrameSamples::Fast;
-constexpr int kGlowGeometryRow = 5;
+// The bloom and the neon light have their layer and geometry on the same rows.
+static_assert(MP_rowsOf(MP_Controls::ImageBloom::all).layer == MP_rowsOf(MP_Controls::NeonLight::all).layer &&
+              MP_Controls::ImageBloom::geometry.row == MP_Controls::NeonLight::geometry.row);
+constexpr int kGlowGeometryRow = MP_Controls::ImageBloom::geometry.row;
 
 float g_afNeonCurveLUT[65536]; // (i / 65535)^e, NeonLight's darkening
 
@@ -136,16 +140,18 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     std::uint16_t* result = scratch;
     std::uint16_t* lum = scratch + pixels * 3;
 
-    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    using C = MP_Controls::ImageBloom;
+    const auto controls = MP_controlsOf(params);
+    int radius = MP_FrameSliderRadius(controls[C::radius], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     const bool guided = MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(params->p[0][0], source, guide.get(), width, height);
+    if (guided) MP_TMcalcGuide(controls[C::radius], source, guide.get(), width, height);
     MP_prepareGeometrySets(width, height, kGlowGeometryRow, params);
     const std::shared_ptr<const MP_RadialWeights> radial =
         MP_FrameRadialWeights(radius, 1.0f / (float(radius) * float(radius)), params);
     if (!radial) return MP_OUTOFMEMORY;
-    MP_FrameMaskingTable(3, params);
+    MP_FrameMaskingTable(C::masking.row, params);
     MP_MT_CalcGrey16Luminance(source, guided ? guide.get() : nullptr, lum, width, height, params);
 
     SBloomJob job;
@@ -154,9 +160,9 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     job.step = step;
     job.panorama = params->panoramamode != 0;
     job.radial = radial.get();
-    job.strength = params->p[1][0] * 0.5f;
+    job.strength = controls[C::strength] * 0.5f;
     float t[3];
-    GetRGBFromTemperatur(params->p[2][0] * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
+    GetRGBFromTemperatur(controls[C::temperature] * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
     const float v = 1.0f + (t[0] + t[1] + t[2]) * 0.33333f;
     for (int c = 0; c < 3; ++c)
         job.tint[c] = v - t[c];
@@ -179,10 +185,12 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     auto* mask = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6));
     if (mask == nullptr) return MP_OUTOFMEMORY;
 
-    const float k = params->p[0][0] * 5.0f;
-    const float f = params->p[1][0] * 0.1f + 0.025f;
-    const float e = params->p[2][0] * params->p[2][0] * 10.0f + 1.0f;
-    const MP_float3 colour{params->p[3][2], params->p[3][3], params->p[3][4]};
+    using C = MP_Controls::NeonLight;
+    const auto controls = MP_controlsOf(params);
+    const float k = controls[C::glow] * 5.0f;
+    const float f = controls[C::reach] * 0.1f + 0.025f;
+    const float e = controls[C::hardness] * controls[C::hardness] * 10.0f + 1.0f;
+    const MP_float3 colour{controls[C::colour], controls.at(C::colour, 1), controls.at(C::colour, 2)};
     MP_prepareGeometrySets(width, height, kGlowGeometryRow, params);
     MP_FrameRunTablePassWith(
         [&](int first, int end)

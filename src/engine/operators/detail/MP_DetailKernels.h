@@ -101,6 +101,28 @@ struct LocalWhitebalance
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {radius, strength, layer, geometry};
 };
+// The bloom and the neon light, reached by name.
+struct ImageBloom
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.25f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.7f);
+    static constexpr SKernelControl temperature =
+        MP_slider("temperature", 2, "Farbtemperatur", 1000, 16500, 0.3f);
+    static constexpr SKernelControl masking = MP_curve("masking", 3, "Maskierung", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {radius, strength, temperature, masking, layer, geometry};
+};
+struct NeonLight
+{
+    static constexpr SKernelControl glow = MP_slider("glow", 0, "Leuchtkraft", 0, 100, 0.6f);
+    static constexpr SKernelControl reach = MP_slider("reach", 1, "Reichweite", 0, 100, 0.3f);
+    static constexpr SKernelControl hardness = MP_slider("hardness", 2, "Härte", 0, 100, 0.2f);
+    static constexpr SKernelControl colour = MP_colour("colour", 3, "Farbe", 1.0f, 0.75f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {glow, reach, hardness, colour, layer, geometry};
+};
 } // namespace MP_Controls
 
 // The family's table: one record per kernel.
@@ -268,7 +290,8 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .name = MP_Kernel::ImageBloom,
         .driver = &MP_calcPixelImageBloom,
         .device = MP_switchedOffTwin(21),
-        .rows = {.curve = 3, .geometry = 5},
+        .controls = MP_Controls::ImageBloom::all,
+        .rows = MP_rowsOf(MP_Controls::ImageBloom::all),
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralP1P4,
         .filterClass = 1,
@@ -277,7 +300,8 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .name = MP_Kernel::NeonLight,
         .driver = &MP_calcPixelNeonLight,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::NeonLight::all,
+        .rows = MP_rowsOf(MP_Controls::NeonLight::all),
         .size = MP_sizeFixed(0.0f),
     },
     {

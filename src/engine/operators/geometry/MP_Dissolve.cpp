@@ -5,6 +5,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_WorkBuffer.h"
@@ -86,17 +87,20 @@ int MP_dissolvePassCount(const MP_Params* params)
 {
     const float scale =
         params->previewscalingfactor > 0.0f ? MP_fmin(params->previewscalingfactor, 1.0f) : 1.0f;
-    return static_cast<int>(slider01(params->p[0][0]) * 49.0f * scale + 1.0f);
+    return static_cast<int>(slider01(MP_controlsOf(params)[MP_Controls::Dissolve::passes]) * 49.0f * scale +
+                            1.0f);
 }
 
 int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                          int, MP_Params* params)
 {
+    using C = MP_Controls::Dissolve;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
     const int passes = MP_dissolvePassCount(params);
-    const int mixing = static_cast<int>(slider01(params->p[1][0]) * 100.0f);
-    const float share = slider01(params->p[2][0]) * 0.25f;
+    const int mixing = static_cast<int>(slider01(v[C::mixing]) * 100.0f);
+    const float share = slider01(v[C::share]) * 0.25f;
 
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> a(samples), b(samples);

@@ -4,6 +4,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Spline.h"
@@ -22,7 +23,7 @@ struct SAirbagJob : MP_GeometryJob
 struct SAirbag : MP_GeometryMapped<SAirbag, EGeometrySampler::Short>
 {
     using Job = SAirbagJob;
-    static constexpr int geometryRow = 4;
+    static constexpr int geometryRow = MP_Controls::Airbag::geometry.row;
     static constexpr bool polar = false;
 
     static void map(const Job& job, int x, int y, float& xs, float& ys)
@@ -51,7 +52,7 @@ struct SGlasJob : MP_GeometryJob
 struct SGlas
 {
     using Job = SGlasJob;
-    static constexpr int geometryRow = 4;
+    static constexpr int geometryRow = MP_Controls::GlasStruct::geometry.row;
     static constexpr bool polar = false;
 
     static MP_float3 colour(const Job& job, int x, int y)
@@ -91,7 +92,7 @@ struct STwirlJob : MP_GeometryJob
 struct STwirl : MP_GeometryMapped<STwirl, EGeometrySampler::Short>
 {
     using Job = STwirlJob;
-    static constexpr int geometryRow = 5;
+    static constexpr int geometryRow = MP_Controls::Twirl::geometry.row;
     static constexpr bool polar = true;
 
     static void map(const Job& job, int x, int y, float& xs, float& ys)
@@ -126,7 +127,7 @@ struct SWaveJob : MP_GeometryJob
 struct SWave
 {
     using Job = SWaveJob;
-    static constexpr int geometryRow = 7;
+    static constexpr int geometryRow = MP_Controls::WaveDistort::geometry.row;
     static constexpr bool polar = false;
 
     static float sinT(const Job& job, float phi, float F)
@@ -176,11 +177,12 @@ struct SWave
 int MP_calcPixelAirbag(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                        int, MP_Params* params)
 {
+    using C = MP_Controls::Airbag;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
-    const float e = 1.0f + 0.5f * p[0][0];
-    const float s = 1.0f + p[1][0];
+    const float e = 1.0f + 0.5f * v[C::bulge];
+    const float s = 1.0f + v[C::size];
     MP_CurveTable curve;
     if (!curve) return MP_OUTOFMEMORY;
     float* table = curve.get();
@@ -192,14 +194,16 @@ int MP_calcPixelAirbag(int width, int height, const std::uint16_t* source, std::
                      });
     SAirbagJob job;
     job.curve = table;
-    job.cx = p[2][0];
-    job.cy = p[2][1];
+    job.cx = v[C::centre];
+    job.cy = v.at(C::centre, 1);
     return MP_geometryRun<SAirbag>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelGlasStruct(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int, int, MP_Params* params)
 {
+    using C = MP_Controls::GlasStruct;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
     const int slot = MP_GLASSTRUCT_TEXTURE_SLOT;
@@ -209,11 +213,10 @@ int MP_calcPixelGlasStruct(int width, int height, const std::uint16_t* source, s
     job.th = MP_UI_GetTextureHeight(slot);
     if (job.texture == nullptr || job.tw < 1 || job.th < 1 || MP_UI_GetTextureBytesPerPixel(slot) != 6)
         return MP_OUTOFMEMORY;
-    const auto& p = params->p;
-    job.repeat = 2.5f * p[0][0] + 0.1f;
-    job.strength = p[1][0];
-    job.lx = p[2][0] - 0.5f;
-    job.ly = p[2][1] - 0.5f;
+    job.repeat = 2.5f * v[C::repeat] + 0.1f;
+    job.strength = v[C::strength];
+    job.lx = v[C::light] - 0.5f;
+    job.ly = v.at(C::light, 1) - 0.5f;
     job.lightNorm = 1.0f + job.lx * job.lx + job.ly * job.ly;
     return MP_geometryRun<SGlas>(job, width, height, source, destination, params, 4);
 }
@@ -221,16 +224,17 @@ int MP_calcPixelGlasStruct(int width, int height, const std::uint16_t* source, s
 int MP_calcPixelTwirl(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                       int, MP_Params* params)
 {
+    using C = MP_Controls::Twirl;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     STwirlJob job;
-    const float r0 = p[0][0] + 0.001f;
-    job.twist = (0.5f - p[1][0]) * 0.01f / params->previewscalingfactor;
-    job.f = 0.9995f / (1.0f + p[2][0]);
-    job.cx = p[3][0] * W;
-    job.cy = p[3][1] * H;
+    const float r0 = v[C::radius] + 0.001f;
+    job.twist = (0.5f - v[C::twist]) * 0.01f / params->previewscalingfactor;
+    job.f = 0.9995f / (1.0f + v[C::zoom]);
+    job.cx = v[C::centre] * W;
+    job.cy = v.at(C::centre, 1) * H;
     job.R = 0.5f * r0 * MP_fmin(W, H);
     return MP_geometryRun<STwirl>(job, width, height, source, destination, params);
 }
@@ -238,12 +242,13 @@ int MP_calcPixelTwirl(int width, int height, const std::uint16_t* source, std::u
 int MP_calcPixelWaveDistort(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, MP_Params* params)
 {
+    using C = MP_Controls::WaveDistort;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     MP_CurveTable curve, sine, cosine;
     if (!curve || !sine || !cosine) return MP_OUTOFMEMORY;
-    const float* k = p[5];
+    const float* k = v.row(C::caustics);
     float* c = curve.get();
     float* s = sine.get();
     float* co = cosine.get();
@@ -264,11 +269,11 @@ int MP_calcPixelWaveDistort(int width, int height, const std::uint16_t* source, 
     job.curve = c;
     job.sinTable = s;
     job.cosTable = co;
-    job.A = 6.0f * MP_GEOMETRY_PI * p[0][0];
-    job.B = 6.0f * MP_GEOMETRY_PI * p[1][0];
-    job.ax = 0.1f * p[2][0] * W;
-    job.ay = 0.1f * p[3][0] * H;
-    job.Z = 1.0f / (1.0f + p[4][0]);
+    job.A = 6.0f * MP_GEOMETRY_PI * v[C::frequencyX];
+    job.B = 6.0f * MP_GEOMETRY_PI * v[C::frequencyY];
+    job.ax = 0.1f * v[C::amplitudeX] * W;
+    job.ay = 0.1f * v[C::amplitudeY] * H;
+    job.Z = 1.0f / (1.0f + v[C::zoom]);
     job.n = params->anim_count;
     job.lumr = params->lumr;
     job.lumg = params->lumg;

@@ -3,6 +3,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include <cstring>
 
@@ -54,7 +55,7 @@ struct SLinear : MP_GeometryMapped<SLinear<L, GeometryRow, S>, S>
     }
 };
 
-using SFrameMapped = SLinear<ELinear::Frame, 3, EGeometrySampler::Clamp>;
+using SFrameMapped = SLinear<ELinear::Frame, MP_Controls::AddFrame::geometry.row, EGeometrySampler::Clamp>;
 
 // AddFrame: the plain callback clears a row that lies wholly outside at once.
 struct SAddFrame : SFrameMapped
@@ -73,45 +74,48 @@ struct SAddFrame : SFrameMapped
 int MP_calcPixelAddFrame(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                          int, MP_Params* params)
 {
+    using C = MP_Controls::AddFrame;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SLinearJob job;
-    const float s = p[0][0] * 0.5f + 0.5f;
+    const float s = v[C::size] * 0.5f + 0.5f;
     job.f = (1.0f / s) * 0.9995f;
-    job.cx = p[1][0] * static_cast<float>(width);
-    job.cy = p[1][1] * static_cast<float>(height);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
     return MP_geometryRun<SAddFrame>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelScissor(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                         int, MP_Params* params)
 {
+    using C = MP_Controls::Scissor;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SLinearJob job;
-    job.hs = p[0][0] - 0.5f;
-    job.vs = 0.5f - p[1][0];
-    job.k = 1.0f / (1.0f + p[2][0]);
-    job.cx = p[3][0] * static_cast<float>(width);
-    job.cy = p[3][1] * static_cast<float>(height);
-    return MP_geometryRun<SLinear<ELinear::Shear, 5, EGeometrySampler::Short>>(job, width, height, source,
-                                                                               destination, params);
+    job.hs = v[C::horizontal] - 0.5f;
+    job.vs = 0.5f - v[C::vertical];
+    job.k = 1.0f / (1.0f + v[C::zoom]);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
+    return MP_geometryRun<SLinear<ELinear::Shear, C::geometry.row, EGeometrySampler::Short>>(
+        job, width, height, source, destination, params);
 }
 
 int MP_calcPixelStretch(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                         int, MP_Params* params)
 {
+    using C = MP_Controls::Stretch;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SLinearJob job;
-    job.hs = 0.5f - p[0][0];
-    job.vs = 0.5f - p[1][0];
-    job.k = 1.0f / (1.0f + p[2][0]);
-    job.cx = p[3][0] * static_cast<float>(width);
-    job.cy = p[3][1] * static_cast<float>(height);
-    return MP_geometryRun<SLinear<ELinear::Stretch, 5, EGeometrySampler::Short>>(job, width, height, source,
-                                                                                 destination, params);
+    job.hs = 0.5f - v[C::horizontal];
+    job.vs = 0.5f - v[C::vertical];
+    job.k = 1.0f / (1.0f + v[C::zoom]);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
+    return MP_geometryRun<SLinear<ELinear::Stretch, C::geometry.row, EGeometrySampler::Short>>(
+        job, width, height, source, destination, params);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ struct SPerspectiveJob : MP_GeometryJob
 struct SPerspective : MP_GeometryMapped<SPerspective, EGeometrySampler::Short>
 {
     using Job = SPerspectiveJob;
-    static constexpr int geometryRow = 5;
+    static constexpr int geometryRow = MP_Controls::Perspective::geometry.row;
     static constexpr bool polar = false;
 
     static void map(const Job& job, int x, int y, float& xs, float& ys)
@@ -68,7 +69,7 @@ struct STrapezJob : MP_GeometryJob
 struct STrapez : MP_GeometryMapped<STrapez, EGeometrySampler::Short>
 {
     using Job = STrapezJob;
-    static constexpr int geometryRow = 5;
+    static constexpr int geometryRow = MP_Controls::Trapez::geometry.row;
     static constexpr bool polar = false;
 
     // One keystone step: the positions along the axis (of size sizeAlong) are redistributed
@@ -109,58 +110,62 @@ struct STrapez : MP_GeometryMapped<STrapez, EGeometrySampler::Short>
 int MP_calcPixelHorizon(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                         int, MP_Params* params)
 {
+    using C = MP_Controls::Horizon;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SPolarJob job;
-    const float d = (p[0][0] - 0.5f) / 18.0f;
+    const float d = (v[C::angle] - 0.5f) / 18.0f;
     job.angle = ((1.5f - d) - 0.75f) * MP_GEOMETRY_TWO_PI;
-    job.radial = 0.9995f / (1.0f + p[1][0]);
-    job.cx = p[2][0] * static_cast<float>(width);
-    job.cy = p[2][1] * static_cast<float>(height);
-    return MP_geometryRun<SPolar<4>>(job, width, height, source, destination, params);
+    job.radial = 0.9995f / (1.0f + v[C::zoom]);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
+    return MP_geometryRun<SPolar<C::geometry.row>>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelRotate(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                        int, MP_Params* params)
 {
+    using C = MP_Controls::Rotate;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SPolarJob job;
-    job.angle = ((1.0f - p[0][0]) - 0.75f) * MP_GEOMETRY_TWO_PI;
-    job.twist = ((1.0f - p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
-    job.radial = 0.9995f / (p[2][0] + 1.0f);
-    job.cx = p[3][0] * static_cast<float>(width);
-    job.cy = p[3][1] * static_cast<float>(height);
-    return MP_geometryRun<SPolar<5>>(job, width, height, source, destination, params);
+    job.angle = ((1.0f - v[C::angle]) - 0.75f) * MP_GEOMETRY_TWO_PI;
+    job.twist = ((1.0f - v[C::twist]) - 0.5f) * 0.01f / params->previewscalingfactor;
+    job.radial = 0.9995f / (v[C::zoom] + 1.0f);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
+    return MP_geometryRun<SPolar<C::geometry.row>>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelPerspective(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, MP_Params* params)
 {
+    using C = MP_Controls::Perspective;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     SPerspectiveJob job;
-    job.av = (0.5f - p[0][0]) / static_cast<float>(height);
-    job.ah = (0.5f - p[1][0]) / static_cast<float>(width);
-    job.k = 1.0f / (1.0f + p[2][0]);
-    job.cx = p[3][0] * static_cast<float>(width);
-    job.cy = p[3][1] * static_cast<float>(height);
+    job.av = (0.5f - v[C::vertical]) / static_cast<float>(height);
+    job.ah = (0.5f - v[C::horizontal]) / static_cast<float>(width);
+    job.k = 1.0f / (1.0f + v[C::zoom]);
+    job.cx = v[C::centre] * static_cast<float>(width);
+    job.cy = v.at(C::centre, 1) * static_cast<float>(height);
     return MP_geometryRun<SPerspective>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelTrapez(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                        int, MP_Params* params)
 {
+    using C = MP_Controls::Trapez;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     STrapezJob job;
-    job.th = (p[0][0] - 0.5f) * 2.0f;
-    job.tv = (p[1][0] - 0.5f) * 2.0f;
-    job.sh = (p[2][0] - 0.5f) * 2.0f;
-    job.sv = (p[3][0] - 0.5f) * 2.0f;
+    job.th = (v[C::horizontal] - 0.5f) * 2.0f;
+    job.tv = (v[C::vertical] - 0.5f) * 2.0f;
+    job.sh = (v[C::stretchHorizontal] - 0.5f) * 2.0f;
+    job.sv = (v[C::stretchVertical] - 0.5f) * 2.0f;
     return MP_geometryRun<STrapez>(job, width, height, source, destination, params);
 }

@@ -38,6 +38,232 @@ inline constexpr char WaveDistort[] = "MP_calcPixelWaveDistort";
 inline constexpr char GlasStruct[] = "MP_calcPixelGlasStruct";
 } // namespace MP_Kernel
 
+// The kernels' controls: rows, roles, and range and default as the operator catalogue
+// offers them. The corrections of the built-in catalogue carry its names; the others are
+// reached by name and declare the range their catalogue shows.
+namespace MP_Controls
+{
+struct Horizon
+{
+    static constexpr SKernelControl angle = MP_slider("angle", 0, "Bogenminuten", -600, 600, 0.5f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 1, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 2, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {angle, zoom, centre, layer, geometry};
+};
+struct Rotate
+{
+    static constexpr SKernelControl angle = MP_slider("angle", 0, "Winkel", -180, 180, 0.5f);
+    static constexpr SKernelControl twist = MP_slider("twist", 1, "Twist", -180, 180, 0.5f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {angle, twist, zoom, centre, layer, geometry};
+};
+struct Perspective
+{
+    static constexpr SKernelControl vertical = MP_slider("vertical", 0, "Vertikal", -100, 100, 0.5f);
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 1, "Horizontal", -100, 100, 0.5f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {vertical, horizontal, zoom, centre, layer, geometry};
+};
+struct Trapez
+{
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 0, "Trapez", -1000, 1000, 0.5f);
+    static constexpr SKernelControl vertical = MP_slider("vertical", 1, "Trapez", -1000, 1000, 0.5f);
+    static constexpr SKernelControl stretchHorizontal =
+        MP_slider("stretchHorizontal", 2, "Strecken", -1000, 1000, 0.5f);
+    static constexpr SKernelControl stretchVertical =
+        MP_slider("stretchVertical", 3, "Strecken", -1000, 1000, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {horizontal,      vertical, stretchHorizontal,
+                                             stretchVertical, layer,    geometry};
+};
+struct LensCorrection
+{
+    static constexpr SKernelControl distortion = MP_slider("distortion", 0, "Verzeichnung", -100, 100, 0.8f);
+    static constexpr SKernelControl centre = MP_position("centre", 1, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {distortion, centre, layer, geometry};
+};
+struct ChromaticMove
+{
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl red = MP_slider("red", 1, "Rot", -100, 100, 0.9f);
+    static constexpr SKernelControl green = MP_slider("green", 2, "Grün", -100, 100, 0.5f);
+    static constexpr SKernelControl blue = MP_slider("blue", 3, "Blau", -100, 100, 0.1f);
+    static constexpr SKernelControl centre = MP_position("centre", 4, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(5);
+    static constexpr SKernelControl geometry = MP_geometry(6);
+    static constexpr SKernelControl all[] = {strength, red, green, blue, centre, layer, geometry};
+};
+struct Airbag
+{
+    static constexpr SKernelControl bulge = MP_slider("bulge", 0, "Wölbung", 0, 100, 0.7f);
+    static constexpr SKernelControl size = MP_slider("size", 1, "Größe", 0, 100, 0.3f);
+    static constexpr SKernelControl centre = MP_position("centre", 2, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {bulge, size, centre, layer, geometry};
+};
+struct AddFrame
+{
+    static constexpr SKernelControl size = MP_slider("size", 0, "Größe", 0, 100, 0.3f);
+    static constexpr SKernelControl centre = MP_position("centre", 1, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {size, centre, layer, geometry};
+};
+struct Offset
+{
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 0, "Horizontal", -100, 100, 0.25f);
+    static constexpr SKernelControl vertical = MP_slider("vertical", 1, "Vertikal", -100, 100, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {horizontal, vertical, layer, geometry};
+};
+struct Scissor
+{
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 0, "Horizontal", -100, 100, 0.7f);
+    static constexpr SKernelControl vertical = MP_slider("vertical", 1, "Vertikal", -100, 100, 0.5f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {horizontal, vertical, zoom, centre, layer, geometry};
+};
+struct Stretch
+{
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 0, "Horizontal", -100, 100, 0.3f);
+    static constexpr SKernelControl vertical = MP_slider("vertical", 1, "Vertikal", -100, 100, 0.5f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {horizontal, vertical, zoom, centre, layer, geometry};
+};
+struct Dissolve
+{
+    static constexpr SKernelControl passes = MP_slider("passes", 0, "Durchgänge", 1, 50, 0.3f);
+    static constexpr SKernelControl mixing = MP_slider("mixing", 1, "Durchmischung", 0, 100, 0.5f);
+    static constexpr SKernelControl share = MP_slider("share", 2, "Anteil", 0, 25, 0.6f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {passes, mixing, share, layer, geometry};
+};
+struct HorMirror
+{
+    static constexpr SKernelControl cover = MP_slider("cover", 0, "Deckung", -100, 100, 1.0f);
+    static constexpr SKernelControl axis = MP_position("axis", 1, "Achse", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {cover, axis, layer, geometry};
+};
+// The mirror about a horizontal axis has the controls of the other mirror.
+struct VerMirror : HorMirror
+{
+};
+struct Twirl
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.7f);
+    static constexpr SKernelControl twist = MP_slider("twist", 1, "Drehung", -100, 100, 0.85f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {radius, twist, zoom, centre, layer, geometry};
+};
+struct Magnet
+{
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Stärke", -100, 100, 0.85f);
+    static constexpr SKernelControl radius = MP_slider("radius", 1, "Radius", 0, 100, 0.4f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {strength, radius, zoom, centre, layer, geometry};
+};
+struct WaveDistort
+{
+    static constexpr SKernelControl frequencyX =
+        MP_slider("frequencyX", 0, "Frequenz horizontal", 0, 100, 0.4f);
+    static constexpr SKernelControl frequencyY =
+        MP_slider("frequencyY", 1, "Frequenz vertikal", 0, 100, 0.4f);
+    static constexpr SKernelControl amplitudeX =
+        MP_slider("amplitudeX", 2, "Amplitude horizontal", 0, 10, 0.3f);
+    static constexpr SKernelControl amplitudeY =
+        MP_slider("amplitudeY", 3, "Amplitude vertikal", 0, 10, 0.3f);
+    static constexpr SKernelControl zoom = MP_slider("zoom", 4, "Zoom", 100, 200, 0.05f);
+    static constexpr SKernelControl caustics = MP_curve("caustics", 5, "Lichtbänder", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {frequencyX, frequencyY, amplitudeX, amplitudeY,
+                                             zoom,       caustics,   layer,      geometry};
+};
+struct GlasStruct
+{
+    static constexpr SKernelControl repeat = MP_slider("repeat", 0, "Wiederholung", 0, 100, 0.4f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.6f);
+    static constexpr SKernelControl light = MP_position("light", 2, "Licht", 0.3f, 0.3f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {repeat, strength, light, layer, geometry};
+};
+struct GradientSharpen
+{
+    static constexpr SKernelControl reach = MP_slider("reach", 0, "Reichweite", 0, 100, 0.2f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.3f);
+    static constexpr SKernelControl blur = MP_slider("blur", 2, "Weichzeichnung", 0, 100, 0.05f);
+    static constexpr SKernelControl protection =
+        MP_slider("protection", 3, "Helligkeitsschutz", 0, 100, 0.3f);
+    static constexpr SKernelControl detailDependence =
+        MP_slider("detailDependence", 4, "Detailabhängigkeit", 0, 100, 0.2f);
+    static constexpr SKernelControl hueKeeping = MP_slider("hueKeeping", 5, "Farbton halten", 0, 100, 0.3f);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {reach,      strength, blur,    protection, detailDependence,
+                                             hueKeeping, layer,    geometry};
+};
+struct KernelSharpen
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.3f);
+    static constexpr SKernelControl shape = MP_slider("shape", 1, "Form", 0, 100, 0.3f);
+    static constexpr SKernelControl strength = MP_slider("strength", 2, "Stärke", 0, 100, 0.8f);
+    static constexpr SKernelControl radiusFactor = MP_slider("radiusFactor", 3, "Radiusfaktor", 0, 100, 0.7f);
+    static constexpr SKernelControl share = MP_slider("share", 4, "Anteil", 0, 100, 0.5f);
+    static constexpr SKernelControl protection = MP_slider("protection", 5, "Schutz", 0, 100, 0.5f);
+    static constexpr SKernelControl detailCurve = MP_slider("detailCurve", 6, "Detailkurve", 0, 100, 0.4f);
+    static constexpr SKernelControl layer = MP_layer(7);
+    static constexpr SKernelControl geometry = MP_geometry(8);
+    static constexpr SKernelControl all[] = {radius,     shape,       strength, radiusFactor, share,
+                                             protection, detailCurve, layer,    geometry};
+};
+// Per channel, with the controls of the kernel sharpening.
+struct KernelRGBSharpen : KernelSharpen
+{
+};
+struct SoftKirlian
+{
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, "Glättung", 0, 100, 0.2f);
+    static constexpr SKernelControl pathLength = MP_slider("pathLength", 1, "Weglänge", 0, 100, 0.3f);
+    static constexpr SKernelControl flow = MP_slider("flow", 2, "Fluss", -100, 100, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {smoothing, pathLength, flow, layer, geometry};
+};
+// The flowing corona has the controls of the soft corona.
+struct FluidKirlian : SoftKirlian
+{
+};
+} // namespace MP_Controls
+
 // A record without a driver answers MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
@@ -47,7 +273,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelLensCorrection,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::LensCorrection::all,
+        .rows = MP_rowsOf(MP_Controls::LensCorrection::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -56,7 +283,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelChromaticMove,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .controls = MP_Controls::ChromaticMove::all,
+        .rows = MP_rowsOf(MP_Controls::ChromaticMove::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -88,7 +316,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelSoftKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::SoftKirlian::all,
+        .rows = MP_rowsOf(MP_Controls::SoftKirlian::all),
         .size = MP_sizePreview(25.0f),
     },
     {
@@ -96,7 +325,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelFluidKirlian,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::FluidKirlian::all,
+        .rows = MP_rowsOf(MP_Controls::FluidKirlian::all),
         .size = MP_sizePreview(25.0f),
     },
     {
@@ -104,7 +334,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelAirbag,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::Airbag::all,
+        .rows = MP_rowsOf(MP_Controls::Airbag::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -112,7 +343,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelRotate,
         .wholeImage = true,
         .device = MP_switchedOffTwin(13),
-        .rows = {.layer = 4, .geometry = 5},
+        .controls = MP_Controls::Rotate::all,
+        .rows = MP_rowsOf(MP_Controls::Rotate::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -121,7 +353,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelAddFrame,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::AddFrame::all,
+        .rows = MP_rowsOf(MP_Controls::AddFrame::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -129,7 +362,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelTrapez,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
+        .controls = MP_Controls::Trapez::all,
+        .rows = MP_rowsOf(MP_Controls::Trapez::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -138,7 +372,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelOffset,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::Offset::all,
+        .rows = MP_rowsOf(MP_Controls::Offset::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -147,7 +382,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelPerspective,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
+        .controls = MP_Controls::Perspective::all,
+        .rows = MP_rowsOf(MP_Controls::Perspective::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -156,7 +392,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelScissor,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::Scissor::all,
+        .rows = MP_rowsOf(MP_Controls::Scissor::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -165,7 +402,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelStretch,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::Stretch::all,
+        .rows = MP_rowsOf(MP_Controls::Stretch::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -174,7 +412,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelHorizon,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
+        .controls = MP_Controls::Horizon::all,
+        .rows = MP_rowsOf(MP_Controls::Horizon::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -183,7 +422,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelDissolve,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::Dissolve::all,
+        .rows = MP_rowsOf(MP_Controls::Dissolve::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -191,7 +431,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelHorMirror,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::HorMirror::all,
+        .rows = MP_rowsOf(MP_Controls::HorMirror::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -200,7 +441,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelVerMirror,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::VerMirror::all,
+        .rows = MP_rowsOf(MP_Controls::VerMirror::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -209,7 +451,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelTwirl,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::Twirl::all,
+        .rows = MP_rowsOf(MP_Controls::Twirl::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -217,7 +460,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelMagnet,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::Magnet::all,
+        .rows = MP_rowsOf(MP_Controls::Magnet::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -225,7 +469,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelGradientSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .controls = MP_Controls::GradientSharpen::all,
+        .rows = MP_rowsOf(MP_Controls::GradientSharpen::all),
         .size = MP_sizeFixed(25.0f),
         .filterClass = 2,
     },
@@ -234,7 +479,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelKernelSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .controls = MP_Controls::KernelSharpen::all,
+        .rows = MP_rowsOf(MP_Controls::KernelSharpen::all),
         .size = MP_sizeFixed(25.0f),
         .filterClass = 2,
     },
@@ -243,7 +489,8 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelKernelRGBSharpen,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 8},
+        .controls = MP_Controls::KernelRGBSharpen::all,
+        .rows = MP_rowsOf(MP_Controls::KernelRGBSharpen::all),
         .size = MP_sizeFixed(25.0f),
         .filterClass = 2,
     },
@@ -261,14 +508,16 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .driver = &MP_calcPixelWaveDistort,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::WaveDistort::all,
+        .rows = MP_rowsOf(MP_Controls::WaveDistort::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::GlasStruct,
         .driver = &MP_calcPixelGlasStruct,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::GlasStruct::all,
+        .rows = MP_rowsOf(MP_Controls::GlasStruct::all),
         .size = MP_sizeFixed(0.0f),
     },
 };

@@ -3,6 +3,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,7 @@ struct SOffsetJob : MP_GeometryJob
 struct SOffset : MP_GeometryMapped<SOffset, EGeometrySampler::Seamless>
 {
     using Job = SOffsetJob;
-    static constexpr int geometryRow = 3;
+    static constexpr int geometryRow = MP_Controls::Offset::geometry.row;
     static constexpr bool polar = false;
 
     static void map(const Job& job, int x, int y, float& xs, float& ys)
@@ -47,7 +48,7 @@ struct SMirrorJob : MP_GeometryJob
 template <bool Horizontal> struct SMirror
 {
     using Job = SMirrorJob;
-    static constexpr int geometryRow = 3;
+    static constexpr int geometryRow = MP_Controls::HorMirror::geometry.row;
     static constexpr bool polar = false;
 
     // The cover of the pixel by its mirror image, and the mirror's sample index.
@@ -95,12 +96,14 @@ template <bool Horizontal> struct SMirror
 int mirror(bool horizontal, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
            MP_Params* params)
 {
+    using C = MP_Controls::HorMirror;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
     SMirrorJob job;
-    job.a = params->p[0][0] * 2.0f - 1.0f;
-    const float axis = horizontal ? params->p[1][0] * static_cast<float>(width)
-                                  : params->p[1][1] * static_cast<float>(height);
+    job.a = v[C::cover] * 2.0f - 1.0f;
+    const float axis =
+        horizontal ? v[C::axis] * static_cast<float>(width) : v.at(C::axis, 1) * static_cast<float>(height);
     const int size = horizontal ? width : height;
     job.axis = axis >= 0.0f ? (axis < static_cast<float>(size) ? static_cast<int>(axis) : size) : -1;
     return horizontal ? MP_geometryRun<SMirror<true>>(job, width, height, source, destination, params)
@@ -111,11 +114,13 @@ int mirror(bool horizontal, int width, int height, const std::uint16_t* source, 
 int MP_calcPixelOffset(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                        int, MP_Params* params)
 {
+    using C = MP_Controls::Offset;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
     SOffsetJob job;
-    job.dx = static_cast<float>(width) * offsetFraction(0.5f - params->p[0][0]);
-    job.dy = static_cast<float>(height) * offsetFraction(0.5f - params->p[1][0]);
+    job.dx = static_cast<float>(width) * offsetFraction(0.5f - v[C::horizontal]);
+    job.dy = static_cast<float>(height) * offsetFraction(0.5f - v[C::vertical]);
     return MP_geometryRun<SOffset>(job, width, height, source, destination, params);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ struct SMagnetJob : MP_GeometryJob
 struct SMagnet : MP_GeometryMapped<SMagnet, EGeometrySampler::Short>
 {
     using Job = SMagnetJob;
-    static constexpr int geometryRow = 5;
+    static constexpr int geometryRow = MP_Controls::Magnet::geometry.row;
     static constexpr bool polar = false;
 
     static void map(const Job& job, int x, int y, float& xs, float& ys)
@@ -75,7 +76,7 @@ struct SLensJob : MP_GeometryJob
 struct SRadialLens
 {
     using Job = SLensJob;
-    static constexpr int geometryRow = 3;
+    static constexpr int geometryRow = MP_Controls::LensCorrection::geometry.row;
     static constexpr bool polar = false;
 
     // The mapped position; false outside 0 <= xs < W - 1, 0 <= ys < H - 1.
@@ -119,7 +120,7 @@ struct SRadialChromaticJob : MP_GeometryJob
 struct SChromatic
 {
     using Job = SRadialChromaticJob;
-    static constexpr int geometryRow = 6;
+    static constexpr int geometryRow = MP_Controls::ChromaticMove::geometry.row;
     static constexpr bool polar = false;
 
     static void plain(const Job& job, int x, int y, std::uint16_t* out)
@@ -153,32 +154,35 @@ struct SChromatic
 int MP_calcPixelMagnet(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                        int, MP_Params* params)
 {
+    using C = MP_Controls::Magnet;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
     SMagnetJob job;
-    job.s = (2.0f * p[0][0] - 1.0f) * 0.05f;
-    job.R = p[1][0] * MP_fmin(W, H);
-    job.zoom = 1.0f + p[2][0];
-    job.cx = p[3][0] * W;
-    job.cy = p[3][1] * H;
+    job.s = (2.0f * v[C::strength] - 1.0f) * 0.05f;
+    job.R = v[C::radius] * MP_fmin(W, H);
+    job.zoom = 1.0f + v[C::zoom];
+    job.cx = v[C::centre] * W;
+    job.cy = v.at(C::centre, 1) * H;
     return MP_geometryRun<SMagnet>(job, width, height, source, destination, params);
 }
 
 int MP_calcPixelLensCorrection(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, MP_Params* params)
 {
+    using C = MP_Controls::LensCorrection;
+    const auto controls = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const float v = params->p[0][0];
+    const float v = controls[C::distortion];
     const float e = v - 0.5f;
     const float u = 0.5f + 0.5f * MP_sign(e) * std::pow(2.0f * std::fabs(e), 0.5f);
     const float sigma = 9.5f * std::pow(2.0f * std::fabs(u - 0.5f), 0.25f);
     const float q = 2.0f * std::fabs(v - 0.5f);
     const float t0 = 1.0f / (q * q * q * q * 0.4f + 1.0f);
     SLensJob job;
-    job.lens = lensOffset(width, height, params->p[1]);
+    job.lens = lensOffset(width, height, controls.row(C::centre));
     job.L = 10.0f - sigma;
     job.g = MP_sign(e);
     job.t = v > 0.5f ? 1.0f / t0 : t0;
@@ -188,13 +192,15 @@ int MP_calcPixelLensCorrection(int width, int height, const std::uint16_t* sourc
 int MP_calcPixelChromaticMove(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int, int, MP_Params* params)
 {
+    using C = MP_Controls::ChromaticMove;
+    const auto v = MP_controlsOf(params);
     int result = 0;
     if (MP_geometryTrivial(width, height, source, destination, params, &result)) return result;
-    const auto& p = params->p;
-    const float S = 8.0f * std::pow(p[0][0] + 0.001f, 0.125f);
+    const float S = 8.0f * std::pow(v[C::strength] + 0.001f, 0.125f);
     SRadialChromaticJob job;
-    job.lens = lensOffset(width, height, p[4]);
+    job.lens = lensOffset(width, height, v.row(C::centre));
+    const float shift[3] = {v[C::red], v[C::green], v[C::blue]};
     for (int c = 0; c < 3; ++c)
-        job.L[c] = 10.0f + p[1 + c][0] * 0.25f / (S * 0.125f) - S;
+        job.L[c] = 10.0f + shift[c] * 0.25f / (S * 0.125f) - S;
     return MP_geometryRun<SChromatic>(job, width, height, source, destination, params);
 }

@@ -4,6 +4,7 @@
 // an upward drift. Neither changes the caller's source: the particles trace in the image's
 // own layout.
 
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 #include "engine/operators/glow/MP_Glow.h"
 
 #include "engine/MP_Dispatcher.h"
@@ -14,8 +15,10 @@
 
 namespace
 {
-constexpr int kSoftKirlianLayerRow = 3;
-constexpr int kSoftKirlianGeometryRow = 4;
+// The soft and the fluid corona share their controls.
+using CSoftKirlianControls = MP_Controls::SoftKirlian;
+constexpr int kSoftKirlianLayerRow = CSoftKirlianControls::layer.row;
+constexpr int kSoftKirlianGeometryRow = CSoftKirlianControls::geometry.row;
 constexpr int kMaxPathSteps = 100000;
 
 struct SParticles
@@ -169,9 +172,10 @@ int runParticles(bool fluid, int width, int height, const std::uint16_t* source,
     SParticles p;
     p.fluid = fluid;
     p.width = width, p.height = height;
-    const float u = std::sqrt(settings.scale) * params->p[1][0] * 100.0f;
+    const float u =
+        std::sqrt(settings.scale) * MP_controlsOf(params)[CSoftKirlianControls::pathLength] * 100.0f;
     p.steps = u >= 1.0f ? static_cast<int>(std::min(u, float(kMaxPathSteps))) : 1;
-    p.strength = std::clamp((params->p[2][0] - 0.5f) * 2.0f, -1.0f, 1.0f);
+    p.strength = std::clamp((MP_controlsOf(params)[CSoftKirlianControls::flow] - 0.5f) * 2.0f, -1.0f, 1.0f);
     p.fixed = MP_glowFixedPoint(width, height);
     p.source = source;
     p.gradient = gradient.get();

@@ -3,6 +3,7 @@
 // detail and held back where the luminance departs far from the source's; a last step can
 // keep the source's hue. Runs on the geometry frame's work image and blend paths.
 
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 #include "engine/operators/sharpen/MP_Sharpen.h"
 
 #include "engine/MP_Blur.h"
@@ -29,7 +30,7 @@ struct SGradientSharpen
         const std::uint16_t* plane = nullptr;  // P
         const std::uint32_t* prefix = nullptr; // row prefix sums of the blurred plane Q
     };
-    static constexpr int geometryRow = 7;
+    static constexpr int geometryRow = MP_Controls::GradientSharpen::geometry.row;
     static constexpr bool polar = false;
 
     static float unit(int v) { return static_cast<float>(double(v) * MP_SAMPLE_FAST_SCALE); }
@@ -142,14 +143,16 @@ int MP_calcPixelGradientSharpen(int width, int height, const std::uint16_t* sour
     MP_WorkBuffer<std::uint32_t> prefix(std::int64_t(width + 1) * height);
     if (!plane || !blurred || !prefix) return MP_OUTOFMEMORY;
 
+    using C = MP_Controls::GradientSharpen;
+    const auto v = MP_controlsOf(params);
     SGradientSharpen::Job job;
-    const float reach = 24.0f * unitSlider(params->p[0][0]) * params->previewscalingfactor;
+    const float reach = 24.0f * unitSlider(v[C::reach]) * params->previewscalingfactor;
     job.reach = 1 + (reach > 0.0f ? static_cast<int>(std::min(reach, 1000.0f)) : 0);
-    job.amount = 4.0f * std::sqrt(unitSlider(params->p[1][0]));
-    const int blurPercent = static_cast<int>(100.0f * unitSlider(params->p[2][0]));
-    job.protection = params->p[3][0];
-    job.detailDependence = params->p[4][0];
-    job.hueKeeping = params->p[5][0];
+    job.amount = 4.0f * std::sqrt(unitSlider(v[C::strength]));
+    const int blurPercent = static_cast<int>(100.0f * unitSlider(v[C::blur]));
+    job.protection = v[C::protection];
+    job.detailDependence = v[C::detailDependence];
+    job.hueKeeping = v[C::hueKeeping];
     job.lum[0] = params->lumr, job.lum[1] = params->lumg, job.lum[2] = params->lumb;
 
     MP_MT_CalcGrey16Luminance(source, nullptr, plane.get(), width, height, params);

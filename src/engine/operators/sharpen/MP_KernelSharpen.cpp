@@ -2,6 +2,7 @@
 // radius learnt from the image's self-similarity on a sparse grid, shaped and thresholded
 // into an integer kernel, then the gain pass of the kernel sharpen frame.
 
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 #include "engine/operators/sharpen/MP_Sharpen.h"
 
 #include "engine/MP_BandCallbacks.h"
@@ -22,7 +23,9 @@
 
 namespace
 {
-constexpr int kKernelSharpenGeometryRow = 8;
+// The two kernel sharpeners share their controls.
+using CKernelSharpenControls = MP_Controls::KernelSharpen;
+constexpr int kKernelSharpenGeometryRow = CKernelSharpenControls::geometry.row;
 
 inline std::size_t tableIndex(int dy, int dx)
 {
@@ -43,17 +46,19 @@ struct SKernelSharpenSettings
 
 SKernelSharpenSettings settingsOf(const MP_Params* params, int width, int height)
 {
+    using C = CKernelSharpenControls;
+    const auto v = MP_controlsOf(params);
     SKernelSharpenSettings s;
-    const float r0 = float(MP_SHARPEN_R - 1) * params->p[0][0] * params->previewscalingfactor + 1.0f;
-    const float d = 0.6f * params->p[3][0] + 0.2f;
+    const float r0 = float(MP_SHARPEN_R - 1) * v[C::radius] * params->previewscalingfactor + 1.0f;
+    const float d = 0.6f * v[C::radiusFactor] + 0.2f;
     s.radii = MP_kernelSharpenRadii(r0, d, width, height);
-    s.mix = params->p[1][0];
+    s.mix = v[C::shape];
     s.exponent = ((1.0f - s.mix) * 3.0f + 1.0f) * 0.5f + 1.0f;
     const int passes = static_cast<int>(s.radii.size());
-    s.strength = passes > 0 ? 15.0f * params->p[2][0] / float(passes) : 0.0f;
-    s.keep = 0.2f * params->p[4][0] * params->p[4][0] + 0.05f;
-    s.protection = params->p[5][0];
-    s.curveMix = params->p[6][0];
+    s.strength = passes > 0 ? 15.0f * v[C::strength] / float(passes) : 0.0f;
+    s.keep = 0.2f * v[C::share] * v[C::share] + 0.05f;
+    s.protection = v[C::protection];
+    s.curveMix = v[C::detailCurve];
     return s;
 }
 } // namespace
@@ -204,7 +209,9 @@ struct SKernelSharpenRun
             if (channel < 0)
             {
                 const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
-                if (guided) MP_TMcalcColmap(params->p[0][0], image, guide, width, height, 6, 6);
+                if (guided)
+                    MP_TMcalcColmap(MP_controlsOf(params)[CKernelSharpenControls::radius], image, guide,
+                                    width, height, 6, 6);
                 MP_MT_CalcGrey16Luminance(image, guided ? guide : nullptr, plane, width, height, params);
             }
             else

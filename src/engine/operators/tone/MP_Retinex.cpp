@@ -1,4 +1,5 @@
 #include "engine/operators/tone/MP_Retinex.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
@@ -17,7 +18,9 @@
 
 namespace
 {
-constexpr int kRetinexGeometryRow = 7;
+// Both Retinex kernels have the same controls.
+using CRetinexControls = MP_Controls::RetinexControls;
+constexpr int kRetinexGeometryRow = CRetinexControls::geometry.row;
 constexpr int kRetinexMaxTasks = 32;
 
 float g_afRetinexSigma[5];
@@ -266,7 +269,7 @@ void retinexMix(int width, int height, const std::uint16_t* source, const std::u
 // g_afMaskingLUT = the row-5 spline times the strength.
 void retinexMaskingTable(MP_Params* params, float strength)
 {
-    const float* row = params->p[5];
+    const float* row = MP_controlsOf(params).row(CRetinexControls::masking);
     MP_toneTablePass(
         [&](int first, int end)
         {
@@ -282,9 +285,12 @@ int retinexRun(bool luminance, int width, int height, const std::uint16_t* sourc
 {
     const float base = MP_progress_base;
     const float span = MP_progress_span;
-    const int scales = static_cast<int>(params->p[0][0] * 4.0f + 1.0f);
-    const float strength = luminance ? std::pow(std::max(params->p[1][0], 0.0f), 0.8f) : params->p[1][0];
-    const float d = luminance ? params->p[2][0] * 2.25f + 1.25f : params->p[2][0] * 1.5f + 1.0f;
+    const auto controls = MP_controlsOf(params);
+    const int scales = static_cast<int>(controls[CRetinexControls::scales] * 4.0f + 1.0f);
+    const float s = controls[CRetinexControls::strength];
+    const float strength = luminance ? std::pow(std::max(s, 0.0f), 0.8f) : s;
+    const float r = controls[CRetinexControls::range];
+    const float d = luminance ? r * 2.25f + 1.25f : r * 1.5f + 1.0f;
     const bool guided = luminance && MP_UI_GetOptionFlags() > 0;
     if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
     retinexMaskingTable(params, strength);

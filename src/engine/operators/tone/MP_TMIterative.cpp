@@ -1,4 +1,5 @@
 #include "engine/operators/tone/MP_TMIterative.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
@@ -72,12 +73,12 @@ void MP_TMiterativeTestObserver(void (*observer)(const char*))
 void MP_calcTMiterMasking(int width, int height, const std::uint16_t* source, std::uint16_t* result,
                           MP_Params* params)
 {
-    const float* row = params->p[5];
+    const float* row = MP_controlsOf(params).row(MP_Controls::TMitercontrast::masking);
     bool flat = true;
     for (int k = 1; k < 12; k += 2)
         flat = flat && row[k] > 0.999f;
     if (flat) return;
-    MP_FrameMaskingTable(5, params);
+    MP_FrameMaskingTable(MP_Controls::TMitercontrast::masking.row, params);
     const int wr = static_cast<int>(params->lumr * 16383.0f);
     const int wg = static_cast<int>(params->lumg * 16383.0f);
     const int wb = static_cast<int>(params->lumb * 16383.0f);
@@ -107,7 +108,7 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
     STMIterativeSettings set = iterSettings();
     // A count below 1 would leave the work image unset: one iteration at least.
     set.iterations = std::max(set.iterations, 1);
-    const float intensity = params->p[1][0] * 0.99f + 0.01f;
+    const float intensity = MP_controlsOf(params)[MP_Controls::TMitercontrast::intensity] * 0.99f + 0.01f;
     const float n = float(set.iterations);
     const float quarter = n * 0.25f;
     const float stepStrength = std::min(1.0f, (brillance != 0 ? 0.25f : 0.4f) / quarter);
@@ -288,7 +289,8 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         advance();
     }
     MP_calcTMiterMasking(width, height, source, W, params);
-    MP_toneCompositeFinish(width, height, source, W, destination, params, 6, 7);
+    MP_toneCompositeFinish(width, height, source, W, destination, params,
+                           MP_Controls::TMitercontrast::layer.row, MP_Controls::TMitercontrast::geometry.row);
     return MP_SUCCESS;
 }
 

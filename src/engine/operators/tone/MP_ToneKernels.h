@@ -8,16 +8,16 @@
 #include "engine/operators/tone/MP_Balance.h"
 #include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_ChromaticAberration.h"
+#include "engine/operators/tone/MP_CurveCorrection.h"
 #include "engine/operators/tone/MP_Gradation.h"
 #include "engine/operators/tone/MP_LightShadow.h"
 #include "engine/operators/tone/MP_LookComposites.h"
 #include "engine/operators/tone/MP_Looks.h"
 #include "engine/operators/tone/MP_Percentile.h"
-#include "engine/operators/tone/MP_ChromaticAberration.h"
-#include "engine/operators/tone/MP_CurveCorrection.h"
-#include "engine/operators/tone/MP_ToneMapping.h"
 #include "engine/operators/tone/MP_Retinex.h"
 #include "engine/operators/tone/MP_TMIterative.h"
+#include "engine/operators/tone/MP_ToneMapping.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
@@ -77,13 +77,129 @@ inline constexpr char percentbwpoint[] = "MP_calcPixelpercentbwpoint";
 
 // Kernels whose driver is not built yet have a null driver and answer MP_NOTAVAILABLE.
 
+// The controls of the tone-mapping kernels and the colour harmonic: rows, roles, and range
+// and default as the operator catalogue offers them. Every kernel of the local tone mapping
+// takes the controls of TMfattal, which the built-in catalogue offers; the iterative tone
+// mapping and Retinex keep rows they do not read as hidden sliders.
+namespace MP_Controls
+{
+struct TMfattal
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.5f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 1, "Intensität", 0, 100, 0.65f);
+    static constexpr SKernelControl lightCompression =
+        MP_slider("lightCompression", 2, "Lichtkompression", 0, 100, 0.25f);
+    static constexpr SKernelControl macroDetail = MP_slider("macroDetail", 3, "Makrodetail", 0, 100, 0.5f);
+    static constexpr SKernelControl microDetail = MP_slider("microDetail", 4, "Mikrodetail", 0, 100, 0.0f);
+    static constexpr SKernelControl masking = MP_curve("masking", 5, "Maskierung", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {radius,  intensity, lightCompression, macroDetail, microDetail,
+                                             masking, layer,     geometry};
+};
+struct ToneMappingControls
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.2f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 1, "Intensität", 0, 100, 0.65f);
+    static constexpr SKernelControl lightCompression =
+        MP_slider("lightCompression", 2, "Lichtkompression", 0, 100, 0.25f);
+    static constexpr SKernelControl macroDetail = MP_slider("macroDetail", 3, "Makrodetail", 0, 100, 0.5f);
+    static constexpr SKernelControl microDetail = MP_slider("microDetail", 4, "Mikrodetail", 0, 100, 0.0f);
+    static constexpr SKernelControl masking = MP_curve("masking", 5, "Maskierung", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {radius,  intensity, lightCompression, macroDetail, microDetail,
+                                             masking, layer,     geometry};
+};
+struct IterativeToneMappingControls
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.5f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 1, "Intensität", 0, 100, 0.65f);
+    static constexpr SKernelControl unused2 = MP_hiddenSlider("unused2", 2, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl unused3 = MP_hiddenSlider("unused3", 3, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl unused4 = MP_hiddenSlider("unused4", 4, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl masking = MP_curve("masking", 5, "Maskierung", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {radius,  intensity, unused2, unused3,
+                                             unused4, masking,   layer,   geometry};
+};
+struct RetinexControls
+{
+    static constexpr SKernelControl scales = MP_slider("scales", 0, "Stufen", 1, 5, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.7f);
+    static constexpr SKernelControl range = MP_slider("range", 2, "Reichweite", 0, 100, 0.5f);
+    static constexpr SKernelControl unused3 = MP_hiddenSlider("unused3", 3, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl unused4 = MP_hiddenSlider("unused4", 4, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl masking = MP_curve("masking", 5, "Maskierung", 1, 1);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {scales,  strength, range, unused3,
+                                             unused4, masking,  layer, geometry};
+};
+struct TMmeandiff : ToneMappingControls
+{
+};
+struct TMmeanlog : ToneMappingControls
+{
+};
+struct TMmeanlin : ToneMappingControls
+{
+};
+struct TMmeanexp : ToneMappingControls
+{
+};
+struct TMgradlum : ToneMappingControls
+{
+};
+struct TMconstgradlum : ToneMappingControls
+{
+};
+struct TMsigmoid : ToneMappingControls
+{
+};
+struct TMlummeangrad : ToneMappingControls
+{
+};
+struct TMintense : ToneMappingControls
+{
+};
+struct TMitercontrast : IterativeToneMappingControls
+{
+};
+struct TMiterbrillance : IterativeToneMappingControls
+{
+};
+struct Retinex : RetinexControls
+{
+};
+struct LumRetinex : RetinexControls
+{
+};
+struct ColorHarmonic
+{
+    static constexpr SKernelControl reference = MP_slider("reference", 0, "Stimmung", 950, 979, 0.3f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.8f);
+    static constexpr SKernelControl brightness = MP_slider("brightness", 2, "Helligkeit", 0, 100, 0.5f);
+    static constexpr SKernelControl contrast = MP_slider("contrast", 3, "Kontrast", 0, 100, 0.5f);
+    static constexpr SKernelControl saturation = MP_slider("saturation", 4, "Sättigung", 0, 100, 0.5f);
+    static constexpr SKernelControl sky = MP_slider("sky", 5, "Himmel verändern", 0, 100, 1.0f);
+    static constexpr SKernelControl skin = MP_slider("skin", 6, "Haut verändern", 0, 100, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(7);
+    static constexpr SKernelControl geometry = MP_geometry(8);
+    static constexpr SKernelControl all[] = {reference, strength, brightness, contrast, saturation,
+                                             sky,       skin,     layer,      geometry};
+};
+} // namespace MP_Controls
+
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_toneKernels[] = {
     {
         .name = MP_Kernel::TMmeandiff,
         .driver = &MP_calcPixelTMmeandiff,
         .device = MP_switchedOffTwin(5),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMmeandiff::all,
+        .rows = MP_rowsOf(MP_Controls::TMmeandiff::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -93,7 +209,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMmeanlog,
         .driver = &MP_calcPixelTMmeanlog,
         .device = MP_switchedOffTwin(2),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMmeanlog::all,
+        .rows = MP_rowsOf(MP_Controls::TMmeanlog::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -103,7 +220,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMmeanlin,
         .driver = &MP_calcPixelTMmeanlin,
         .device = MP_switchedOffTwin(6),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMmeanlin::all,
+        .rows = MP_rowsOf(MP_Controls::TMmeanlin::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -113,7 +231,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMmeanexp,
         .driver = &MP_calcPixelTMmeanexp,
         .device = MP_switchedOffTwin(3),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMmeanexp::all,
+        .rows = MP_rowsOf(MP_Controls::TMmeanexp::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -123,7 +242,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMfattal,
         .driver = &MP_calcPixelTMfattal,
         .device = MP_switchedOffTwin(1),
-        .rows = {.curve = 5, .layer = 6, .geometry = 7},
+        .controls = MP_Controls::TMfattal::all,
+        .rows = MP_rowsOf(MP_Controls::TMfattal::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -133,7 +253,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMgradlum,
         .driver = &MP_calcPixelTMgradlum,
         .device = MP_switchedOffTwin(7),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMgradlum::all,
+        .rows = MP_rowsOf(MP_Controls::TMgradlum::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -143,7 +264,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMconstgradlum,
         .driver = &MP_calcPixelTMconstgradlum,
         .device = MP_switchedOffTwin(8),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMconstgradlum::all,
+        .rows = MP_rowsOf(MP_Controls::TMconstgradlum::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -153,7 +275,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMsigmoid,
         .driver = &MP_calcPixelTMsigmoid,
         .device = MP_switchedOffTwin(4),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMsigmoid::all,
+        .rows = MP_rowsOf(MP_Controls::TMsigmoid::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .filterClass = 2,
@@ -162,7 +285,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMlummeangrad,
         .driver = &MP_calcPixelTMlummeangrad,
         .device = MP_switchedOffTwin(9),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMlummeangrad::all,
+        .rows = MP_rowsOf(MP_Controls::TMlummeangrad::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -172,7 +296,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMintense,
         .driver = &MP_calcPixelTMintense,
         .device = MP_deviceTwinWithoutGuideImage(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMintense::all,
+        .rows = MP_rowsOf(MP_Controls::TMintense::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .filterClass = 2,
@@ -181,7 +306,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMitercontrast,
         .driver = &MP_calcPixelTMitercontrast,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMitercontrast::all,
+        .rows = MP_rowsOf(MP_Controls::TMitercontrast::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -191,7 +317,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::TMiterbrillance,
         .driver = &MP_calcPixelTMiterbrillance,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::TMiterbrillance::all,
+        .rows = MP_rowsOf(MP_Controls::TMiterbrillance::all),
         .size = MP_sizeSlider(500.0f),
         .toneMapping = true,
         .loopstepFactor = 0.9f,
@@ -330,7 +457,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::ColorHarmonic,
         .driver = &MP_calcPixelColorHarmonic,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 7, .geometry = 8},
+        .controls = MP_Controls::ColorHarmonic::all,
+        .rows = MP_rowsOf(MP_Controls::ColorHarmonic::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
@@ -396,7 +524,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::Retinex,
         .driver = &MP_calcPixelRetinex,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::Retinex::all,
+        .rows = MP_rowsOf(MP_Controls::Retinex::all),
         .size = MP_sizeFixed(0.0f),
         .toneMapping = true,
         .filterClass = 1,
@@ -405,7 +534,8 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::LumRetinex,
         .driver = &MP_calcPixelLumRetinex,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 5, .geometry = 7},
+        .controls = MP_Controls::LumRetinex::all,
+        .rows = MP_rowsOf(MP_Controls::LumRetinex::all),
         .size = MP_sizeFixed(0.0f),
         .toneMapping = true,
         .filterClass = 1,

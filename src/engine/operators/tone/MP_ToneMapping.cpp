@@ -1,4 +1,5 @@
 #include "engine/operators/tone/MP_ToneMapping.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -19,7 +20,10 @@
 namespace
 {
 constexpr int kTMTable = 65536;
-constexpr int kTMGeometryRow = 7;
+// Every kernel of the family has TMfattal's rows.
+using CTMControls = MP_Controls::TMfattal;
+static_assert(MP_rowsOf(CTMControls::all) == MP_rowsOf(MP_Controls::ToneMappingControls::all));
+constexpr int kTMGeometryRow = CTMControls::geometry.row;
 constexpr float kTMDamping = 0.7f;
 
 // The file's tables, refilled by each driver before its row passes.
@@ -353,7 +357,7 @@ STMCallbacks tmCallbacksOf(ETM k)
 void tmTables(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const STMJob*>(args.job);
-    const float* row = args.params->p[5];
+    const float* row = MP_controlsOf(args.params).row(CTMControls::masking);
     for (int i = args.y0; i < args.y1; ++i)
     {
         g_afTMRangeWeightLUT[i] = 1.0f / (float(i) / 65535.0f + 0.001f);
@@ -414,7 +418,8 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
 
-    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    const auto controls = MP_controlsOf(params);
+    int radius = MP_FrameSliderRadius(controls[CTMControls::radius], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     radius = std::clamp(radius, 1, MP_MAX_TM_KERNELSIZE);
@@ -452,7 +457,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     if (!radial) return MP_OUTOFMEMORY;
 
     const bool guided = MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(params->p[0][0], source, guide, width, height);
+    if (guided) MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
 
     STMJob job;
@@ -462,10 +467,10 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     job.step = step;
     job.panorama = params->panoramamode != 0;
     job.guided = guided;
-    job.strength = tmStrength(kind, params->p[1][0]);
-    job.lightCompression = params->p[2][0];
-    job.macroDetail = params->p[3][0];
-    job.microDetail = params->p[4][0];
+    job.strength = tmStrength(kind, controls[CTMControls::intensity]);
+    job.lightCompression = controls[CTMControls::lightCompression];
+    job.macroDetail = controls[CTMControls::macroDetail];
+    job.microDetail = controls[CTMControls::microDetail];
     job.lumPlane = lum;
     job.guide = guide;
     job.out = out;
@@ -474,7 +479,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(tmTables, args);
-    MP_calcLUTPower(params->p[2][0]);
+    MP_calcLUTPower(controls[CTMControls::lightCompression]);
     job.edgeProtect = params->tmedgeprotectmul >= 0.001f;
     if (kind != ETM::IterStep || job.edgeProtect)
         MP_calcLUTPowerFalloff(params->tmedgeprotectexp, params->tmedgeprotectmul);
