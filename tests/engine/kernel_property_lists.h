@@ -331,7 +331,7 @@ inline const SGroup kGeometryRows[] = {
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "LocalKernelSharpen Rotate Trapez "
+          "Rotate Trapez "
           "Perspective Scissor Stretch Magnet Twirl BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
@@ -352,7 +352,7 @@ inline const SGroup kGeometryRows[] = {
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Kirlian Fire Smoke Flash Ornament 3draytrace 3ddof "
+          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
           "3drotation "},
     {"10", "RGBTransform "},
 };

@@ -30,13 +30,16 @@
 
 namespace
 {
-constexpr int kLocalKernelSharpenGeometryRow = 5;
+using LocalKernelSharpenControls = MP_Controls::LocalKernelSharpen;
+constexpr int kLocalKernelSharpenGeometryRow = LocalKernelSharpenControls::geometry.row;
 constexpr int kSlices = 20;
 
-// The radius of the block: trunc(preview scale x p[0] x 49 + 1.05), kept in 0..R.
+// The radius of the block: trunc(preview scale x radius slider x 49 + 1.05), kept in 0..R.
 int localRadius(const MP_Params* params)
 {
-    const float r = params->previewscalingfactor * (params->p[0][0] * 49.0f) + 1.0f + 0.05f;
+    const float r =
+        params->previewscalingfactor * (MP_controlsOf(params)[LocalKernelSharpenControls::radius] * 49.0f) +
+        1.0f + 0.05f;
     if (!(r >= 0.0f)) return 0;
     return r >= float(MP_SHARPEN_R) ? MP_SHARPEN_R : static_cast<int>(r);
 }
@@ -258,9 +261,12 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
                         for (int c = 0; c < 3; ++c)
                             planes.get()[c * pixels + i] = saved[i * 3 + c];
                 });
-    MP_fillSqrtMixCurve(curve.get(), params->p[3][0]);
+    const auto controls = MP_controlsOf(params);
+    MP_fillSqrtMixCurve(curve.get(), controls[LocalKernelSharpenControls::detailCurve]);
     const bool guided = guide && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcColmap(params->p[0][0], saved, guide.get(), width, height, 6, 6);
+    if (guided)
+        MP_TMcalcColmap(controls[LocalKernelSharpenControls::radius], saved, guide.get(), width, height, 6,
+                        6);
     MP_MT_CalcGrey16Luminance(saved, guided ? guide.get() : nullptr, lum.get(), width, height, params);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, std::max(1, MP_thread_count), width, height, lum.get(),
                                detail.get(), params);
@@ -272,8 +278,8 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     pass.height = height;
     pass.radius = localRadius(params);
     pass.patch = std::max(1, pass.radius);
-    pass.strength = params->p[1][0];
-    pass.protection = params->p[2][0];
+    pass.strength = controls[LocalKernelSharpenControls::strength];
+    pass.protection = controls[LocalKernelSharpenControls::protection];
     pass.curve = curve.get();
     pass.saved = saved;
     pass.planes = planes.get();
