@@ -49,6 +49,9 @@ struct LocalKernelSharpen
 // Whether LocalKernelSharpen may use the processor's vector instructions where it has them
 // (on by default); off, every column takes the plain path. Both give the same picture.
 void MP_setLocalKernelSharpenVectors(bool on);
+// Whether LocalKernelSharpen weighs the offsets of a large radius in blocks (on by default);
+// off, every offset takes its own weight at any radius, as below the block radius.
+void MP_setLocalKernelSharpenOffsetBlocks(bool on);
 
 // The self-similarity of a plane (and its detail mask, by mix) under every offset of radius
 // r, measured on the sparse grid, into table ((2R + 1)^2 floats, centre 1).
