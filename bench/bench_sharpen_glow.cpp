@@ -1,7 +1,8 @@
 // The sharpeners run by name on the 12-megapixel photograph, on 1 band thread and on all:
 // KernelSharpen and KernelRGBSharpen at a default starting radius (16 px, 12 passes) and at
 // the full 50 px (15 passes), LocalKernelSharpen at the radii 1, 3 and 5 (its cost grows
-// with (2r + 1)^2 per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
+// with (2r + 1)^2 per pixel and channel) and 25 and 50 (offsets weighed in blocks, 25 to
+// 49 blocks per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
 // SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast).
 
 #include "engine/MP_Kernels.h"
@@ -35,6 +36,8 @@ const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 1", [](MP_Params& p) { localRows(p, 1); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 3", [](MP_Params& p) { localRows(p, 3); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 5", [](MP_Params& p) { localRows(p, 5); }},
+    {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 25", [](MP_Params& p) { localRows(p, 25); }},
+    {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 50", [](MP_Params& p) { localRows(p, 50); }},
     {MP_Kernel::GradientSharpen, "GradientSharpen",
      [](MP_Params& p)
      {

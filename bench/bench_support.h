@@ -18,6 +18,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -141,6 +142,15 @@ inline bool WriteNoisyJpeg(const QString& path)
     return saved;
 }
 
+// The CPU time the process has used so far, all threads, in seconds.
+inline double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 // Sets the engine's band count and the pool size: threads > 0 as given, else all.
 inline int UseThreads(long long threads)
 {
@@ -195,24 +205,28 @@ template <class Controls> std::unique_ptr<MP_Params> CompletedBlock(const char* 
 }
 
 // Runs the kernel by name on the 12-megapixel photograph with `threads` band threads (0 =
-// all), its block completed as the kernel runner completes it for a CPU run; a mask kernel
-// gets the selection state of the frame. Reports the threads and the peak of the work
-// memory (the selection state included) in bytes per pixel.
-inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& kernel, long long threads)
+// all), its block set by `controls` and completed as the kernel runner completes it for a
+// CPU run; a mask kernel gets the selection state of the frame. Reports the threads and the
+// peak of the work memory (the selection state included) in bytes per pixel.
+template <class Controls>
+void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const char* label,
+                             Controls&& controls, long long threads)
 {
+    const SKernelSetting kernel{name, label, nullptr};
     const int n = UseThreads(threads);
     state.SetLabel(kernel.label);
     static const std::vector<std::uint16_t> source = Photograph();
     std::vector<std::uint16_t> destination(source.size());
     MP_InitLookupTables();
-    const auto block = CompletedBlock(kernel.name, kernel.controls);
+    const auto block = CompletedBlock(kernel.name, controls);
 
     MP_ClearBuffer();
-    double bytesPerPixel = 0.0;
+    double bytesPerPixel = 0.0, cpuSeconds = 0.0;
     {
         SWorkMemory memory;
         const bool selection = MP_isMaskKernel(kernel.name) != 0;
         if (selection) MP_UI_AllocMaskBuffers(kWidth, kHeight);
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state)
         {
             auto params = std::make_unique<MP_Params>(*block);
@@ -221,6 +235,8 @@ inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& ke
             if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
             benchmark::DoNotOptimize(destination.data());
         }
+        cpuSeconds = (ProcessCpuSeconds() - cpuBefore) /
+                     double(std::max<benchmark::IterationCount>(1, state.iterations()));
         if (selection) MP_UI_FreeMaskBuffers();
         MP_ClearBuffer();
         bytesPerPixel = memory.peakBytesPerPixel();
@@ -228,6 +244,13 @@ inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& ke
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
     state.counters["threads"] = n;
     state.counters["work_bytes_per_pixel"] = bytesPerPixel;
+    // The CPU time of all threads per run: on a busy machine the wall time grows with the
+    // load, this much less.
+    state.counters["process_cpu_s"] = cpuSeconds;
+}
+inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& kernel, long long threads)
+{
+    RunNamedKernelBenchmark(state, kernel.name, kernel.label, kernel.controls, threads);
 }
 
 // Registers every row of a kernel table (arguments: row index, band threads with 0 = all)

@@ -329,7 +329,6 @@ inline const SGroup kGeometryRows[] = {
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "LocalKernelSharpen "
           "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
@@ -350,7 +349,7 @@ inline const SGroup kGeometryRows[] = {
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Kirlian Fire Smoke Flash Ornament 3draytrace 3ddof "
+          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
           "3drotation "},
     {"10", "RGBTransform "},
 };

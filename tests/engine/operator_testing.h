@@ -256,8 +256,8 @@ struct SAllocBudget
 
 // With only `allowed` engine allocations granted, a run by name answers MP_OUTOFMEMORY and
 // leaves the destination as it was.
-inline void expectNothingWrittenWithout(const char* name, int allowed, const MP_Params& block, const Image& src,
-                                        int width, int height)
+inline void expectNothingWrittenWithout(const char* name, int allowed, const MP_Params& block,
+                                        const Image& src, int width, int height)
 {
     MP_ClearBuffer();
     SAllocBudget::left = allowed;
@@ -275,6 +275,18 @@ inline int maxDifference(const Image& a, const Image& b)
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         d = std::max(d, std::abs(int(a[i]) - int(b[i])));
     return d;
+}
+// The peak signal-to-noise ratio of `a` against `b` in dB (16-bit samples, peak 65535);
+// infinite for equal images.
+inline double psnr16(const Image& a, const Image& b)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    {
+        const double d = (double(a[i]) - double(b[i])) / 65535.0;
+        sum += d * d;
+    }
+    return sum > 0.0 ? 10.0 * std::log10(double(a.size()) / sum) : HUGE_VAL;
 }
 // An image of width x height pixels, every one (r, g, b).
 inline Image flatImage(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)

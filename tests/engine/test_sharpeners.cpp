@@ -11,6 +11,8 @@
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
+#include "SyntheticPhotograph.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -394,6 +396,43 @@ TEST_F(Sharpeners, LocalKernelSharpenMatchesItsPatchSums)
             }
         MP_setLocalKernelSharpenVectors(true);
     }
+}
+
+// Above radius 5 LocalKernelSharpen weighs its offsets in blocks; against every offset
+// weighed on its own (the definition above) the picture stays within what the eye cannot
+// see, PSNR at least 45 dB, on a landscape and on a textured picture, at radii 8 and 25,
+// while it still sharpens visibly. Up to radius 5 nothing changes.
+TEST_F(Sharpeners, LocalKernelSharpenOffsetBlocksStayInvisible)
+{
+    const int w = 128, h = 96;
+    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 41)};
+    for (const float slider : {0.06f, 0.15f, 0.5f})
+        for (std::size_t f = 0; f < std::size(frames); ++f)
+        {
+            const auto setup = [&](MP_Params& p)
+            {
+                const auto controls = MP_controlsOf(p);
+                controls[MP_Controls::LocalKernelSharpen::radius] = slider;
+                controls[MP_Controls::LocalKernelSharpen::strength] = 1.0f;
+                controls[MP_Controls::LocalKernelSharpen::protection] = 0.3f;
+                controls[MP_Controls::LocalKernelSharpen::detailCurve] = 0.3f;
+                controls.at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
+            };
+            MP_setLocalKernelSharpenOffsetBlocks(false);
+            const SRun exact = runNamed(MP_Kernel::LocalKernelSharpen, frames[f], w, h, setup);
+            MP_setLocalKernelSharpenOffsetBlocks(true);
+            const SRun blocks = runNamed(MP_Kernel::LocalKernelSharpen, frames[f], w, h, setup);
+            ASSERT_EQ(exact.result, MP_SUCCESS);
+            ASSERT_EQ(blocks.result, MP_SUCCESS);
+            const double db = psnr16(blocks.image, exact.image);
+            SCOPED_TRACE("slider " + std::to_string(slider) + " frame " + std::to_string(f) + " PSNR " +
+                         std::to_string(db));
+            EXPECT_GT(maxDifference(exact.image, frames[f]), 1000);
+            if (slider < 0.1f)
+                EXPECT_EQ(blocks.image, exact.image);
+            else
+                EXPECT_GE(db, 45.0);
+        }
 }
 
 // Rows outside their ranges (radius slider x scale far above 1, a radius factor of 1 or more)

@@ -18,8 +18,11 @@
 
 namespace
 {
-constexpr int kFireSmokeLayerRow = 8;
-constexpr int kFireSmokeGeometryRow = 9;
+// Fire and Smoke share their layer and geometry rows.
+constexpr int kFireSmokeLayerRow = MP_Controls::Fire::layer.row;
+constexpr int kFireSmokeGeometryRow = MP_Controls::Fire::geometry.row;
+static_assert(MP_Controls::Smoke::layer.row == kFireSmokeLayerRow &&
+              MP_Controls::Smoke::geometry.row == kFireSmokeGeometryRow);
 
 // What Fire and Smoke share before their streaks: the flattened copy, the gradient data and
 // its smoothing. The copy is freed once the gradient data exists.
@@ -183,15 +186,18 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
         MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
+    using Controls = MP_Controls::Fire;
+    const auto controls = MP_controlsOf(params);
     SFire f;
     f.width = width, f.height = height;
-    f.decay = std::sqrt(params->p[1][0]) * root * 0.01f + 0.989f;
-    const float intensity = params->p[2][0];
+    f.decay = std::sqrt(controls[Controls::persistence]) * root * 0.01f + 0.989f;
+    const float intensity = controls[Controls::intensity];
     f.weight = root > 0.0f ? intensity / root * 2.0f * 0.006f + 0.001f : 0.0f;
     const float peak = 10.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
-    f.drift = (2.0f * params->p[4][0] - 1.0f) * 1.5f;
-    f.bend = (params->p[5][0] + 0.1f) * 0.1f;
-    const float fr = params->p[7][2], fg = params->p[7][3], fb = params->p[7][4];
+    f.drift = (2.0f * controls[Controls::drift] - 1.0f) * 1.5f;
+    f.bend = (controls[Controls::bending] + 0.1f) * 0.1f;
+    const float fr = controls[Controls::flame], fg = controls.at(Controls::flame, 1),
+                fb = controls.at(Controls::flame, 2);
     const float length = std::sqrt(std::max(fr * fr + fg * fg + fb * fb, 0.001f));
     f.flame[0] = fr / length, f.flame[1] = fg / length, f.flame[2] = fb / length;
     f.maxSteps = MP_glowStepLimit(f.weight, f.decay, width);
@@ -263,7 +269,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
 
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
-    const float share = params->p[3][0];
+    const float share = controls[Controls::glow];
     const int soften = static_cast<int>(float(width + height) * 0.2f * root);
     const float* g = glow.get();
     auto layerMerge = [&](const std::uint16_t* base, float mu)
@@ -452,17 +458,19 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     // The turbulence field replaces the luminance plane in the scratch block.
     auto* field = static_cast<STurbulence*>(MP_GetBuffer(std::uint64_t(pixels) * sizeof(STurbulence)));
     if (field == nullptr) return MP_OUTOFMEMORY;
-    const float variation = std::clamp(params->p[6][0], 0.0f, 100.0f);
-    turbulenceField(field, gradient.get(), width, height, (params->p[4][0] + 0.1f) * 0.2f,
-                    params->p[5][0] + 0.1f, static_cast<int>(variation * 100.0f + 9.0f));
+    using Controls = MP_Controls::Smoke;
+    const auto controls = MP_controlsOf(params);
+    const float variation = std::clamp(controls[Controls::variation], 0.0f, 100.0f);
+    turbulenceField(field, gradient.get(), width, height, (controls[Controls::gradient] + 0.1f) * 0.2f,
+                    controls[Controls::turbulence] + 0.1f, static_cast<int>(variation * 100.0f + 9.0f));
     timer.end("create alldata vector field");
 
     SSmoke s;
     s.width = width, s.height = height;
     s.decay = std::sqrt(0.5f) * root * 0.01f + 0.989f;
-    const float dense = 1.2f * params->p[2][0];
+    const float dense = 1.2f * controls[Controls::density];
     s.weight = root > 0.0f ? dense * dense / root * 2.0f * 0.006f + 0.001f : 0.0f;
-    s.drift = (2.0f * params->p[3][0] - 1.0f) * 1.5f;
+    s.drift = (2.0f * controls[Controls::drift] - 1.0f) * 1.5f;
     s.maxSteps = MP_glowStepLimit(s.weight, s.decay, width);
     s.reach = std::sqrt(std::sqrt(float(width) * float(height))) * float(width);
     s.gradient = gradient.get();
@@ -496,7 +504,8 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
 
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
-    const float colour[3] = {params->p[7][2], params->p[7][3], params->p[7][4]};
+    const float colour[3] = {controls[Controls::colour], controls.at(Controls::colour, 1),
+                             controls.at(Controls::colour, 2)};
     const float* rho = density.get();
     MP_glowRows(height,
                 [&](int y0, int y1)

@@ -8,13 +8,68 @@
 // MP_SUCCESS, MP_OUTOFMEMORY when a work image cannot be had (the destination untouched) or
 // MP_ZEROPOINTER. The caller's source is never changed.
 
+#include "engine/MP_KernelControls.h"
+
 #include <cstdint>
 
 struct MP_Params;
 
-// p[0] gradient smoothing and pre-pass sharpness, p[1] persistence, p[2] intensity, p[3] base
-// brightness, p[4] direction and speed, p[5] bending, p[6] noise, p[7] target colour in
-// columns 2..4; layer row 8, geometry row 9.
+// The controls of Kirlian, Fire and Smoke, offered by no built-in catalogue: each slider
+// 0..1 as the driver reads it, the defaults those of the add-on catalogues that offer them.
+namespace MP_Controls
+{
+struct Kirlian
+{
+    // Gradient smoothing, and the sharpness of the edge-preserving pre-pass.
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.2f);
+    static constexpr SKernelControl persistence = MP_slider("persistence", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 2, nullptr, 0, 1, 0.6f);
+    static constexpr SKernelControl base = MP_slider("base", 3, nullptr, 0, 1, 0.8f);
+    // Direction (below the middle outwards) and speed of the streaks.
+    static constexpr SKernelControl direction = MP_slider("direction", 4, nullptr, 0, 1, 0.2f);
+    static constexpr SKernelControl bending = MP_slider("bending", 5, nullptr, 0, 1, 0.7f);
+    static constexpr SKernelControl noise = MP_slider("noise", 6, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl target = MP_colour("target", 7, nullptr, 1.0f, 0.55f, 0.1f);
+    static constexpr SKernelControl layer = MP_layer(8);
+    static constexpr SKernelControl geometry = MP_geometry(9);
+    static constexpr SKernelControl all[] = {smoothing, persistence, intensity, base,  direction,
+                                             bending,   noise,       target,    layer, geometry};
+};
+struct Fire
+{
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.2f);
+    static constexpr SKernelControl persistence = MP_slider("persistence", 1, nullptr, 0, 1, 0.6f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 2, nullptr, 0, 1, 0.7f);
+    // The share of the softened glow against the sharp flames.
+    static constexpr SKernelControl glow = MP_slider("glow", 3, nullptr, 0, 1, 0.5f);
+    // Sideways drift, 0.5 none.
+    static constexpr SKernelControl drift = MP_slider("drift", 4, nullptr, 0, 1, 0.6f);
+    static constexpr SKernelControl bending = MP_slider("bending", 5, nullptr, 0, 1, 0.4f);
+    static constexpr SKernelControl flame = MP_colour("flame", 7, nullptr, 1.0f, 0.55f, 0.1f);
+    static constexpr SKernelControl layer = MP_layer(8);
+    static constexpr SKernelControl geometry = MP_geometry(9);
+    static constexpr SKernelControl all[] = {smoothing, persistence, intensity, glow,    drift,
+                                             bending,   flame,       layer,     geometry};
+};
+struct Smoke
+{
+    // Gradient smoothing and the softening of the density.
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl density = MP_slider("density", 2, nullptr, 0, 1, 0.9f);
+    // Sideways drift, 0.5 none.
+    static constexpr SKernelControl drift = MP_slider("drift", 3, nullptr, 0, 1, 0.55f);
+    static constexpr SKernelControl gradient = MP_slider("gradient", 4, nullptr, 0, 1, 0.4f);
+    static constexpr SKernelControl turbulence = MP_slider("turbulence", 5, nullptr, 0, 1, 0.6f);
+    static constexpr SKernelControl variation = MP_slider("variation", 6, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl colour = MP_colour("colour", 7, nullptr, 0.85f, 0.85f, 0.9f);
+    static constexpr SKernelControl layer = MP_layer(8);
+    static constexpr SKernelControl geometry = MP_geometry(9);
+    static constexpr SKernelControl all[] = {smoothing, density, drift, gradient, turbulence,
+                                             variation, colour,  layer, geometry};
+};
+} // namespace MP_Controls
+
+// Controls: MP_Controls::Kirlian.
 [[nodiscard]] int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source,
                                       std::uint16_t* destination, int, int, MP_Params* params);
 // p[0] gradient smoothing, p[1] path length, p[2] flow strength (0.5 none); layer row 3,
@@ -23,14 +78,10 @@ struct MP_Params;
                                           std::uint16_t* destination, int, int, MP_Params* params);
 [[nodiscard]] int MP_calcPixelFluidKirlian(int width, int height, const std::uint16_t* source,
                                            std::uint16_t* destination, int, int, MP_Params* params);
-// Flames rising from the contrasty parts of the picture: p[0] gradient smoothing, p[1]
-// persistence, p[2] intensity, p[3] glow share, p[4] sideways drift, p[5] bending, p[7] flame
-// colour in columns 2..4; layer row 8, geometry row 9.
+// Flames rising from the contrasty parts of the picture (MP_Controls::Fire).
 [[nodiscard]] int MP_calcPixelFire(int width, int height, const std::uint16_t* source,
                                    std::uint16_t* destination, int, int, MP_Params* params);
-// Smoke rising the same way, stirred by a turbulence field: p[0] gradient smoothing and
-// softening, p[2] density, p[3] sideways drift, p[4] gradient influence, p[5] turbulence, p[6]
-// variation, p[7] smoke colour in columns 2..4; layer row 8, geometry row 9.
+// Smoke rising the same way, stirred by a turbulence field (MP_Controls::Smoke).
 [[nodiscard]] int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source,
                                     std::uint16_t* destination, int, int, MP_Params* params);
 

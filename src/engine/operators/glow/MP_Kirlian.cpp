@@ -16,8 +16,9 @@
 
 namespace
 {
-constexpr int kKirlianLayerRow = 8;
-constexpr int kKirlianGeometryRow = 9;
+using KirlianControls = MP_Controls::Kirlian;
+constexpr int kKirlianLayerRow = KirlianControls::layer.row;
+constexpr int kKirlianGeometryRow = KirlianControls::geometry.row;
 constexpr int kMaxSteps = 5000;
 
 struct SKirlian
@@ -182,7 +183,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // The edge-preserving smoothing at a small radius with the kernel's sharpness.
     const float lx = settings.scale * 50.00000074505806f * params->unit_kernel_multiplier;
     MP_glowPrePass(&MP_calcPixelImageSmooth, width, height, source, smoothed.get(), spare1, spare2, params,
-                   0.1f, params->p[0][0], lx >= 1.0f ? static_cast<int>(std::min(lx, 500.0f)) : 1);
+                   0.1f, MP_controlsOf(params)[KirlianControls::smoothing],
+                   lx >= 1.0f ? static_cast<int>(std::min(lx, 500.0f)) : 1);
     timer.end("reduce LocalContrast");
     // The luminance plane and, after the gradient data, the random field share the scratch block.
     void* scratch = MP_GetBuffer(std::uint64_t(pixels) * 4);
@@ -201,18 +203,20 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
         field[i] = static_cast<std::int16_t>(2 * (MP_Random() & 0x7fff) - 32767);
     timer.end("create random vector field");
 
+    const auto controls = MP_controlsOf(params);
     SKirlian k;
     k.width = width, k.height = height;
-    k.decay = std::sqrt(params->p[1][0]) * root * 0.01f + 0.989f;
-    const float intensity = params->p[2][0];
+    k.decay = std::sqrt(controls[KirlianControls::persistence]) * root * 0.01f + 0.989f;
+    const float intensity = controls[KirlianControls::intensity];
     k.weight = root > 0.0f ? intensity / root * 2.0f * 0.006f + 0.001f : 0.0f;
     k.peak = 12.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
-    k.base = params->p[3][0];
-    const float e = (1.0f - params->p[4][0]) * 2.0f - 1.0f;
+    k.base = controls[KirlianControls::base];
+    const float e = (1.0f - controls[KirlianControls::direction]) * 2.0f - 1.0f;
     k.speed = e * 5.0f;
-    k.bend = -MP_sign(e) * (2.0f * params->p[5][0] - 1.0f) * 0.01f * 5.0f;
-    k.noise = params->p[6][0] * 0.02f;
-    const float tr = params->p[7][2], tg = params->p[7][3], tb = params->p[7][4];
+    k.bend = -MP_sign(e) * (2.0f * controls[KirlianControls::bending] - 1.0f) * 0.01f * 5.0f;
+    k.noise = controls[KirlianControls::noise] * 0.02f;
+    const float tr = controls[KirlianControls::target], tg = controls.at(KirlianControls::target, 1),
+                tb = controls.at(KirlianControls::target, 2);
     const float length = std::sqrt(std::max(tr * tr + tg * tg + tb * tb, 0.001f));
     k.target[0] = tr / length, k.target[1] = tg / length, k.target[2] = tb / length;
     k.maxSteps = MP_glowStepLimit(k.weight, k.decay, kMaxSteps);

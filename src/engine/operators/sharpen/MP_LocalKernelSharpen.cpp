@@ -3,10 +3,17 @@
 // gain rule of the kernel sharpen frame. One radius, one pass, read from the saved source.
 //
 // The patch distances are exact integer sums of squared differences, gathered per offset
-// with running column sums and row prefix sums, so a pixel costs (2r + 1)^2 steps per
+// with running column sums and row prefix sums, so a pixel costs one step per offset and
 // channel whatever the patch size. Where the processor has AVX2, the weights and sums of
 // eight columns whose patches are whole are taken together, with the same operations per
 // column.
+//
+// Up to radius kLocalExactRadius every offset takes its own weight. Above it the offsets are
+// cut into square blocks of about (2r + 1) / kLocalBlocksPerSide a side, and every offset of
+// a block takes the weight of the block's middle offset: the patches are 2r + 1 wide, so a
+// weight changes little between neighbouring offsets, and the block's samples are summed at
+// once from a summed-area table. A pixel then costs about kLocalBlocksPerSide^2 steps per
+// channel at any radius instead of (2r + 1)^2.
 
 #include "engine/operators/sharpen/MP_Sharpen.h"
 
@@ -25,18 +32,27 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <immintrin.h>
 
 namespace
 {
-constexpr int kLocalKernelSharpenGeometryRow = 5;
+using LocalKernelSharpenControls = MP_Controls::LocalKernelSharpen;
+constexpr int kLocalKernelSharpenGeometryRow = LocalKernelSharpenControls::geometry.row;
 constexpr int kSlices = 20;
+// The largest radius whose offsets each take their own weight, and the number of offset
+// blocks per side above it.
+constexpr int kLocalExactRadius = 5;
+constexpr int kLocalBlocksPerSide = 5;
 
-// The radius of the block: trunc(preview scale x p[0] x 49 + 1.05), kept in 0..R.
+// The radius of the block: trunc(preview scale x radius slider x 49 + 1.05), kept in 0..R.
 int localRadius(const MP_Params* params)
 {
-    const float r = params->previewscalingfactor * (params->p[0][0] * 49.0f) + 1.0f + 0.05f;
+    const float r =
+        params->previewscalingfactor * (MP_controlsOf(params)[LocalKernelSharpenControls::radius] * 49.0f) +
+        1.0f + 0.05f;
     if (!(r >= 0.0f)) return 0;
     return r >= float(MP_SHARPEN_R) ? MP_SHARPEN_R : static_cast<int>(r);
 }
@@ -49,7 +65,47 @@ inline int overlap(int v, int d, int p, int size)
     return hi >= lo ? hi - lo + 1 : 0;
 }
 
-bool s_vectorPaths = true; // MP_setLocalKernelSharpenVectors
+bool s_vectorPaths = true;  // MP_setLocalKernelSharpenVectors
+bool s_offsetBlocks = true; // MP_setLocalKernelSharpenOffsetBlocks
+
+// The side of the offset blocks for radius r: 1 (every offset its own) up to
+// kLocalExactRadius, else the odd side nearest (2r + 1) / kLocalBlocksPerSide.
+int localBlockSide(int r)
+{
+    if (!s_offsetBlocks || r <= kLocalExactRadius) return 1;
+    const int side = (2 * r + 1 + kLocalBlocksPerSide / 2) / kLocalBlocksPerSide;
+    return std::max(1, side | 1);
+}
+
+// One block of offsets: offsets [lo, hi] in each direction, weighed with the middle offset.
+struct SLocalBlock
+{
+    int dy, dx;         // the middle offset
+    int y0, y1, x0, x1; // its offsets, inclusive
+};
+
+// The blocks of side `side` over the offsets -r..r, an odd number per direction with the
+// middle block around offset 0, the outer blocks cut at the radius.
+std::vector<SLocalBlock> localBlocks(int r, int side)
+{
+    int m = (2 * r + side) / side;
+    if ((m & 1) == 0) ++m;
+    std::vector<std::pair<int, int>> spans;
+    for (int j = -(m / 2); j <= m / 2; ++j)
+    {
+        const int lo = std::max(-r, j * side - side / 2), hi = std::min(r, j * side + side / 2);
+        if (lo <= hi) spans.emplace_back(lo, hi);
+    }
+    std::vector<SLocalBlock> blocks;
+    for (const auto& [ya, yb] : spans)
+        for (const auto& [xa, xb] : spans)
+        {
+            // The middle offset of a cut block rounds towards offset 0.
+            const auto middle = [](int a, int b) { return (a + b) / 2; };
+            blocks.push_back({middle(ya, yb), middle(xa, xb), ya, yb, xa, xb});
+        }
+    return blocks;
+}
 
 constexpr double kSquareScale = 4294836225.0; // 65535^2
 
@@ -133,6 +189,10 @@ struct SLocalPass
     float* sums = nullptr;           // per slice row and channel: S and W, a plane of columns each
     std::int64_t* columns = nullptr; // per band: width column sums and width + 1 prefix sums
     int sliceStart = 0;
+    // Offset blocks above the exact radius, with a summed-area table per channel
+    // ((width + 1) x (height + 1), modulo 2^32: a block's sum stays below it).
+    const std::vector<SLocalBlock>* blocks = nullptr;
+    const std::uint32_t* areas = nullptr;
 
     bool rowValid(int y, int dy) const { return y >= 0 && y < height && y + dy >= 0 && y + dy < height; }
 
@@ -150,6 +210,12 @@ struct SLocalPass
         for (int c = 0; c < 3; ++c)
         {
             const std::uint16_t* plane = planes + std::int64_t(c) * width * height;
+            if (blocks != nullptr)
+            {
+                for (const SLocalBlock& b : *blocks)
+                    blockRows(ya, yb, c, b, col, prefix);
+                continue;
+            }
             for (int dy = -r; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx)
                 {
@@ -204,6 +270,66 @@ struct SLocalPass
                     }
                 }
         }
+        gains(ya, yb);
+    }
+
+    // Rows [ya, yb) under one block of offsets of channel c: the weight of the block's middle
+    // offset for every pixel, times the sum and the number of the block's samples inside the
+    // picture.
+    void blockRows(int ya, int yb, int c, const SLocalBlock& b, std::int64_t* col, std::int64_t* prefix) const
+    {
+        const int p = patch, dy = b.dy, dx = b.dx;
+        const std::uint16_t* plane = planes + std::int64_t(c) * width * height;
+        const std::uint32_t* area = areas + std::int64_t(c) * (width + 1) * (height + 1);
+        const SLocalOffset o{plane, width, dx, dy, p};
+        const bool centre = dx == 0 && dy == 0;
+        if (!centre)
+        {
+            std::fill(col, col + width, 0);
+            for (int y = ya - p; y <= ya + p; ++y)
+                if (rowValid(y, dy)) localAddRow(o, col, y, 1);
+        }
+        for (int y = ya; y < yb; ++y)
+        {
+            if (!centre && y > ya)
+            {
+                if (rowValid(y + p, dy)) localAddRow(o, col, y + p, 1);
+                if (rowValid(y - 1 - p, dy)) localAddRow(o, col, y - 1 - p, -1);
+            }
+            const int ty0 = std::max(0, y + b.y0), ty1 = std::min(height - 1, y + b.y1);
+            if (ty0 > ty1) continue;
+            if (!centre)
+            {
+                prefix[0] = 0;
+                for (int x = 0; x < width; ++x)
+                    prefix[x + 1] = prefix[x] + col[x];
+            }
+            const int rowsN = overlap(y, dy, p, height);
+            const std::uint32_t* top = area + std::int64_t(ty0) * (width + 1);
+            const std::uint32_t* bottom = area + std::int64_t(ty1 + 1) * (width + 1);
+            const int rowsIn = ty1 - ty0 + 1;
+            float* S = sumRow(y, c);
+            float* W = sumRow(y, 3 + c);
+            const int x0 = std::max(0, -b.x1), x1 = std::min(width, width - b.x0);
+            for (int x = x0; x < x1; ++x)
+            {
+                const int tx0 = std::max(0, x + b.x0), tx1 = std::min(width - 1, x + b.x1) + 1;
+                const std::uint32_t sum = bottom[tx1] - bottom[tx0] - top[tx1] + top[tx0];
+                float w = 1.0f;
+                if (!centre)
+                {
+                    const std::int64_t Q = prefix[std::min(width, x + p + 1)] - prefix[std::max(0, x - p)];
+                    w = localWeight(Q, std::max(1, rowsN * overlap(x, dx, p, width)));
+                }
+                S[x] += w * float(sum);
+                W[x] += w * float(rowsIn * (tx1 - tx0));
+            }
+        }
+    }
+
+    // The gains of rows [ya, yb) from their sums.
+    void gains(int ya, int yb) const
+    {
         const bool geometry = params->geometry_needed != 0;
         for (int y = ya; y < yb; ++y)
             for (int x = 0; x < width; ++x)
@@ -230,6 +356,11 @@ void MP_setLocalKernelSharpenVectors(bool on)
     s_vectorPaths = on;
 }
 
+void MP_setLocalKernelSharpenOffsetBlocks(bool on)
+{
+    s_offsetBlocks = on;
+}
+
 int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
                                    std::uint16_t* destination, int, int, MP_Params* params)
 {
@@ -244,6 +375,10 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     MP_WorkBuffer<std::int64_t> columns(std::int64_t(bands) * (2 * width + 1));
     MP_CurveTable curve;
     if (!lum || !detail || !planes || !sums || !columns || !curve) return MP_OUTOFMEMORY;
+    // The summed-area tables of the offset blocks, for a radius above the exact one.
+    const int side = localBlockSide(localRadius(params));
+    MP_WorkBuffer<std::uint32_t> areas;
+    if (side > 1 && !areas.allocate(std::int64_t(width + 1) * (height + 1) * 3)) return MP_OUTOFMEMORY;
     auto* saved = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6));
     if (saved == nullptr) return MP_OUTOFMEMORY;
 
@@ -258,9 +393,12 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
                         for (int c = 0; c < 3; ++c)
                             planes.get()[c * pixels + i] = saved[i * 3 + c];
                 });
-    MP_fillSqrtMixCurve(curve.get(), params->p[3][0]);
+    const auto controls = MP_controlsOf(params);
+    MP_fillSqrtMixCurve(curve.get(), controls[LocalKernelSharpenControls::detailCurve]);
     const bool guided = guide && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcColmap(params->p[0][0], saved, guide.get(), width, height, 6, 6);
+    if (guided)
+        MP_TMcalcColmap(controls[LocalKernelSharpenControls::radius], saved, guide.get(), width, height, 6,
+                        6);
     MP_MT_CalcGrey16Luminance(saved, guided ? guide.get() : nullptr, lum.get(), width, height, params);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, std::max(1, MP_thread_count), width, height, lum.get(),
                                detail.get(), params);
@@ -272,8 +410,8 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     pass.height = height;
     pass.radius = localRadius(params);
     pass.patch = std::max(1, pass.radius);
-    pass.strength = params->p[1][0];
-    pass.protection = params->p[2][0];
+    pass.strength = controls[LocalKernelSharpenControls::strength];
+    pass.protection = controls[LocalKernelSharpenControls::protection];
     pass.curve = curve.get();
     pass.saved = saved;
     pass.planes = planes.get();
@@ -282,6 +420,37 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     pass.params = params;
     pass.sums = sums.get();
     pass.columns = columns.get();
+    std::vector<SLocalBlock> blocks;
+    if (side > 1)
+    {
+        blocks = localBlocks(pass.radius, side);
+        // Each channel's table: row sums down the columns, one task per channel.
+        MP_runBands(3, 3,
+                    [&](int c0, int c1)
+                    {
+                        for (int c = c0; c < c1; ++c)
+                        {
+                            std::uint32_t* area = areas.get() + std::int64_t(c) * (width + 1) * (height + 1);
+                            const std::uint16_t* plane = planes.get() + std::int64_t(c) * pixels;
+                            std::fill(area, area + width + 1, 0u);
+                            for (int y = 0; y < height; ++y)
+                            {
+                                const std::uint32_t* above = area + std::int64_t(y) * (width + 1);
+                                std::uint32_t* row = area + std::int64_t(y + 1) * (width + 1);
+                                const std::uint16_t* v = plane + std::int64_t(y) * width;
+                                std::uint32_t run = 0;
+                                row[0] = 0;
+                                for (int x = 0; x < width; ++x)
+                                {
+                                    run += v[x];
+                                    row[x + 1] = above[x + 1] + run;
+                                }
+                            }
+                        }
+                    });
+        pass.blocks = &blocks;
+        pass.areas = areas.get();
+    }
     for (int s = 0; s < kSlices; ++s)
     {
         const int y0 = static_cast<int>(float(s) / float(kSlices) * float(height));

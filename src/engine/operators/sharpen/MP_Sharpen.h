@@ -7,10 +7,29 @@
 // MP_ZEROPOINTER for null images or block. The block comes back with its geometry row
 // prepared.
 
+#include "engine/MP_KernelControls.h"
+
 #include <cstdint>
 
 struct MP_Params;
 struct SSharpenKernel;
+
+namespace MP_Controls
+{
+// Offered by no built-in catalogue: the radius as the driver maps the slider, 1..50 pixels,
+// the defaults those of the add-on catalogues that offer it.
+struct LocalKernelSharpen
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 1, 50, 0.04f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 1.0f);
+    static constexpr SKernelControl protection = MP_slider("protection", 2, nullptr, 0, 1, 0.3f);
+    // The mix of the detail curve between straight and square root.
+    static constexpr SKernelControl detailCurve = MP_slider("detailCurve", 3, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {radius, strength, protection, detailCurve, layer, geometry};
+};
+} // namespace MP_Controls
 
 // p[0] reach, p[1] amount, p[2] blur size, p[3] luminance protection, p[4] detail
 // dependence, p[5] hue keeping; layer row 6, geometry row 7.
@@ -24,13 +43,15 @@ struct SSharpenKernel;
 // The same rows, each channel sharpened on its own.
 [[nodiscard]] int MP_calcPixelKernelRGBSharpen(int width, int height, const std::uint16_t* source,
                                                std::uint16_t* destination, int, int, MP_Params* params);
-// p[0] radius, p[1] strength, p[2] protection, p[3] detail-curve mix; layer row 4,
-// geometry row 5.
+// Controls: MP_Controls::LocalKernelSharpen.
 [[nodiscard]] int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* source,
                                                  std::uint16_t* destination, int, int, MP_Params* params);
 // Whether LocalKernelSharpen may use the processor's vector instructions where it has them
 // (on by default); off, every column takes the plain path. Both give the same picture.
 void MP_setLocalKernelSharpenVectors(bool on);
+// Whether LocalKernelSharpen weighs the offsets of a large radius in blocks (on by default);
+// off, every offset takes its own weight at any radius, as below the block radius.
+void MP_setLocalKernelSharpenOffsetBlocks(bool on);
 
 // The self-similarity of a plane (and its detail mask, by mix) under every offset of radius
 // r, measured on the sparse grid, into table ((2R + 1)^2 floats, centre 1).

@@ -1,0 +1,173 @@
+// The census: every kernel of the registry that runs by name, once each on the 12-megapixel
+// photograph, with one band thread and with all of them; one row per kernel and thread count,
+// named BM_KernelCensus/<kernel word>/threads:<1 or 0 = all>, so that
+// --benchmark_filter='BM_KernelCensus/(Fire|Smoke)/' picks some out.
+//
+// Each kernel runs at the defaults a user meets first: those of its operator in the built-in
+// catalogues (filters and fusion operators); for a kernel no catalogue offers, the defaults
+// of its declared controls; for one without a declaration, every slider row at its middle,
+// its curve flat at 1 and its layer at full opacity.
+
+#include "postprocessing/AddonPackages.h"
+#include "postprocessing/HDRPositionPicker.h"
+#include "postprocessing/OperatorCatalogue.h"
+#include "tools/FusionCatalogue.h"
+
+#include "engine/MP_KernelControls.h"
+#include "engine/MP_Kernels.h"
+#include "engine/MP_Params.h"
+
+#include "bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kCensusColumns = 12; // curves, positions, lines and colours fit in 12 columns
+
+// One kernel's starting rows: the values of each row's first columns.
+struct SCensusDefaults
+{
+    const char* source = "middle";
+    std::vector<std::vector<float>> rows;
+};
+
+// Row r of the flat curve or of a catalogue preset of `family`.
+std::vector<float> censusCurve(unsigned family, unsigned preset)
+{
+    std::vector<float> values(kCensusColumns);
+    const bool known =
+        family < unsigned(SPLINE_CATEGORIES) && preset >= 1 && preset < unsigned(SPLINE_PRESETS);
+    for (int k = 0; k < 6; ++k)
+    {
+        values[std::size_t(2 * k)] = known ? g_afSplinePresets[family][preset][2 * k] : float(k) / 5.0f;
+        values[std::size_t(2 * k + 1)] = known ? g_afSplinePresets[family][preset][2 * k + 1] : 1.0f;
+    }
+    return values;
+}
+
+std::vector<float> censusLayer()
+{
+    return {0.0f, 100.0f};
+}
+
+// The defaults of every kernel the built-in catalogues offer, by kernel name.
+const std::map<std::string, SCensusDefaults>& censusCatalogueDefaults()
+{
+    static const std::map<std::string, SCensusDefaults> defaults = []
+    {
+        std::map<std::string, SCensusDefaults> out;
+        COperatorCatalogue catalogue;
+        loadOperatorCatalogues(catalogue, CAddonTable(), QString());
+        for (int i = 0; i < catalogue.count(); ++i)
+        {
+            const SCatalogueEntry& e = catalogue.entry(i);
+            SCensusDefaults d{"catalogue", {}};
+            for (const SCatalogueControl& c : e.controls)
+            {
+                std::vector<float> row(kCensusColumns);
+                if (c.eKind == eSLIDER) row[0] = c.fDefault;
+                if (c.eKind == eSPLINE) row = censusCurve(c.uCategory, c.uPreset);
+                if (c.eKind == eCOMBO) row = censusLayer();
+                if (c.eKind == ePOS) std::copy(c.afValues, c.afValues + 2, row.begin());
+                if (c.eKind == eLINE) std::copy(c.afValues, c.afValues + 4, row.begin());
+                if (c.eKind == eCOLOR) std::copy(c.afValues, c.afValues + 3, row.begin() + 2);
+                d.rows.push_back(std::move(row));
+            }
+            out.emplace(catalogue.kernels().value(i).toStdString(), std::move(d));
+        }
+        for (const SFusionOperator& op : ReadFusionCatalogue())
+        {
+            SCensusDefaults d{"fusion catalogue", {}};
+            for (const SFusionParameter& p : op.parameters)
+                d.rows.push_back({p.defaultValue});
+            out.emplace(op.kernel.toStdString(), std::move(d));
+        }
+        return out;
+    }();
+    return defaults;
+}
+
+SCensusDefaults censusDefaults(const SKernelDescriptor& kernel)
+{
+    const auto& catalogue = censusCatalogueDefaults();
+    if (const auto it = catalogue.find(kernel.name); it != catalogue.end()) return it->second;
+    SCensusDefaults d;
+    d.rows.assign(MP_MAX_PARAMETER, std::vector<float>(kCensusColumns));
+    if (!kernel.controls.empty())
+    {
+        d.source = "declaration";
+        for (const SKernelControl& c : kernel.controls)
+        {
+            std::vector<float>& row = d.rows[std::size_t(c.row)];
+            switch (c.role)
+            {
+            case EControlRole::Slider:
+                row[std::size_t(c.column)] = c.initial;
+                break;
+            case EControlRole::Position:
+                row[0] = c.low, row[1] = c.high;
+                break;
+            case EControlRole::Colour:
+                row[2] = c.low, row[3] = c.high, row[4] = c.initial;
+                break;
+            case EControlRole::Curve:
+                row = censusCurve(unsigned(c.low), unsigned(c.initial));
+                break;
+            case EControlRole::Layer:
+                row = censusLayer();
+                break;
+            case EControlRole::Line:
+            case EControlRole::Geometry:
+                break;
+            }
+        }
+        return d;
+    }
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        d.rows[std::size_t(r)][0] = 0.5f;
+    if (kernel.rows.curve >= 0) d.rows[std::size_t(kernel.rows.curve)] = censusCurve(SPLINE_CATEGORIES, 0);
+    if (kernel.rows.layer >= 0) d.rows[std::size_t(kernel.rows.layer)] = censusLayer();
+    if (kernel.rows.geometry >= 0) d.rows[std::size_t(kernel.rows.geometry)].assign(kCensusColumns, 0.0f);
+    return d;
+}
+
+void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    const SCensusDefaults defaults = censusDefaults(*kernel);
+    bench::RunNamedKernelBenchmark(
+        state, kernel->name, defaults.source,
+        [&](MP_Params& p)
+        {
+            for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
+                std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
+        },
+        state.range(0));
+}
+
+// One row per kernel and thread count, registered before main runs.
+const bool s_censusRegistered = []
+{
+    for (const std::span<const SKernelDescriptor> family : MP_kernelFamilies())
+        for (const SKernelDescriptor& kernel : family)
+        {
+            if (kernel.driver == nullptr || !kernel.runByName) continue;
+            const std::string word = std::string(kernel.name).substr(MP_KERNEL_PREFIX.size());
+            benchmark::RegisterBenchmark(("BM_KernelCensus/" + word).c_str(), &BM_KernelCensus, &kernel)
+                ->ArgName("threads")
+                ->Arg(1)
+                ->Arg(0)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
+        }
+    return true;
+}();
+} // namespace
