@@ -235,8 +235,6 @@ inline void scribbleSharedTables()
         w = 3.0f;
     for (int i = -65535; i <= 65535; ++i)
         g_afLumDiffWeightSymLUT[i] = 0.5f;
-    for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
-        g_afMaskingLUT[i] = 0.25f;
 }
 
 // A run after another kernel's tables equals a run after a fresh start.

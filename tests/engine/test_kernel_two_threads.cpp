@@ -47,12 +47,13 @@ constexpr int kTwoThreadsStep = 157;
 constexpr int kTwoThreadsRounds = 3;
 
 // Kernels that still keep a part of their run in the engine: the tables each run refills
-// (radial and luminance-difference weights, the shared "Maskierung" table, tone
-// compression and edge protection, the tone mapping's and the mask toolbox's tables, the
-// colour module's), the engine's random generator, or a kernel of this list that they
-// call. Found by these tests and by the tables their sources use (a race need not show in
-// every run: the whole tone-mapping family shares one run function and its tables). A
-// kernel leaves the list once its state is its run's.
+// (radial and luminance-difference weights, which some also only write, the mask
+// toolbox's tables, the colour module's), the engine's random generator, the panorama
+// setting read in place of the block's switch (the soft contrast's plane blur), a texture
+// slot they write, or a kernel of this list that they call. Found by these tests and by the
+// tables their sources use (a race need not show in every run: the whole tone-mapping
+// family shares one run function and the radial weights). A kernel leaves the list once
+// its state is its run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
 {
     static const std::set<std::string> names = {
@@ -63,7 +64,6 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelAquaPaintbrush",
         "MP_calcPixelArtworkEnhance",
         "MP_calcPixelBalanceChroma",
-        "MP_calcPixelBlackWhite",
         "MP_calcPixelBokehBlur",
         "MP_calcPixelBokehLight",
         "MP_calcPixelBubble",
@@ -73,22 +73,15 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelColorContrast",
         "MP_calcPixelColorEnhance",
         "MP_calcPixelColorSmooth",
-        "MP_calcPixelColorSolarize",
-        "MP_calcPixelDeNoiseAverage",
         "MP_calcPixelDeNoiseBanding",
         "MP_calcPixelDeNoiseColor",
         "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseGapfill",
         "MP_calcPixelDeNoiseIterative",
-        "MP_calcPixelDeNoiseMedian",
         "MP_calcPixelDeNoiseMinMax",
         "MP_calcPixelDeNoiseRecover",
         "MP_calcPixelDeNoiseVariance",
-        "MP_calcPixelDilate",
         "MP_calcPixelDissolve",
-        "MP_calcPixelDoppler",
         "MP_calcPixelEnhance",
-        "MP_calcPixelErode",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
         "MP_calcPixelFlattenLuminance",
@@ -109,27 +102,22 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelLocalContour",
         "MP_calcPixelLocalContrast",
         "MP_calcPixelLocalWhitebalance",
-        "MP_calcPixelLumRetinex",
         "MP_calcPixelLuminanceContrast",
         "MP_calcPixelMaskDeNoiseLumHD",
         "MP_calcPixelMaskHDLumSharpen",
         "MP_calcPixelMaskLocalContrast",
-        "MP_calcPixelNeonLight",
         "MP_calcPixelOrnament",
         "MP_calcPixelPaintbrush",
         "MP_calcPixelPastell",
         "MP_calcPixelPolarLight",
         "MP_calcPixelPolfilter",
         "MP_calcPixelPolygonize",
-        "MP_calcPixelPsycho",
         "MP_calcPixelRain",
         "MP_calcPixelReduceFog",
-        "MP_calcPixelRetinex",
         "MP_calcPixelSkySmooth",
         "MP_calcPixelSmoke",
         "MP_calcPixelSnow",
         "MP_calcPixelSoapBubbles",
-        "MP_calcPixelSoftBorderlight",
         "MP_calcPixelSoftContour",
         "MP_calcPixelSoftContrast",
         "MP_calcPixelSoftDetail",
@@ -138,9 +126,7 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelStructureDouble",
         "MP_calcPixelStructureDust",
         "MP_calcPixelStructureFirework",
-        "MP_calcPixelStructureLight",
         "MP_calcPixelStructureProjection",
-        "MP_calcPixelStructureTone",
         "MP_calcPixelStyleButtercream",
         "MP_calcPixelStyleCross",
         "MP_calcPixelStyleDurede",

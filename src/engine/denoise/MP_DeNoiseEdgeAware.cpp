@@ -68,9 +68,15 @@ void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row)
 {
     MP_BandCallbackJob masking;
     masking.maskingRow = row;
+    masking.masking = MP_edgeAwareJobOf(args).masking;
     MP_MT_BandArgs a = args;
     a.job = &masking;
     MP_buildMaskingLUT(a);
+}
+
+void MP_buildEdgeAwareMaskingLUT(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
 }
 
 void MP_fillLumDiffSymRows(const MP_MT_BandArgs& args, float epsilon, bool withPower, float exponent)
@@ -243,8 +249,10 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     MP_WorkBuffer<int> wrap;
     const int margin = passes.window ? job.reach : 1;
     MP_CurveTable curve(passes.curve);
+    // Kept for the next run like the plane: a preset runs these kernels at every click.
+    const MP_WorkBuffer<float> masking(MP_CURVE_TABLE_SIZE, MP_WorkBlockUse::Masking);
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
-        (passes.curve && !curve))
+        (passes.curve && !curve) || !masking)
         return MP_OUTOFMEMORY;
     if (job.panorama) job.wrap = wrap.get() + margin;
 
@@ -254,6 +262,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     job.result = result;
     job.plane = plane;
     job.curve = curve.get();
+    job.masking = masking.get();
 
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 
@@ -262,7 +271,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
 
     MP_MT_BandArgs args;
     args.params = params;
-    args.job = passes.lutJob ? passes.lutJob : &job;
+    args.job = &job;
     MP_MT_RunTablePass(passes.lut, args);
 
     runPixelPass(passes, MP_needsLayerBlend(job.layerType, job.opacity, params) ? passes.blend : passes.plain,
