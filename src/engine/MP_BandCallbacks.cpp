@@ -11,10 +11,6 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 
-float g_afMaskingLUT[MP_CURVE_TABLE_SIZE];
-float g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_SIZE];
-float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE];
-
 namespace
 {
 
@@ -100,9 +96,8 @@ void MP_buildMaskingLUT(const MP_MT_BandArgs& args)
 {
     const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     const float* row = args.params->p[job.maskingRow];
-    float* table = job.masking != nullptr ? job.masking : g_afMaskingLUT;
-    MP_calcCubicSplineTable(args.y0, args.y1, table, row[0], row[2], row[4], row[6], row[8], row[10], row[1],
-                            row[3], row[5], row[7], row[9], row[11]);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.masking, row[0], row[2], row[4], row[6], row[8], row[10],
+                            row[1], row[3], row[5], row[7], row[9], row[11]);
 }
 
 void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* plane, int width, int y0,
@@ -161,8 +156,8 @@ void differenceSums(const MP_MT_BandArgs& args, bool inverted)
     const int h = job.height;
     // The shape table and the weight tables hold offsets up to 500.
     const int r = job.radius < MP_OFFSET_TABLE_CENTRE ? job.radius : MP_OFFSET_TABLE_CENTRE;
-    const float* A = g_afKernelOffsetWeightLUT + MP_OFFSET_TABLE_CENTRE;
-    const float* B = g_afKernelOffsetWeightAbsLUT + MP_OFFSET_TABLE_CENTRE;
+    const float* A = job.offsetWeights->signedWeight + MP_OFFSET_TABLE_CENTRE;
+    const float* B = job.offsetWeights->absWeight + MP_OFFSET_TABLE_CENTRE;
     for (int y = args.y0; y < args.y1; ++y)
     {
         for (int x = 0; x < w; ++x)

@@ -15,11 +15,8 @@
 
 // Tables of 65,536 floats. A kernel's power, sine or weight curve belongs to its run:
 // the driver takes it (MP_CurveTable) and hands it to its callbacks in their job
-// record. So does the "Maskierung" table of a kernel that takes it per run
-// (MP_FrameMaskingTable with an MP_CurveTable); the shared g_afMaskingLUT is refilled by
-// the other kernels before their pixel passes and is theirs until they return.
+// record. So does its "Maskierung" table (MP_FrameMaskingTable with an MP_CurveTable).
 constexpr int MP_CURVE_TABLE_SIZE = 65536;
-extern float g_afMaskingLUT[MP_CURVE_TABLE_SIZE]; // the operator's "Maskierung" curve
 
 // The curve table of one run, from the engine allocator (none when not wanted); false
 // when there is none.
@@ -35,11 +32,14 @@ private:
 };
 
 // Offset weight tables of the gradient-strength plane, entry 500 + k for an
-// offset k = -500..500, filled by the submitting driver.
+// offset k = -500..500, filled by the submitting driver for its run.
 constexpr int MP_OFFSET_TABLE_CENTRE = 500;
 constexpr int MP_OFFSET_TABLE_SIZE = 2 * MP_OFFSET_TABLE_CENTRE + 1;
-extern float g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_SIZE];    // signed offset weights A[k]
-extern float g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_SIZE]; // positive weights B[k]
+struct MP_OffsetWeights
+{
+    float signedWeight[MP_OFFSET_TABLE_SIZE] = {}; // signed offset weights A[k]
+    float absWeight[MP_OFFSET_TABLE_SIZE] = {};    // positive weights B[k]
+};
 
 // The job record the shared callbacks read; a driver fills the fields its
 // callbacks use.
@@ -56,10 +56,11 @@ struct MP_BandCallbackJob
     float* curve = nullptr;           // the run's curve table (MP_CURVE_TABLE_SIZE entries)
     float exponent = 1.0f;            // power curve exponent
     int radius = 0;                   // footprint radius of the gradient sums, at most 500
-    int maskingRow = 2;               // parameter row of the masking spline
-    float* masking = nullptr;         // the run's masking table, or null for g_afMaskingLUT
-    int blendMode = 0;                // layer blend type of the final blend
-    float opacity = 1.0f;             // layer opacity 0..1 of the final blend
+    const MP_OffsetWeights* offsetWeights = nullptr; // the gradient sums' offset weights
+    int maskingRow = 2;                              // parameter row of the masking spline
+    float* masking = nullptr; // the run's "Maskierung" table (MP_CURVE_TABLE_SIZE entries)
+    int blendMode = 0;        // layer blend type of the final blend
+    float opacity = 1.0f;     // layer opacity 0..1 of the final blend
     // Masked grey display (MP_blendRGB16WithMaskedGrey): destination is changed in place.
     const uint16_t* valuePlane = nullptr; // the grey values V (a mask)
     const uint16_t* indexPlane = nullptr; // the masking-curve indices L (a luminance plane)
@@ -74,7 +75,7 @@ void MP_calcPowLUT(const MP_MT_BandArgs& args);
 void MP_calcPowGainLUT(const MP_MT_BandArgs& args);
 // curve[i] = sin(2 pi i / 65535): one period over the table.
 void MP_calcSinLUT(const MP_MT_BandArgs& args);
-// g_afMaskingLUT[i] = the six-knot spline of parameter row maskingRow at i / 65535, clamped to 0..1.
+// masking[i] = the six-knot spline of parameter row maskingRow at i / 65535, clamped to 0..1.
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args);
 
 // 16-bit luminance of the source into plane16. With a guide image and engine
@@ -86,7 +87,7 @@ void MP_MT_lumPlane16(const MP_MT_BandArgs& args);
 void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args);
 // Gradient strength of the source over the footprint of the block's kernel shape
 // (lx) of the job's radius, through the job's curve table, into plane16. Reads the float
-// luminance plane and the two offset weight tables.
+// luminance plane and the job's offset weights.
 void MP_MT_kernelDifferenceSums(const MP_MT_BandArgs& args);
 // The same, strongest in flat areas: the curve taken at 1 - v.
 void MP_MT_gradientMaskInverse(const MP_MT_BandArgs& args);

@@ -160,30 +160,16 @@ void MP_FramePowGainTable(float* curve, float exponent)
     MP_FrameRunTablePass(MP_calcPowGainLUT, args);
 }
 
-namespace
+const float* MP_FrameMaskingTable(int row, MP_Params* params, const MP_CurveTable& table)
 {
-// The masking pass into `table`, or into g_afMaskingLUT for null.
-void frameMaskingPass(int row, MP_Params* params, float* table)
-{
+    if (!table) return nullptr;
     MP_BandCallbackJob job;
     job.maskingRow = std::clamp(row, 0, MP_MAX_PARAMETER - 1);
-    job.masking = table;
+    job.masking = table.get();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(MP_buildMaskingLUT, args);
-}
-} // namespace
-
-void MP_FrameMaskingTable(int row, MP_Params* params)
-{
-    frameMaskingPass(row, params, nullptr);
-}
-
-const float* MP_FrameMaskingTable(int row, MP_Params* params, const MP_CurveTable& table)
-{
-    if (!table) return nullptr;
-    frameMaskingPass(row, params, table.get());
     return table.get();
 }
 

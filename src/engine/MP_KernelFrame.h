@@ -180,9 +180,8 @@ void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width,
 // The relief lights' gain curve (1 + e / 2) x (i / 65535)^e into `curve`, in a table pass.
 void MP_FramePowGainTable(float* curve, float exponent);
 
-// g_afMaskingLUT from the six-knot "Maskierung" curve of parameter row `row`, in a table pass.
-void MP_FrameMaskingTable(int row, MP_Params* params);
-// The same into the run's own table; returns it, or null when the table could not be had.
+// The six-knot "Maskierung" curve of parameter row `row` into the run's own table, in a
+// table pass; returns the table, or null when it could not be had.
 const float* MP_FrameMaskingTable(int row, MP_Params* params, const MP_CurveTable& table);
 
 // ---- Neighbourhoods ----------------------------------------------------------------------

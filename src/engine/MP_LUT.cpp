@@ -13,17 +13,10 @@
 #include "engine/MP_State.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
-float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];
-float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];
 std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE];
 
 namespace
 {
-
-// Arguments the two cached tables were last asked for.
-float s_edgeProtectP = -1.0f;
-float s_edgeProtectK = -1.0f;
-float s_toneCompressionV = -1.0f;
 
 // Work buffers of the guide image, engine-wide until MP_free_TMcalcColmap.
 struct ColmapBuffers
@@ -90,25 +83,17 @@ bool allocateColmap(int width, int height)
 
 } // namespace
 
-void MP_calcLUTPowerFalloff(float p, float k)
+void MP_fillEdgeProtectLUT(float* table, int first, int end, float p, float k)
 {
-    if ((p != s_edgeProtectP || k != s_edgeProtectK) && k >= 0.001f)
-        fillTableLUT(
-            [p, k](int i)
-            { g_afEdgeProtectLUT[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p); });
-    s_edgeProtectP = p;
-    s_edgeProtectK = k;
+    for (int i = first; i < end; ++i)
+        table[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p);
 }
 
-void MP_calcLUTPower(float v)
+void MP_fillToneCompressionLUT(float* table, int first, int end, float v)
 {
-    if (v != s_toneCompressionV)
-    {
-        const float e = 0.999f * v + 1.0f + 0.001f;
-        fillTableLUT([e](int i)
-                     { g_afToneCompressionLUT[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e); });
-    }
-    s_toneCompressionV = v;
+    const float e = 0.999f * v + 1.0f + 0.001f;
+    for (int i = first; i < end; ++i)
+        table[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e);
 }
 
 int MP_calcLUTSignedCurve(float v)

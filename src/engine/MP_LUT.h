@@ -7,8 +7,6 @@
 #include <cstdint>
 
 constexpr int MP_TONE_TABLE_SIZE = 65536;
-extern float g_afEdgeProtectLUT[MP_TONE_TABLE_SIZE];        // 1 - k (i / 65535)^p
-extern float g_afToneCompressionLUT[MP_TONE_TABLE_SIZE];    // (i / 65535)^e
 extern std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE]; // signed input + 32768
 
 // Option bits of the guide image.
@@ -17,10 +15,11 @@ constexpr int MP_COLMAP_EXPONENT_MASK = 0x0F00; // 0x100..0x800: chromaticity ex
 constexpr int MP_COLMAP_BLUR_MASK = 0xF000;     // 0x1000..0x8000: blur size 2.5 .. 10 % of the image
 constexpr int MP_COLMAP_DETAIL_MASK = 0xF0000;  // 0x10000..0x80000: detail-mask radius 2.5 .. 10 %
 
-// Rebuilds g_afEdgeProtectLUT when (p, k) changed and k >= 0.001; remembers (p, k) always.
-void MP_calcLUTPowerFalloff(float p, float k);
-// Rebuilds g_afToneCompressionLUT with e = 0.999 v + 1.001 when v changed.
-void MP_calcLUTPower(float v);
+// Entries first .. end - 1 of a run's tone-mapping tables (MP_TONE_TABLE_SIZE entries each),
+// for the run's table pass: edge protection 1 - k (i / 65535)^p, and tone compression
+// (i / 65535)^e with e = 0.999 v + 1.001.
+void MP_fillEdgeProtectLUT(float* table, int first, int end, float p, float k);
+void MP_fillToneCompressionLUT(float* table, int first, int end, float v);
 // Rebuilds g_asSignedCurveLUT with strength s = 2v: a power curve below 1, a
 // clamped line at and above 1. The result is always 0.
 int MP_calcLUTSignedCurve(float v);

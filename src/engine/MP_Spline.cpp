@@ -149,7 +149,7 @@ void MP_blendRGB16WithMaskedGrey(const MP_MT_BandArgs& args)
                     v = 1.0f;
                 }
             }
-            const int w = static_cast<int>(g_afMaskingLUT[job.indexPlane[i]] * 16383.0f);
+            const int w = static_cast<int>(job.masking[job.indexPlane[i]] * 16383.0f);
             const int f = s * ((job.valuePlane[i] * w) >> 14);
             for (int c = 0; c < 3; ++c)
             {

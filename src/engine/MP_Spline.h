@@ -38,6 +38,6 @@ MP_float3 MP_getPixelRGB16Seamless(float x, float y, int width, int height, cons
 // Band callbacks of the mask-weighted kernels (job record: MP_BandCallbackJob).
 // The luminance plane with an optional guide image: the same as MP_MT_lumPlane16.
 void MP_calcGuidedLuminancePlane(const MP_MT_BandArgs& args);
-// Moves each pixel of destination toward the grey V x masking curve at L by
+// Moves each pixel of destination toward the grey V x the job's masking table at L by
 // strength / 16384, faded by the opacity of the geometry sets of geometryRow.
 void MP_blendRGB16WithMaskedGrey(const MP_MT_BandArgs& args);

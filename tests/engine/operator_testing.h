@@ -11,6 +11,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "test_state_guard.h"
 
@@ -228,11 +229,18 @@ inline void expectRobust(const SKernelCase& c)
     MP_UI_SetPanoramaMode(0);
 }
 
-// What another kernel may leave in the shared tables: a run must not depend on it.
+// What another run may do to the kept weight tables: ask for many others, so that the
+// caches drop the ones a run took. A run that holds its tables only by a plain pointer
+// reads freed memory then (the sanitizers see it); one that holds them as its own reads
+// what it built.
 inline void scribbleSharedTables()
 {
-    for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
-        g_afMaskingLUT[i] = 0.25f;
+    for (int k = 0; k < 12; ++k)
+    {
+        const float f = 0.37f + 0.01f * static_cast<float>(k);
+        (void)MP_radialWeights(3 + k % 5, 3 + k % 5, f);
+        (void)MP_lumDiffWeights(0.003f + 0.001f * static_cast<float>(k), k % 2 == 0, 1.5f + f);
+    }
 }
 
 // A run after another kernel's tables equals a run after a fresh start.

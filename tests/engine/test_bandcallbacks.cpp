@@ -66,15 +66,17 @@ TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)
     std::copy(row5, row5 + 12, params->p[5]);
     for (int i = 0; i < 12; ++i)
         params->p[2][i] = 0.7f;
+    std::vector<float> masking(MP_CURVE_TABLE_SIZE, -1.0f);
+    job.masking = masking.data();
     job.maskingRow = 5;
     table(MP_buildMaskingLUT);
     std::vector<float> expected(65536);
     MP_calcCubicSplineTable(0, 65536, expected.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.1f, 0.5f,
                             0.6f, 0.95f, 1.0f);
-    EXPECT_EQ(std::vector<float>(g_afMaskingLUT, g_afMaskingLUT + 65536), expected);
+    EXPECT_EQ(masking, expected);
     job.maskingRow = 2;
     table(MP_buildMaskingLUT);
-    EXPECT_NEAR(g_afMaskingLUT[12345], 0.7f, 1e-5f);
+    EXPECT_NEAR(masking[12345], 0.7f, 1e-5f);
 }
 
 TEST_F(BandCallbacks, LuminancePlanes)
@@ -172,12 +174,14 @@ TEST_F(BandCallbacks, GradientStrength)
     const int r = 3;
     params->kernel_exponent = 2.0f;
     MP_calcKernelGeometry(r, params.get());
+    MP_OffsetWeights weights;
     for (int k = -r; k <= r; ++k)
     {
         const float a = (k > 0 ? 1.0f : (k < 0 ? -1.0f : 0.0f)) * r / (std::abs(k) + 1);
-        g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_CENTRE + k] = a;
-        g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(a);
+        weights.signedWeight[MP_OFFSET_TABLE_CENTRE + k] = a;
+        weights.absWeight[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(a);
     }
+    job.offsetWeights = &weights;
     std::vector<float> curve(MP_CURVE_TABLE_SIZE, 0.9f);
     curve[0] = 0.3f;
     job.curve = curve.data();

@@ -105,12 +105,12 @@ const SDeliberateFallback* deliberateFallback(const char* name, int refused)
     static const SDeliberateFallback list[] = {
         // The glow kernels' pre-pass (MP_glowPrePass): where it fails the source itself stands
         // in for the smoothed or flattened copy.
-        {MP_Kernel::Kirlian, 3, 2, "the source in place of the edge-preserving smoothing"},
-        {MP_Kernel::Fire, 4, 7, "the source in place of the local-contrast flattening"},
-        {MP_Kernel::Smoke, 4, 7, "the source in place of the local-contrast flattening"},
+        {MP_Kernel::Kirlian, 3, 3, "the source in place of the edge-preserving smoothing"},
+        {MP_Kernel::Fire, 4, 9, "the source in place of the local-contrast flattening"},
+        {MP_Kernel::Smoke, 4, 9, "the source in place of the local-contrast flattening"},
         // Fire's last step: where the glow cannot be softened the merge of the unsoftened glow
         // over the source stands.
-        {MP_Kernel::Fire, 14, 2, "the base merge without the softened glow"},
+        {MP_Kernel::Fire, 16, 2, "the base merge without the softened glow"},
     };
     for (const SDeliberateFallback& f : list)
         if (std::string(f.name) == name && refused >= f.first && refused < f.first + f.count) return &f;

@@ -47,11 +47,11 @@ constexpr int kTwoThreadsStep = 157;
 constexpr int kTwoThreadsRounds = 3;
 
 // Kernels that still keep a part of their run in the engine: the tables each run refills
-// (the shared "Maskierung" table, tone compression and edge protection, the tone mapping's and the mask
-// toolbox's tables, the colour module's), the engine's random generator, or a kernel of this list that they
-// call. Found by these tests and by the tables their sources use (a race need not show in
-// every run: the whole tone-mapping family shares one run function and its tables). A
-// kernel leaves the list once its state is its run's.
+// (the mask toolbox's tables, the colour module's), the engine's random generator, the
+// panorama setting read in place of the block's switch (the soft contrast's plane blur), a
+// texture slot they write, or a kernel of this list that they call. Found by these tests and
+// by the state their sources use (a race need not show in every run). A kernel leaves the
+// list once its state is its run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
 {
     static const std::set<std::string> names = {
@@ -61,28 +61,20 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelAnalogGrain",
         "MP_calcPixelAquaPaintbrush",
         "MP_calcPixelBalanceChroma",
-        "MP_calcPixelBlackWhite",
         "MP_calcPixelBokehBlur",
         "MP_calcPixelBokehLight",
         "MP_calcPixelBubble",
         "MP_calcPixelColorClouds",
         "MP_calcPixelColorContrast",
         "MP_calcPixelColorSmooth",
-        "MP_calcPixelColorSolarize",
-        "MP_calcPixelDeNoiseAverage",
         "MP_calcPixelDeNoiseBanding",
         "MP_calcPixelDeNoiseColor",
         "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseGapfill",
         "MP_calcPixelDeNoiseIterative",
-        "MP_calcPixelDeNoiseMedian",
         "MP_calcPixelDeNoiseMinMax",
         "MP_calcPixelDeNoiseRecover",
         "MP_calcPixelDeNoiseVariance",
-        "MP_calcPixelDilate",
         "MP_calcPixelDissolve",
-        "MP_calcPixelDoppler",
-        "MP_calcPixelErode",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
         "MP_calcPixelFlattenLuminance",
@@ -101,27 +93,22 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelKirlian",
         "MP_calcPixelLocalContour",
         "MP_calcPixelLocalContrast",
-        "MP_calcPixelLumRetinex",
         "MP_calcPixelLuminanceContrast",
         "MP_calcPixelMaskDeNoiseLumHD",
         "MP_calcPixelMaskHDLumSharpen",
         "MP_calcPixelMaskLocalContrast",
-        "MP_calcPixelNeonLight",
         "MP_calcPixelOrnament",
         "MP_calcPixelPaintbrush",
         "MP_calcPixelPastell",
         "MP_calcPixelPolarLight",
         "MP_calcPixelPolfilter",
         "MP_calcPixelPolygonize",
-        "MP_calcPixelPsycho",
         "MP_calcPixelRain",
         "MP_calcPixelReduceFog",
-        "MP_calcPixelRetinex",
         "MP_calcPixelSkySmooth",
         "MP_calcPixelSmoke",
         "MP_calcPixelSnow",
         "MP_calcPixelSoapBubbles",
-        "MP_calcPixelSoftBorderlight",
         "MP_calcPixelSoftContour",
         "MP_calcPixelSoftContrast",
         "MP_calcPixelSoftDetail",
@@ -130,9 +117,7 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelStructureDouble",
         "MP_calcPixelStructureDust",
         "MP_calcPixelStructureFirework",
-        "MP_calcPixelStructureLight",
         "MP_calcPixelStructureProjection",
-        "MP_calcPixelStructureTone",
         "MP_calcPixelStyleButtercream",
         "MP_calcPixelStyleCross",
         "MP_calcPixelStyleDurede",
@@ -319,9 +304,10 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
             std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
-// Every kernel beside a thread that rewrites the tables runs still share (the "Maskierung"
-// curve) again and again: a kernel that reads one of them in its pixel passes reads what the
-// other thread wrote. The radial and luminance-difference weights are each run's own.
+// Every kernel beside a thread that asks the table caches for other tables again and again:
+// the kept tables a run took are dropped from the caches meanwhile, and a run that does not
+// hold its own reference reads freed memory. The tables the runs used to share and rewrite
+// (radial and luminance-difference weights, "Maskierung") are each run's own now.
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();

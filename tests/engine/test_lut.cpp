@@ -13,34 +13,29 @@ class ToneTables : public EngineState
 {
 };
 
-TEST_F(ToneTables, PowerTableIsRebuiltOnlyForANewValue)
+TEST_F(ToneTables, PowerTableFollowsTheLightCompression)
 {
-    MP_calcLUTPower(0.37f);
-    MP_calcLUTPower(0.0f);
+    std::vector<float> table(MP_TONE_TABLE_SIZE, -5.0f);
+    MP_fillToneCompressionLUT(table.data(), 0, MP_TONE_TABLE_SIZE, 0.0f);
     for (int i : {0, 1, 32768, 65535})
-        EXPECT_FLOAT_EQ(g_afToneCompressionLUT[i], std::pow(static_cast<float>(i) * MP_INV_65535, 1.001f))
-            << i;
-    g_afToneCompressionLUT[100] = -5.0f;
-    MP_calcLUTPower(0.0f);
-    EXPECT_EQ(g_afToneCompressionLUT[100], -5.0f);
-    MP_calcLUTPower(1.0f);
-    EXPECT_FLOAT_EQ(g_afToneCompressionLUT[100], std::pow(100 * MP_INV_65535, 2.0f));
+        EXPECT_FLOAT_EQ(table[i], std::pow(static_cast<float>(i) * MP_INV_65535, 1.001f)) << i;
+    // A band writes only its own entries.
+    MP_fillToneCompressionLUT(table.data(), 100, 101, 1.0f);
+    EXPECT_FLOAT_EQ(table[100], std::pow(100 * MP_INV_65535, 2.0f));
+    EXPECT_FLOAT_EQ(table[101], std::pow(101 * MP_INV_65535, 1.001f));
 }
 
-TEST_F(ToneTables, FalloffTableKeepsItsValuesForATinyMultiplier)
+TEST_F(ToneTables, FalloffTable)
 {
-    MP_calcLUTPowerFalloff(2.0f, 0.5f);
-    EXPECT_FLOAT_EQ(g_afEdgeProtectLUT[0], 1.0f);
-    EXPECT_FLOAT_EQ(g_afEdgeProtectLUT[65535], 0.5f);
-    EXPECT_FLOAT_EQ(g_afEdgeProtectLUT[32768], 1.0f - 0.5f * std::pow(32768 * MP_INV_65535, 2.0f));
-    MP_calcLUTPowerFalloff(3.0f, 0.0005f);
-    EXPECT_FLOAT_EQ(g_afEdgeProtectLUT[65535], 0.5f);
-    // The pair asked for last is remembered even when nothing was rebuilt.
-    g_afEdgeProtectLUT[7] = -1.0f;
-    MP_calcLUTPowerFalloff(3.0f, 0.0005f);
-    EXPECT_EQ(g_afEdgeProtectLUT[7], -1.0f);
-    MP_calcLUTPowerFalloff(2.0f, 0.5f);
-    EXPECT_FLOAT_EQ(g_afEdgeProtectLUT[7], 1.0f - 0.5f * std::pow(7 * MP_INV_65535, 2.0f));
+    std::vector<float> table(MP_TONE_TABLE_SIZE, -1.0f);
+    MP_fillEdgeProtectLUT(table.data(), 0, MP_TONE_TABLE_SIZE, 2.0f, 0.5f);
+    EXPECT_FLOAT_EQ(table[0], 1.0f);
+    EXPECT_FLOAT_EQ(table[65535], 0.5f);
+    EXPECT_FLOAT_EQ(table[32768], 1.0f - 0.5f * std::pow(32768 * MP_INV_65535, 2.0f));
+    EXPECT_FLOAT_EQ(table[7], 1.0f - 0.5f * std::pow(7 * MP_INV_65535, 2.0f));
+    MP_fillEdgeProtectLUT(table.data(), 65535, 65536, 3.0f, 0.25f);
+    EXPECT_FLOAT_EQ(table[65535], 0.75f);
+    EXPECT_FLOAT_EQ(table[65534], 1.0f - 0.5f * std::pow(65534 * MP_INV_65535, 2.0f));
 }
 
 TEST_F(ToneTables, SignedCurve)

@@ -183,10 +183,14 @@ class MaskedGrey : public EngineState
 protected:
     static constexpr int kW = 24, kH = 16;
 
+    // The run's masking table, all ones unless a test changes it.
+    std::vector<float> masking = std::vector<float>(MP_CURVE_TABLE_SIZE, 1.0f);
+
     void run(MP_Params* params, int strength, std::vector<uint16_t>& image,
              const std::vector<uint16_t>& values, const std::vector<uint16_t>& indices)
     {
         MP_BandCallbackJob job;
+        job.masking = masking.data();
         job.width = kW;
         job.height = kH;
         job.destination = image.data();
@@ -203,9 +207,7 @@ protected:
 
 TEST_F(MaskedGrey, FullStrengthShowsTheWeightedGrey)
 {
-    for (float& v : g_afMaskingLUT)
-        v = 1.0f;
-    g_afMaskingLUT[100] = 0.5f;
+    masking[100] = 0.5f;
     auto params = newParams();
     auto image = noise16(kW * kH * 3, 7);
     const auto values = noise16(kW * kH, 8);
@@ -227,8 +229,6 @@ TEST_F(MaskedGrey, FullStrengthShowsTheWeightedGrey)
 
 TEST_F(MaskedGrey, GeometryOpacityFadesTheChange)
 {
-    for (float& v : g_afMaskingLUT)
-        v = 1.0f;
     auto params = newParams();
     // One additive set around the centre, a third of the image wide and high.
     float* set = params->p[7];

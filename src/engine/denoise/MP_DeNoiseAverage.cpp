@@ -58,7 +58,7 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
         MP_float3 res = {w * c0.r + meanShare * static_cast<float>(sum[0]),
                          w * c0.g + meanShare * static_cast<float>(sum[1]),
                          w * c0.b + meanShare * static_cast<float>(sum[2])};
-        res = MP_mixPixel(c0, res, g_afMaskingLUT[lc]);
+        res = MP_mixPixel(c0, res, job.masking[lc]);
         if constexpr (Blend) res = MP_finishBlendPixel(c0, res, job.layerType, job.opacity, g);
         MP_storeUnitPixel(out, res);
     };
@@ -183,7 +183,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
     MP_CurveTable curveTable;
-    if (!curveTable) return MP_OUTOFMEMORY;
+    MP_CurveTable maskingTable;
+    if (!curveTable || !maskingTable) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kAverageGeometryRow, params);
 
@@ -194,7 +195,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     tableArgs.params = params;
     tableArgs.job = &curve;
     MP_MT_RunTablePass(MP_calcPowLUT, tableArgs);
-    MP_buildClassicMaskingTable(params, CAverageControls::masking.row);
+    MP_buildClassicMaskingTable(params, CAverageControls::masking.row, maskingTable.get());
 
     job.width = width;
     job.height = height;
@@ -202,6 +203,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const std::uint16_t* sourc
     job.result = scratch;
     job.wrapColumns = wrap.get();
     job.curve = curveTable.get();
+    job.masking = maskingTable.get();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

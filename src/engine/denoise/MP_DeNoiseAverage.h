@@ -32,10 +32,11 @@ struct MP_DeNoiseAverageJob
     std::uint16_t* result = nullptr;
     const int* wrapColumns = nullptr; // column table in panorama mode, else null
     const float* curve = nullptr;     // DeNoiseAverage: the run's power curve
+    const float* masking = nullptr;   // DeNoiseAverage: the run's "Maskierung" table
 };
 
 // DeNoiseAverage over rows [y0, y1): with layer blend and geometry sets (row 3),
-// and without. They read the job's curve and g_afMaskingLUT.
+// and without. They read the job's curve and masking tables.
 void MP_calcDeNoiseAverageRowsBlend(const MP_MT_BandArgs& args);
 void MP_calcDeNoiseAverageRows(const MP_MT_BandArgs& args);
 // SubDeNoiseAverage over rows [y0, y1): with the geometry sets of row 2, and without.

@@ -59,10 +59,11 @@ void MP_runClassicBatches(MP_MT_BandFunc fn, MP_MT_BandArgs args, int height, in
         });
 }
 
-void MP_buildClassicMaskingTable(MP_Params* params, int row)
+void MP_buildClassicMaskingTable(MP_Params* params, int row, float* table)
 {
     MP_BandCallbackJob job;
     job.maskingRow = row;
+    job.masking = table;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

@@ -201,8 +201,9 @@ int MP_finishResult(const std::uint16_t* source, const std::uint16_t* processed,
 void MP_runClassicBatches(MP_MT_BandFunc fn, MP_MT_BandArgs args, int height, int progressEvery,
                           float span = 1.0f);
 
-// Table pass of the "Maskierung" curve of parameter row `row` into g_afMaskingLUT.
-void MP_buildClassicMaskingTable(MP_Params* params, int row);
+// Table pass of the "Maskierung" curve of parameter row `row` into the run's table
+// (MP_CURVE_TABLE_SIZE entries).
+void MP_buildClassicMaskingTable(MP_Params* params, int row, float* table);
 
 // Job of the final blend: the kernel's result over the unprocessed image, with the
 // layer type and opacity of the kernel's blend row and the geometry sets of its

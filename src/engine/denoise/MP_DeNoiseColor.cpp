@@ -59,7 +59,7 @@ template <bool Banding> struct Clouds
         }
         const float y1 = 1.0f / a.weight;
         const float q = job.curve[MP_tableIndex(a.extra * y1 * 32.0f)];
-        const float v = g_afMaskingLUT[lc];
+        const float v = job.masking[lc];
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
                              static_cast<float>(src[2])};
@@ -98,7 +98,7 @@ template <bool Banding> struct Clouds
             const float h = lum0 / (MP_luminanceOf(p, c) + 0.001f);
             c = {MP_fmin(c.r * h, 1.0f), MP_fmin(c.g * h, 1.0f), MP_fmin(c.b * h, 1.0f)};
         }
-        const float v = g_afMaskingLUT[lc];
+        const float v = job.masking[lc];
         return MP_mixed(c, v, c0, 1.0f - v);
     }
 };
@@ -231,7 +231,7 @@ struct DeNoiseColor
         const float y1 = 1.0f / a.weight;
         const float mean[3] = {a.r * y1, a.g * y1, a.b * y1};
         const float s = job.strength;
-        const float v = g_afMaskingLUT[lc];
+        const float v = job.masking[lc];
         const float keep = v * (1.0f - s) + (1.0f - v);
         const float h = v * s * static_cast<float>(lc) /
                         (p->lumr * mean[0] + p->lumg * mean[1] + p->lumb * mean[2] + 0.001f);
@@ -271,7 +271,7 @@ struct DeNoiseColor
         const float g = static_cast<float>(lc) / 65535.0f / (MP_luminanceOf(p, mean) + 0.001f) * s;
         MP_float3 c = MP_mixed(mean, g, c0, 1.0f - s);
         c = {MP_fmin(c.r, 1.0f), MP_fmin(c.g, 1.0f), MP_fmin(c.b, 1.0f)};
-        const float v = g_afMaskingLUT[lc];
+        const float v = job.masking[lc];
         if (v < 1.0f) c = MP_mixed(c, v, c0, 1.0f - v);
         return c;
     }
@@ -307,7 +307,7 @@ template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, in
     const float e = MP_INV_65535 / static_cast<float>(count);
     const float q = job.curve[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
     const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
-    const float v = g_afMaskingLUT[lc];
+    const float v = job.masking[lc];
     return v * u + (1.0f - v);
 }
 
@@ -366,7 +366,7 @@ struct Recover
             const float w = c * m;
             return MP_fmin((1.0f - w) * c + w * (c * ratio), 1.0f);
         };
-        const float v = g_afMaskingLUT[lc];
+        const float v = job.masking[lc];
         return MP_mixed({recover(d.r), recover(d.g), recover(d.b)}, v, d, 1.0f - v);
     }
 
@@ -403,7 +403,7 @@ template <bool SkyIndex> struct Smooth
             std::fabs(u.r - ar / length) + std::fabs(u.g - ag / length) + std::fabs(u.b - ab / length);
         const int index = SkyIndex ? MP_tableIndex((3.0f - sigma) * 21845.0f)
                                    : MP_tableIndex((1.0f - sigma * 0.33333f) * 65535.0f);
-        const float v = g_afMaskingLUT[index];
+        const float v = job.masking[index];
         return MP_mixed(smooth, v, c0, 1.0f - v);
     }
 
@@ -521,8 +521,9 @@ void MP_buildDeNoiseFlattenLUTs(const MP_MT_BandArgs& args)
 void MP_buildColorSmoothLUTs(const MP_MT_BandArgs& args)
 {
     // The tone-similarity curve in place of a masking curve.
+    float* masking = MP_edgeAwareJobOf(args).masking;
     for (int i = args.y0; i < args.y1; ++i)
-        g_afMaskingLUT[i] = std::pow(unitOf(i), 24.0f);
+        masking[i] = std::pow(unitOf(i), 24.0f);
 }
 
 // ---- Pixel routines -------------------------------------------------------------------------------
@@ -652,10 +653,7 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
     takeFixedStepRadius(job, kFlattenKernelSize, params, false);
     job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rowsOfDeNoiseColor(MP_Kernel::DeNoiseRecover));
-    MP_BandCallbackJob masking;
-    masking.maskingRow = job.maskingRow;
-    return MP_runEdgeAwareKernel({.lut = MP_buildMaskingLUT,
-                                  .lutJob = &masking,
+    return MP_runEdgeAwareKernel({.lut = MP_buildEdgeAwareMaskingLUT,
                                   .plain = MP_calcDeNoiseRecoverRows,
                                   .blend = MP_calcDeNoiseRecoverRowsBlend,
                                   .windowOnDestination = true},

@@ -201,7 +201,7 @@ __attribute__((target("avx2"))) bool colourFinishAvx2(const MP_EdgeAwareJob& job
     const __m256 mg = _mm256_mul_ps(sg, y1);
     const __m256 mb = _mm256_mul_ps(sb, y1);
     const __m256 s = _mm256_set1_ps(job.strength);
-    const __m256 v = _mm256_i32gather_ps(g_afMaskingLUT, lc, 4);
+    const __m256 v = _mm256_i32gather_ps(job.masking, lc, 4);
     const __m256 keep = _mm256_add_ps(_mm256_mul_ps(v, _mm256_sub_ps(one, s)), _mm256_sub_ps(one, v));
     const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), mr),
                                                                  _mm256_mul_ps(_mm256_set1_ps(p->lumg), mg)),

@@ -19,9 +19,15 @@ void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row)
 {
     MP_BandCallbackJob masking;
     masking.maskingRow = row;
+    masking.masking = MP_edgeAwareJobOf(args).masking;
     MP_MT_BandArgs a = args;
     a.job = &masking;
     MP_buildMaskingLUT(a);
+}
+
+void MP_buildEdgeAwareMaskingLUT(const MP_MT_BandArgs& args)
+{
+    MP_fillMaskingRows(args, MP_edgeAwareJobOf(args).maskingRow);
 }
 
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
@@ -183,8 +189,11 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     const std::shared_ptr<const MP_LumDiffWeights> range =
         passes.rangeEpsilon > 0.0f ? MP_lumDiffWeights(passes.rangeEpsilon, passes.rangePower, job.exponent)
                                    : nullptr;
+    // Kept for the next run like the plane: a preset runs these kernels at every click.
+    const MP_WorkBuffer<float> masking(MP_CURVE_TABLE_SIZE, MP_WorkBlockUse::Masking);
     if (!plane || !result || (job.panorama && !MP_buildColumnTable(wrap, width, margin, true)) ||
-        (passes.curve && !curve) || (passes.window && !radial) || (passes.rangeEpsilon > 0.0f && !range))
+        (passes.curve && !curve) || (passes.window && !radial) || (passes.rangeEpsilon > 0.0f && !range) ||
+        !masking)
         return MP_OUTOFMEMORY;
     job.radial = radial.get();
     job.range = range ? range->weight : nullptr;
@@ -197,6 +206,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
     job.result = result;
     job.plane = plane;
     job.curve = curve.get();
+    job.masking = masking.get();
 
     MP_prepareGeometrySets(width, height, job.geometryRow, params);
 
@@ -204,7 +214,7 @@ int MP_runEdgeAwareKernel(const MP_EdgeAwarePasses& passes, MP_EdgeAwareJob& job
 
     MP_MT_BandArgs args;
     args.params = params;
-    args.job = passes.lutJob ? passes.lutJob : &job;
+    args.job = &job;
     MP_MT_RunTablePass(passes.lut, args);
 
     runPixelPass(passes, MP_needsLayerBlend(job.layerType, job.opacity, params) ? passes.blend : passes.plain,

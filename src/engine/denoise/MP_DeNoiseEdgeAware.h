@@ -30,8 +30,11 @@
 
 // ---- Table rows shared by several kernels --------------------------------------------------
 
-// g_afMaskingLUT[i] for the band's entries from the six-knot curve of parameter row `row`.
+// The run's masking table (the edge-aware job's `masking`) for the band's entries from the
+// six-knot curve of parameter row `row`.
 void MP_fillMaskingRows(const MP_MT_BandArgs& args, int row);
+// The same as a table pass of its own, with the job's masking row.
+void MP_buildEdgeAwareMaskingLUT(const MP_MT_BandArgs& args);
 
 // The 16-bit luminance plane of an image (the block's weights) in one single pass.
 void MP_runLuminancePlanePass(const std::uint16_t* image, std::uint16_t* plane, int width, int height,
@@ -69,6 +72,8 @@ struct MP_EdgeAwareJob
     const MP_RadialWeights* radial = nullptr;
     const float* range = nullptr;
     const float* rangePower = nullptr;
+    // The run's "Maskierung" table (MP_CURVE_TABLE_SIZE entries), filled by the kernel's tables.
+    float* masking = nullptr;
     // Window: row half-widths (entry 500 + ky, cut to 500), their largest value over
     // the window's rows, and in panorama mode the column wrap: wrap[x + kx] is
     // (x + kx) modulo width for -reach <= x + kx < width + reach (reach 1 for the
@@ -294,7 +299,6 @@ template <class K> void MP_edgeAwareRowsBlend(const MP_MT_BandArgs& args)
 struct MP_EdgeAwarePasses
 {
     MP_MT_BandFunc lut = nullptr;   // the kernel's tables
-    void* lutJob = nullptr;         // its job record; null: the kernel's job
     MP_MT_BandFunc plain = nullptr; // pixel routines
     MP_MT_BandFunc blend = nullptr;
     // The pixel routines walk the window: fill it, the radial table and, in

@@ -82,7 +82,8 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
 
     MP_WorkBuffer<uint16_t> luminance(pixels);
     MP_WorkBuffer<uint16_t> mask(pixels);
-    if (!luminance || !mask) return MP_OUTOFMEMORY;
+    MP_CurveTable showMasking(showAmount > 2);
+    if (!luminance || !mask || (showAmount > 2 && !showMasking)) return MP_OUTOFMEMORY;
     // The guide image is only built when the option bits ask for its channel weights;
     // without it (or when it cannot be had) the plain luminance is used.
     MP_WorkBuffer<uint16_t> guide;
@@ -126,9 +127,10 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
         show.strength = showAmount;
         show.geometryRow = kDeNoiseMaskedGeometryRow;
         show.maskingRow = kDeNoiseMaskedRows.curve;
+        show.masking = showMasking.get();
         args.job = &show;
         // The display weighs the mask by the filter's "Maskierung" curve; the filter
-        // kept its own table, so the shared one is filled from the same row.
+        // kept its own table, so the display's is filled from the same row.
         MP_MT_RunTablePass(MP_buildMaskingLUT, args);
         MP_MT_RunSinglePass(MP_blendRGB16WithMaskedGrey, args, height);
     }

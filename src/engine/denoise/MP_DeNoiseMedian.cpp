@@ -48,7 +48,7 @@ template <bool Blend, bool Wrap> void medianRows(const MP_MT_BandArgs& args)
                            e * (MP_windowMedian(src, n, 1) * scale) + (1.0f - e) * c0.g,
                            e * (MP_windowMedian(src, n, 2) * scale) + (1.0f - e) * c0.b};
             const float lum = p->lumr * c0.r + p->lumg * c0.g + p->lumb * c0.b;
-            const float m = g_afMaskingLUT[Blend ? MP_lutIndex(lum) : MP_lutIndexInt(static_cast<int>(lum))];
+            const float m = job.masking[Blend ? MP_lutIndex(lum) : MP_lutIndexInt(static_cast<int>(lum))];
             if (m < 1.0f) v = MP_mixPixel(c0, v, m);
             if constexpr (Blend)
             {
@@ -105,7 +105,7 @@ template <bool Geometry, bool Wrap> void gapfillRows(const MP_MT_BandArgs& args)
                     sum += src[n[i] * 3 + ch];
                 v[ch] = medianShare * MP_windowMedian(src, n, ch) + static_cast<float>(sum) * meanShare;
             }
-            MP_storeUnitPixel(out, MP_mixPixel(c0, {v[0], v[1], v[2]}, g_afMaskingLUT[lc]));
+            MP_storeUnitPixel(out, MP_mixPixel(c0, {v[0], v[1], v[2]}, job.masking[lc]));
         });
 }
 
@@ -165,6 +165,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
     if (!work) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
 
     const auto controls = MP_controlsOf(params);
     MP_DeNoiseMedianJob job;
@@ -172,9 +174,10 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
     job.opacity = controls.opacity(CMedianControls::layer);
     job.layerType = controls.layerType(CMedianControls::layer);
     MP_prepareGeometrySets(width, height, kMedianGeometryRow, params);
-    MP_buildClassicMaskingTable(params, CMedianControls::masking.row);
+    MP_buildClassicMaskingTable(params, CMedianControls::masking.row, masking.get());
 
     job.width = width;
+    job.masking = masking.get();
     job.height = height;
     job.source = source;
     job.result = work.get();
@@ -211,12 +214,15 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, const std::uint16_t* sourc
     if (!second) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kGapfillGeometryRow, params);
-    MP_buildClassicMaskingTable(params, CGapfillControls::masking.row);
+    MP_buildClassicMaskingTable(params, CGapfillControls::masking.row, masking.get());
 
     MP_DeNoiseMedianJob job;
     job.width = width;
+    job.masking = masking.get();
     job.height = height;
     job.wrapColumns = wrap.get();
     MP_MT_BandArgs args;

@@ -34,6 +34,7 @@ struct MP_DeNoiseMedianJob
     const std::uint16_t* source = nullptr;
     std::uint16_t* result = nullptr;
     const int* wrapColumns = nullptr; // column table (MP_buildWrapColumns) for the Wrap members
+    const float* masking = nullptr;   // the run's "Maskierung" table
 };
 
 // Median over rows [y0, y1): blend variants (layer blend, geometry sets of row 3)

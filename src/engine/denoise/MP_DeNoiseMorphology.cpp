@@ -40,6 +40,7 @@ struct MorphologyJob
     float amount = 0.0f;          // Doppler: A, the share of the falloff in the weights
     int layerType = 0;
     float opacity = 1.0f;
+    const float* masking = nullptr; // the run's "Maskierung" table
 };
 
 const MorphologyJob& jobOfDeNoiseMorphology(const MP_MT_BandArgs& args)
@@ -93,7 +94,7 @@ template <bool Dilate, bool Wrap> void erodeRows(const MP_MT_BandArgs& args)
                 MP_copyPixel(out, v);
                 return;
             }
-            const float mask = g_afMaskingLUT[MP_lutIndexInt(l)];
+            const float mask = job.masking[MP_lutIndexInt(l)];
             for (int ch = 0; ch < 3; ++ch)
             {
                 const float c = static_cast<float>(v[ch]);
@@ -144,9 +145,12 @@ int erodeOrDilate(bool dilate, int width, int height, const std::uint16_t* sourc
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> wrap;
     if (!MP_buildWrapColumns(wrap, width, params)) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
-    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow);
+    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow, masking.get());
+    job.masking = masking.get();
     std::memcpy(work.get(), source, samples * sizeof(std::uint16_t));
 
     job.width = width;
@@ -237,7 +241,7 @@ template <bool Blend> void dopplerRows(const MP_MT_BandArgs& args)
                 const float scale = 1.0f / (65535.0f * d);
                 mean = {sum[0] * scale, sum[1] * scale, sum[2] * scale};
             }
-            MP_float3 res = MP_mixPixel(orig, mean, g_afMaskingLUT[v]);
+            MP_float3 res = MP_mixPixel(orig, mean, job.masking[v]);
             if constexpr (Blend) res = MP_finishBlendPixel(orig, res, job.layerType, job.opacity, g);
             MP_storeUnitPixel(out, res);
         }
@@ -290,10 +294,13 @@ int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std:
     if (scratch == nullptr) return MP_OUTOFMEMORY;
     MP_WorkBuffer<int> columns;
     if (!MP_buildColumnTable(columns, width, r, params->panoramamode != 0)) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kDeNoiseMorphologyGeometryRow, params);
     buildGreyPlane(source, grey.get(), width, height, params);
-    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow);
+    MP_buildClassicMaskingTable(params, kDeNoiseMorphologyMaskingRow, masking.get());
+    job.masking = masking.get();
 
     job.width = width;
     job.height = height;

@@ -31,7 +31,7 @@ struct Variance
         const MP_float3 c0 = {static_cast<float>(src[0]), static_cast<float>(src[1]),
                               static_cast<float>(src[2])};
         const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, 1.0f);
-        const float m = g_afMaskingLUT[lc];
+        const float m = job.masking[lc];
         const MP_float3 res = MP_mixed(mean, m, c0, 1.0f - m);
         std::uint16_t* out = job.result + 3 * i;
         out[0] = MP_sample16(res.r);
@@ -44,7 +44,7 @@ struct Variance
         const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const MP_WindowSums a = MP_symmetricSums<false, true>(job, x, y, lc);
         const MP_float3 mean = MP_meanHeldBack(a, c0, (1.0f / a.weight) * a.extra, MP_INV_65535);
-        const float m = g_afMaskingLUT[lc];
+        const float m = job.masking[lc];
         return MP_mixed(mean, m, c0, 1.0f - m);
     }
 };
@@ -93,7 +93,7 @@ template <bool TableRatio> struct MinMax
     {
         const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
-        const float m = g_afMaskingLUT[lc];
+        const float m = job.masking[lc];
         const float f = minMaxGain<TableRatio>(job, x, y, lc) * m + (1.0f - m);
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
@@ -107,7 +107,7 @@ template <bool TableRatio> struct MinMax
     {
         const int lc = job.plane[MP_pixelIndex(job, x, y)];
         const float g = minMaxGain<TableRatio>(job, x, y, lc);
-        const float m = g_afMaskingLUT[lc];
+        const float m = job.masking[lc];
         return MP_mixed({c0.r * g, c0.g * g, c0.b * g}, m, c0, 1.0f - m);
     }
 };
@@ -226,7 +226,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     const std::uint64_t imageBytes = pixels * MP_RGB16_PIXEL_BYTES;
     auto* block = static_cast<unsigned char*>(MP_Alloc(2 * imageBytes + 2 * pixels));
     MP_WorkBuffer<int> wrap;
-    if (!block || !MP_buildWrapColumns(wrap, width, params))
+    MP_CurveTable masking;
+    if (!block || !MP_buildWrapColumns(wrap, width, params) || !masking)
     {
         MP_Free(block);
         return MP_OUTOFMEMORY;
@@ -247,7 +248,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     MP_progress_base += MP_progress_span;
 
     MP_prepareGeometrySets(width, height, rows.geometry, params);
-    MP_buildClassicMaskingTable(params, rows.curve);
+    MP_buildClassicMaskingTable(params, rows.curve, masking.get());
 
     MP_EdgeAwareJob job;
     job.width = width;
@@ -256,6 +257,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, const uint16_t* source, 
     job.source = imageA;
     job.result = imageB;
     job.plane = plane;
+    job.masking = masking.get();
     job.wrap = wrap ? wrap.get() + 1 : nullptr;
     MP_MT_BandArgs args;
     args.params = params;

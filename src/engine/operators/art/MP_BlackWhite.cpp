@@ -59,7 +59,7 @@ struct KBlackWhite
     {
         const float lum = MP_artLum(params, c0);
         const float v = blackWhiteLevel(job, params, x, y, lum);
-        const float m = g_afMaskingLUT[static_cast<int>(lum * 65535.0f) & 0xffff];
+        const float m = job.masking[static_cast<int>(lum * 65535.0f) & 0xffff];
         return {m * v + (1.0f - m) * c0.r, m * v + (1.0f - m) * c0.g, m * v + (1.0f - m) * c0.b};
     }
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
@@ -82,7 +82,8 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
     MP_applyLoopstep(&step, &radius, params);
     // The 8-bit luminance plane, taken before anything is written.
     MP_WorkBuffer<std::uint8_t> plane(std::int64_t(width) * height);
-    if (!plane) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!plane || !masking) return MP_OUTOFMEMORY;
 
     constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::BlackWhite).rows;
     SBlackWhiteJob job;
@@ -109,7 +110,7 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
                                                                          0xff);
                                  }
                              });
-    MP_FrameMaskingTable(kMaskingRow, params);
+    job.masking = MP_FrameMaskingTable(kMaskingRow, params, masking);
     MP_artRunRows<KBlackWhite>(job, params, 4);
     return MP_SUCCESS;
 }

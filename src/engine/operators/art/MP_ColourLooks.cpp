@@ -19,10 +19,10 @@ MP_float3 looksPixel(const std::uint16_t* s)
     return {MP_artSample(s[0]), MP_artSample(s[1]), MP_artSample(s[2])};
 }
 
-// The masking curve's weight at a luminance (the table index wraps as a 16-bit value).
-float looksMask(float lum)
+// The run's masking curve's weight at a luminance (the table index wraps as a 16-bit value).
+float looksMask(const MP_MT_BandJob& job, float lum)
 {
-    return g_afMaskingLUT[static_cast<int>(lum * 65535.0f) & 0xffff];
+    return job.masking[static_cast<int>(lum * 65535.0f) & 0xffff];
 }
 
 struct SPsychoJob : MP_MT_BandJob
@@ -50,8 +50,9 @@ struct KPsycho
         if (h < 0.0f) h += 360.0f;
         if (h >= 360.0f) h -= 360.0f;
         const MP_float3 turned = MP_colourFromSextant(h * 0.016666666f, s, v, c0);
-        const float m = looksMask(lum);
-        return {m * turned.r + (1.0f - m) * c0.r, m * turned.g + (1.0f - m) * c0.g, m * turned.b + (1.0f - m) * c0.b};
+        const float m = looksMask(job, lum);
+        return {m * turned.r + (1.0f - m) * c0.r, m * turned.g + (1.0f - m) * c0.g,
+                m * turned.b + (1.0f - m) * c0.b};
     }
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
     {
@@ -99,7 +100,8 @@ int MP_calcPixelPsycho(int width, int height, const std::uint16_t* source, std::
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The pass target; the destination is written only once every pixel is done.
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
-    if (scratch == nullptr) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (scratch == nullptr || !masking) return MP_OUTOFMEMORY;
     constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::Psycho).rows;
     SPsychoJob job;
     MP_FrameBeginJob(job, width, height, source, scratch, params, rows);
@@ -107,7 +109,7 @@ int MP_calcPixelPsycho(int width, int height, const std::uint16_t* source, std::
     job.satOffset = params->p[1][0] * 2.0f - 1.0f;
     job.lumHue = params->p[2][0] * 10.0f;
     MP_prepareGeometrySets(width, height, rows.geometry, params);
-    MP_FrameMaskingTable(rows.curve, params);
+    job.masking = MP_FrameMaskingTable(rows.curve, params, masking);
     MP_artRunRows<KPsycho>(job, params, 8);
     MP_artCopyResult(destination, scratch, width, height);
     return MP_SUCCESS;

@@ -47,12 +47,15 @@ void polygonEdgePlane(const std::uint16_t* image, int width, int height, int rad
     MP_FrameRunTablePass(MP_calcPowLUT, args);
     MP_FrameLumPlaneFloat(image, lum, width, height, params);
     // Every offset of the tables: the kernel shape's odd half widths reach past an even radius.
+    MP_OffsetWeights weights;
     for (int k = -MP_OFFSET_TABLE_CENTRE; k <= MP_OFFSET_TABLE_CENTRE; ++k)
     {
-        const float w = MP_sign(static_cast<float>(k)) * static_cast<float>(radius) / (std::fabs(float(k)) + 1.0f);
-        g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_CENTRE + k] = w;
-        g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(w);
+        const float w =
+            MP_sign(static_cast<float>(k)) * static_cast<float>(radius) / (std::fabs(float(k)) + 1.0f);
+        weights.signedWeight[MP_OFFSET_TABLE_CENTRE + k] = w;
+        weights.absWeight[MP_OFFSET_TABLE_CENTRE + k] = std::fabs(w);
     }
+    job.offsetWeights = &weights;
     MP_FrameRunRowPasses(MP_MT_kernelDifferenceSums, args, height, 0);
 }
 

@@ -43,10 +43,10 @@ inline float softGain(float l, float b, float absS)
 }
 
 // The gain of a pixel of luminance l over the soft plane's value, the same for its three
-// channels, and its mask m.
-inline MP_float3 greyGain(float l, std::int16_t plane, float absS, float& m)
+// channels, and its mask m from the run's masking table.
+inline MP_float3 greyGain(const float* masking, float l, std::int16_t plane, float absS, float& m)
 {
-    m = g_afMaskingLUT[static_cast<int>(l * 65535.0f) & 0xFFFF];
+    m = masking[static_cast<int>(l * 65535.0f) & 0xFFFF];
     const float g = softGain(l, plane * kK15, absS);
     return {g, g, g};
 }
@@ -138,6 +138,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
                              std::uint16_t* destination, MP_Params* params, std::int16_t* plane,
                              std::uint16_t* guideBuffer, std::int16_t* blurWork, float* curve, int g1, int g2)
 {
+    MP_CurveTable masking;
+    if (!masking) return MP_OUTOFMEMORY;
     const std::uint16_t* guide = nullptr;
     if (MP_UI_GetOptionFlags() > 0)
     {
@@ -153,7 +155,7 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
                 for (int i = first; i < end; ++i)
                     curve[i] = std::pow(float(i) / 65535.0f, set.gamma);
             });
-    MP_FrameMaskingTable(set.maskRow, params);
+    const float* maskingTable = MP_FrameMaskingTable(set.maskRow, params, masking);
 
     // The luminance plane in 15-bit scale, inverted for a negative strength.
     const int wr = static_cast<int>(params->lumr * 16384.0f), wg = static_cast<int>(params->lumg * 16384.0f),
@@ -189,7 +191,7 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
             return (R * (guide[3 * i] * kK15) + G * (guide[3 * i + 1] * kK15) + B * (guide[3 * i + 2] * kK15)) * unit;
         return (R * params->lumr + G * params->lumg + B * params->lumb) * unit;
     };
-    auto mask = [&](float l) { return g_afMaskingLUT[static_cast<int>(l * 65535.0f) & 0xFFFF]; };
+    auto mask = [&](float l) { return maskingTable[static_cast<int>(l * 65535.0f) & 0xFFFF]; };
     // The channel result of a 0..1 channel c with gain g and mask m.
     auto masked = [&](float c, float g, float m)
     {
@@ -358,10 +360,11 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
     const float k = 0.05f * params->p[0][0] + 0.05f;
     const float s = 6.0f * params->p[1][0] - 3.0f;
     MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
-    if (!plane) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!plane || !masking) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
     std::uint16_t* image = destination;
-    MP_FrameMaskingTable(2, params);
+    const float* maskingTable = MP_FrameMaskingTable(2, params, masking);
     std::int16_t* P = plane.get();
     auto Y = [&](int x, int y)
     {
@@ -394,9 +397,7 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
     const float absS = std::fabs(s);
     runSimpleSoft(width, height, image, params, 3, 4, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
-                  {
-                      return greyGain((c.r + 2.0f * c.g + c.b) / 4.0f, P[i], absS, m);
-                  });
+                  { return greyGain(maskingTable, (c.r + 2.0f * c.g + c.b) / 4.0f, P[i], absS, m); });
     return MP_SUCCESS;
 }
 
@@ -409,10 +410,11 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
     const float s = 2.0f * params->p[1][0];
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::int16_t> planes(pixels * 3);
-    if (!planes) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (!planes || !masking) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
     std::uint16_t* image = destination;
-    MP_FrameMaskingTable(2, params);
+    const float* maskingTable = MP_FrameMaskingTable(2, params, masking);
     std::int16_t* P = planes.get();
     MP_FrameRunRowPassesWith(height, 0,
                              [&](int y0, int y1)
@@ -434,8 +436,9 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
     runSimpleSoft(width, height, image, params, 3, 4, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
                   {
-                      m = g_afMaskingLUT[static_cast<int>(0.3333f * (c.r + c.g + c.b) * 65535.0f) & 0xFFFF];
-                      return MP_float3{softGain(c.r, P[i] * kK15, absS), softGain(c.g, P[pixels + i] * kK15, absS),
+                      m = maskingTable[static_cast<int>(0.3333f * (c.r + c.g + c.b) * 65535.0f) & 0xFFFF];
+                      return MP_float3{softGain(c.r, P[i] * kK15, absS),
+                                       softGain(c.g, P[pixels + i] * kK15, absS),
                                        softGain(c.b, P[2 * pixels + i] * kK15, absS)};
                   });
     return MP_SUCCESS;
@@ -449,10 +452,11 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
     const float k = 0.25f * params->p[0][0] + 0.05f;
     const float s = 8.0f * params->p[1][0] - 4.0f;
     auto* P = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
-    if (P == nullptr) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (P == nullptr || !masking) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 8, params);
     std::uint16_t* image = destination;
-    MP_FrameMaskingTable(6, params);
+    const float* maskingTable = MP_FrameMaskingTable(6, params, masking);
     auto edge = [&](int row)
     {
         const int v = static_cast<int>((1.0f - params->p[row][0]) * 32767.0f);
@@ -478,8 +482,6 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
     const float absS = std::fabs(s);
     runSimpleSoft(width, height, image, params, 7, 8, true,
                   [&](MP_float3 c, std::int64_t i, float& m)
-                  {
-                      return greyGain(0.33333f * (c.r + c.g + c.b), P[i], absS, m);
-                  });
+                  { return greyGain(maskingTable, 0.33333f * (c.r + c.g + c.b), P[i], absS, m); });
     return MP_SUCCESS;
 }

@@ -25,8 +25,6 @@ static_assert(MP_rowsOf(MP_Controls::ImageBloom::all).layer == MP_rowsOf(MP_Cont
               MP_Controls::ImageBloom::geometry.row == MP_Controls::NeonLight::geometry.row);
 constexpr int kGlowGeometryRow = MP_Controls::ImageBloom::geometry.row;
 
-float g_afNeonCurveLUT[65536]; // (i / 65535)^e, NeonLight's darkening
-
 struct SBloomJob : MP_MT_BandJob
 {
     int radius = 1;
@@ -38,6 +36,7 @@ struct SBloomJob : MP_MT_BandJob
     MP_float3 colour{0.0f, 0.0f, 0.0f};
     const std::int16_t* mask = nullptr;
     std::uint16_t* out = nullptr;
+    const float* neonCurve = nullptr; // NeonLight's darkening (i / 65535)^e, the run's table
 };
 
 MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y)
@@ -57,7 +56,7 @@ MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y
     const float mean = weights > 0.0f ? sum * ((1.0f / 65535.0f) / weights) : float(l0) * (1.0f / 65535.0f);
     const float r = g_afSqrtLUT[l0];
     const float q = r / (float(l0) * (1.0f / 65535.0f) + 0.001f);
-    const float m = g_afMaskingLUT[l0];
+    const float m = job.masking[l0];
     const float s = job.strength;
     auto channel = [&](float cc, float tint)
     {
@@ -92,9 +91,9 @@ MP_float3 neonPixel(const SBloomJob& job, std::int64_t at)
 {
     const std::uint16_t* s = job.source + at * 3;
     const float g = float(job.mask[at]) * job.glow;
-    return {std::min(g_afNeonCurveLUT[s[0]] + g * job.colour.r, 1.0f),
-            std::min(g_afNeonCurveLUT[s[1]] + g * job.colour.g, 1.0f),
-            std::min(g_afNeonCurveLUT[s[2]] + g * job.colour.b, 1.0f)};
+    return {std::min(job.neonCurve[s[0]] + g * job.colour.r, 1.0f),
+            std::min(job.neonCurve[s[1]] + g * job.colour.g, 1.0f),
+            std::min(job.neonCurve[s[2]] + g * job.colour.b, 1.0f)};
 }
 
 void neonRows(const MP_MT_BandArgs& args)
@@ -136,7 +135,8 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     const std::int64_t pixels = std::int64_t(width) * height;
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 8));
     MP_WorkBuffer<std::uint16_t> guide;
-    if (scratch == nullptr || !guide.allocate(pixels * 3)) return MP_OUTOFMEMORY;
+    MP_CurveTable masking;
+    if (scratch == nullptr || !guide.allocate(pixels * 3) || !masking) return MP_OUTOFMEMORY;
     std::uint16_t* result = scratch;
     std::uint16_t* lum = scratch + pixels * 3;
 
@@ -151,11 +151,12 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     const std::shared_ptr<const MP_RadialWeights> radial =
         MP_FrameRadialWeights(radius, 1.0f / (float(radius) * float(radius)), params);
     if (!radial) return MP_OUTOFMEMORY;
-    MP_FrameMaskingTable(C::masking.row, params);
+    const float* maskingTable = MP_FrameMaskingTable(C::masking.row, params, masking);
     MP_MT_CalcGrey16Luminance(source, guided ? guide.get() : nullptr, lum, width, height, params);
 
     SBloomJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGlowGeometryRow - 1);
+    job.masking = maskingTable;
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
     job.panorama = params->panoramamode != 0;
@@ -183,7 +184,8 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     auto* mask = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 6));
-    if (mask == nullptr) return MP_OUTOFMEMORY;
+    MP_CurveTable neonCurve;
+    if (mask == nullptr || !neonCurve) return MP_OUTOFMEMORY;
 
     using C = MP_Controls::NeonLight;
     const auto controls = MP_controlsOf(params);
@@ -192,11 +194,12 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     const float e = controls[C::hardness] * controls[C::hardness] * 10.0f + 1.0f;
     const MP_float3 colour{controls[C::colour], controls.at(C::colour, 1), controls.at(C::colour, 2)};
     MP_prepareGeometrySets(width, height, kGlowGeometryRow, params);
+    float* curve = neonCurve.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {
             for (int i = first; i < end; ++i)
-                g_afNeonCurveLUT[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
+                curve[i] = std::pow(float(i) * (1.0f / 65535.0f), e);
         });
     MP_FrameRunPlanePassWith(height,
                              [&](int y0, int y1)
@@ -226,6 +229,7 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     job.glow = k * (1.0f / 32767.0f);
     job.colour = colour;
     job.mask = mask;
+    job.neonCurve = curve;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

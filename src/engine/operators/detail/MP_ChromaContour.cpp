@@ -37,15 +37,16 @@ struct SChromaJob : MP_MT_BandJob
     int radius = 1;
     int step = 1;
     int panorama = 0;
-    float* curve = nullptr; // BalanceChroma's log curve, ColorContrast's scaled contrast power
+    float* curve = nullptr;        // BalanceChroma's log curve, ColorContrast's scaled contrast power
+    float* maskingTable = nullptr; // the run's "Maskierung" table
 };
 
 void chromaLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
     const float* row = args.params->p[kChromaContourCurveRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
-                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
+                            row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
     if (job.kind == EChromaContourKind::Balance)
     {
         // (log2(1 + x))^T as c (ln(1 + x))^T, c = 1 / (ln 2)^T.
@@ -91,7 +92,7 @@ MP_float3 balanceChroma(const SChromaJob& job, const MP_Params* params, MP_float
         u[i] = job.curve[MP_lutIndex(c[i])];
     const float sum = u[0] + u[1] + u[2];
     const float e = sum > 0.0f ? (c[0] + c[1] + c[2]) / sum : 1.0f;
-    const float a = g_afMaskingLUT[MP_lutIndex(y)];
+    const float a = job.maskingTable[MP_lutIndex(y)];
     const float in[3] = {s.r, s.g, s.b};
     float out[3];
     for (int i = 0; i < 3; ++i)
@@ -118,7 +119,7 @@ MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, in
     // Without a sampled neighbour the mean is the pixel's own luminance.
     const float d = weight > 0.0f ? ycf - sum * kChromaContourK1 / weight : 0.0f;
     const float v = 1.0f - std::fabs(d) * (20.0f * job.strength);
-    const float a = g_afMaskingLUT[yc];
+    const float a = job.maskingTable[yc];
     const float in[3] = {s.r, s.g, s.b};
     float out[3];
     for (int i = 0; i < 3; ++i)
@@ -173,7 +174,7 @@ MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, M
     case EChromaContourKind::Contrast:
     {
         const MP_float3 e = colorContrast(job, params, x, y, s);
-        const float a = g_afMaskingLUT[job.lumPlane[std::int64_t(y) * job.width + x]];
+        const float a = job.maskingTable[job.lumPlane[std::int64_t(y) * job.width + x]];
         return {e.r * a + s.r * (1.0f - a), e.g * a + s.g * (1.0f - a), e.b * a + s.b * (1.0f - a)};
     }
     }
@@ -195,7 +196,7 @@ void chromaRowsChromaContour(const MP_MT_BandArgs& args)
             }
             // ColorContrast mixes on the 16-bit scale: e a + s (65535 - a).
             const MP_float3 e = colorContrast(job, args.params, x, y, s);
-            const float a = g_afMaskingLUT[job.lumPlane[std::int64_t(y) * job.width + x]] * 65535.0f;
+            const float a = job.maskingTable[job.lumPlane[std::int64_t(y) * job.width + x]] * 65535.0f;
             const float ev[3] = {e.r, e.g, e.b}, sv[3] = {s.r, s.g, s.b};
             for (int i = 0; i < 3; ++i)
             {
@@ -235,6 +236,7 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind != EChromaContourKind::Contour);
+    MP_CurveTable maskingTable;
     // LocalContour's plane lives in the scratch buffer; ColorContrast's result does, and
     // its plane is its own.
     MP_WorkBuffer<std::uint16_t> ownPlane(kind == EChromaContourKind::Contrast ? std::int64_t(pixels) : 0);
@@ -242,7 +244,7 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     if (kind == EChromaContourKind::Contour) scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 2));
     if (kind == EChromaContourKind::Contrast && ownPlane)
         scratch = static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6));
-    if ((kind != EChromaContourKind::Contour && !curve) ||
+    if ((kind != EChromaContourKind::Contour && !curve) || !maskingTable ||
         (kind != EChromaContourKind::Balance && scratch == nullptr))
         return MP_OUTOFMEMORY;
     std::uint16_t* plane = kind == EChromaContourKind::Contour ? scratch : ownPlane.get();
@@ -254,6 +256,7 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
                           kChromaContourLayerRow);
     job.kind = kind;
     job.curve = curve.get();
+    job.maskingTable = maskingTable.get();
     if (kind == EChromaContourKind::Balance)
     {
         job.strength = params->p[0][0] * 0.1f;

@@ -92,12 +92,14 @@ void gradientMask(bool soften, int width, int height, const std::uint16_t* sourc
     MP_FrameRunTablePass(MP_calcPowLUT, args);
     MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
     // The offset weights over the whole table: the kernel shape may reach past the radius.
+    MP_OffsetWeights weights;
     for (int k = -MP_OFFSET_TABLE_CENTRE; k <= MP_OFFSET_TABLE_CENTRE; ++k)
     {
         const float v = float(band.radius) / float(std::abs(k) + 1);
-        g_afKernelOffsetWeightLUT[MP_OFFSET_TABLE_CENTRE + k] = k < 0 ? -v : (k > 0 ? v : 0.0f);
-        g_afKernelOffsetWeightAbsLUT[MP_OFFSET_TABLE_CENTRE + k] = k != 0 ? v : 0.0f;
+        weights.signedWeight[MP_OFFSET_TABLE_CENTRE + k] = k < 0 ? -v : (k > 0 ? v : 0.0f);
+        weights.absWeight[MP_OFFSET_TABLE_CENTRE + k] = k != 0 ? v : 0.0f;
     }
+    band.offsetWeights = &weights;
     MP_progress_span *= 0.5f;
     MP_FrameRunRowPasses(soften ? MP_MT_gradientMaskInverse : MP_MT_kernelDifferenceSums, args, height, 1);
     MP_progress_base += MP_progress_span;

@@ -22,9 +22,6 @@ namespace
 constexpr EFrameSamples kLocalContrastSamples = EFrameSamples::Fast;
 constexpr float kLocalContrastK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
 
-// Entry i = (i k1)^(1 + 4 i k1): the contrast curve over a luminance difference.
-float g_afContrastPowLUT[65536];
-
 enum class EVariant
 {
     Plain,
@@ -50,18 +47,22 @@ struct SLocalContrastJob : MP_MT_BandJob
     int curveRow = 2;
     int geometryRow = 4;
     int panorama = 0;
+    // The run's tables: the "Maskierung" spline of the curve row, and the contrast curve
+    // over a luminance difference, entry i = (i k1)^(1 + 4 i k1).
+    float* maskingTable = nullptr;
+    float* contrastPow = nullptr;
 };
 
 void localContrastLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
     const float* row = args.params->p[job.curveRow];
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
-                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
+                            row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
     for (int i = args.y0; i < args.y1; ++i)
     {
         const float v = float(i) * kLocalContrastK1;
-        g_afContrastPowLUT[i] = std::pow(v, 1.0f + 4.0f * v);
+        job.contrastPow[i] = std::pow(v, 1.0f + 4.0f * v);
     }
 }
 
@@ -113,9 +114,9 @@ void localContrastRows(const MP_MT_BandArgs& args)
             // A footprint without samples (a loop step that misses every column) has no mean.
             const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
             const int diff = static_cast<int>(float(yc) - mean);
-            const float c = g_afContrastPowLUT[std::min(std::abs(diff), 65535)] * k;
+            const float c = job.contrastPow[std::min(std::abs(diff), 65535)] * k;
             const float ynew = float(yc) >= mean ? float(yc) + c : float(yc) - c;
-            const float a = g_afMaskingLUT[yc] * float(m) * kLocalContrastK1;
+            const float a = job.maskingTable[yc] * float(m) * kLocalContrastK1;
             float gain = a * ynew / (float(yc) + 65.536f) + (1.0f - a);
             if (!(gain > 0.0f)) gain = 0.0f;
             for (int i = 0; i < 3; ++i)
@@ -140,10 +141,10 @@ void localContrastRowsBlend(const MP_MT_BandArgs& args)
                     const float ycf = float(yc) * kLocalContrastK1;
                     const float mean = n.weight > 0.0f ? n.sum * kLocalContrastK1 * (1.0f / n.weight) : ycf;
                     const float dn = ycf - mean;
-                    const float p = g_afContrastPowLUT[contrastIndex(std::fabs(dn) * 65535.0f)];
+                    const float p = job.contrastPow[contrastIndex(std::fabs(dn) * 65535.0f)];
                     const float ynew = dn >= 0.0f ? ycf + p * job.strength : ycf - p * job.strength;
                     const float ratio = ynew / (ycf + 0.001f);
-                    const float a = g_afMaskingLUT[yc] * float(m) * kLocalContrastK1;
+                    const float a = job.maskingTable[yc] * float(m) * kLocalContrastK1;
                     const float in[3] = {s.r, s.g, s.b};
                     float e[3];
                     for (int i = 0; i < 3; ++i)
@@ -214,6 +215,8 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
            MP_Params* params, const SPlanes& planes)
 {
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    MP_WorkBuffer<float> tables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
+    if (!tables) return MP_OUTOFMEMORY;
     auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
     if (lum == nullptr) return MP_OUTOFMEMORY;
     const bool report = variant != EVariant::Iter;
@@ -253,6 +256,8 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
 
     SLocalContrastJob job;
     job.curveRow = rows.curve;
+    job.maskingTable = tables.get();
+    job.contrastPow = tables.get() + MP_CURVE_TABLE_SIZE;
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
@@ -301,6 +306,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
             show.indexPlane = lum;
             show.strength = display;
             show.geometryRow = rows.geometry;
+            show.masking = job.maskingTable;
             MP_MT_BandArgs showArgs;
             showArgs.params = params;
             showArgs.job = &show;

@@ -42,6 +42,7 @@ struct SSmoothJob : MP_MT_BandJob
     float exponent = 1.0f;                // ImageSmooth's q
     float strength = 0.0f;                // VeilingGlare's push and mix
     float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
+    float* maskingTable = nullptr;        // the run's "Maskierung" table of row 2 (not ChannelSmooth)
     std::uint16_t* result = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
@@ -52,8 +53,8 @@ void smoothLUTs(const MP_MT_BandArgs& args)
     if (job.kind != EBilateral::Channel)
     {
         const float* row = args.params->p[2];
-        MP_calcCubicSplineTable(args.y0, args.y1, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8], row[10],
-                                row[1], row[3], row[5], row[7], row[9], row[11]);
+        MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
+                                row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
     }
     if (job.kind == EBilateral::Veiling)
     {
@@ -174,13 +175,13 @@ void smoothFinish(const SSmoothJob& job, int x, int y, const SBilateralSums& sum
             const float push = sc >= mean ? sc + job.curve[toIndex(sc - mean)] * 65535.0f
                                           : sc - job.curve[toIndex(mean - sc)] * 65535.0f;
             const float v = std::clamp(job.strength * push + (1.0f - job.strength) * sc, 0.0f, 65535.0f);
-            const float m = g_afMaskingLUT[l0];
+            const float m = job.maskingTable[l0];
             out[c] = m * v + (1.0f - m) * sc;
         }
         else
         {
             const float a = sums.power * inv;
-            const float m = g_afMaskingLUT[l0];
+            const float m = job.maskingTable[l0];
             out[c] = float(s[c]) * (1.0f - m + a * m) + mean * (1.0f - a) * m;
         }
     }
@@ -293,9 +294,11 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind == EBilateral::Veiling);
+    MP_CurveTable maskingTable(kind != EBilateral::Channel);
     auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
     auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
-    if (result == nullptr || (kind == EBilateral::Veiling && !curve))
+    if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
+        (kind != EBilateral::Channel && !maskingTable))
     {
         MP_Free(lum);
         return MP_OUTOFMEMORY;
@@ -316,6 +319,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     job.strength = params->p[1][0];
     job.curve = curve.get();
+    job.maskingTable = maskingTable.get();
     for (int c = 0; c < 3; ++c)
         job.amount[c] = params->p[1 + c][0];
     job.lumPlane = lum;

@@ -20,17 +20,24 @@ constexpr int kMid = 32639; // the zero of the accumulated grain planes (every b
 
 // ---- Application -------------------------------------------------------------------------------
 
-// The "Maskierung" curve in g_afMaskingLUT and as 14-bit weights in the run's own table.
-bool buildCurveGrain(int row, MP_Params* params, MP_WorkBuffer<int>& weights)
+// The run's "Maskierung" curve: as floats, and as 14-bit weights.
+struct SGrainCurve
 {
-    if (!weights.allocate(MP_CURVE_TABLE_SIZE)) return false;
-    MP_FrameMaskingTable(row, params);
-    int* w = weights.get();
+    MP_CurveTable masking;
+    MP_WorkBuffer<int> weights;
+};
+
+bool buildCurveGrain(int row, MP_Params* params, SGrainCurve& curve)
+{
+    if (!curve.weights.allocate(MP_CURVE_TABLE_SIZE)) return false;
+    const float* masking = MP_FrameMaskingTable(row, params, curve.masking);
+    if (masking == nullptr) return false;
+    int* w = curve.weights.get();
     MP_runTableBands(MP_thread_count,
-                     [w](int first, int end)
+                     [w, masking](int first, int end)
                      {
                          for (int k = first; k < end; ++k)
-                             w[k] = static_cast<int>(g_afMaskingLUT[k] * 16384.0f);
+                             w[k] = static_cast<int>(masking[k] * 16384.0f);
                      });
     return true;
 }
@@ -46,11 +53,12 @@ struct SGrainApply : MP_MT_BandJob
 // luminance; with a layer, opacity or geometry the grained colour goes through the blend.
 template <class Grain>
 void applyGrain(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                MP_Params* params, int layerRow, int geometryRow, const int* weights, Grain&& grain)
+                MP_Params* params, int layerRow, int geometryRow, const SGrainCurve& curve, Grain&& grain)
 {
     SGrainApply job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, layerRow);
-    job.weights = weights;
+    job.weights = curve.weights.get();
+    job.masking = curve.masking.get();
     job.wr = static_cast<int>(params->lumr * 16383.0f);
     job.wg = static_cast<int>(params->lumg * 16383.0f);
     job.wb = static_cast<int>(params->lumb * 16383.0f);
@@ -81,7 +89,7 @@ void applyGrain(int width, int height, const std::uint16_t* source, std::uint16_
                     MP_FrameBlendPixel(job, params, geometryRow, x, y,
                                        [&](MP_float3 c0)
                                        {
-                                           const float a = g_afMaskingLUT[L];
+                                           const float a = job.masking[L];
                                            const float rest = 1.0f - a;
                                            return MP_float3{a * (float(grained[0]) / 65535.0f) + rest * c0.r,
                                                             a * (float(grained[1]) / 65535.0f) + rest * c0.g,
@@ -144,7 +152,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
     const int amplitude = MP_addGrainAmplitude(width, height, params->p[0][0]);
     const float smoothing = params->p[1][0] * 0.05f;
     MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
-    MP_WorkBuffer<int> weights;
+    SGrainCurve weights;
     if (!plane) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 4, params);
     if (!buildCurveGrain(2, params, weights)) return MP_OUTOFMEMORY;
@@ -183,7 +191,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
         blurred = MP_MT_BlurShortBufferKernelSize(int(size), passes, width, height, n, n, 2, 2);
     if (blurred != MP_SUCCESS) return MP_OUTOFMEMORY;
 
-    applyGrain(width, height, source, destination, params, 3, 4, weights.get(),
+    applyGrain(width, height, source, destination, params, 3, 4, weights,
                [n](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = n[i]; });
     return MP_SUCCESS;
 }
@@ -207,7 +215,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     MP_WorkBuffer<std::int16_t> noise(pixels);
     MP_WorkBuffer<std::uint16_t> accumulator(pixels);
     MP_WorkBuffer<std::uint16_t> resampled(pixels * 3);
-    MP_WorkBuffer<int> weights;
+    SGrainCurve weights;
     if (!noise || !accumulator || !resampled) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, 5, params);
     if (!buildCurveGrain(3, params, weights)) return MP_OUTOFMEMORY;
@@ -251,7 +259,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     }
     MP_reportDriverProgress(1.0f);
 
-    applyGrain(width, height, source, destination, params, 4, 5, weights.get(),
+    applyGrain(width, height, source, destination, params, 4, 5, weights,
                [acc](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = acc[i] - kMid; });
     return MP_SUCCESS;
 }
@@ -342,7 +350,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
         return MP_OUTOFMEMORY;
     const int tw = kGrainTextureSide, th = kGrainTextureSide;
     MP_WorkBuffer<std::uint16_t> grey(std::int64_t(tw) * th);
-    MP_WorkBuffer<int> weights;
+    SGrainCurve weights;
     const std::int64_t pixels = std::int64_t(width) * height;
     const std::uint64_t planeBytes = std::uint64_t(pixels) * 2 * kGrainLayers;
     auto* layers = static_cast<std::uint16_t*>(MP_GetBuffer(planeBytes));
@@ -372,7 +380,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
                         stampLayer(job, j, seeds[j]);
                 });
 
-    applyGrain(width, height, source, destination, params, 6, 7, weights.get(),
+    applyGrain(width, height, source, destination, params, 6, 7, weights,
                [&](std::int64_t i, int(&g)[3])
                {
                    int t = -kGrainLayers * kMid;

@@ -139,7 +139,9 @@ struct SMeasure
     SMeasureRows rows;
     MeasureFn fn = nullptr;
     const void* context = nullptr;
-    int curveRow = -1; // a spline row filled into g_afMaskingLUT once the selection is checked
+    // A spline row filled into the run's curve table once the selection is checked; the
+    // table is then the measure's context.
+    int curveRow = -1;
 };
 
 int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* source,
@@ -159,14 +161,15 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
     if (MP_UI_GetOptionFlags() > 0) guide = static_cast<std::uint16_t*>(MP_Alloc(samples * 6));
     // NonDetails erodes the selection in the engine scratch: take it before anything is written.
     const bool scratch = m.kind != EOwnMask::NonDetail || MP_GetBuffer(samples * 2) != nullptr;
-    if (lum == nullptr || !scratch)
+    MP_CurveTable curve(m.curveRow >= 0);
+    if (lum == nullptr || !scratch || (m.curveRow >= 0 && !curve))
     {
         MP_Free(guide);
         MP_Free(lum);
         return MP_OUTOFMEMORY;
     }
     copySource(width, height, source, destination);
-    if (m.curveRow >= 0) MP_FrameMaskingTable(m.curveRow, params);
+    const void* context = m.curveRow >= 0 ? MP_FrameMaskingTable(m.curveRow, params, curve) : m.context;
     const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
     (void)guide1, (void)guide2;
     if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
@@ -187,7 +190,7 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
                 for (std::ptrdiff_t i = std::ptrdiff_t(y0) * width; i < std::ptrdiff_t(y1) * width; ++i)
                 {
                     const int L = lum[i];
-                    const int value = m.fn(source + 3 * i, L, m.context) + MP_maskLuminanceAdd(add, L);
+                    const int value = m.fn(source + 3 * i, L, context) + MP_maskLuminanceAdd(add, L);
                     s.temp[i] = static_cast<std::uint16_t>(std::clamp(value, 0, 65535));
                 }
             });
@@ -452,7 +455,6 @@ MP_MASK_DRIVER(MaskGradation)
     SMeasure m;
     m.rows = {-1, 0, 1, 2, 3};
     m.fn = &gradationMask;
-    m.context = g_afMaskingLUT;
     m.curveRow = 4;
     return runMeasure(m, width, height, source, destination, guide1, guide2, params);
 }

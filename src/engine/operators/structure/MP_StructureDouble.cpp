@@ -24,7 +24,8 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
     constexpr int kPictureSlot = 280;
     const int slot = MP_FrameTextureSlot(kPictureSlot, params->p[0][0], 11);
     const SFrameTexture picture = MP_FrameTexture(slot, 3);
-    if (!picture) return MP_OUTOFMEMORY;
+    MP_CurveTable maskingTable;
+    if (!picture || !maskingTable) return MP_OUTOFMEMORY;
     const bool photograph = slot == kPictureSlot;
     MP_WorkBuffer<std::uint16_t> work(photograph ? std::int64_t(picture.width) * picture.height * 3 : 0);
     if (photograph && !work) return MP_OUTOFMEMORY;
@@ -43,7 +44,7 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
     }
     constexpr int kDoubleMaskingRow = 5, kDoubleLayerRow = 6, kDoubleGeometryRow = 7;
     MP_prepareGeometrySets(width, height, kDoubleGeometryRow, params);
-    MP_calcSplineLUT(kDoubleMaskingRow, nullptr, 1.0f, params);
+    const float* masking = MP_FrameMaskingTable(kDoubleMaskingRow, params, maskingTable);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kDoubleLayerRow);
     const float s = 0.75f * params->p[1][0];
@@ -55,7 +56,7 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
         job, params, kDoubleGeometryRow, MP_FrameBlendNeeded(job, params),
         [&](int x, int y, MP_float3 S)
         {
-            const float M = g_afMaskingLUT[MP_structureMaskIndex(S, params)];
+            const float M = masking[MP_structureMaskIndex(S, params)];
             // Half the picture each way: p = 1 its left (top) half, 0 its right.
             const float tx = (float(x) * 0.5f / float(width) + (1.0f - px) * 0.5f) * tw;
             const float ty = (0.5f * float(y) / float(height) + (1.0f - py) * 0.5f) * th;

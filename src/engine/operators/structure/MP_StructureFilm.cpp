@@ -54,7 +54,7 @@ int MP_calcPixelStructureVignette(int width, int height, const std::uint16_t* so
     const float F = 4.0f * params->p[1][0] - 2.0f;
     const float e = 1.0f + params->p[2][0];
     const float px = params->p[3][0], py = params->p[3][1];
-    MP_calcSplineLUT(-1, warp.get(), e, params);
+    MP_calcSplineLUT(warp.get(), e);
     const float* curve = warp.get();
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kVignetteLayerRow);

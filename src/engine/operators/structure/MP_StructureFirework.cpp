@@ -91,7 +91,7 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
 
     const float a = 1.9f * params->p[3][0];
     MP_structureTurn(canvas.texels.get(), canvas.width, canvas.height, 1.0f - params->p[2][0]);
-    MP_calcSplineLUT(-1, curve.get(), 1.0f + 1.2f * a, params);
+    MP_calcSplineLUT(curve.get(), 1.0f + 1.2f * a);
 
     const int n = std::clamp(static_cast<int>(1000.0f * params->p[6][0]), 0, 1000);
     MP_SetRandomSeed(305419896);
@@ -115,7 +115,6 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
     pass.layer = layer.get();
     pass.target = target.get();
     pass.curve = curve.get();
-    pass.masked = false;
     pass.intensity = a;
     pass.hueTurns = params->p[4][0] - 0.5f;
     pass.saturation = 2.0f * params->p[5][0] - 1.0f;

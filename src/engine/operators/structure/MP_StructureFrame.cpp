@@ -142,11 +142,8 @@ void MP_MT_scaleTextureToRect(const SStructureCanvas& canvas, const SStructureRe
                              });
 }
 
-void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params, float* curve2,
-                      float power2)
+void MP_calcSplineLUT(float* curve, float power, float* curve2, float power2)
 {
-    if (maskingRow >= 0) MP_FrameMaskingTable(maskingRow, params);
-    if (curve == nullptr) return;
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {
@@ -181,7 +178,7 @@ struct SGlowPixel
         const MP_float3 o =
             MP_structureShiftTexel({texel[0] / 65535.0f, texel[1] / 65535.0f, texel[2] / 65535.0f},
                                    360.0f * pass.hueTurns, pass.saturation);
-        const float M = pass.masked ? g_afMaskingLUT[MP_structureMaskIndex(s, params)] : 1.0f;
+        const float M = pass.masking != nullptr ? pass.masking[MP_structureMaskIndex(s, params)] : 1.0f;
         const auto channel = [&](float x, float oc)
         {
             const float t = pass.intensity * oc;
@@ -235,15 +232,16 @@ int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source,
     if (!texture) return MP_OUTOFMEMORY;
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> target(samples), layer(samples);
-    MP_CurveTable curve, curve2(member.curve2Power > 0.0f);
+    MP_CurveTable curve, curve2(member.curve2Power > 0.0f), masking;
     SStructureCanvas canvas;
-    if (!target || !layer || !curve || (member.curve2Power > 0.0f && !curve2) ||
+    if (!target || !layer || !curve || (member.curve2Power > 0.0f && !curve2) || !masking ||
         !MP_structureWidenTexture(texture, canvas))
         return MP_OUTOFMEMORY;
     CStructureGeometryRow geometry(params, geometryRow);
 
     MP_structureTurn(canvas.texels.get(), canvas.width, canvas.height, member.turn);
-    MP_calcSplineLUT(maskingRow, curve.get(), member.curvePower, params, curve2.get(), member.curve2Power);
+    const float* maskingTable = MP_FrameMaskingTable(maskingRow, params, masking);
+    MP_calcSplineLUT(curve.get(), member.curvePower, curve2.get(), member.curve2Power);
 
     float halfWidth, halfHeight;
     const float tw = float(texture.width), th = float(texture.height);
@@ -268,6 +266,7 @@ int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source,
     pass.target = target.get();
     pass.curve = curve.get();
     pass.curve2 = curve2.get();
+    pass.masking = maskingTable;
     pass.intensity = member.sharpIntensity;
     pass.hueTurns = member.hueTurns;
     pass.saturation = member.saturation;

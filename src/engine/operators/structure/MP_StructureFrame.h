@@ -57,10 +57,9 @@ SStructureRect MP_structureRect(float cx, float cy, float halfWidth, float halfH
 void MP_MT_scaleTextureToRect(const SStructureCanvas& canvas, const SStructureRect& rect, std::uint16_t* layer,
                               int width, int height, bool everyColumn = false);
 
-// The masking table of row `maskingRow` (g_afMaskingLUT; none for a row below 0) and, into
-// `curve`, (i / 65535)^power; into `curve2` (when given) (i / 65535)^power2.
-void MP_calcSplineLUT(int maskingRow, float* curve, float power, MP_Params* params, float* curve2 = nullptr,
-                      float power2 = 1.0f);
+// Into `curve` (i / 65535)^power; into `curve2` (when given) (i / 65535)^power2, in one
+// table pass. (The kernels take their "Maskierung" tables with MP_FrameMaskingTable.)
+void MP_calcSplineLUT(float* curve, float power, float* curve2 = nullptr, float power2 = 1.0f);
 
 // A geometry row kept aside: MP_prepareGeometrySets rewrites the row in place, so a driver that
 // prepares it more than once restores it first.
@@ -90,7 +89,7 @@ struct SGlowOverlayPass
     // The light window's second curve: where there is no light the source goes through it,
     // y = M (t + (1 - t) C2(x) + t C(x)) + (1 - M) x.
     const float* curve2 = nullptr;
-    bool masked = true; // without: the masking weight is 1 everywhere
+    const float* masking = nullptr; // the run's "Maskierung" table; without, the weight is 1 everywhere
     float intensity = 0.0f;
     float hueTurns = 0.0f; // whole turns
     float saturation = 0.0f;

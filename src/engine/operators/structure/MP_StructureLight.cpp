@@ -29,12 +29,13 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(110, params->p[0][0], 29), 6);
     if (!texture) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
-    if (!target) return MP_OUTOFMEMORY;
+    MP_CurveTable maskingTable;
+    if (!target || !maskingTable) return MP_OUTOFMEMORY;
     float geometryAsGiven[MP_MAX_PARAMETERSETS];
     std::memcpy(geometryAsGiven, params->p[kLightGeometryRow], sizeof geometryAsGiven);
 
     MP_prepareGeometrySets(width, height, kLightGeometryRow, params);
-    MP_calcSplineLUT(kLightMaskingRow, nullptr, 1.0f, params);
+    const float* masking = MP_FrameMaskingTable(kLightMaskingRow, params, maskingTable);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kLightLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
@@ -46,7 +47,7 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     MP_structurePixelPass(job, params, kLightGeometryRow, blend,
                           [&](int x, int y, MP_float3 s)
                           {
-                              const float M = g_afMaskingLUT[MP_structureMaskIndex(s, params)];
+                              const float M = masking[MP_structureMaskIndex(s, params)];
                               // Half the texture each way, from (1 - o) / 2 of it on.
                               const float tx = (float(x) * (0.5f / float(width)) + (1.0f - ox) * 0.5f) * tw;
                               const float ty = ((float(y) / float(height)) * 0.5f + (1.0f - oy) * 0.5f) * th;

@@ -35,14 +35,15 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(140, params->p[0][0], 31), 6);
     SStructureCanvas turned;
-    if (!MP_structureCopyTexture(texture, turned)) return MP_OUTOFMEMORY;
+    MP_CurveTable maskingTable;
+    if (!maskingTable || !MP_structureCopyTexture(texture, turned)) return MP_OUTOFMEMORY;
     const float turn = 1.0f - params->p[2][0];
     // Without its work copy the turn would leave an unturned texture: the run fails instead.
     if (MP_structureTurn(turned.texels.get(), turned.width, turned.height, turn) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
 
     MP_prepareGeometrySets(width, height, kStructureToneGeometryRow, params);
-    MP_calcSplineLUT(kStructureToneMaskingRow, nullptr, 1.0f, params);
+    const float* masking = MP_FrameMaskingTable(kStructureToneMaskingRow, params, maskingTable);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kStructureToneLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
@@ -55,7 +56,7 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
     const auto tone = [&](int x, int y, MP_float3 s)
     {
         const float L = lr * s.r + lg * s.g + lb * s.b;
-        const float M = g_afMaskingLUT[static_cast<int>(65535.0f * L) & 0xFFFF];
+        const float M = masking[static_cast<int>(65535.0f * L) & 0xFFFF];
         const float tx = (float(x) / float(width) * P + 0.5f * (1.0f - P)) * float(turned.width);
         const float ty = (float(y) / float(height) * P + 0.5f * (1.0f - P)) * float(turned.height);
         MP_float3 t;

@@ -23,8 +23,6 @@ using CRetinexControls = MP_Controls::RetinexControls;
 constexpr int kRetinexGeometryRow = CRetinexControls::geometry.row;
 constexpr int kRetinexMaxTasks = 32;
 
-float g_afRetinexSigma[5];
-
 // The tasks of a core pass: T = MP_thread_count (1..32), task i over [N i / T, N (i + 1) / T),
 // fn(task, first, end); then wait.
 template <class F> void retinexTasks(std::int64_t count, F&& fn)
@@ -172,7 +170,8 @@ bool retinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, i
     const int n = std::clamp(scales, 1, 5);
     SRetinexCore core;
     if (!core.allocate(width, height)) return false;
-    MP_calcRetinexScales(g_afRetinexSigma, n, float(retinexSigmaMax(width, height)));
+    float sigma[5];
+    MP_calcRetinexScales(sigma, n, float(retinexSigmaMax(width, height)));
     const std::int64_t pixels = std::int64_t(width) * height;
     int done = 0;
     for (int c = 0; c < 3; ++c)
@@ -186,7 +185,7 @@ bool retinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, i
                      });
         for (int j = 0; j < n; ++j)
         {
-            core.blur(g_afRetinexSigma[j]);
+            core.blur(sigma[j]);
             core.accumulate(c, j == 0);
             retinexProgress(base, float(++done) * 0.7f / float(3 * n), span);
         }
@@ -203,7 +202,8 @@ bool retinexLum(const std::uint16_t* source, std::uint16_t* result, int width, i
     const int n = std::clamp(scales, 1, 5);
     SRetinexCore core;
     if (!core.allocate(width, height)) return false;
-    MP_calcRetinexScales(g_afRetinexSigma, n, float(retinexSigmaMax(width, height)));
+    float sigma[5];
+    MP_calcRetinexScales(sigma, n, float(retinexSigmaMax(width, height)));
     const std::int64_t pixels = std::int64_t(width) * height;
     float* p1 = core.plane1.get();
     retinexTasks(pixels,
@@ -226,7 +226,7 @@ bool retinexLum(const std::uint16_t* source, std::uint16_t* result, int width, i
                  });
     for (int j = 0; j < n; ++j)
     {
-        core.blur(g_afRetinexSigma[j]);
+        core.blur(sigma[j]);
         core.accumulate(2, j == 0);
         retinexProgress(base, float(j + 1) * 0.7f / float(n), span);
     }
@@ -237,13 +237,13 @@ bool retinexLum(const std::uint16_t* source, std::uint16_t* result, int width, i
 // The last pass: the Retinex image mixed with the source by the spline (times the strength)
 // at the source's mean sample, then laid over the source by layer row 6 and geometry row 7.
 void retinexMix(int width, int height, const std::uint16_t* source, const std::uint16_t* result,
-                std::uint16_t* destination, MP_Params* params)
+                std::uint16_t* destination, MP_Params* params, const float* masking)
 {
     MP_prepareGeometrySets(width, height, kRetinexGeometryRow, params);
     const STonePass pass = MP_toneBeginPass(width, height, source, destination, params,
                                             kRetinexGeometryRow - 1, kRetinexGeometryRow);
-    auto weight = [](const std::uint16_t* s)
-    { return g_afMaskingLUT[static_cast<int>(float(int(s[0]) + s[1] + s[2]) * 0.33333f) & 65535]; };
+    auto weight = [masking](const std::uint16_t* s)
+    { return masking[static_cast<int>(float(int(s[0]) + s[1] + s[2]) * 0.33333f) & 65535]; };
     MP_toneRunPixels(
         pass, params, 0,
         [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)
@@ -266,17 +266,17 @@ void retinexMix(int width, int height, const std::uint16_t* source, const std::u
         });
 }
 
-// g_afMaskingLUT = the row-5 spline times the strength.
-void retinexMaskingTable(MP_Params* params, float strength)
+// The run's masking table: the row-5 spline times the strength.
+void retinexMaskingTable(MP_Params* params, float strength, float* masking)
 {
     const float* row = MP_controlsOf(params).row(CRetinexControls::masking);
     MP_toneTablePass(
         [&](int first, int end)
         {
-            MP_calcCubicSplineTable(first, end, g_afMaskingLUT, row[0], row[2], row[4], row[6], row[8],
-                                    row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
+            MP_calcCubicSplineTable(first, end, masking, row[0], row[2], row[4], row[6], row[8], row[10],
+                                    row[1], row[3], row[5], row[7], row[9], row[11]);
             for (int i = first; i < end; ++i)
-                g_afMaskingLUT[i] *= strength;
+                masking[i] *= strength;
         });
 }
 
@@ -285,6 +285,12 @@ int retinexRun(bool luminance, int width, int height, const std::uint16_t* sourc
 {
     const float base = MP_progress_base;
     const float span = MP_progress_span;
+    MP_CurveTable masking;
+    if (!masking)
+    {
+        if (finalReport) retinexProgress(base, 1.0f, span);
+        return MP_OUTOFMEMORY;
+    }
     const auto controls = MP_controlsOf(params);
     const int scales = static_cast<int>(controls[CRetinexControls::scales] * 4.0f + 1.0f);
     const float s = controls[CRetinexControls::strength];
@@ -293,11 +299,11 @@ int retinexRun(bool luminance, int width, int height, const std::uint16_t* sourc
     const float d = luminance ? r * 2.25f + 1.25f : r * 1.5f + 1.0f;
     const bool guided = luminance && MP_UI_GetOptionFlags() > 0;
     if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
-    retinexMaskingTable(params, strength);
+    retinexMaskingTable(params, strength, masking.get());
     const bool ok = luminance ? retinexLum(source, result, width, height, d, scales, base, span, params,
                                            guided ? guide : nullptr)
                               : retinexRGB(source, result, width, height, d, scales, base, span);
-    if (ok) retinexMix(width, height, source, result, destination, params);
+    if (ok) retinexMix(width, height, source, result, destination, params, masking.get());
     if (finalReport) retinexProgress(base, 1.0f, span);
     return ok ? MP_SUCCESS : MP_OUTOFMEMORY;
 }

@@ -71,14 +71,15 @@ void MP_TMiterativeTestObserver(void (*observer)(const char*))
 }
 
 void MP_calcTMiterMasking(int width, int height, const std::uint16_t* source, std::uint16_t* result,
-                          MP_Params* params)
+                          MP_Params* params, const MP_CurveTable& table)
 {
     const float* row = MP_controlsOf(params).row(MP_Controls::TMitercontrast::masking);
     bool flat = true;
     for (int k = 1; k < 12; k += 2)
         flat = flat && row[k] > 0.999f;
     if (flat) return;
-    MP_FrameMaskingTable(MP_Controls::TMitercontrast::masking.row, params);
+    const float* masking = MP_FrameMaskingTable(MP_Controls::TMitercontrast::masking.row, params, table);
+    if (masking == nullptr) return;
     const int wr = static_cast<int>(params->lumr * 16383.0f);
     const int wg = static_cast<int>(params->lumg * 16383.0f);
     const int wb = static_cast<int>(params->lumb * 16383.0f);
@@ -91,8 +92,7 @@ void MP_calcTMiterMasking(int width, int height, const std::uint16_t* source, st
                               const std::uint16_t* s = source + i * 3;
                               std::uint16_t* r = result + i * 3;
                               const int lum = ((s[0] * wr + s[1] * wg + s[2] * wb) >> 14) & 0xFFFF;
-                              const std::int64_t m =
-                                  static_cast<std::int64_t>(g_afMaskingLUT[lum] * 16384.0f);
+                              const std::int64_t m = static_cast<std::int64_t>(masking[lum] * 16384.0f);
                               for (int c = 0; c < 3; ++c)
                                   r[c] = static_cast<std::uint16_t>(std::clamp<std::int64_t>(
                                       (r[c] * m + s[c] * (16384 - m)) >> 14, 0, 65535));
@@ -116,7 +116,8 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
     const std::int64_t samples = std::int64_t(MP_toneImageSamples(width, height));
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> bufA(samples), grey, bufB, work;
-    if (!bufA || !grey.allocate(pixels) || !bufB.allocate(samples) || !work.allocate(samples))
+    MP_CurveTable masking;
+    if (!bufA || !grey.allocate(pixels) || !bufB.allocate(samples) || !work.allocate(samples) || !masking)
         return MP_OUTOFMEMORY;
     std::uint16_t* A = bufA.get();
     std::uint16_t* B = bufB.get();
@@ -154,7 +155,7 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         else if (kind == 2)
             mapped = MP_calcPixelRetinexIter(width, height, input, W, srcBpp, dstBpp, P.get(), A, B);
         else
-            MP_calcTMiterStep(width, height, input, W, srcBpp, dstBpp, P.get(), G, B);
+            mapped = MP_calcTMiterStep(width, height, input, W, srcBpp, dstBpp, P.get(), G, B);
         if (mapped != MP_SUCCESS) return mapped;
         advance();
 
@@ -288,7 +289,7 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         advance();
     }
-    MP_calcTMiterMasking(width, height, source, W, params);
+    MP_calcTMiterMasking(width, height, source, W, params, masking);
     MP_toneCompositeFinish(width, height, source, W, destination, params,
                            MP_Controls::TMitercontrast::layer.row, MP_Controls::TMitercontrast::geometry.row);
     return MP_SUCCESS;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 struct MP_Params;
+class MP_CurveTable;
 
 [[nodiscard]] int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source,
                                              std::uint16_t* destination, int srcBpp, int dstBpp,
@@ -26,9 +27,10 @@ struct MP_Params;
 [[nodiscard]] int MP_calcTMiterative(int width, int height, const std::uint16_t* source,
                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
                                      int brillance, int contrast, int kind);
-// Mixes result with source by the caller's row-5 spline at the source luminance, in place.
+// Mixes result with source by the caller's row-5 spline at the source luminance, in place;
+// the spline's table goes into the caller's curve table.
 void MP_calcTMiterMasking(int width, int height, const std::uint16_t* source, std::uint16_t* result,
-                          MP_Params* params);
+                          MP_Params* params, const MP_CurveTable& table);
 
 // The settings in the order of MP_UI_GetIterativeTMSettings.
 struct STMIterativeSettings

@@ -26,13 +26,27 @@ static_assert(MP_rowsOf(CTMControls::all) == MP_rowsOf(MP_Controls::ToneMappingC
 constexpr int kTMGeometryRow = CTMControls::geometry.row;
 constexpr float kTMDamping = 0.7f;
 
-// The file's tables, refilled by each driver before its row passes.
-float g_afTMRangeWeightLUT[kTMTable]; // 1 / (i / 65535 + 0.001)
-float g_afTMSqrtLUT[kTMTable];        // sqrt(i / 65535)
-float g_afTMMaskingLUT[kTMTable];     // the "Maskierung" spline of row 5
-float g_afTMLogGainLUT[kTMTable];     // TMmeanlog's gain per local mean
-float g_afTMGradPowerLUT[kTMTable];   // TMlummeangrad's (i / 65535)^(1 - s / 2)
-float g_afTMIterGainLUT[kTMTable];    // the iterator step's gain per local mean
+// Tables every run reads the same: range weights 1 / (i / 65535 + 0.001) and square roots
+// sqrt(i / 65535), built once on first use and only read afterwards.
+struct STMSharedTables
+{
+    float rangeWeight[kTMTable];
+    float sqrtOf[kTMTable];
+    STMSharedTables()
+    {
+        for (int i = 0; i < kTMTable; ++i)
+        {
+            rangeWeight[i] = 1.0f / (float(i) / 65535.0f + 0.001f);
+            sqrtOf[i] = std::sqrt(float(i) / 65535.0f);
+        }
+    }
+};
+
+const STMSharedTables& tmSharedTables()
+{
+    static const STMSharedTables tables;
+    return tables;
+}
 
 enum class ETM
 {
@@ -76,6 +90,15 @@ struct STMJob : MP_MT_BandJob
     float sideRadial = 0.0f;   // and the spatial factors of side and corner neighbours
     float cornerRadial = 0.0f;
     std::uint16_t* out = nullptr; // where the rows go
+    // The run's tables: the shared range weights and square roots, and its own "Maskierung"
+    // spline of row 5, gain table of the kernel (TMmeanlog, TMlummeangrad and the iterator
+    // step), tone compression (MP_fillToneCompressionLUT) and edge protection.
+    const float* rangeWeight = nullptr;
+    const float* sqrtOf = nullptr;
+    float* masking = nullptr;
+    float* gain = nullptr;
+    float* toneCompression = nullptr;
+    float* edgeProtection = nullptr;
 };
 
 // A table index trunc(v) taken modulo the table, as the chain reads its tables; values
@@ -97,16 +120,17 @@ struct STMSums
     float rgb[3] = {0.0f, 0.0f, 0.0f};
 };
 
-template <ETM K> inline void tmAdd(STMSums& sums, int l16, int n, float spatial, const std::uint16_t* pixel)
+template <ETM K>
+inline void tmAdd(const STMJob& job, STMSums& sums, int l16, int n, float spatial, const std::uint16_t* pixel)
 {
     const int diff = l16 - n;
     const int delta = diff < 0 ? -diff : diff;
-    const float w = g_afTMRangeWeightLUT[delta] * spatial;
+    const float w = job.rangeWeight[delta] * spatial;
     sums.w += w;
     sums.s += float(n) * w;
     sums.d += float(delta) * w;
     if constexpr (K == ETM::Sigmoid || K == ETM::Lummeangrad) sums.g += float(diff) * w;
-    if constexpr (K == ETM::Meanlin) sums.t += (n > l16 ? -g_afTMSqrtLUT[delta] : g_afTMSqrtLUT[delta]) * w;
+    if constexpr (K == ETM::Meanlin) sums.t += (n > l16 ? -job.sqrtOf[delta] : job.sqrtOf[delta]) * w;
     if constexpr (K == ETM::Meandiff)
     {
         sums.rgb[0] += float(pixel[0]) * w;
@@ -124,7 +148,7 @@ template <ETM K> STMSums tmGatherFootprint(const STMJob& job, const MP_Params* p
                                [&](int dx, int dy, int column, int row)
                                {
                                    const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   tmAdd<K>(sums, l16, job.lumPlane[at], job.radial->at(dx, dy),
+                                   tmAdd<K>(job, sums, l16, job.lumPlane[at], job.radial->at(dx, dy),
                                             job.source + at * 3);
                                });
     return sums;
@@ -157,7 +181,7 @@ template <ETM K> STMSums tmGatherBlock(const STMJob& job, int x, int y, int l16)
                 continue;
             }
             const float spatial = (i == 1 || j == 1) ? job.sideRadial : job.cornerRadial;
-            tmAdd<K>(sums, l16, job.lumPlane[at], spatial, job.source + at * 3);
+            tmAdd<K>(job, sums, l16, job.lumPlane[at], spatial, job.source + at * 3);
         }
     return sums;
 }
@@ -188,7 +212,7 @@ MP_float3 tmGain(const STMJob& job, const STMSums& sums, MP_float3 b, float lum,
                 t * v * m.b + (1.0f - s) * b.b};
     }
     else if constexpr (K == ETM::Meanlog)
-        return tmScale(b, g_afTMLogGainLUT[tmWrapIndex(sums.s / sums.w)]);
+        return tmScale(b, job.gain[tmWrapIndex(sums.s / sums.w)]);
     else if constexpr (K == ETM::Meanlin)
     {
         const float m = std::clamp(mean - sums.t / sums.w, 0.0f, 1.0f);
@@ -229,12 +253,12 @@ MP_float3 tmGain(const STMJob& job, const STMSums& sums, MP_float3 b, float lum,
     }
     else if constexpr (K == ETM::Lummeangrad)
     {
-        const float p = g_afTMGradPowerLUT[tmWrapIndex(std::fabs(gradient) * 65535.0f)];
+        const float p = job.gain[tmWrapIndex(std::fabs(gradient) * 65535.0f)];
         const float m = gradient >= 0.0f ? 1.0f / (mean + 0.01f) + p : 1.0f / (mean + 0.01f) - p;
         return tmScale(b, s * m + (1.0f - s));
     }
     else
-        return tmScale(b, g_afTMIterGainLUT[tmWrapIndex(mean * 65535.0f)]);
+        return tmScale(b, job.gain[tmWrapIndex(mean * 65535.0f)]);
 }
 
 // The effect colour of pixel (x, y), before the final clamp: steps a to e of the chain.
@@ -275,16 +299,16 @@ template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* 
     const float spread = k * sums.d;
     const float gradient = k * sums.g;
 
-    const MP_float3 b = MP_calcTMtonecompressionLUT(c, lum, job.lightCompression);
+    const MP_float3 b = MP_calcTMtonecompressionLUT(c, lum, job.lightCompression, job.toneCompression);
     MP_float3 e = tmGain<K>(job, sums, b, lum, l16, mean, spread, gradient);
     e = MP_calcTMdarkDampBrightness(b, e, params->lumr, params->lumg, params->lumb, kTMDamping, lum);
     if (job.edgeProtect)
     {
-        const float a = g_afEdgeProtectLUT[tmWrapIndex(spread * job.strength * 65535.0f)];
+        const float a = job.edgeProtection[tmWrapIndex(spread * job.strength * 65535.0f)];
         e = {e.r * a + b.r * (1.0f - a), e.g * a + b.g * (1.0f - a), e.b * a + b.b * (1.0f - a)};
     }
     const int maskAt = (K == ETM::Gradlum && !R1) ? tmWrapIndex(lum * 65535.0f) : (l16 & (kTMTable - 1));
-    const float m = g_afTMMaskingLUT[maskAt];
+    const float m = job.masking[maskAt];
     return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
 }
 
@@ -352,32 +376,33 @@ STMCallbacks tmCallbacksOf(ETM k)
     return tmCallbacks<ETM::IterStep>();
 }
 
-// The table pass: range weights, square roots and the masking spline of row 5, and the
-// kernel's own gain table.
+// The table pass: the masking spline of row 5, the kernel's own gain table, tone
+// compression and edge protection, into the run's tables.
 void tmTables(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const STMJob*>(args.job);
-    const float* row = MP_controlsOf(args.params).row(CTMControls::masking);
-    for (int i = args.y0; i < args.y1; ++i)
-    {
-        g_afTMRangeWeightLUT[i] = 1.0f / (float(i) / 65535.0f + 0.001f);
-        g_afTMSqrtLUT[i] = std::sqrt(float(i) / 65535.0f);
-    }
-    MP_calcCubicSplineTable(args.y0, args.y1, g_afTMMaskingLUT, row[0], row[2], row[4], row[6], row[8],
-                            row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
+    const auto controls = MP_controlsOf(args.params);
+    const float* row = controls.row(CTMControls::masking);
+    MP_calcCubicSplineTable(args.y0, args.y1, job.masking, row[0], row[2], row[4], row[6], row[8], row[10],
+                            row[1], row[3], row[5], row[7], row[9], row[11]);
+    MP_fillToneCompressionLUT(job.toneCompression, args.y0, args.y1, controls[CTMControls::lightCompression]);
+    if (job.edgeProtection != nullptr)
+        MP_fillEdgeProtectLUT(job.edgeProtection, args.y0, args.y1, args.params->tmedgeprotectexp,
+                              args.params->tmedgeprotectmul);
     const float s = job.strength;
+    float* gain = job.gain;
     if (job.kind == ETM::Meanlog)
     {
         const float p = s * 0.999f;
         const float g = std::pow(g_afLog2LUT[tmWrapIndex(p * 65535.0f)], p);
         for (int i = args.y0; i < args.y1; ++i)
-            g_afTMLogGainLUT[i] = g / std::pow(g_afLog2LUT[i], p);
+            gain[i] = g / std::pow(g_afLog2LUT[i], p);
     }
     else if (job.kind == ETM::Lummeangrad)
     {
         const double e = 1.0 - 0.5 * double(s);
         for (int i = args.y0; i < args.y1; ++i)
-            g_afTMGradPowerLUT[i] = static_cast<float>(std::pow(double(i) / 65535.0, e));
+            gain[i] = static_cast<float>(std::pow(double(i) / 65535.0, e));
     }
     else if (job.kind == ETM::IterStep)
     {
@@ -385,15 +410,20 @@ void tmTables(const MP_MT_BandArgs& args)
         {
             if (i == 0)
             {
-                g_afTMIterGainLUT[0] = 1.0f - s;
+                gain[0] = 1.0f - s;
                 continue;
             }
             const double x = double(i) / 65535.0;
             const float root = std::pow(static_cast<float>(x / double(s)), 1.0f / 16.0f);
-            g_afTMIterGainLUT[i] =
-                static_cast<float>(double(root) * double(s) * double(s) / x + (1.0 - double(s)));
+            gain[i] = static_cast<float>(double(root) * double(s) * double(s) / x + (1.0 - double(s)));
         }
     }
+}
+
+// Whether a kernel reads a gain table of its own.
+constexpr bool tmHasGainTable(ETM k)
+{
+    return k == ETM::Meanlog || k == ETM::Lummeangrad || k == ETM::IterStep;
 }
 
 float tmStrength(ETM k, float p1)
@@ -424,6 +454,13 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     MP_applyLoopstep(&step, &radius, params);
     radius = std::clamp(radius, 1, MP_MAX_TM_KERNELSIZE);
     MP_prepareGeometrySets(width, height, kTMGeometryRow, params);
+
+    // The run's tables, one block: masking, tone compression, then edge protection and the
+    // gain table where the run reads them.
+    const bool edgeProtect = params->tmedgeprotectmul >= 0.001f;
+    const int tableCount = 2 + (edgeProtect ? 1 : 0) + (tmHasGainTable(kind) ? 1 : 0);
+    MP_WorkBuffer<float> tables(std::int64_t(tableCount) * kTMTable);
+    if (!tables) return MP_OUTOFMEMORY;
 
     // Work buffers: where each kernel takes them.
     MP_WorkBuffer<std::uint16_t> ownLum, ownGuide;
@@ -475,14 +512,25 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     job.guide = guide;
     job.out = out;
     job.radial = radial.get();
+    const STMSharedTables& shared = tmSharedTables();
+    job.rangeWeight = shared.rangeWeight;
+    job.sqrtOf = shared.sqrtOf;
+    float* nextTable = tables.get();
+    auto takeTable = [&nextTable]
+    {
+        float* t = nextTable;
+        nextTable += kTMTable;
+        return t;
+    };
+    job.masking = takeTable();
+    job.toneCompression = takeTable();
+    job.edgeProtect = edgeProtect;
+    if (edgeProtect) job.edgeProtection = takeTable();
+    if (tmHasGainTable(kind)) job.gain = takeTable();
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(tmTables, args);
-    MP_calcLUTPower(controls[CTMControls::lightCompression]);
-    job.edgeProtect = params->tmedgeprotectmul >= 0.001f;
-    if (kind != ETM::IterStep || job.edgeProtect)
-        MP_calcLUTPowerFalloff(params->tmedgeprotectexp, params->tmedgeprotectmul);
     if (kind == ETM::IterStep)
     {
         job.centreWeight = 999.99994f;
@@ -491,7 +539,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     }
     else
     {
-        job.centreWeight = radial->at(0, 0) * g_afTMRangeWeightLUT[0];
+        job.centreWeight = radial->at(0, 0) * job.rangeWeight[0];
         job.sideRadial = radial->at(0, -1);
         job.cornerRadial = radial->at(-1, -1);
     }
@@ -506,14 +554,13 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
 }
 } // namespace
 
-MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression)
+MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression, const float* table)
 {
     const float v = lightCompression * 0.99f + 0.01f;
     const float t = lum - (1.0f - v);
     if (!(t > 0.0f)) return c;
     const float r = t / v;
-    auto one = [&](float x)
-    { return g_afToneCompressionLUT[tmWrapIndex(x * 65535.0f)] * r + x * (1.0f - r); };
+    auto one = [&](float x) { return table[tmWrapIndex(x * 65535.0f)] * r + x * (1.0f - r); };
     return {one(c.r), one(c.g), one(c.b)};
 }
 

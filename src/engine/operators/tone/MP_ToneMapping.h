@@ -20,8 +20,8 @@
 //   TMlummeangrad   the inverse mean plus a signed power of the local gradient
 //
 // Drivers return MP_SUCCESS, MP_OUTOFMEMORY when a work buffer cannot be had (nothing written)
-// or MP_ZEROPOINTER for a missing image. Source and destination may be one buffer. The file
-// holds one job record: one of its kernels runs at a time.
+// or MP_ZEROPOINTER for a missing image. Source and destination may be one buffer. Each run
+// keeps its job record and tables of its own.
 
 #include "engine/MP_Math.h"
 
@@ -68,8 +68,8 @@ int MP_calcTMiterStep(int width, int height, const std::uint16_t* source, std::u
                       std::uint16_t* colourMap);
 
 // The finishing helpers of the chain, on colours in 0..1. Tone compression pulls pixels whose
-// luminance lies above 1 - (0.99 lightCompression + 0.01) towards the power table of
-// MP_calcLUTPower; the damping mixes the gained colour back towards the compressed one.
-MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression);
+// luminance lies above 1 - (0.99 lightCompression + 0.01) towards the run's power table
+// (MP_fillToneCompressionLUT); the damping mixes the gained colour back towards the compressed one.
+MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression, const float* table);
 MP_float3 MP_calcTMdarkDampBrightness(MP_float3 base, MP_float3 result, float lumr, float lumg, float lumb,
                                       float damping, float lum);
