@@ -261,7 +261,7 @@ void HDROptionsWindow::buildProgramPage()
     undoLimitRow->addWidget(label(QString(), 160, p));
     undoLimitRow->addWidget(label(tr("maximale Undo-Stufen"), 140, p));
     m_pUndoMaxAmount = new GUI::CComboBox(p, false);
-    m_pUndoMaxAmount->setFixedWidth(100);
+    m_pUndoMaxAmount->setMinimumWidth(100);
     m_pUndoMaxAmount->addItems({tr("1"), tr("5"), tr("10"), tr("20"), tr("50"), tr("beliebig")});
     m_pUndoMaxAmount->setToolTip(wrapToolTip(tr("tooltip m_pUndoMaxAmount")));
     connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
@@ -269,7 +269,9 @@ void HDROptionsWindow::buildProgramPage()
     undoLimitRow->addWidget(label(QString(), 20, p));
     undoLimitRow->addWidget(label(tr("minimal freier Speicherplatz"), 147, p));
     m_pUndoSafetySpinBox = new QDoubleSpinBox(p);
-    m_pUndoSafetySpinBox->setFixedSize(60, 24);
+    // At least 60 pixels, wider where the drive's size in the user's font needs it.
+    m_pUndoSafetySpinBox->setMinimumWidth(60);
+    m_pUndoSafetySpinBox->setFixedHeight(24);
     m_pUndoSafetySpinBox->setDecimals(0);
     m_pUndoSafetySpinBox->setSingleStep(1.0);
     m_pUndoSafetySpinBox->setAccelerated(true);
@@ -491,7 +493,7 @@ void HDROptionsWindow::buildFileFormatPage()
     QWidget* p = m_pFileFormatPage;
     QVBoxLayout* inner = nullptr;
 
-    group(tr("Jpeg"), p, pageLayout, &inner)->setFixedWidth(689);
+    group(tr("Jpeg"), p, pageLayout, &inner)->setMinimumWidth(689);
     QBoxLayout* jpegRow = row(inner);
     m_pFFjpgQualitySlider =
         slider(p, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10, 100, 1, 95, 250,
@@ -509,7 +511,7 @@ void HDROptionsWindow::buildFileFormatPage()
         jpegRow->addWidget(box);
     }
 
-    group(tr("Tiff"), p, pageLayout, &inner)->setFixedWidth(689);
+    group(tr("Tiff"), p, pageLayout, &inner)->setMinimumWidth(689);
     QBoxLayout* tifRow = row(inner);
     m_pFFtifCompressionLabel = label(tr("Kompression"), 120, p);
     m_pFFtifCompressionComboBox = new GUI::CComboBox(p, false);
@@ -523,7 +525,7 @@ void HDROptionsWindow::buildFileFormatPage()
     tifRow->addWidget(m_pFFtifCompressionComboBox);
     tifRow->addStretch();
 
-    group(tr("Png"), p, pageLayout, &inner)->setFixedWidth(689);
+    group(tr("Png"), p, pageLayout, &inner)->setMinimumWidth(689);
     QBoxLayout* pngRow = row(inner);
     m_pFFpngCompressionLabel = label(tr("Kompression"), 120, p);
     m_pFFpngCompressionComboBox = new GUI::CComboBox(p, false);
@@ -552,7 +554,7 @@ void HDROptionsWindow::buildAutomaticsPage()
 
     auto addGroup = [&](const QString& title, bool spaced)
     {
-        group(title, p, pageLayout, &inner)->setFixedWidth(689);
+        group(title, p, pageLayout, &inner)->setMinimumWidth(689);
         if (spaced) inner->setSpacing(12);
         return inner->parentWidget();
     };

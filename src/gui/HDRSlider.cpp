@@ -122,7 +122,9 @@ void HDRSlider::init(const QString& name, const QString& low, const QString& hig
     m_pUnitLabel = new QLabel(m_strUnit, this);
     m_pHighLabel = new QLabel(high, this);
     m_pSpinBox = new GUI::CSpinBox(this);
-    m_pSpinBox->setFixedWidth(40);
+    // At least 40 pixels, wider where the range's values need it in the user's font.
+    m_pSpinBox->setMinimumWidth(40);
+    m_pSpinBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pSpinBox->setRange(min, max);
     m_pSpinBox->setContextMenuPolicy(Qt::NoContextMenu);

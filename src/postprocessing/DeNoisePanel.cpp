@@ -129,7 +129,7 @@ void updatePlusText(QPushButton* plus)
 void HDRPostProcessingDockWidget::InitializeDeNoiseArea()
 {
     m_pDeNoiseGroupBox = new QGroupBox(tr("Rauschverhalten"), content());
-    m_pDeNoiseGroupBox->setFixedWidth(254);
+    m_pDeNoiseGroupBox->setFixedWidth(kColumnWidth);
     m_pDeNoiseGroupBox->setToolTip(DockToolTip(tr("tooltip Rauschverhalten")));
     QWidget* box = m_pDeNoiseGroupBox;
     auto* layout = new QVBoxLayout(box);

@@ -60,8 +60,8 @@ constexpr int kFractalRow = 6;
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 {
     m_pInfoAreaGroupBox = new QGroupBox(tr("Informations-Assistent"), content());
-    m_pInfoAreaGroupBox->setMinimumWidth(254);
-    m_pInfoAreaGroupBox->setMaximumWidth(254);
+    m_pInfoAreaGroupBox->setMinimumWidth(kColumnWidth);
+    m_pInfoAreaGroupBox->setMaximumWidth(kColumnWidth);
     m_pInfoAreaGroupBox->setToolTip(DockToolTip(tr("tooltip Informations-Assistent")));
     auto* layout = new QVBoxLayout(m_pInfoAreaGroupBox);
     layout->setContentsMargins(6, 6, 6, 6);

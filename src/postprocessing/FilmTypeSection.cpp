@@ -30,7 +30,7 @@ void HDRPostProcessingDockWidget::requestSectionRecompute()
 QGroupBox* HDRPostProcessingDockWidget::addSectionGroup(const QString& title, const QString& toolTip)
 {
     auto* group = new QGroupBox(title, content());
-    group->setFixedWidth(254);
+    group->setFixedWidth(kColumnWidth);
     if (!toolTip.isEmpty()) group->setToolTip(DockToolTip(toolTip));
     new QVBoxLayout(group);
     contentLayout()->addWidget(group);

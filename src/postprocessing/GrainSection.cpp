@@ -104,7 +104,7 @@ bool differsFromDefault(const HDRSlider* slider)
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
 {
     m_pGrainGroupBox = new QGroupBox(tr("Filmkorn FAMILY_NIVOREL"), content());
-    m_pGrainGroupBox->setFixedWidth(254);
+    m_pGrainGroupBox->setFixedWidth(kColumnWidth);
     m_pGrainGroupBox->setToolTip(DockToolTip(tr("tooltip Natural Grain Engine")));
     QWidget* box = m_pGrainGroupBox;
     auto* layout = new QVBoxLayout(box);

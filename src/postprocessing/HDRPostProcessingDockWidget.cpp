@@ -19,6 +19,7 @@
 
 #include "engine/MP_Settings.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -27,10 +28,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 HDRPostProcessingDockWidget* g_pPostProcessingDock = nullptr;
 
@@ -129,6 +132,79 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     step("ResetAllFilterButtons");
     SetupDockWidgetByMode();
     step("SetupDockWidgetByMode");
+
+    // The column follows the texts it shows: measured once the layouts have run.
+    m_pColumnFitTimer = new QTimer(this);
+    m_pColumnFitTimer->setSingleShot(true);
+    m_pColumnFitTimer->setInterval(0);
+    connect(m_pColumnFitTimer, &QTimer::timeout, this, &HDRPostProcessingDockWidget::fitColumnToTexts);
+    content()->installEventFilter(this);
+    titleBar->installEventFilter(this);
+}
+
+bool HDRPostProcessingDockWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == content() || watched == titleBarWidget()) && m_pColumnFitTimer != nullptr &&
+        (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        m_pColumnFitTimer->start();
+    return HDRDockWidget::eventFilter(watched, event);
+}
+
+void HDRPostProcessingDockWidget::fitColumnToTexts()
+{
+    // A control inside a container of a fixed width of its own (a slider's, a picker's) does
+    // not grow with the column: it is its container's matter.
+    const auto growsWithColumn = [this](const QWidget* w, const QWidget* top)
+    {
+        for (const QWidget* p = w; p != nullptr && p != top; p = p->parentWidget())
+            if (p->minimumWidth() == p->maximumWidth() && p->maximumWidth() != m_iColumnWidth &&
+                p->maximumWidth() != m_iColumnWidth - 24)
+                return false;
+        return true;
+    };
+    int missing = 0;
+    for (QWidget* top : {content(), titleBarWidget()})
+    {
+        if (top == nullptr || !top->isVisible()) continue;
+        for (const QWidget* w : top->findChildren<QWidget*>())
+        {
+            if (!w->isVisible()) continue;
+            bool showsText = false;
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                showsText = !label->wordWrap() && !label->text().trimmed().isEmpty() &&
+                            !Qt::mightBeRichText(label->text());
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                showsText = !button->text().trimmed().isEmpty();
+            else
+                showsText = qobject_cast<const QAbstractSpinBox*>(w) != nullptr;
+            if (!showsText || !growsWithColumn(w, top)) continue;
+            missing = std::max(missing, w->sizeHint().width() - w->width());
+        }
+    }
+    if (missing > 0) setColumnWidth(m_iColumnWidth + missing);
+}
+
+void HDRPostProcessingDockWidget::setColumnWidth(int width)
+{
+    // Never narrower than the design, and never wider than twice it, whatever a text asks.
+    width = std::clamp(width, int(kColumnWidth), 2 * kColumnWidth);
+    const int old = m_iColumnWidth;
+    if (width == old) return;
+    m_iColumnWidth = width;
+    QVBoxLayout* column = contentLayout();
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget* w = column->itemAt(i)->widget(); w != nullptr && w->maximumWidth() == old)
+        {
+            w->setMinimumWidth(width);
+            w->setMaximumWidth(width);
+        }
+    for (QListWidget* list :
+         std::initializer_list<QListWidget*>{m_pTonemappingList, m_pPostProcessList, m_pChosenList})
+        if (list != nullptr) list->setFixedWidth(width - 24);
+    for (int r = 0; r < m_pChosenList->count(); ++r)
+        fitStackRow(m_pChosenList->item(r));
+    setFixedWidth(width + 282 - kColumnWidth);
+    if (QWidget* titleBar = titleBarWidget()) titleBar->setFixedWidth(width + 272 - kColumnWidth);
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
@@ -271,8 +347,8 @@ HDRCollapsible* HDRPostProcessingDockWidget::makeListSection(const QString& titl
 {
     auto* section = new HDRCollapsible(content());
     section->setTitle(title);
-    section->setMinimumWidth(254);
-    section->setMaximumWidth(254);
+    section->setMinimumWidth(kColumnWidth);
+    section->setMaximumWidth(kColumnWidth);
     section->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     section->setToolTip(DockToolTip(tip));
     contentLayout()->addWidget(section);
@@ -304,7 +380,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     }
     m_pTonemappingList = new HDRTonemappingListWidget(m_pTonemappingSection);
     m_pTonemappingSection->addWidget(m_pTonemappingList, true, true);
-    m_pTonemappingList->setFixedWidth(230);
+    m_pTonemappingList->setFixedWidth(kColumnWidth - 24);
     listScrollBars(m_pTonemappingList);
     m_pTonemappingSection->hide();
 
@@ -377,7 +453,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 
     m_pPostProcessList = new HDRPostProcessListWidget(this);
     m_pPostProcessSection->addWidget(m_pPostProcessList, true, true);
-    m_pPostProcessList->setFixedSize(230, 225);
+    m_pPostProcessList->setFixedSize(kColumnWidth - 24, 225);
     listScrollBars(m_pPostProcessList);
     m_pPostProcessSection->setExpanded(false);
 }
@@ -387,7 +463,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     auto highlight = [] { PostProcessingDockHost().highlightDock(); };
 
     m_pChosenGroup = new QGroupBox(tr("gewählte Filter"), content());
-    m_pChosenGroup->setFixedWidth(254);
+    m_pChosenGroup->setFixedWidth(kColumnWidth);
     contentLayout()->addWidget(m_pChosenGroup);
     auto* layout = new QVBoxLayout(m_pChosenGroup);
     layout->setContentsMargins(11, 5, 11, 11);
@@ -416,7 +492,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pChosenList->setDragDropMode(QAbstractItemView::InternalMove);
     m_iMaxVisibleChosenRows = 30;
     m_pChosenList->setFixedHeight(538);
-    m_pChosenList->setFixedWidth(230);
+    m_pChosenList->setFixedWidth(kColumnWidth - 24);
     listScrollBars(m_pChosenList);
 
     auto add = &HDRPostProcessingDockWidget::addNewOperator;
@@ -507,7 +583,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
             &HDRPostProcessingDockWidget::copyToOriginalClicked);
 
     m_pParameterPages = new QStackedWidget(content());
-    m_pParameterPages->setFixedWidth(254);
+    m_pParameterPages->setFixedWidth(kColumnWidth);
     contentLayout()->addWidget(m_pParameterPages);
 }
 

@@ -19,6 +19,7 @@
 #include "gui/GUI_Dialogs.h"
 
 #include <QList>
+#include <QTimer>
 #include <QVector>
 
 #include <functional>
@@ -578,6 +579,11 @@ private:
     void buildParameterPage(int index);
     const OperatorWidgetGroup& pageWidgets(int c) const;
     HDRCollapsible* makeListSection(const QString& title, const QString& tip);
+    // The column's width: the design's kColumnWidth pixels, wider where a shown text needs
+    // more room in the user's language and font. Measured after the layouts have run.
+    void fitColumnToTexts();
+    void setColumnWidth(int width);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateLayerIcons();
     // Fits a stack row to the list's width.
     void fitStackRow(QListWidgetItem* row);
@@ -635,6 +641,9 @@ private:
     HDRPostProcessListWidget* m_pPostProcessList = nullptr;
     QGroupBox* m_pChosenGroup = nullptr;
     _QListWidget* m_pChosenList = nullptr;
+    static constexpr int kColumnWidth = 254;
+    int m_iColumnWidth = kColumnWidth;
+    QTimer* m_pColumnFitTimer = nullptr;
     QStackedWidget* m_pParameterPages = nullptr;
     QLayout* m_pFilterButtonLayout = nullptr;
     QPushButton* m_apTMImportanceButtons[3] = {};

@@ -194,7 +194,8 @@ _QPushButton* HDRPresetsDockWidget::createCategoryButton(QWidget* parent, const 
                                                          const QString& key, int height)
 {
     auto* button = new _QPushButton(parent, tr(title), key);
-    button->setFixedWidth(126);
+    // Half the column, or as wide as the translated text needs at the user's font.
+    button->setMinimumWidth(126);
     button->setCheckable(true);
     button->setChecked(m_aCategoryButtons.isEmpty());
     if (MP_UI_GetTimingOutput())
@@ -213,33 +214,46 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     layout->setContentsMargins(2, 0, 2, 2);
     layout->setSpacing(1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    QHBoxLayout* row = nullptr;
-    int rowNumber = 0;
+    // The categories in two columns of equal width; the favourites fill a row of their own.
+    auto* categories = new QGridLayout();
+    categories->setContentsMargins(0, 0, 0, 0);
+    categories->setHorizontalSpacing(2);
+    categories->setVerticalSpacing(1);
+    categories->setColumnStretch(0, 1);
+    categories->setColumnStretch(1, 1);
+    layout->addLayout(categories);
+    int rowNumber = kCategories[0].row;
+    int column = 0;
     for (const SCategory& category : kCategories)
     {
         if (category.row != rowNumber)
         {
-            row = new QHBoxLayout();
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(2);
-            layout->addLayout(row);
             rowNumber = category.row;
+            column = 0;
         }
-        row->addWidget(
-            createCategoryButton(top, category.title, QString::fromUtf8(category.key), category.height));
+        _QPushButton* button =
+            createCategoryButton(top, category.title, QString::fromUtf8(category.key), category.height);
+        const bool wholeRow = m_aCategoryButtons.size() - 1 == FAVOURITES_BUTTON;
+        categories->addWidget(button, rowNumber, column++, 1, wholeRow ? 2 : 1);
     }
     m_iFavouritesButton = FAVOURITES_BUTTON;
     _QPushButton* favourites = m_aCategoryButtons[m_iFavouritesButton];
-    favourites->setFixedWidth((m_aCategoryButtons[0]->width() - 1) * 2 + 4);
+    favourites->setMinimumWidth(2 * 126 + 2);
+    // Both columns as wide as the widest category in the user's language.
+    int half = 126;
+    for (const _QPushButton* button : std::as_const(m_aCategoryButtons))
+        if (button != favourites) half = std::max(half, button->sizeHint().width());
+    categories->setColumnMinimumWidth(0, half);
+    categories->setColumnMinimumWidth(1, half);
     favourites->setFixedHeight(20);
     favourites->setIcon(GUI::ThemeIcon("PresetFavourite"));
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(2);
-    buttons->setAlignment(Qt::AlignLeft);
     auto* import = new QPushButton(tr("Preset Import"), top);
     import->setToolTip(presetToolTip(tr("Tooltip Preset Import")));
-    import->setFixedSize(109, 24);
+    import->setMinimumWidth(109);
+    import->setFixedHeight(24);
     connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
     auto* shop = new QPushButton(top);
     shop->setIcon(GUI::ThemeIcon("ShopPage"));
@@ -249,7 +263,8 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     connect(shop, &QPushButton::clicked, this, &HDRPresetsDockWidget::shopButtonClicked);
     auto* exportButton = new QPushButton(tr("Preset Export"), top);
     exportButton->setToolTip(presetToolTip(tr("Tooltip Preset Export")));
-    exportButton->setFixedSize(109, 24);
+    exportButton->setMinimumWidth(109);
+    exportButton->setFixedHeight(24);
     connect(exportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
     buttons->addWidget(import);
     buttons->addWidget(shop);
@@ -260,7 +275,6 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     // them combined into a new one.
     auto* views = new QHBoxLayout();
     views->setSpacing(2);
-    views->setAlignment(Qt::AlignLeft);
     struct SViewButton
     {
         GUI::IconName icon;
@@ -293,13 +307,15 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
     m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, "LineeditSearch", top);
     m_pSearchEdit->setToolTip(presetToolTip(tr("Tooltip PP Preset Suchfilter")));
     m_pSearchEdit->setMaxLength(100);
-    m_pSearchEdit->setFixedSize(126, 24);
+    m_pSearchEdit->setMinimumWidth(126);
+    m_pSearchEdit->setFixedHeight(24);
     m_pSearchEdit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_pSearchEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     m_pTagComboBox = new GUI::CComboBox(top, false);
     m_pTagComboBox->setToolTip(presetToolTip(tr("Tooltip PP Preset SearchTag Combobox")));
     m_pTagComboBox->setMaxVisibleItems(20);
-    m_pTagComboBox->setFixedSize(127, 24);
+    m_pTagComboBox->setMinimumWidth(127);
+    m_pTagComboBox->setFixedHeight(24);
     connect(m_pTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     search->addWidget(m_pSearchEdit);
@@ -518,13 +534,16 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* e)
 
 void HDRPresetsDockWidget::showEvent(QShowEvent* e)
 {
+    // The design's column of 254 pixels (with the top's margins 258), wider where the user's
+    // font and language need it.
+    const int column = std::max(282, m_pTopWidget->sizeHint().width() - 258 + 282);
     if (isFloating())
     {
-        setMinimumWidth(282);
+        setMinimumWidth(column);
         setMaximumWidth(16777215);
     }
     else
-        setFixedWidth(282);
+        setFixedWidth(column);
     content()->adjustSize();
     HDRDockWidget::showEvent(e);
 }
@@ -704,4 +723,3 @@ void HDRPresetsDockWidget::combineButtonClicked()
     PresetsHost().countUsage("m_iPresetCombinerOpened");
     emit combineClicked();
 }
-

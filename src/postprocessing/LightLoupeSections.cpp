@@ -129,8 +129,8 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 {
     m_pRadarSection = new HDRCollapsible(content());
     m_pRadarSection->setTitle(tr("Lupe"));
-    m_pRadarSection->setMinimumWidth(254);
-    m_pRadarSection->setMaximumWidth(254);
+    m_pRadarSection->setMinimumWidth(kColumnWidth);
+    m_pRadarSection->setMaximumWidth(kColumnWidth);
     m_pRadarSection->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     contentLayout()->addWidget(m_pRadarSection);
     updateRadarToolTip(QString());

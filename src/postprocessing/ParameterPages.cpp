@@ -181,7 +181,9 @@ void HDRPostProcessingDockWidget::buildParameterPage(int index)
             label->setStyleSheet(QStringLiteral("font: 9px;"));
             row->addWidget(label);
             opacity->setToolTip(DockToolTip(tr("Tooltip LayerEffekt SpinBox")));
-            opacity->setFixedSize(55, 22);
+            // As wide as "100%" needs in the user's font.
+            opacity->setMinimumWidth(55);
+            opacity->setFixedHeight(22);
             opacity->setDecimals(0);
             opacity->setRange(0, 100);
             opacity->setSingleStep(10);

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QThread>
 
@@ -224,7 +225,8 @@ QGroupBox* makeGroup(QWidget* parent, const QString& title, const QString& tip, 
     auto* box = new QGroupBox(title, parent);
     box->setToolTip(GUI::HeadingToolTip(tip));
     box->setCheckable(checkable);
-    if (width > 0) box->setFixedWidth(width);
+    // The design's width at least; wider where the user's language and font need it.
+    if (width > 0) box->setMinimumWidth(width);
     return box;
 }
 
@@ -304,7 +306,8 @@ void HDRRAWDevelopmentWindow::buildScale(QBoxLayout* column)
     m_pScaleGroupBox = makeGroup(this, tr("Skalierung"), tr("RAW Skalierung Groupbox"), false, 300);
     auto* layout = new QHBoxLayout(m_pScaleGroupBox);
     m_pScaleSpinBox = new QDoubleSpinBox(m_pScaleGroupBox);
-    m_pScaleSpinBox->setFixedSize(80, 24);
+    m_pScaleSpinBox->setMinimumWidth(80);
+    m_pScaleSpinBox->setFixedHeight(24);
     m_pScaleSpinBox->setDecimals(0);
     m_pScaleSpinBox->setRange(10, 900);
     m_pScaleSpinBox->setSingleStep(10);
@@ -313,8 +316,10 @@ void HDRRAWDevelopmentWindow::buildScale(QBoxLayout* column)
     m_pScaleSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScaleSpinBox->setToolTip(GUI::HeadingToolTip(tr("RAW Skalierung Spinbox")));
     layout->addWidget(m_pScaleSpinBox);
-    m_pScaleComboBox = makeCombo(m_pScaleGroupBox, kScalings, 6, tr("RAW Skalierung Methode"), "m_pScaleComboBox");
-    m_pScaleComboBox->setFixedSize(175, 24);
+    m_pScaleComboBox =
+        makeCombo(m_pScaleGroupBox, kScalings, 6, tr("RAW Skalierung Methode"), "m_pScaleComboBox");
+    m_pScaleComboBox->setMinimumWidth(175);
+    m_pScaleComboBox->setFixedHeight(24);
     m_pScaleComboBox->setMaxVisibleItems(6);
     layout->addWidget(m_pScaleComboBox);
     column->addWidget(m_pScaleGroupBox);
@@ -327,7 +332,7 @@ void HDRRAWDevelopmentWindow::buildColorspace(QBoxLayout* column)
     auto* layout = new QVBoxLayout(m_pColorspaceGroupBox);
     m_pColorspaceComboBox =
         makeCombo(m_pColorspaceGroupBox, kColorSpaces, 24, tr("RAW Farbraum"), "m_pColorspaceComboBox");
-    m_pColorspaceComboBox->setFixedWidth(280);
+    m_pColorspaceComboBox->setMinimumWidth(280);
     m_pColorspaceComboBox->setMaxVisibleItems(24);
     layout->addWidget(m_pColorspaceComboBox);
     column->addWidget(m_pColorspaceGroupBox);
@@ -350,7 +355,8 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
     m_pWhiteBalanceTextLabel = new QLabel(tr("Farbtemperatur"), container);
     m_pWhiteBalanceTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pWhiteBalanceSpinBox = new HDRWhiteBalanceSpinBox(container);
-    m_pWhiteBalanceSpinBox->setFixedWidth(40);
+    m_pWhiteBalanceSpinBox->setMinimumWidth(40);
+    m_pWhiteBalanceSpinBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pWhiteBalanceSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pWhiteBalanceSpinBox->setRange(1000, 16500);
     m_pWhiteBalanceSpinBox->setToolTip(GUI::HeadingToolTip(tr("RAW WhiteBalance Temperatur Slider")));
@@ -387,12 +393,18 @@ void HDRRAWDevelopmentWindow::buildWhiteBalance(QBoxLayout* column)
         GetRGBFromTemperatur(float(item->data(Qt::UserRole).toInt()), &r, &g, &b);
         item->setBackground(QColor(int(r * 255.0f), int(g * 255.0f), int(b * 255.0f), 64));
     }
+    // Wide enough for the longest name with the scroll bar beside it.
+    m_pWhiteBalanceListWidget->setMinimumWidth(
+        m_pWhiteBalanceListWidget->sizeHintForColumn(0) + 2 * m_pWhiteBalanceListWidget->frameWidth() +
+        m_pWhiteBalanceListWidget->verticalScrollBar()->sizeHint().width());
     column->addWidget(m_pWhiteBalanceGroupBox);
 }
 
 void HDRRAWDevelopmentWindow::createWhiteBalanceItem(const QString& text, int kelvin)
 {
     auto* item = new QListWidgetItem(text, m_pWhiteBalanceListWidget);
+    // A name longer than the list ends in "…"; its tool tip shows it whole.
+    item->setToolTip(text);
     item->setData(Qt::UserRole, kelvin);
 }
 
@@ -545,7 +557,8 @@ void HDRRAWDevelopmentWindow::buildDeGhost(QBoxLayout* column)
         makeCheck(g, localRow, tr("use local MTB"), tr("tooltip use local MTB"), "m_pDeGhostLocalCheckBox");
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     m_pDeGhostLocalComboBox = makeCombo(g, kMotifs, 4, tr("LocalMTB Method"), "m_pDeGhostLocalComboBox");
-    m_pDeGhostLocalComboBox->setFixedSize(130, 24);
+    m_pDeGhostLocalComboBox->setMinimumWidth(130);
+    m_pDeGhostLocalComboBox->setFixedHeight(24);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     localRow->addWidget(m_pDeGhostLocalComboBox);
     layout->addLayout(localRow);

@@ -18,16 +18,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -119,6 +123,13 @@ QStringList cutItemTexts(const QAbstractItemView* view)
     return cut;
 }
 
+// A spin box's value as it shows it: without the group separator unless it shows one.
+QString fitSpinValueText(const QAbstractSpinBox* spin, QString value)
+{
+    if (!spin->isGroupSeparatorShown()) value.remove(spin->locale().groupSeparator());
+    return value;
+}
+
 // Where a shown text is wider than the room its control gives it.
 QString cutText(const QWidget* w)
 {
@@ -142,6 +153,38 @@ QString cutText(const QWidget* w)
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                 .width();
         if (fitTextWidth(combo->fontMetrics(), combo->currentText()) > room) return combo->currentText();
+        return {};
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+    {
+        // The widest text the box can show: its prefix and suffix around the widest value of
+        // its range, or its special text.
+        QStringList shown;
+        if (const auto* integer = qobject_cast<const QSpinBox*>(w))
+            for (const int value : {integer->minimum(), integer->maximum()})
+                shown << integer->prefix() + fitSpinValueText(spin, integer->locale().toString(value)) +
+                             integer->suffix();
+        else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(w))
+            for (const double value : {real->minimum(), real->maximum()})
+                shown << real->prefix() +
+                             fitSpinValueText(spin, real->locale().toString(value, 'f', real->decimals())) +
+                             real->suffix();
+        else
+            shown << spin->text();
+        if (!spin->specialValueText().isEmpty()) shown << spin->specialValueText();
+        const auto* edit = spin->findChild<const QLineEdit*>();
+        if (edit == nullptr) return {};
+        // The line edit keeps a margin of two pixels on each side of its text, and a pixel
+        // for the cursor.
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4 - 1;
+        for (const QString& text : shown)
+            if (fitTextWidth(edit->fontMetrics(), text) > room)
+                return QString("%1 (%2 px of %3)")
+                    .arg(text)
+                    .arg(room)
+                    .arg(fitTextWidth(edit->fontMetrics(), text));
+        if (edit->fontMetrics().height() > edit->contentsRect().height()) return shown.value(0) + " (height)";
         return {};
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -425,10 +468,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit,
                          ::testing::Combine(::testing::Values("de_DE", "en_GB", "en_US", "fr_FR"),
                                             ::testing::Values(1.0)),
                          TextFitCaseName);
-// At 125 % the docks' columns, which keep the design's fixed widths (254 pixels), and some
-// fixed-width controls of the presets dock, the options and the RAW development window still
-// cut texts; run with --gtest_also_run_disabled_tests until the columns follow the font.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EveryLanguageAt125, TextFit,
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAt125, TextFit,
                          ::testing::Combine(::testing::Values("de_DE", "en_GB", "en_US", "fr_FR"),
                                             ::testing::Values(1.25)),
                          TextFitCaseName);
