@@ -17,7 +17,7 @@ struct SEntry
 };
 
 inline const SEntry kEntries[] = {
-    {"TMfattal", "tonemapping", true, "S S S S S K C G"},
+    {"TMfattal", "tonemapping", true, nullptr},
     {"MaskRemove", "mask", true, "c g"},
     {"MaskDetail", "mask", true, "S S S S S c g"},
     {"MaskLuminance", "mask", true, "S S s S S c g"},
@@ -63,10 +63,10 @@ inline const SEntry kEntries[] = {
     {"SkySmooth", "enhance", true, nullptr},
     {"Erode", "enhance", true, nullptr},
     {"Dilate", "enhance", true, nullptr},
-    {"Horizon", "geometry", true, "S S P C G"},
-    {"Rotate", "geometry", true, "S S S P C G"},
-    {"Perspective", "geometry", true, "S S S P C G"},
-    {"Trapez", "geometry", true, "S S S S C G"},
+    {"Horizon", "geometry", true, nullptr},
+    {"Rotate", "geometry", true, nullptr},
+    {"Perspective", "geometry", true, nullptr},
+    {"Trapez", "geometry", true, nullptr},
     {"HistogramEqualize", "exposure", true, "S C G"},
     {"BWcorrection", "exposure", true, "S S S S S S S S C G"},
     {"percentbwpoint", "exposure", true, "S S S C G"},

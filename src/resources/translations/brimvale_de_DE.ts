@@ -15052,10 +15052,6 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Frei</translation>
     </message>
     <message>
-        <source>tooltip SG Frei</source>
-        <translation>Dieser Regler wirkt nicht.</translation>
-    </message>
-    <message>
         <source>Rauch</source>
         <translation>Rauch</translation>
     </message>

@@ -15052,10 +15052,6 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>Unused</translation>
     </message>
     <message>
-        <source>tooltip SG Frei</source>
-        <translation>This slider has no effect.</translation>
-    </message>
-    <message>
         <source>Rauch</source>
         <translation>Smoke</translation>
     </message>

@@ -15053,10 +15053,6 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>Inutilisé</translation>
     </message>
     <message>
-        <source>tooltip SG Frei</source>
-        <translation>Ce curseur n&apos;a pas d&apos;effet.</translation>
-    </message>
-    <message>
         <source>Rauch</source>
         <translation>Fumée</translation>
     </message>

@@ -21,14 +21,14 @@ namespace MP_Controls
 struct Kirlian
 {
     // Gradient smoothing, and the sharpness of the edge-preserving pre-pass.
-    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.2f);
-    static constexpr SKernelControl persistence = MP_slider("persistence", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl intensity = MP_slider("intensity", 2, nullptr, 0, 1, 0.6f);
-    static constexpr SKernelControl base = MP_slider("base", 3, nullptr, 0, 1, 0.8f);
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, "Glättung", 0, 100, 0.2f);
+    static constexpr SKernelControl persistence = MP_slider("persistence", 1, "Nachleuchten", 0, 100, 0.3f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 2, "Intensität", 0, 100, 0.25f);
+    static constexpr SKernelControl base = MP_slider("base", 3, "Grundhelligkeit", 0, 100, 0.8f);
     // Direction (below the middle outwards) and speed of the streaks.
-    static constexpr SKernelControl direction = MP_slider("direction", 4, nullptr, 0, 1, 0.2f);
-    static constexpr SKernelControl bending = MP_slider("bending", 5, nullptr, 0, 1, 0.7f);
-    static constexpr SKernelControl noise = MP_slider("noise", 6, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl direction = MP_slider("direction", 4, "Richtung", 0, 100, 0.2f);
+    static constexpr SKernelControl bending = MP_slider("bending", 5, "Biegung", 0, 100, 0.7f);
+    static constexpr SKernelControl noise = MP_slider("noise", 6, "Rauschen", 0, 100, 0.3f);
     static constexpr SKernelControl target = MP_colour("target", 7, nullptr, 1.0f, 0.55f, 0.1f);
     static constexpr SKernelControl layer = MP_layer(8);
     static constexpr SKernelControl geometry = MP_geometry(9);
@@ -37,35 +37,39 @@ struct Kirlian
 };
 struct Fire
 {
-    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.2f);
-    static constexpr SKernelControl persistence = MP_slider("persistence", 1, nullptr, 0, 1, 0.6f);
-    static constexpr SKernelControl intensity = MP_slider("intensity", 2, nullptr, 0, 1, 0.7f);
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, "Glättung", 0, 100, 0.2f);
+    static constexpr SKernelControl persistence = MP_slider("persistence", 1, "Nachleuchten", 0, 100, 0.3f);
+    static constexpr SKernelControl intensity = MP_slider("intensity", 2, "Intensität", 0, 100, 0.25f);
     // The share of the softened glow against the sharp flames.
-    static constexpr SKernelControl glow = MP_slider("glow", 3, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl glow = MP_slider("glow", 3, "Glühen", 0, 100, 0.3f);
     // Sideways drift, 0.5 none.
-    static constexpr SKernelControl drift = MP_slider("drift", 4, nullptr, 0, 1, 0.6f);
-    static constexpr SKernelControl bending = MP_slider("bending", 5, nullptr, 0, 1, 0.4f);
+    static constexpr SKernelControl drift = MP_slider("drift", 4, "Drift", 0, 100, 0.6f);
+    static constexpr SKernelControl bending = MP_slider("bending", 5, "Biegung", 0, 100, 0.4f);
+    // Row 6 is not read.
+    static constexpr SKernelControl unused6 = MP_hiddenSlider("unused6", 6, "Frei", 0, 100, 0.0f);
     static constexpr SKernelControl flame = MP_colour("flame", 7, nullptr, 1.0f, 0.55f, 0.1f);
     static constexpr SKernelControl layer = MP_layer(8);
     static constexpr SKernelControl geometry = MP_geometry(9);
-    static constexpr SKernelControl all[] = {smoothing, persistence, intensity, glow,    drift,
-                                             bending,   flame,       layer,     geometry};
+    static constexpr SKernelControl all[] = {smoothing, persistence, intensity, glow,  drift,
+                                             bending,   unused6,     flame,     layer, geometry};
 };
 struct Smoke
 {
     // Gradient smoothing and the softening of the density.
-    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl density = MP_slider("density", 2, nullptr, 0, 1, 0.9f);
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, "Glättung", 0, 100, 0.1f);
+    // Row 1 is not read.
+    static constexpr SKernelControl unused1 = MP_hiddenSlider("unused1", 1, "Frei", 0, 100, 0.0f);
+    static constexpr SKernelControl density = MP_slider("density", 2, "Dichte", 0, 100, 0.5f);
     // Sideways drift, 0.5 none.
-    static constexpr SKernelControl drift = MP_slider("drift", 3, nullptr, 0, 1, 0.55f);
-    static constexpr SKernelControl gradient = MP_slider("gradient", 4, nullptr, 0, 1, 0.4f);
-    static constexpr SKernelControl turbulence = MP_slider("turbulence", 5, nullptr, 0, 1, 0.6f);
-    static constexpr SKernelControl variation = MP_slider("variation", 6, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl drift = MP_slider("drift", 3, "Drift", 0, 100, 0.55f);
+    static constexpr SKernelControl gradient = MP_slider("gradient", 4, "Gradient", 0, 100, 0.4f);
+    static constexpr SKernelControl turbulence = MP_slider("turbulence", 5, "Turbulenz", 0, 100, 0.6f);
+    static constexpr SKernelControl variation = MP_slider("variation", 6, "Variation", 0, 100, 0.3f);
     static constexpr SKernelControl colour = MP_colour("colour", 7, nullptr, 0.85f, 0.85f, 0.9f);
     static constexpr SKernelControl layer = MP_layer(8);
     static constexpr SKernelControl geometry = MP_geometry(9);
-    static constexpr SKernelControl all[] = {smoothing, density, drift, gradient, turbulence,
-                                             variation, colour,  layer, geometry};
+    static constexpr SKernelControl all[] = {smoothing,  unused1,   density, drift, gradient,
+                                             turbulence, variation, colour,  layer, geometry};
 };
 } // namespace MP_Controls
 

@@ -20,11 +20,11 @@ namespace MP_Controls
 // the defaults those of the add-on catalogues that offer it.
 struct LocalKernelSharpen
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 1, 50, 0.04f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 1.0f);
-    static constexpr SKernelControl protection = MP_slider("protection", 2, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.04f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 1.0f);
+    static constexpr SKernelControl protection = MP_slider("protection", 2, "Schutz", 0, 100, 0.3f);
     // The mix of the detail curve between straight and square root.
-    static constexpr SKernelControl detailCurve = MP_slider("detailCurve", 3, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl detailCurve = MP_slider("detailCurve", 3, "Detailkurve", 0, 100, 0.3f);
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, strength, protection, detailCurve, layer, geometry};
