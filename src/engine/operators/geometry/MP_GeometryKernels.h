@@ -139,14 +139,10 @@ struct Scissor
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {horizontal, vertical, zoom, centre, layer, geometry};
 };
-struct Stretch
+// Stretching has the controls of shearing, with a smaller horizontal default.
+struct Stretch : Scissor
 {
     static constexpr SKernelControl horizontal = MP_slider("horizontal", 0, "Horizontal", -100, 100, 0.3f);
-    static constexpr SKernelControl vertical = MP_slider("vertical", 1, "Vertikal", -100, 100, 0.5f);
-    static constexpr SKernelControl zoom = MP_slider("zoom", 2, "Zoom", 100, 200, 0.0f);
-    static constexpr SKernelControl centre = MP_position("centre", 3, "Zentrum", 0.5f, 0.5f);
-    static constexpr SKernelControl layer = MP_layer(4);
-    static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {horizontal, vertical, zoom, centre, layer, geometry};
 };
 struct Dissolve

@@ -97,17 +97,10 @@ struct TMfattal
     static constexpr SKernelControl all[] = {radius,  intensity, lightCompression, macroDetail, microDetail,
                                              masking, layer,     geometry};
 };
-struct ToneMappingControls
+// The package's local tone mappings: TMfattal's controls with a smaller radius.
+struct ToneMappingControls : TMfattal
 {
     static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.2f);
-    static constexpr SKernelControl intensity = MP_slider("intensity", 1, "Intensität", 0, 100, 0.65f);
-    static constexpr SKernelControl lightCompression =
-        MP_slider("lightCompression", 2, "Lichtkompression", 0, 100, 0.25f);
-    static constexpr SKernelControl macroDetail = MP_slider("macroDetail", 3, "Makrodetail", 0, 100, 0.5f);
-    static constexpr SKernelControl microDetail = MP_slider("microDetail", 4, "Mikrodetail", 0, 100, 0.0f);
-    static constexpr SKernelControl masking = MP_curve("masking", 5, "Maskierung", 1, 1);
-    static constexpr SKernelControl layer = MP_layer(6);
-    static constexpr SKernelControl geometry = MP_geometry(7);
     static constexpr SKernelControl all[] = {radius,  intensity, lightCompression, macroDetail, microDetail,
                                              masking, layer,     geometry};
 };
