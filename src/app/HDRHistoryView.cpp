@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -197,11 +198,12 @@ HDRHistoryView::HDRHistoryView(QWidget* parent, const CHistoryStore* store) : HD
     top->addWidget(m_pProjectButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_pProjectButton, &QPushButton::clicked, this, &HDRHistoryView::projectButtonClicked);
     m_pDaysBackComboBox = new GUI::CComboBox(this, false);
-    m_pDaysBackComboBox->setFixedSize(130, 34);
     m_pDaysBackComboBox->setToolTip(WrapToolTip(tr("Tooltip History Daysback")));
     m_pDaysBackComboBox->setMaxVisibleItems(20);
     for (const SDaysBack& item : kDaysBack)
         m_pDaysBackComboBox->addItem(GUI::ThemeIcon(item.icon), "  " + tr(item.text), QVariant());
+    // The design's 130 pixels, wider where a period's name in the user's language needs it.
+    m_pDaysBackComboBox->setFixedSize(std::max(130, m_pDaysBackComboBox->sizeHint().width()), 34);
     m_pDaysBackComboBox->setCurrentIndex(5);
     top->addWidget(m_pDaysBackComboBox, 0, Qt::AlignRight | Qt::AlignVCenter);
     connect(m_pDaysBackComboBox, &QComboBox::currentIndexChanged, this, &HDRHistoryView::daysBackIndexChanged);

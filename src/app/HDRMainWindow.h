@@ -765,6 +765,9 @@ public:
     int m_iUndoLevel = -1;
     // The undo point whose state is shown, -1 for the newest state.
     int m_iUndoPosition = -1;
+    // The shown point was deleted: the state shown lies between the point before it and
+    // m_iUndoPosition, the point that followed it (-1 when none did).
+    bool m_bShownPointRemoved = false;
     int m_iUndoIndex = -1;
     int m_iUndoIndexSecond = -1;
     int m_iChangeCount = 0;

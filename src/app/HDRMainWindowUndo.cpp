@@ -44,6 +44,7 @@ void HDRMainWindow::setUndoLevel(int level)
     m_iUndoLevel = level < 0 ? -1 : level;
     // A shown point that left the stack leaves the newest state shown.
     if (m_iUndoPosition > m_iUndoLevel) m_iUndoPosition = -1;
+    if (m_iUndoLevel < 0) m_bShownPointRemoved = false;
     getUndoAct->setEnabled(m_iUndoLevel >= 0);
     getUndoAct->setIcon(GUI::ThemeIcon(UndoPoint::IconName(m_iUndoLevel)));
     updateRedoUndoAction();
@@ -54,13 +55,21 @@ void HDRMainWindow::undoPointRemoved(int level)
     // The shown point moved down with the points after the deleted one, so that going
     // forward reaches the point that followed it, not the one after that.
     if (level >= 0 && m_iUndoPosition > level) --m_iUndoPosition;
+    // The shown point itself: its place now names the point that followed it, and going
+    // back reaches the one before it. The newest state counts as the newest point while
+    // it is unchanged.
+    else if (level >= 0 && (level == m_iUndoPosition ||
+                            (m_iUndoPosition < 0 && level == m_iUndoLevel && m_iChangeCount <= 2)))
+        m_bShownPointRemoved = true;
     setUndoLevel(m_iUndoLevel - 1);
 }
 
 void HDRMainWindow::updateRedoUndoAction()
 {
     if (redoUndoAct != nullptr)
-        redoUndoAct->setEnabled(m_iUndoPosition >= 0 && m_iUndoPosition < m_iUndoLevel);
+        redoUndoAct->setEnabled(
+            m_iUndoPosition >= 0 &&
+            (m_bShownPointRemoved ? m_iUndoPosition <= m_iUndoLevel : m_iUndoPosition < m_iUndoLevel));
 }
 
 void HDRMainWindow::setUndo()
@@ -98,6 +107,7 @@ void HDRMainWindow::saveUndoPoint()
     saveProjectAct->setEnabled(unsaved || m_pExposureSeries != nullptr);
     // The state on screen is the newest point.
     m_iUndoPosition = -1;
+    m_bShownPointRemoved = false;
     updateRedoUndoAction();
 
     int width = 0;
@@ -164,6 +174,7 @@ bool HDRMainWindow::loadUndoPoint(int level)
     countStatistic("m_iUndoLoaded", 1);
     m_strProjectPath = loaded ? projectPath : QString();
     m_iUndoPosition = loaded ? level : -1;
+    m_bShownPointRemoved = false;
     updateRedoUndoAction();
     updateWindowTitle();
     if (m_pTimelineDock != nullptr) m_pTimelineDock->updateHeader();
@@ -192,6 +203,15 @@ void HDRMainWindow::getUndo()
     // has changed since the point it came from, becomes the newest point first.
     const bool changed = m_iChangeCount > 2;
     const int shown = m_iUndoPosition;
+    if (m_bShownPointRemoved)
+    {
+        // Between two points: back is the one before the deleted point.
+        const int before = shown >= 0 ? shown - 1 : m_iUndoLevel;
+        if (before < 0) return;
+        if (changed) saveUndoPoint();
+        showUndoPoint(before);
+        return;
+    }
     if (changed) saveUndoPoint();
     const int level =
         changed ? (shown >= 0 ? shown : m_iUndoLevel - 1) : (shown >= 0 ? shown : m_iUndoLevel) - 1;
@@ -201,8 +221,9 @@ void HDRMainWindow::getUndo()
 
 void HDRMainWindow::redoUndo()
 {
-    if (m_iUndoPosition < 0 || m_iUndoPosition >= m_iUndoLevel) return;
-    const int level = m_iUndoPosition + 1;
+    // Between two points (the shown one was deleted), forward is the one that followed it.
+    const int level = m_bShownPointRemoved ? m_iUndoPosition : m_iUndoPosition + 1;
+    if (m_iUndoPosition < 0 || level > m_iUndoLevel) return;
     if (m_iChangeCount > 2) saveUndoPoint();
     showUndoPoint(level);
 }

@@ -15,6 +15,11 @@ void _QLabel::mousePressEvent(QMouseEvent* e)
 
 // ---- Histogram dock -------------------------------------------------------------------
 
+namespace
+{
+constexpr int kHistogramDockPlotWidth = 270;
+} // namespace
+
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
@@ -22,7 +27,10 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
                 QDockWidget::DockWidgetFloatable);
     contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Five boxes side by side in the column of the docks on the right, in every language.
     auto* row = new QHBoxLayout();
+    row->setSpacing(2);
+    row->setContentsMargins(0, 0, 0, 0);
     auto box = [&](const QString& text, const QString& tip, bool checked, const QString& style)
     {
         auto* b = new QCheckBox(text);
@@ -41,10 +49,27 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     m_pBlueBox =
         box(tr("B"), tr("tooltip Histogramm Blauanteil"), true, QStringLiteral("QCheckBox { color: blue; }"));
     m_pCumulativeBox = box(tr("kumulativ"), tr("tooltip Histogramm kumulativ"), false, QString());
+    // Where the five do not fit beside each other (a long word, a large font), the last goes
+    // to a row of its own.
+    int wanted = 0;
+    for (QCheckBox* b : {m_pLuminanceBox, m_pRedBox, m_pGreenBox, m_pBlueBox, m_pCumulativeBox})
+    {
+        b->ensurePolished();
+        wanted += b->sizeHint().width() + row->spacing();
+    }
+    if (wanted > kHistogramDockPlotWidth)
+    {
+        row->removeWidget(m_pCumulativeBox);
+        auto* second = new QHBoxLayout();
+        second->setContentsMargins(0, 0, 0, 0);
+        second->addWidget(m_pCumulativeBox);
+        second->addStretch(1);
+        contentLayout()->insertLayout(0, second);
+    }
     contentLayout()->insertLayout(0, row);
 
     m_pHistogramLabel = new _QLabel();
-    m_pHistogramLabel->setFixedSize(270, 160);
+    m_pHistogramLabel->setFixedSize(kHistogramDockPlotWidth, 160);
     connect(m_pHistogramLabel, &_QLabel::clicked, this, &HDRHistogramDockWidget::labelClicked);
     contentLayout()->addWidget(m_pHistogramLabel);
 

@@ -330,6 +330,9 @@ void HDRPositionPicker::setMode(int mode)
         break;
     case eSpline:
         m_pControls->setCurrentIndex(1);
+        // As wide as the longest curve name in the user's language.
+        if (auto* combo = qobject_cast<QComboBox*>(m_pControls->widget(1)))
+            m_pControls->setMaximumWidth(std::max(120, combo->sizeHint().width()));
         break;
     case eColour:
     {

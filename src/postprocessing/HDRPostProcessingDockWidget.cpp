@@ -21,6 +21,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -163,6 +164,9 @@ void HDRPostProcessingDockWidget::fitColumnToTexts()
         return true;
     };
     int missing = 0;
+    const int edge = content()->layout() != nullptr
+                         ? content()->width() - content()->layout()->contentsMargins().right()
+                         : content()->width();
     for (QWidget* top : {content(), titleBarWidget()})
     {
         if (top == nullptr || !top->isVisible()) continue;
@@ -176,8 +180,14 @@ void HDRPostProcessingDockWidget::fitColumnToTexts()
             else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
                 showsText = !button->text().trimmed().isEmpty();
             else
-                showsText = qobject_cast<const QAbstractSpinBox*>(w) != nullptr;
-            if (!showsText || !growsWithColumn(w, top)) continue;
+                showsText = qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+                            qobject_cast<const QComboBox*>(w) != nullptr;
+            if (!showsText) continue;
+            // A row wider than the column (a page as wide as its widest row) pushes its last
+            // controls past the column's edge.
+            if (top == content())
+                missing = std::max(missing, w->mapTo(top, QPoint(w->width(), 0)).x() - edge);
+            if (!growsWithColumn(w, top)) continue;
             missing = std::max(missing, w->sizeHint().width() - w->width());
         }
     }

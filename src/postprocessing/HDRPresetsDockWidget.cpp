@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,6 +94,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 
     m_pTopWidget = createTopWidget();
     contentLayout()->addWidget(m_pTopWidget);
+    m_pTopWidget->installEventFilter(this);
 
     m_pTilesArea = new QScrollArea(this);
     contentLayout()->addWidget(m_pTilesArea);
@@ -532,20 +534,37 @@ void HDRPresetsDockWidget::resizeEvent(QResizeEvent* e)
     layoutPresetGroupBoxes();
 }
 
-void HDRPresetsDockWidget::showEvent(QShowEvent* e)
+void HDRPresetsDockWidget::fitColumnToTop()
 {
     // The design's column of 254 pixels (with the top's margins 258), wider where the user's
-    // font and language need it.
-    const int column = std::max(282, m_pTopWidget->sizeHint().width() - 258 + 282);
+    // font and language need it. The top rows take their final size only once the style sheet
+    // has polished their buttons, which may be after the dock is first shown.
+    const int top = std::max(m_pTopWidget->sizeHint().width(), m_pTopWidget->width());
+    const int column = std::max(282, top - 258 + 282);
     if (isFloating())
     {
+        if (minimumWidth() == column && maximumWidth() == 16777215) return;
         setMinimumWidth(column);
         setMaximumWidth(16777215);
     }
     else
+    {
+        if (minimumWidth() == column && maximumWidth() == column) return;
         setFixedWidth(column);
+    }
     content()->adjustSize();
+}
+
+void HDRPresetsDockWidget::showEvent(QShowEvent* e)
+{
+    fitColumnToTop();
     HDRDockWidget::showEvent(e);
+}
+
+bool HDRPresetsDockWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pTopWidget && e->type() == QEvent::Resize) fitColumnToTop();
+    return HDRDockWidget::eventFilter(watched, e);
 }
 
 // ---- Selection ----

@@ -86,6 +86,8 @@ public:
     void EnableFilterButtons();
     int checkPresetFile(const QString& path) const;
     void layoutPresetGroupBoxes();
+    // The dock's width follows its top rows (their texts in the user's language and font).
+    void fitColumnToTop();
 
     GUI::CLineEdit* searchEdit() const { return m_pSearchEdit; }
     GUI::CComboBox* tagComboBox() const { return m_pTagComboBox; }
@@ -134,6 +136,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void infoText(QString& text) override;
 
 private slots:

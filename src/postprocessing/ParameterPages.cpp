@@ -173,7 +173,9 @@ void HDRPostProcessingDockWidget::buildParameterPage(int index)
             fillBlendModeComboBox(combo);
             combo->setToolTip(DockToolTip(escaped(c->strTooltip)));
             combo->setMaxVisibleItems(BLEND_MODE_COUNT + 15);
-            combo->setFixedWidth(126);
+            // At least the design's 126 pixels, wider where a mode's name needs it.
+            combo->setMinimumWidth(126);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
             row->addWidget(combo);
             auto* label = new QLabel(tr("Deckkraft"), page);

@@ -364,29 +364,48 @@ TEST(Projects, UndoPointsTimelineAndTakingThemBack)
     MP_UI_SetProjectChanged(1);
 }
 
+// A photograph with four undo points, each of another preset, its window shown and
+// active for the keys.
+struct SFourUndoPoints
+{
+    SOpenPhoto photo;
+    int chosen[4] = {};
+
+    SFourUndoPoints()
+    {
+        HDRMainWindow& window = *photo.window;
+        for (int i = 0; i < 4; ++i)
+        {
+            photo.choosePreset(i);
+            chosen[i] = chosenPreset();
+            window.setUndoAct->trigger();
+        }
+        window.show();
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+    }
+    // Four points of four presets, and the keys reach the window.
+    bool ready() const
+    {
+        const HDRMainWindow& window = *photo.window;
+        if (window.m_pTimelineDock == nullptr || window.m_pTimelineDock->entryCount() != 4 ||
+            window.undoLevel() != 3 || !window.isActiveWindow())
+            return false;
+        for (int i = 1; i < 4; ++i)
+            if (chosen[i] == chosen[i - 1]) return false;
+        return true;
+    }
+};
+
 // A point older than the one shown is deleted in the timeline: the later points move down
 // by one, and the keys still go from the shown point to its neighbours.
 TEST(Projects, DeletingAnOlderPointKeepsTheKeysOnTheShownPoint)
 {
-    SOpenPhoto f;
-    HDRMainWindow& window = *f.window;
+    SFourUndoPoints points;
+    ASSERT_TRUE(points.ready());
+    HDRMainWindow& window = *points.photo.window;
     HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
-    ASSERT_NE(timeline, nullptr);
-    int chosen[4] = {};
-    for (int i = 0; i < 4; ++i)
-    {
-        f.choosePreset(i);
-        chosen[i] = chosenPreset();
-        window.setUndoAct->trigger();
-    }
-    ASSERT_EQ(window.undoLevel(), 3);
-    ASSERT_EQ(timeline->entryCount(), 4);
-    for (int i = 1; i < 4; ++i)
-        ASSERT_NE(chosen[i], chosen[i - 1]);
-
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int* chosen = points.chosen;
     const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers)
     { QTest::keyClick(&window, k, modifiers); };
     // Back to the third point; the first goes with its delete button in the timeline.
@@ -421,6 +440,59 @@ TEST(Projects, DeletingAnOlderPointKeepsTheKeysOnTheShownPoint)
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(chosenPreset(), chosen[2]);
     EXPECT_EQ(window.undoLevel(), 2);
+    window.hide();
+}
+
+// The shown point itself is deleted: the state shown lies between its neighbours, so
+// forward reaches the point that followed it and back the one before it; deleting the
+// newest point while it is shown leaves back on the point before it.
+TEST(Projects, DeletingTheShownPointLeavesTheKeysOnItsNeighbours)
+{
+    SFourUndoPoints points;
+    ASSERT_TRUE(points.ready());
+    HDRMainWindow& window = *points.photo.window;
+    HDRTimelineDockWidget* timeline = window.m_pTimelineDock;
+    const int* chosen = points.chosen;
+    const auto key = [&window](Qt::Key k, Qt::KeyboardModifiers modifiers)
+    { QTest::keyClick(&window, k, modifiers); };
+    const auto deletePoint = [&](int level)
+    {
+        QString question;
+        AnswerNextMessageBox(question, [](HDRMessageBox* box) { box->yesButton()->click(); });
+        timeline->deleteButtons()[level]->click();
+        EXPECT_FALSE(question.isEmpty());
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
+    // Back to the second point, which then goes.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(chosenPreset(), chosen[1]);
+    deletePoint(1);
+    ASSERT_EQ(timeline->entryCount(), 3);
+    EXPECT_TRUE(window.redoUndoAct->isEnabled());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[2]);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[0]);
+
+    // Again, now going back first.
+    key(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(chosenPreset(), chosen[2]);
+    deletePoint(1);
+    ASSERT_EQ(timeline->entryCount(), 2);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[0]);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[3]);
+    EXPECT_FALSE(window.redoUndoAct->isEnabled());
+
+    // The newest point, shown, goes: back is the point before it, forward has nothing.
+    deletePoint(1);
+    ASSERT_EQ(timeline->entryCount(), 1);
+    EXPECT_FALSE(window.redoUndoAct->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(chosenPreset(), chosen[0]);
     window.hide();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -152,7 +154,13 @@ QString cutText(const QWidget* w)
             combo->style()
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                 .width();
-        if (fitTextWidth(combo->fontMetrics(), combo->currentText()) > room) return combo->currentText();
+        // Any entry the user may choose is shown in the box afterwards.
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            const QString item = combo->itemText(i);
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            if (fitTextWidth(combo->fontMetrics(), item) + icon > room) return item;
+        }
         return {};
     }
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
@@ -260,6 +268,26 @@ bool fitShownIn(const QWidget* w, const QWidget* top)
     return !w->visibleRegion().isEmpty();
 }
 
+// Where a control with a text sticks out sideways past the edge of a parent that clips it
+// (a dock narrower than its row of buttons): the part past the edge is never seen. Inside
+// a scroll area that scrolls sideways the user reaches it.
+bool fitCutByParent(const QWidget* w)
+{
+    if (fitTextArea(w, w->window()).isEmpty() && qobject_cast<const QComboBox*>(w) == nullptr &&
+        qobject_cast<const QAbstractSpinBox*>(w) == nullptr)
+        return false;
+    QRect shown = w->rect();
+    for (const QWidget* child = w; child->parentWidget() != nullptr && !child->isWindow();
+         child = child->parentWidget())
+    {
+        const QWidget* parent = child->parentWidget();
+        if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
+            if (parent == scroll->viewport() && scroll->horizontalScrollBar()->isVisible()) return false;
+        shown = shown.intersected(QRect(w->mapFrom(parent, QPoint(0, 0)), parent->size()));
+    }
+    return shown.width() < w->width() - 1;
+}
+
 QStringList cutTexts(const QWidget* top)
 {
     QStringList cut;
@@ -270,6 +298,9 @@ QStringList cutTexts(const QWidget* top)
         const QString text = cutText(w);
         if (!text.isEmpty())
             cut << QString("%1 \"%2\" (%3 px wide)").arg(w->metaObject()->className(), text).arg(w->width());
+        else if (fitCutByParent(w))
+            cut << QString("%1 \"%2\" (past its parent's edge)")
+                       .arg(w->metaObject()->className(), w->property("text").toString());
         if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
             for (const QString& row : cutItemTexts(view))
                 cut << QString("%1 %2").arg(w->metaObject()->className(), row);
