@@ -27,6 +27,7 @@
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/SafeFile.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/detail/MP_DetailKernels.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -53,6 +55,40 @@ struct StackQuestionText
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 };
 constexpr int kStackStage = 1;
+
+std::function<void()>& stackingFrameBlockHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Runs `work` on a thread of its own while the GUI thread goes on drawing and taking
+// input (the progress window's stop button) until it is done. Slots that run meanwhile
+// start no second engine operation. Off the GUI thread the work runs in place.
+void stackingBesideTheGuiThread(const std::function<void()>& work)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread())
+    {
+        work();
+        return;
+    }
+    bool done = false;
+    QObject context;
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [&work]
+        {
+            CBandTaskGroup group;
+            work();
+        }));
+    QObject::connect(
+        worker.get(), &QThread::finished, &context, [&done] { done = true; }, Qt::QueuedConnection);
+    const CEngineOperationGuard guard;
+    worker->start();
+    while (!done)
+        progressProcessEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    worker->wait();
+}
 constexpr int kSaveStage = 4;
 const char* const kStackFormatKey = "lastSavedStackFormat";
 const char* const kStackSeparator = "----------------------------------------------------\n";
@@ -401,6 +437,11 @@ void CStackingRun::run()
     frameLoop();
 }
 
+void CStackingRun::setFrameBlockHook(std::function<void()> hook)
+{
+    stackingFrameBlockHook() = std::move(hook);
+}
+
 void CStackingRun::frameLoop()
 {
     SStackResult result;
@@ -408,16 +449,26 @@ void CStackingRun::frameLoop()
     {
         const std::unique_ptr<CProgressScope> progress =
             OpenSaveHost().openProgress(1, m_host.progressDelay());
+        progress->offerStop([this] { requestStop(); });
         progressRegisterStage(kStackStage, 0);
         m_strTitle = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
         progressSetTitle(m_strTitle);
         progressSendValue(kStackStage, 0.0f);
         m_pStacker = std::make_unique<CStacker>(eRejection, m_host.temporaryRoot());
+        stackingBesideTheGuiThread([&] { combined = combineFrames(result); });
+    }
+    finishRun(result, combined);
+}
 
+bool CStackingRun::combineFrames(SStackResult& result)
+{
+    {
         for (int i = 0; i < iCount; ++i)
         {
             if (i % iWorkers == 0)
             {
+                if (const std::function<void()>& hook = stackingFrameBlockHook()) hook();
+                if (m_bStopRequested) break;
                 const int end = std::min(i + iWorkers, iCount);
                 progressSetTitle(m_strTitle + QString::asprintf(" - %d/%d", i, iCount));
                 progressSendValue(kStackStage, float(i) / float(iCount) * fProgressSpan);
@@ -432,6 +483,7 @@ void CStackingRun::frameLoop()
             progressSendValue(kStackStage, float(i + 1) / float(iCount) * fProgressSpan);
         }
         freeFrames();
+        if (m_bStopRequested) return false;
 
         if (outliersInUse())
         {
@@ -439,7 +491,7 @@ void CStackingRun::frameLoop()
             progressSendValue(kStackStage, fProgressSpan);
         }
         const double clipStart = MP_TimerStart();
-        combined = m_pStacker->finish(result);
+        const bool combined = m_pStacker->finish(result);
         m_pTimes->clipping += MP_TimerElapsedMs(clipStart);
         for (const QString& line : result.errors)
             error(line);
@@ -453,8 +505,12 @@ void CStackingRun::frameLoop()
         }
         if (!combined) error(CMainWindowText::tr("Es konnte kein Bild gestapelt werden."));
         progressSendValue(kStackStage, fProgressSpan + fProgressTail);
+        return combined;
     }
+}
 
+void CStackingRun::finishRun(const SStackResult& result, bool combined)
+{
     for (std::uint8_t** map : {&pRefMapNormalised, &pRefMap, &pMapScratch, &pFrameMap})
     {
         MP_Free(*map);
@@ -487,8 +543,13 @@ void CStackingRun::frameLoop()
     if (combined) saveResult(result);
     m_pStacker.reset();
     restoreSettings();
-    StackInformation(m_host.dialogParent(), CMainWindowText::tr("Stacking abgeschlossen"),
-                     CMainWindowText::tr("Der Stacking Vorgang ist abgeschlossen."));
+    if (m_bStopRequested)
+        StackInformation(
+            m_host.dialogParent(), CMainWindowText::tr("Stacking angehalten"),
+            CMainWindowText::tr("Der Stacking Vorgang wurde angehalten, es wurde nichts gespeichert."));
+    else
+        StackInformation(m_host.dialogParent(), CMainWindowText::tr("Stacking abgeschlossen"),
+                         CMainWindowText::tr("Der Stacking Vorgang ist abgeschlossen."));
 }
 
 bool CStackingRun::outliersInUse() const

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,7 +98,14 @@ public:
     CStackingRun& operator=(const CStackingRun&) = delete;
 
     // The whole tool: questions, files, plan, frames, combination, save, completion box.
+    // The frames are loaded, prepared and combined beside the GUI thread, which keeps
+    // drawing the progress window and takes its stop button.
     void run();
+    // Stops the run at the next block of frames: nothing is combined or saved. Any thread.
+    void requestStop() { m_bStopRequested = true; }
+    bool stopRequested() const { return m_bStopRequested; }
+    // Called on the worker before each block of frames (tests hold the run there).
+    static void setFrameBlockHook(std::function<void()> hook);
 
     // The steps of the frame loop, public for the tests.
     void stackLoadBlock(int first, int end);
@@ -144,6 +153,9 @@ private:
     bool chooseFiles();
     bool planStorage();
     void frameLoop();
+    // The frames read, prepared and added, then combined; false when nothing was.
+    bool combineFrames(SStackResult& result);
+    void finishRun(const SStackResult& result, bool combined);
     bool outliersInUse() const;
     void addBlockToStack(int first, int end);
     void matchLuminance(int j, const QString& name);
@@ -164,6 +176,7 @@ private:
     bool m_bSettingsChanged = false;
     double m_dRunStart = 0.0;
     QString m_strTitle;
+    std::atomic<bool> m_bStopRequested{false};
 };
 
 // The main-window tool: refuses in filter plug-in mode, closes a loaded project first

@@ -5,12 +5,14 @@
 
 #include "gui/GUI_Dialogs.h"
 #include "gui/HDRProgressThread.h"
+#include "gui/HDRProgressWindow.h"
 
 #include "engine/MP_Progress.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace
@@ -33,6 +35,14 @@ class CWindowProgress : public CProgressScope
 {
 public:
     CWindowProgress(int stages, int delayMs) : m_thread(stages, delayMs) {}
+
+    void offerStop(std::function<void()> onStop) override
+    {
+        HDRProgressWindow* window = m_thread.window();
+        if (window == nullptr) return;
+        QPushButton* stop = window->enableCancel(false);
+        QObject::connect(stop, &QPushButton::clicked, stop, [onStop = std::move(onStop)] { onStop(); });
+    }
 
 private:
     HDRProgressThread m_thread;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ResultSaving
@@ -22,6 +23,9 @@ class CProgressScope
 {
 public:
     virtual ~CProgressScope() = default;
+    // Offers a stop button in the progress window; `onStop` runs on the GUI thread when it
+    // is pressed. Without a progress window nothing is offered.
+    virtual void offerStop(std::function<void()> /*onStop*/) {}
 };
 
 class IOpenSaveHost

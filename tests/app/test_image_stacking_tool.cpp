@@ -7,6 +7,8 @@
 #include "../project/ProjectTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "ModalWatchdog.h"
+#include "WorkerGate.h"
+#include "gui/HDRProgressWindow.h"
 
 #include "app/HDRMainWindow.h"
 #include "app/HDROptionsWindow.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +38,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -594,5 +598,73 @@ TEST(ImageStackingTool, TheRealQuestionBoxesLeadThroughARun)
     EXPECT_EQ(seen, (QStringList{"Bildsequenz stapeln", "Bildausrichtungs-Modus", "Auflösung erhöhen",
                                  "Störungen entfernen", "Der Stacking Vorgang ist abgeschlossen."}));
     EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(watchdog.Fired());
+}
+
+// The frames are stacked beside the GUI thread: while the run is held at its second frame,
+// the progress window takes a key press on its stop button, and the run stops there. No
+// result is written or opened, the completion box says it was stopped, and the next run
+// goes through as usual.
+TEST(ImageStackingTool, TheStopButtonTakesAKeyWhileTheFramesAreStacked)
+{
+    MainWindowTest::CPrivateHome home;
+    MainWindowTest::cleanStart();
+    test_support::CModalWatchdog watchdog(300);
+    QTemporaryDir dir;
+    QStringList frames;
+    for (int i = 0; i < 4; ++i)
+    {
+        frames.append(dir.filePath(QString::asprintf("g%d.tif", i + 1)));
+        stackToolWrite(frames.last(), 160, 120, [i](int x, int y) { return stackToolScene(x + i, y); });
+    }
+    HDRMainWindow window(0, QString(), QString());
+    stackToolShow(window);
+    CStackToolAnswers answers;
+    answers.m_files = frames;
+    answers.m_answers = {3, 1, 0, 0}; // light frames, shift first, original size, no outlier method
+    answers.m_savePath = dir.filePath("held.tiff");
+
+    test_support::CWorkerGate gate;
+    gate.Set(false, 1); // the first block of frames goes by, the second waits
+    QElapsedTimer held;
+    held.start();
+    std::atomic<bool> stopPressed{false};
+    ImageStacking::CStackingRun::setFrameBlockHook(
+        [&] { gate.Pass([&] { return stopPressed.load() || held.elapsed() > 60000; }); });
+    bool pressed = false;
+    const auto stopButton = []() -> QPushButton*
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<HDRProgressWindow*>(top);
+                progress != nullptr && progress->isVisible() && progress->cancelButton()->isVisible() &&
+                progress->cancelButton()->isEnabled())
+                return progress->cancelButton();
+        return nullptr;
+    };
+    test_support::WhenReady([&] { return gate.Reached() >= 2 && stopButton() != nullptr; },
+                            [&]
+                            {
+                                QPushButton* stop = stopButton();
+                                QObject::connect(stop, &QPushButton::clicked, [&] { stopPressed = true; });
+                                stop->setFocus();
+                                QTest::keyClick(stop, Qt::Key_Space);
+                                pressed = stopPressed && gate.Reached() == 2;
+                            });
+    stackToolAction(window)->trigger();
+    ImageStacking::CStackingRun::setFrameBlockHook({});
+
+    EXPECT_TRUE(pressed) << "the stop button did not take the key while the run was held";
+    EXPECT_EQ(gate.Reached(), 2) << "the run went on past the block it was stopped at";
+    EXPECT_FALSE(QFile::exists(answers.m_savePath));
+    EXPECT_EQ(answers.m_captions, QStringList{"LIGHTframes auswählen"}) << "no save dialog after a stop";
+    EXPECT_EQ(answers.m_messages, QStringList{"Stacking angehalten"});
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+
+    // The next run is not stopped.
+    answers.m_answers = {3, 1, 0, 0};
+    answers.m_messages.clear();
+    stackToolAction(window)->trigger();
+    EXPECT_TRUE(QFile::exists(answers.m_savePath));
+    EXPECT_EQ(answers.m_messages, QStringList{"Stacking abgeschlossen"});
     EXPECT_FALSE(watchdog.Fired());
 }

@@ -5978,6 +5978,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <translation>Der Stacking Vorgang ist abgeschlossen.</translation>
     </message>
     <message>
+        <source>Stacking angehalten</source>
+        <translation>Stacking angehalten</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang wurde angehalten, es wurde nichts gespeichert.</source>
+        <translation>Der Stacking Vorgang wurde angehalten, es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
         <translation>hat eine andere Bildgröße und wird nicht gestapelt.</translation>
     </message>

@@ -5978,6 +5978,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <translation>The stacking process has finished.</translation>
     </message>
     <message>
+        <source>Stacking angehalten</source>
+        <translation>Stacking stopped</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang wurde angehalten, es wurde nichts gespeichert.</source>
+        <translation>The stacking was stopped; nothing was saved.</translation>
+    </message>
+    <message>
         <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
         <translation>has a different image size and is not stacked.</translation>
     </message>

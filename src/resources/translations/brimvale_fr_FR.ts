@@ -5979,6 +5979,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <translation>L&apos;empilement est terminé.</translation>
     </message>
     <message>
+        <source>Stacking angehalten</source>
+        <translation>Empilement interrompu</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang wurde angehalten, es wurde nichts gespeichert.</source>
+        <translation>L’empilement a été interrompu ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
         <source>hat eine andere Bildgröße und wird nicht gestapelt.</source>
         <translation>a une autre taille d&apos;image et n&apos;est pas empilée.</translation>
     </message>
