@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 CStencilLabel::CStencilLabel(CStencilPainter* painter) : GUI::CBaseLabel(painter), m_pPainter(painter)
 {
@@ -134,14 +135,24 @@ void CStencilLabel::mousePressEvent(QMouseEvent* e)
             emit SigSetNewStencil(false);
             if (CanEdit() && left)
             {
-                const int index = m_List.Add(m_pPainter->Template(), m_MouseImage.x(), m_MouseImage.y(),
-                                             m_pPainter->Image(), m_pPainter->Quality());
-                if (index < CStencilList::MAX_STENCILS)
-                {
-                    emit SigCreatePixmap();
-                    HoverAndDrag(false);
-                    PressSlot(index, true);
-                }
+                // The new stencil's source is searched like any other, on a large picture
+                // beside the window; it is taken in hand once it is placed, while the button
+                // is still down.
+                const SStencil templ = m_pPainter->Template();
+                const double x = m_MouseImage.x(), y = m_MouseImage.y();
+                const SStencilImage image = m_pPainter->Image();
+                const int quality = m_pPainter->Quality();
+                auto placed = std::make_shared<int>(CStencilList::MAX_STENCILS);
+                m_bPressing = true;
+                m_pPainter->RunSearch([=](CStencilList& list)
+                                      { *placed = list.Add(templ, x, y, image, quality); },
+                                      [this, placed]
+                                      {
+                                          if (*placed >= CStencilList::MAX_STENCILS) return;
+                                          emit SigCreatePixmap();
+                                          HoverAndDrag(false);
+                                          if (m_bPressing) PressSlot(*placed, true);
+                                      });
             }
         }
         else if (m_List.HoveredIndex() == CStencilList::NONE)
@@ -176,6 +187,7 @@ bool CStencilLabel::CanEdit() const
 
 void CStencilLabel::mouseReleaseEvent(QMouseEvent* e)
 {
+    m_bPressing = false;
     StorePositions(e->position());
     if (!m_bPanning)
     {

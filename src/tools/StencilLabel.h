@@ -72,6 +72,8 @@ private:
     CStencilList m_List;
     CStencilViewGeometry m_View;
     bool m_bPanning = false;
+    // The left button is down since a press in the view.
+    bool m_bPressing = false;
     bool m_bMouseInside = false;
     QPointF m_Mouse;         // relative to the contents
     QPointF m_MousePrevious; // while panning

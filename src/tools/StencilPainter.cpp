@@ -567,14 +567,16 @@ void CStencilPainter::SetBackgroundSearchPixels(qint64 pixels)
     g_stencilBackgroundPixels = pixels;
 }
 
-void CStencilPainter::RunSearch(const std::function<void(CStencilList&)>& search)
+void CStencilPainter::RunSearch(const std::function<void(CStencilList&)>& search, std::function<void()> done)
 {
     if (IsRecalculating()) return; // editing waits for the running search
     if (!m_Image.valid() || qint64(m_Image.iWidth) * m_Image.iHeight < g_stencilBackgroundPixels)
     {
         search(List());
+        if (done) done();
         return;
     }
+    m_searchDone = std::move(done);
     StartSearch(1, [search](CStencilList& list, int) { search(list); });
 }
 
@@ -624,13 +626,17 @@ void CStencilPainter::OnRecalcFinished()
     m_pRecalcThread = nullptr;
     // A stopped run leaves the list as it was; a whole one gives the same list as the
     // searches made one after the other on the list itself.
-    if (!m_bRecalcStop.load() && m_pRecalcList) List() = *m_pRecalcList;
+    const bool whole = !m_bRecalcStop.load() && m_pRecalcList;
+    if (whole) List() = *m_pRecalcList;
     m_pRecalcList.reset();
     m_bRecalcStop.store(false);
+    const std::function<void()> done = std::move(m_searchDone);
+    m_searchDone = nullptr;
     m_pRecalcProgress->hide();
     m_pRecalcAllButton->setIcon(GUI::ThemeIcon("StencilRecalcAll"));
     m_pRecalcAllButton->setToolTip(WrapToolTip(tr("tooltip Stencil Window Recalc All")));
     m_bPixmapsStale = true;
+    if (whole && done) done();
     Refresh();
 }
 

@@ -110,9 +110,10 @@ public:
     // the list takes the copy when every search has run. Meanwhile the stencils cannot be
     // edited (the engine searches one stencil at a time), the button stops the run and the
     // list stays as it was. The pictures wait for the end. The searches of one stencil
-    // (resize, best match, move, a released drag) run so from a megapixel on
-    // (SetBackgroundSearchPixels); below it they run at once on the list itself.
-    void RunSearch(const std::function<void(CStencilList&)>& search);
+    // (placing a new one, resize, best match, move, a released drag) run so from a
+    // megapixel on (SetBackgroundSearchPixels); below it they run at once on the list
+    // itself. `done` follows on the GUI thread once the list holds the search's result.
+    void RunSearch(const std::function<void(CStencilList&)>& search, std::function<void()> done = {});
     static void SetBackgroundSearchPixels(qint64 pixels);
     bool IsRecalculating() const { return m_pRecalcThread != nullptr; }
     // Stops a run and waits for its worker (nothing is taken over).
@@ -208,5 +209,7 @@ private:
     QThread* m_pRecalcThread = nullptr;
     std::unique_ptr<CStencilList> m_pRecalcList;
     std::atomic<bool> m_bRecalcStop{false};
+    // What follows a search on the worker once its list is the window's (not after a stop).
+    std::function<void()> m_searchDone;
     std::atomic<int> m_iRecalcDone{0};
 };

@@ -391,6 +391,60 @@ TEST(StencilPainterWindow, TheSearchOfOneStencilRunsBesideTheWindowFromTheSizeOn
     g_stencilGate.Set(true);
 }
 
+// A stencil placed with a click on a large picture: its source is searched beside the
+// window, which zooms meanwhile; once placed it is the stencil the list would have had
+// from the search on the list itself.
+TEST(StencilPainterWindow, PlacingAStencilSearchesItsSourceBesideTheWindow)
+{
+    const std::vector<std::uint16_t> rgb = StencilTestPhotograph();
+    CStencilPainter painter(nullptr);
+    const SStencilImage image{rgb.data(), kStencilShotWidth, kStencilShotHeight};
+    CStencilPainter::SetRecalcStepHook(&StencilGateStep);
+    CStencilPainter::SetBackgroundSearchPixels(0); // the test's picture counts as large
+    SStencil placed;
+    CStencilList expected;
+    RunStencilPainter(painter, rgb,
+                      [&]
+                      {
+                          CStencilLabel* view = painter.View();
+                          StencilEnter(&painter);
+                          StencilEnter(view);
+                          ASSERT_TRUE(view->CanEdit());
+                          painter.NewStencilButton()->click();
+                          const QPointF spot = view->View().ToScreen((kSpotX + 0.5) / kStencilShotWidth,
+                                                                     (kSpotY + 0.5) / kStencilShotHeight);
+                          g_stencilGate.Set(false);
+                          StencilMouse(view, QEvent::MouseMove, spot, Qt::NoButton, Qt::NoButton);
+                          StencilMouse(view, QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::LeftButton);
+                          ASSERT_TRUE(test_support::WaitUntil([] { return g_stencilGate.Reached() == 1; }));
+                          ASSERT_TRUE(painter.IsRecalculating());
+                          EXPECT_EQ(painter.getStencilCount(), 0) << "the list waits for the search";
+                          const double zoom = view->View().zoom;
+                          const QPoint centre = view->rect().center();
+                          QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                          QApplication::sendEvent(view, &wheel);
+                          EXPECT_NE(view->View().zoom, zoom);
+                          StencilMouse(view, QEvent::MouseButtonRelease, spot, Qt::LeftButton, Qt::NoButton);
+                          g_stencilGate.Set(true);
+                          ASSERT_TRUE(test_support::WaitUntil([&] { return !painter.IsRecalculating(); }));
+                          ASSERT_EQ(painter.getStencilCount(), 1);
+                          placed = *painter.getStencil(0);
+                          expected.Add(painter.Template(), placed.dDstX, placed.dDstY, image,
+                                       painter.Quality());
+                          painter.FinishButton()->click();
+                      });
+    CStencilPainter::SetBackgroundSearchPixels(1000000);
+    CStencilPainter::SetRecalcStepHook(nullptr);
+    g_stencilGate.Set(true);
+    ASSERT_EQ(expected.getStencilCount(), 1u);
+    EXPECT_NEAR(placed.dDstX * kStencilShotWidth, kSpotX, 1.0);
+    EXPECT_NEAR(placed.dDstY * kStencilShotHeight, kSpotY, 1.0);
+    EXPECT_TRUE(placed.bFindBestMatch);
+    EXPECT_EQ(placed.dSrcX, expected.getStencil(0).dSrcX);
+    EXPECT_EQ(placed.dSrcY, expected.getStencil(0).dSrcY);
+}
+
 TEST(StencilPainterWindow, StencilsRoundTripThroughGetAndSet)
 {
     CStencilPainter first(nullptr), second(nullptr);
