@@ -618,7 +618,7 @@ TEST_F(LookKernels, RecordingHookSeesEveryTabledStep)
         const std::size_t shares = indian ? 3 : c.steps.size();
         ASSERT_EQ(g_recipeCalls.size(), c.steps.size());
         float in[kStyleInputCount];
-        MP_styleInputs(MP_findStyleRecipe(c.kernel), *before, in);
+        MP_styleInputs(c.kernel, *before, in);
         auto expected = std::make_unique<MP_Params>(*before);
         int advanced = indian ? 1 : 0;
         for (std::size_t i = 0; i < c.steps.size(); ++i)
