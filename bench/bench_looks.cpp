@@ -14,7 +14,11 @@
 
 namespace
 {
+using bench::Control;
 using bench::FlatCurve;
+using CLookAging = MP_Controls::Aging;
+using CLookDurede = MP_Controls::StyleDurede;
+using CLookHighKey = MP_Controls::StyleHighKey;
 
 const bench::SKernelSetting kKernels[] = {
     BENCH_PREVIEW_ROWS(MP_Kernel::Polygonize, "Polygonize 200 cells, outlines, wax",
@@ -28,14 +32,17 @@ const bench::SKernelSetting kKernels[] = {
                        (p.p[0][0] = 1.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.2f,
                         p.p[4][0] = 0.5f, p.p[4][1] = 0.5f, p.p[5][1] = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::Aging, "Aging",
-                       (p.p[0][0] = 0.7f, p.p[1][0] = 0.4f, p.p[2][2] = 0.8f, p.p[2][3] = 0.6f,
-                        p.p[2][4] = 0.3f, p.p[3][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(
-        MP_Kernel::StyleDurede, "StyleDurede",
-        (p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][1] = 100.0f)),
+                       (Control(p, CLookAging::age) = 0.7f, Control(p, CLookAging::grain) = 0.4f,
+                        Control(p, CLookAging::toning) = 0.8f, Control(p, CLookAging::toning, 1) = 0.6f,
+                        Control(p, CLookAging::toning, 2) = 0.3f, Control(p, CLookAging::layer, 1) = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::StyleDurede, "StyleDurede",
+                       (Control(p, CLookDurede::strength) = 0.6f, Control(p, CLookDurede::dynamics) = 0.5f,
+                        Control(p, CLookDurede::details) = 0.4f, Control(p, CLookDurede::colour) = 0.3f,
+                        Control(p, CLookDurede::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::StyleHighKey, "StyleHighKey",
-                       (p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f,
-                        p.p[4][0] = 0.2f, p.p[5][1] = 100.0f)),
+                       (Control(p, CLookHighKey::strength) = 0.6f, Control(p, CLookHighKey::details) = 0.4f,
+                        Control(p, CLookHighKey::colour) = 0.5f, Control(p, CLookHighKey::softness) = 0.3f,
+                        Control(p, CLookHighKey::tint) = 0.2f, Control(p, CLookHighKey::layer, 1) = 100.0f)),
 };
 
 // Arguments: kernel row, band threads (0 = all).

@@ -15,45 +15,75 @@
 
 namespace
 {
+using bench::Control;
 using bench::FlatCurve;
+using CWax = MP_Controls::WaxPaint;
+using CPlastics = MP_Controls::Plastics;
+using COil = MP_Controls::Oilpaint;
+using CComic = MP_Controls::ComicPaint;
+using CPencil = MP_Controls::PencilPaint;
+using CLight = MP_Controls::LightPaint;
+using CPainting = MP_Controls::Painting;
+using COelbild = MP_Controls::Oelbild;
+using CHatching = MP_Controls::Hatching;
+using CChalk = MP_Controls::ChalkPaint;
+using CBrush = MP_Controls::Paintbrush;
+using CAqua = MP_Controls::AquaPaintbrush;
 
 const bench::SKernelSetting kKernels[] = {
     BENCH_PREVIEW_ROWS(MP_Kernel::Warp, "Warp benchmark window",
                        (p.p[0][0] = 0.4f, p.p[1][0] = 0.9f, p.p[2][0] = 0.5f, p.p[2][1] = 0.85f,
                         FlatCurve(p, 3), p.p[4][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(
-        MP_Kernel::WaxPaint, "WaxPaint radius 25",
-        (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, p.p[3][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(
-        MP_Kernel::Plastics, "Plastics radius 25",
-        (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, p.p[3][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(MP_Kernel::Oilpaint, "Oilpaint radius 50", (p.p[0][0] = 0.1f, p.p[1][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(
-        MP_Kernel::ComicPaint, "ComicPaint radius 10",
-        (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[5][1] = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::WaxPaint, "WaxPaint radius 25",
+                       (Control(p, CWax::radius) = 0.5f, Control(p, CWax::hardness) = 0.5f,
+                        Control(p, CWax::light) = 0.3f, Control(p, CWax::light, 1) = 0.3f,
+                        Control(p, CWax::layer, 1) = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::Plastics, "Plastics radius 25",
+                       (Control(p, CPlastics::radius) = 0.5f, Control(p, CPlastics::gloss) = 0.5f,
+                        Control(p, CPlastics::light) = 0.3f, Control(p, CPlastics::light, 1) = 0.3f,
+                        Control(p, CPlastics::layer, 1) = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::Oilpaint, "Oilpaint radius 50",
+                       (Control(p, COil::radius) = 0.1f, Control(p, COil::layer, 1) = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::ComicPaint, "ComicPaint radius 10",
+                       (Control(p, CComic::radius) = 0.2f, Control(p, CComic::lines) = 0.5f,
+                        Control(p, CComic::solarisation) = 0.3f, Control(p, CComic::steps) = 0.5f,
+                        Control(p, CComic::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::PencilPaint, "PencilPaint",
-                       (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, FlatCurve(p, 2), p.p[3][1] = 100.0f)),
+                       (Control(p, CPencil::lines) = 0.5f, Control(p, CPencil::hardness) = 0.5f,
+                        FlatCurve(p, CPencil::masking.row), Control(p, CPencil::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::LightPaint, "LightPaint 5 glow steps",
-                       (p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f,
-                        p.p[4][0] = 0.6f, p.p[5][1] = 100.0f)),
+                       (Control(p, CLight::glow) = 0.5f, Control(p, CLight::threshold) = 0.2f,
+                        Control(p, CLight::colour) = 0.5f, Control(p, CLight::steps) = 0.5f,
+                        Control(p, CLight::image) = 0.6f, Control(p, CLight::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::Painting, "Painting region 0.5",
-                       (p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][1] = 100.0f)),
+                       (Control(p, CPainting::size) = 0.5f, Control(p, CPainting::tolerance) = 0.2f,
+                        Control(p, CPainting::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::Oelbild, "Oelbild region 0.5",
-                       (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = p.p[3][1] = 0.5f,
-                        p.p[4][1] = 100.0f)),
-    BENCH_PREVIEW_ROWS(
-        MP_Kernel::Hatching, "Hatching density 0.3",
-        (p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f, p.p[4][1] = 100.0f)),
+                       (Control(p, COelbild::radius) = 0.2f, Control(p, COelbild::size) = 0.5f,
+                        Control(p, COelbild::tolerance) = 0.3f,
+                        Control(p, COelbild::light) = Control(p, COelbild::light, 1) = 0.5f,
+                        Control(p, COelbild::layer, 1) = 100.0f)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::Hatching, "Hatching density 0.3",
+                       (Control(p, CHatching::density) = 0.3f, Control(p, CHatching::length) = 0.5f,
+                        Control(p, CHatching::slant) = 0.7f, Control(p, CHatching::strength) = 1.0f,
+                        Control(p, CHatching::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::ChalkPaint, "ChalkPaint",
-                       (p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f,
-                        p.p[4][0] = 0.2f, p.p[5][2] = 0.9f, p.p[5][3] = 0.85f, p.p[5][4] = 0.75f,
-                        p.p[6][1] = 100.0f)),
+                       (Control(p, CChalk::paper) = 0.0f, Control(p, CChalk::contrast) = 0.5f,
+                        Control(p, CChalk::size) = 0.5f, Control(p, CChalk::brightness) = 0.3f,
+                        Control(p, CChalk::image) = 0.2f, Control(p, CChalk::paperColour) = 0.9f,
+                        Control(p, CChalk::paperColour, 1) = 0.85f,
+                        Control(p, CChalk::paperColour, 2) = 0.75f, Control(p, CChalk::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::Paintbrush, "Paintbrush 33 passes with relief",
-                       (p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.85f,
-                        p.p[5][0] = 0.5f, p.p[6][0] = p.p[6][1] = 0.3f, p.p[7][1] = 100.0f)),
+                       (Control(p, CBrush::brush) = 0.2f, Control(p, CBrush::passes) = 0.3f,
+                        Control(p, CBrush::size) = 0.5f, Control(p, CBrush::cover) = 0.85f,
+                        Control(p, CBrush::relief) = 0.5f,
+                        Control(p, CBrush::light) = Control(p, CBrush::light, 1) = 0.3f,
+                        Control(p, CBrush::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::AquaPaintbrush, "AquaPaintbrush 9 passes",
-                       (p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 0.6f,
-                        p.p[4][0] = 0.5f, p.p[5][0] = 0.3f, p.p[7][1] = 100.0f)),
+                       (Control(p, CAqua::brush) = 0.3f, Control(p, CAqua::passes) = 0.4f,
+                        Control(p, CAqua::cover) = 0.7f, Control(p, CAqua::detail) = 0.6f,
+                        Control(p, CAqua::fallOff) = 0.5f, Control(p, CAqua::overlap) = 0.3f,
+                        Control(p, CAqua::layer, 1) = 100.0f)),
 };
 
 // Arguments: kernel row, band threads (0 = all).

@@ -3,6 +3,7 @@
 // noisy 12-megapixel JPEG and the switch between one band thread and all of them.
 
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelControls.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -186,6 +187,12 @@ inline void FlatCurve(MP_Params& p, int row)
         p.p[row][2 * k] = float(k) / 5.0f;
         p.p[row][2 * k + 1] = 1.0f;
     }
+}
+
+// A declared control of the block (column `offset` after its own).
+inline float& Control(MP_Params& p, const SKernelControl& control, int offset = 0)
+{
+    return MP_controlsOf(p).at(control, offset);
 }
 
 // A block at the program's start values with the kernel's controls, completed as the kernel

@@ -6,12 +6,11 @@
 namespace KernelControlsBacklog
 {
 inline const char* const kUndeclared =
-    "Oilpaint LightPaint ComicPaint PencilPaint ColorPencilPaint Posterize WaxPaint Oelbild "
-    "Paintbrush AquaPaintbrush ChalkPaint Plastics UnderWater ColorSolarize Mandelbrot C64 Halftone "
-    "Painting Bubble Kaleidoskop Pointilize Warp Border Ornament Cubify Aging Flags Motiv HWMotiv "
-    "BlackWhite Hatching AirBubbles SoapBubbles Popart Psycho Polygonize StyleIndianSummer "
-    "StyleButtercream StyleHolga StyleOrton StyleLomo StyleDurede StyleLithPrint StyleInfrared "
-    "StyleHighKey StyleLowKey FotoMosaik ThemeMosaik StyleCross OriginalBlend ColorIntensity "
+    "Posterize "
+    "UnderWater ColorSolarize Mandelbrot C64 Halftone "
+    "Bubble Kaleidoskop Pointilize Warp Border Ornament Cubify Flags Motiv HWMotiv "
+    "BlackWhite AirBubbles SoapBubbles Popart Psycho Polygonize "
+    "FotoMosaik ThemeMosaik OriginalBlend ColorIntensity "
     "ColorVibrance ColorMix ColorTemperature ColorTint ChannelSmooth ImageSmooth GaussSmooth "
     "GaussAura VeilingGlare LocalContrast MaskLocalContrast LocalContour ColorContrast BalanceChroma "
     "Sharpen SubSharpen HSL AdjustHSL HueShift HueExpose RGBTransform "

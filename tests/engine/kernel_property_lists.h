@@ -295,8 +295,7 @@ inline const SGroup kSplineRows[] = {
     {"2", "DirSharpen BleachBypass LocalContrast "
           "LocalContour ColorContrast BalanceChroma "
           "VeilingGlare SoftContrast SoftDetail SoftContour "
-          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
-          "PencilPaint ColorPencilPaint "},
+          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
     {"3", "Enhance BasicTools LuminanceContrast HSL "
           "Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
@@ -309,44 +308,42 @@ inline const SGroup kSplineRows[] = {
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
+          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
     {"3", "Sharpen Pointilize "
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
-          "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
-    {"4", "Aging "
-          "DirSharpen "
+          "ArtworkEnhance SinCity InvSinCity 3dsmooth 3dstereo "},
+    {"4", "DirSharpen "
           "HighlightProtect HighlightRecover "
           "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
           "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
           "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
-          "StyleOrton StyleInfrared ImageSmooth GaussAura "
-          "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
-          "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
+          "ImageSmooth GaussAura "
+          "Focus DirBlur HorBlur VerBlur "
+          "Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
           "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
-          "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
+          "HSL TiltColor "
+          "ChannelSmooth Warp TiltShift Reflection Cubify Rain "
           "Psycho "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
           "GradientSoften ChromaticZoom Kaleidoskop Vignette "
-          "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
-          "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
+          "StructureMetal AdjustHSL BokehBlur BokehLight "
+          "Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
           "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
           "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
-          "StyleCross "
-          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
+          "SoftRelief TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
-          "Paintbrush AquaPaintbrush LensFlare LensGlow "},
+          "LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
           "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "

@@ -219,6 +219,8 @@ const SContractFamily kContractFamilies[] = {
     {"Art", MP_artKernels},
     {"Structure", MP_structureKernels},
     {"Tools3d", MP_tools3dKernels},
+    {"Paint", MP_paintKernels},
+    {"Styles", MP_stylesKernels},
 };
 
 } // namespace
@@ -240,4 +242,6 @@ NIVOREL_CONTRACT_FAMILY(8, Geometry)
 NIVOREL_CONTRACT_FAMILY(9, Art)
 NIVOREL_CONTRACT_FAMILY(10, Structure)
 NIVOREL_CONTRACT_FAMILY(11, Tools3d)
+NIVOREL_CONTRACT_FAMILY(12, Paint)
+NIVOREL_CONTRACT_FAMILY(13, Styles)
 #undef NIVOREL_CONTRACT_FAMILY

@@ -584,6 +584,52 @@ TEST_F(LookKernels, RecipeTablesNameBuiltKernelsOnTheirRows)
         }
 }
 
+// A style's recipe inputs are its declared controls, each in the slot of its row: a slider's value,
+// a position's x and y, a colour's three values; a row the style does not declare so (its layer
+// row, a colour's row for a slider slot) gives nothing.
+TEST_F(LookKernels, StyleInputsAreTheDeclaredControls)
+{
+    const auto block = std::make_unique<MP_Params>();
+    MP_Params& caller = *block;
+    const auto cell = [](int r, int c) { return 0.01f * float(r + 1) + 0.001f * float(c + 1); };
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        for (int c = 0; c < MP_MAX_PARAMETERSETS; ++c)
+            caller.p[r][c] = cell(r, c);
+    const struct
+    {
+        const char* kernel;
+        EStyleInput slot;
+        float expected;
+    } cases[] = {
+        {MP_Kernel::StyleHolga, kStyleS, cell(0, 0)},
+        {MP_Kernel::StyleHolga, kStyleP3, cell(3, 0)},  // the centre's x
+        {MP_Kernel::StyleHolga, kStyleP3Y, cell(3, 1)}, // and its y
+        {MP_Kernel::StyleHolga, kStyleP4, 0.0f},        // the layer row
+        {MP_Kernel::StyleHolga, kStyleColour3R, 0.0f},  // no colour
+        {MP_Kernel::StyleButtercream, kStyleColour3R, cell(3, 2)},
+        {MP_Kernel::StyleButtercream, kStyleColour3B, cell(3, 4)},
+        {MP_Kernel::StyleButtercream, kStyleP3, 0.0f}, // a colour, not a slider
+        {MP_Kernel::StyleButtercream, kStyleP3Y, 0.0f},
+        {MP_Kernel::Aging, kStyleColour2G, cell(2, 3)},
+        {MP_Kernel::Aging, kStyleP2, 0.0f},
+        {MP_Kernel::StyleCross, kStyleP5, cell(5, 0)},        // the border light
+        {MP_Kernel::StyleIndianSummer, kStyleP4, cell(4, 0)}, // the bloom
+        {MP_Kernel::StyleIndianSummer, kStyleP5, 0.0f},
+        {MP_Kernel::StyleOrton, kStyleP3, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        float in[kStyleInputCount];
+        MP_styleInputs(c.kernel, caller, in);
+        EXPECT_EQ(in[c.slot], c.expected) << c.kernel << " slot " << int(c.slot);
+    }
+    // The cross process derives each channel's deviation from its three sliders.
+    float in[kStyleInputCount];
+    MP_styleInputs(MP_Kernel::StyleCross, caller, in);
+    const float r = cell(0, 0) - 0.5f, g = cell(1, 0) - 0.5f, b = cell(2, 0) - 0.5f;
+    EXPECT_FLOAT_EQ(in[kStyleDerived1], g - 0.25f * (r + b));
+}
+
 // A recording hook sees every step of every recipe in order: the tabled cells on a private copy
 // of the caller's block, the layer row set and the geometry row cleared, the kernel shape rebuilt
 // where the table says, every other cell as the steps before left it, and its progress share.
@@ -618,7 +664,7 @@ TEST_F(LookKernels, RecordingHookSeesEveryTabledStep)
         const std::size_t shares = indian ? 3 : c.steps.size();
         ASSERT_EQ(g_recipeCalls.size(), c.steps.size());
         float in[kStyleInputCount];
-        MP_styleInputs(MP_findStyleRecipe(c.kernel), *before, in);
+        MP_styleInputs(c.kernel, *before, in);
         auto expected = std::make_unique<MP_Params>(*before);
         int advanced = indian ? 1 : 0;
         for (std::size_t i = 0; i < c.steps.size(); ++i)

@@ -1184,9 +1184,10 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
 #ifndef CL_DISABLE_PixelPencilPaint
 // Pencil strokes: the mean of |lum0 - lum|^(power + 0.001) over the kernel shape of radius
 // 0.5 x 50 x preview (at least 2; rows cut, columns cut or wrapped) says how much of a line the
-// pixel lies on; white paper and a black stroke mixed in by the row-2 curve at the pixel's
+// pixel lies on; white paper and a black stroke mixed in by the masking curve at the pixel's
 // luminance. Unlike the host: luminance of the unit colours (no 14-bit plane), the powers and
-// the curve computed per pixel, the result clamped. Layer row 3, geometry row 4.
+// the curve computed per pixel, the result clamped. The rows are the declared controls'
+// (MP_ROW_PencilPaint_...).
 __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
                                       STRUCTTYPE struct Params* params)
 {
@@ -1196,7 +1197,7 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     const int height = sizey;
     if (x >= width || y >= height)
         return;
-    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    const float opacity = MP_nlmOpacity(x, y, MP_ROW_PencilPaint_geometry, params);
     if (opacity <= 0.0f)
     {
         MP_copyRGB16(source, dest, x, y, width);
@@ -1204,8 +1205,8 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     }
     const float kf = 0.5f * MP_MAX_PAINT_KERNELSIZE * params->previewscalingfactor * params->unit_kernel_multiplier;
     const int k = clamp((int)fmin(kf, (float)MP_MAX_KERNEL_HEIGHT), 2, MP_MAX_KERNEL_HEIGHT);
-    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f) + MP_EPSILON;
-    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.40f;
+    const float power = 1.0f - (params->p[MP_ROW_PencilPaint_lines][0] * 0.16f + 0.74f) + MP_EPSILON;
+    const float strength = (1.0f - params->p[MP_ROW_PencilPaint_hardness][0]) * 0.5f + 0.40f;
     const int panorama = params->panoramamode;
     const float3 c0 = MP_fetchRGB16(source, x, y, width);
     const float lum0 = MP_lumOf(c0, params);
@@ -1226,6 +1227,6 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     const float t = (S / (float)n - 0.4f) * 1.66666f;
     const float u = t < 0.0f ? 0.0f : pow(t, strength);
     const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
-    MP_finishPixel(dest, x, y, width, c0, (1.0f - u) * v + c0 * (1.0f - v), 3, opacity, params);
+    MP_finishPixel(dest, x, y, width, c0, (1.0f - u) * v + c0 * (1.0f - v), MP_ROW_PencilPaint_layer, opacity, params);
 }
 #endif

@@ -1,32 +1,18 @@
 #pragma once
-// Art and paint kernels: their names and descriptors.
+// Art kernels: their names and descriptors.
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/art/MP_Art.h"
-#include "engine/operators/paint/MP_Paint.h"
-#include "engine/operators/styles/MP_Styles.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
 {
-inline constexpr char Oilpaint[] = "MP_calcPixelOilpaint";
-inline constexpr char LightPaint[] = "MP_calcPixelLightPaint";
-inline constexpr char ComicPaint[] = "MP_calcPixelComicPaint";
-inline constexpr char PencilPaint[] = "MP_calcPixelPencilPaint";
-inline constexpr char ColorPencilPaint[] = "MP_calcPixelColorPencilPaint";
 inline constexpr char Posterize[] = "MP_calcPixelPosterize";
-inline constexpr char WaxPaint[] = "MP_calcPixelWaxPaint";
-inline constexpr char Oelbild[] = "MP_calcPixelOelbild";
-inline constexpr char Paintbrush[] = "MP_calcPixelPaintbrush";
-inline constexpr char AquaPaintbrush[] = "MP_calcPixelAquaPaintbrush";
-inline constexpr char ChalkPaint[] = "MP_calcPixelChalkPaint";
-inline constexpr char Plastics[] = "MP_calcPixelPlastics";
 inline constexpr char UnderWater[] = "MP_calcPixelUnderWater";
 inline constexpr char ColorSolarize[] = "MP_calcPixelColorSolarize";
 inline constexpr char Mandelbrot[] = "MP_calcPixelMandelbrot";
 inline constexpr char C64[] = "MP_calcPixelC64";
 inline constexpr char Halftone[] = "MP_calcPixelHalftone";
-inline constexpr char Painting[] = "MP_calcPixelPainting";
 inline constexpr char Bubble[] = "MP_calcPixelBubble";
 inline constexpr char Kaleidoskop[] = "MP_calcPixelKaleidoskop";
 inline constexpr char Pointilize[] = "MP_calcPixelPointilize";
@@ -34,30 +20,17 @@ inline constexpr char Warp[] = "MP_calcPixelWarp";
 inline constexpr char Border[] = "MP_calcPixelBorder";
 inline constexpr char Ornament[] = "MP_calcPixelOrnament";
 inline constexpr char Cubify[] = "MP_calcPixelCubify";
-inline constexpr char Aging[] = "MP_calcPixelAging";
 inline constexpr char Flags[] = "MP_calcPixelFlags";
 inline constexpr char Motiv[] = "MP_calcPixelMotiv";
 inline constexpr char HWMotiv[] = "MP_calcPixelHWMotiv";
 inline constexpr char BlackWhite[] = "MP_calcPixelBlackWhite";
-inline constexpr char Hatching[] = "MP_calcPixelHatching";
 inline constexpr char AirBubbles[] = "MP_calcPixelAirBubbles";
 inline constexpr char SoapBubbles[] = "MP_calcPixelSoapBubbles";
 inline constexpr char Popart[] = "MP_calcPixelPopart";
 inline constexpr char Psycho[] = "MP_calcPixelPsycho";
 inline constexpr char Polygonize[] = "MP_calcPixelPolygonize";
-inline constexpr char StyleIndianSummer[] = "MP_calcPixelStyleIndianSummer";
-inline constexpr char StyleButtercream[] = "MP_calcPixelStyleButtercream";
-inline constexpr char StyleHolga[] = "MP_calcPixelStyleHolga";
-inline constexpr char StyleOrton[] = "MP_calcPixelStyleOrton";
-inline constexpr char StyleLomo[] = "MP_calcPixelStyleLomo";
-inline constexpr char StyleDurede[] = "MP_calcPixelStyleDurede";
-inline constexpr char StyleLithPrint[] = "MP_calcPixelStyleLithPrint";
-inline constexpr char StyleInfrared[] = "MP_calcPixelStyleInfrared";
-inline constexpr char StyleHighKey[] = "MP_calcPixelStyleHighKey";
-inline constexpr char StyleLowKey[] = "MP_calcPixelStyleLowKey";
 inline constexpr char FotoMosaik[] = "MP_calcPixelFotoMosaik";
 inline constexpr char ThemeMosaik[] = "MP_calcPixelThemeMosaik";
-inline constexpr char StyleCross[] = "MP_calcPixelStyleCross";
 } // namespace MP_Kernel
 
 // Records without a driver answer MP_NOTAVAILABLE until theirs is built. A built driver's
@@ -66,96 +39,11 @@ inline constexpr char StyleCross[] = "MP_calcPixelStyleCross";
 // The family's table: one record per kernel.
 inline constexpr SKernelDescriptor MP_artKernels[] = {
     {
-        .name = MP_Kernel::Oilpaint,
-        .driver = &MP_calcPixelOilpaint,
-        .device = MP_switchedOffTwin(33),
-        .rows = {.layer = 1, .geometry = 2},
-        .size = MP_sizeSlider(500.0f),
-    },
-    {
-        .name = MP_Kernel::LightPaint,
-        .driver = &MP_calcPixelLightPaint,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(0.0f),
-    },
-    {
-        .name = MP_Kernel::ComicPaint,
-        .driver = &MP_calcPixelComicPaint,
-        .device = MP_switchedOffTwin(29),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeSlider(50.0f),
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::PencilPaint,
-        .driver = &MP_calcPixelPencilPaint,
-        .device = MP_deviceTwin(),
-        .rows = {.curve = 2, .layer = 3, .geometry = 4},
-        .size = MP_sizePreview(25.0f),
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::ColorPencilPaint,
-        .driver = &MP_calcPixelColorPencilPaint,
-        .device = MP_switchedOffTwin(28),
-        .rows = {.curve = 2, .layer = 3, .geometry = 4},
-        .size = MP_sizePreview(25.0f),
-        .filterClass = 2,
-    },
-    {
         .name = MP_Kernel::Posterize,
         .driver = &MP_calcPixelPosterize,
         .device = MP_cpuOnly(),
         .rows = {.layer = 1, .geometry = 2},
         .size = MP_sizeFixed(0.0f),
-    },
-    {
-        .name = MP_Kernel::WaxPaint,
-        .driver = &MP_calcPixelWaxPaint,
-        .device = MP_switchedOffTwin(16),
-        .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizeSlider(50.0f),
-    },
-    {
-        .name = MP_Kernel::Oelbild,
-        .driver = &MP_calcPixelOelbild,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeSlider(50.0f),
-    },
-    {
-        .name = MP_Kernel::Paintbrush,
-        .driver = &MP_calcPixelPaintbrush,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 7, .geometry = 8},
-        .size = MP_sizePreview(5.0f),
-    },
-    {
-        .name = MP_Kernel::AquaPaintbrush,
-        .driver = &MP_calcPixelAquaPaintbrush,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 7, .geometry = 8},
-        .size = MP_sizePreview(5.0f),
-    },
-    {
-        .name = MP_Kernel::ChalkPaint,
-        .driver = &MP_calcPixelChalkPaint,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 6, .geometry = 7},
-        .size = MP_sizeFixed(0.0f),
-    },
-    {
-        .name = MP_Kernel::Plastics,
-        .driver = &MP_calcPixelPlastics,
-        .device = MP_switchedOffTwin(15),
-        .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::UnderWater,
@@ -192,13 +80,6 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .driver = &MP_calcPixelHalftone,
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizeFixed(0.0f),
-    },
-    {
-        .name = MP_Kernel::Painting,
-        .driver = &MP_calcPixelPainting,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 2, .geometry = 3},
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -256,14 +137,6 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .size = MP_sizeFixed(0.0f),
     },
     {
-        .name = MP_Kernel::Aging,
-        .driver = &MP_calcPixelAging,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizeFixed(0.0f),
-        .filterClass = 2,
-    },
-    {
         .name = MP_Kernel::Flags,
         .driver = &MP_calcPixelFlags,
         .device = MP_cpuOnly(),
@@ -290,13 +163,6 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeSlider(500.0f),
-    },
-    {
-        .name = MP_Kernel::Hatching,
-        .driver = &MP_calcPixelHatching,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::AirBubbles,
@@ -335,76 +201,6 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .size = MP_sizeSlider(50.0f),
     },
     {
-        .name = MP_Kernel::StyleIndianSummer,
-        .driver = &MP_calcPixelStyleIndianSummer,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
-        .name = MP_Kernel::StyleButtercream,
-        .driver = &MP_calcPixelStyleButtercream,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(50.0f),
-    },
-    {
-        .name = MP_Kernel::StyleHolga,
-        .driver = &MP_calcPixelStyleHolga,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(80.0f),
-    },
-    {
-        .name = MP_Kernel::StyleOrton,
-        .driver = &MP_calcPixelStyleOrton,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizePreview(100.0f),
-    },
-    {
-        .name = MP_Kernel::StyleLomo,
-        .driver = &MP_calcPixelStyleLomo,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(100.0f),
-    },
-    {
-        .name = MP_Kernel::StyleDurede,
-        .driver = &MP_calcPixelStyleDurede,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
-        .name = MP_Kernel::StyleLithPrint,
-        .driver = &MP_calcPixelStyleLithPrint,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
-        .name = MP_Kernel::StyleInfrared,
-        .driver = &MP_calcPixelStyleInfrared,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
-        .name = MP_Kernel::StyleHighKey,
-        .driver = &MP_calcPixelStyleHighKey,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
-        .name = MP_Kernel::StyleLowKey,
-        .driver = &MP_calcPixelStyleLowKey,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizePreview(500.0f),
-    },
-    {
         .name = MP_Kernel::FotoMosaik,
         .driver = &MP_calcPixelFotoMosaik,
         .wholeImage = true,
@@ -419,12 +215,5 @@ inline constexpr SKernelDescriptor MP_artKernels[] = {
         .device = MP_cpuOnly(),
         .rows = {.layer = 3, .geometry = 4},
         .size = MP_sizeFixed(0.0f),
-    },
-    {
-        .name = MP_Kernel::StyleCross,
-        .driver = &MP_calcPixelStyleCross,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 6, .geometry = 7},
-        .size = MP_sizePreview(500.0f),
     },
 };

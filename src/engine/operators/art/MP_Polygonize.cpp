@@ -13,6 +13,7 @@
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
 #include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 
 #include <algorithm>
@@ -417,7 +418,7 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
         P.p[1][0] = wax;
         P.p[2][0] = 0.42f;
         P.p[2][1] = 0.42f;
-        constexpr SKernelRows waxRows = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows;
+        constexpr SKernelRows waxRows = MP_rowsOf(MP_Controls::WaxPaint::all);
         MP_toneSetPlainRows(P, waxRows);
         progress.slice(0.5f, 0.85f);
         if (const int status = MP_calcPixelWaxPaint(width, height, W, W, srcBpp, dstBpp, &P);

@@ -19,8 +19,8 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +30,10 @@
 
 namespace
 {
-constexpr SKernelRows kBrushRows = MP_kernelIn(MP_artKernels, MP_Kernel::Paintbrush).rows;
-constexpr SKernelRows kAquaRows = MP_kernelIn(MP_artKernels, MP_Kernel::AquaPaintbrush).rows;
+using CBrushControls = MP_Controls::Paintbrush;
+using CAquaControls = MP_Controls::AquaPaintbrush;
+constexpr SKernelRows kBrushRows = MP_rowsOf(CBrushControls::all);
+constexpr SKernelRows kAquaRows = MP_rowsOf(CAquaControls::all);
 constexpr int kJitterSize = 65536;
 constexpr int kBrushSlot = 440, kAquaSlot = 770;
 constexpr int kLeastCoverage = 4;
@@ -224,18 +226,20 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SBrushBuffers b(width, height, MP_FrameTextureSlot(kBrushSlot, params->p[0][0], 31));
+    const auto controls = MP_controlsOf(params);
+    const SBrushBuffers b(width, height,
+                          MP_FrameTextureSlot(kBrushSlot, controls[CBrushControls::brush], 31));
     std::vector<int> jitter(kJitterSize);
     auto relief = std::make_unique<MP_Params>(*params); // with the geometry row as the caller set it
     if (!b.ok()) return MP_OUTOFMEMORY;
-    const int passes = passesOfBrush(params->p[1][0], 95.0f, 5);
-    const float S = params->p[2][0] * params->previewscalingfactor;
+    const int passes = passesOfBrush(controls[CBrushControls::passes], 95.0f, 5);
+    const float S = controls[CBrushControls::size] * params->previewscalingfactor;
     const double D0 = static_cast<double>(static_cast<float>(b.brush.width) * S * 3.0f);
 
     std::memcpy(b.canvas.get(), source, MP_artImageBytes(width, height));
-    randomStart(params->p[4][0]);
+    randomStart(controls[CBrushControls::variation]);
     SStrokeJob job;
-    beginStrokes(job, b, width, height, source, jitter.data(), coverOf(params->p[3][0]));
+    beginStrokes(job, b, width, height, source, jitter.data(), coverOf(controls[CBrushControls::cover]));
     for (int s = 0; s < passes; ++s)
     {
         const int D = halfSizeOf((1.0 - double(s) / passes * 0.8) * D0);
@@ -248,19 +252,20 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
     MP_artFinishEffect(source, b.canvas.get(), destination, width, height, params, kBrushRows, 0);
 
     // The paint's wax relief, lit from the chosen side, over the painted result.
-    if (params->p[5][0] > 0.01f)
+    if (controls[CBrushControls::relief] > 0.01f)
     {
-        constexpr int waxLayer = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows.layer;
-        MP_Params& wax = *relief;
-        wax.p[0][0] = 0.1f;
-        wax.p[1][0] = 0.5f;
-        wax.p[2][0] = params->p[6][0];
-        wax.p[2][1] = params->p[6][1];
-        wax.p[waxLayer][0] = 0.0f;
-        wax.p[waxLayer][1] = params->p[5][0] * 100.0f;
-        std::copy(wax.p[kBrushRows.geometry], wax.p[kBrushRows.geometry] + MP_MAX_PARAMETERSETS, wax.p[waxLayer + 1]);
+        using Wax = MP_Controls::WaxPaint;
+        const auto wax = MP_controlsOf(*relief);
+        wax[Wax::radius] = 0.1f;
+        wax[Wax::hardness] = 0.5f;
+        wax[Wax::light] = controls[CBrushControls::light];
+        wax.at(Wax::light, 1) = controls.at(CBrushControls::light, 1);
+        wax.row(Wax::layer)[0] = 0.0f;
+        wax.row(Wax::layer)[1] = controls[CBrushControls::relief] * 100.0f;
+        std::copy(wax.row(CBrushControls::geometry), wax.row(CBrushControls::geometry) + MP_MAX_PARAMETERSETS,
+                  wax.row(Wax::geometry));
         if (const int status =
-                MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, &wax);
+                MP_calcPixelWaxPaint(width, height, destination, destination, srcBpp, dstBpp, relief.get());
             status != MP_SUCCESS)
             return status;
     }
@@ -273,24 +278,26 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
-    const SBrushBuffers b(width, height, MP_FrameTextureSlot(kAquaSlot, params->p[0][0], 15));
+    const auto controls = MP_controlsOf(params);
+    const SBrushBuffers b(width, height, MP_FrameTextureSlot(kAquaSlot, controls[CAquaControls::brush], 15));
     MP_WorkBuffer<std::uint16_t> plane(pixels), mask(pixels);
     std::vector<int> jitter(kJitterSize);
     if (!b.ok() || !plane || !mask) return MP_OUTOFMEMORY;
-    const int passes = passesOfBrush(params->p[1][0], 19.0f, 2);
-    const float fallOff = params->p[4][0] + 1.0f;
-    const double W = passes * 0.25 * (1.0 - params->p[5][0] * 0.9);
+    const int passes = passesOfBrush(controls[CAquaControls::passes], 19.0f, 2);
+    const float fallOff = controls[CAquaControls::fallOff] + 1.0f;
+    const double W = passes * 0.25 * (1.0 - controls[CAquaControls::overlap] * 0.9);
 
     // Where the picture is calm and where it is busy, stretched to the whole range.
     MP_artLumPlane16(source, plane.get(), width, height, params);
-    MP_MT_CalcGrey16DetailMask(params->p[3][0], 0.0f, 1.0f, 1, MP_FrameBandCount(), width, height, plane.get(),
-                               mask.get(), params);
+    MP_MT_CalcGrey16DetailMask(controls[CAquaControls::detail], 0.0f, 1.0f, 1, MP_FrameBandCount(), width,
+                               height, plane.get(), mask.get(), params);
     MP_MT_NormalizeGrey16Mask(mask.get(), width, height, params);
 
     std::fill(b.canvas.get(), b.canvas.get() + pixels * 3, std::uint16_t(0xFFFF));
-    randomStart(params->p[6][0]);
+    randomStart(controls[CAquaControls::variation]);
     SStrokeJob job;
-    beginStrokes(job, b, width, height, source, jitter.data(), coverOf((params->p[2][0] * 0.99 + 0.01)));
+    beginStrokes(job, b, width, height, source, jitter.data(),
+                 coverOf((controls[CAquaControls::cover] * 0.99 + 0.01)));
     job.mask = mask.get();
     for (int s = 0; s < passes; ++s)
     {

@@ -9,9 +9,10 @@
 #include "engine/MP_Samplers.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
 #include "engine/denoise/MP_DeNoiseVariance.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,7 +22,8 @@
 
 namespace
 {
-constexpr SKernelRows kChalkRows = MP_kernelIn(MP_artKernels, MP_Kernel::ChalkPaint).rows;
+using CChalkControls = MP_Controls::ChalkPaint;
+constexpr SKernelRows kChalkRows = MP_rowsOf(CChalkControls::all);
 constexpr int kPaperSlot = 510;
 
 // D = max(D, v), whichever band gets there first.
@@ -40,17 +42,22 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int q = static_cast<int>(params->p[0][0] * 3.0f + 0.05f);
-    const float gamma = (1.0f - std::sqrt(params->p[1][0])) * 0.65f + 0.25f;
+    const auto controls = MP_controlsOf(params);
+    const int q = static_cast<int>(controls[CChalkControls::paper] * 3.0f + 0.05f);
+    const float gamma = (1.0f - std::sqrt(controls[CChalkControls::contrast])) * 0.65f + 0.25f;
     const float longer = static_cast<float>(std::max(width, height));
-    const float dabScale = std::max(7.0f, 0.02f * longer) * ((1.0f - params->p[2][0]) * 0.5f + 0.5f);
-    float grainScale = params->p[2][0] * 20.0f + 2.0f;
+    const float dabScale =
+        std::max(7.0f, 0.02f * longer) * ((1.0f - controls[CChalkControls::size]) * 0.5f + 0.5f);
+    float grainScale = controls[CChalkControls::size] * 20.0f + 2.0f;
     if (q == 1 || q == 2) grainScale *= 0.4f;
-    const int k = std::clamp(static_cast<int>(params->p[3][0] * 16384.0f), 0, 16384);
-    const float a = params->p[4][0];
-    const float paper[3] = {params->p[5][2], params->p[5][3], params->p[5][4]};
+    const int k = std::clamp(static_cast<int>(controls[CChalkControls::brightness] * 16384.0f), 0, 16384);
+    const float a = controls[CChalkControls::image];
+    const float paper[3] = {controls[CChalkControls::paperColour],
+                            controls.at(CChalkControls::paperColour, 1),
+                            controls.at(CChalkControls::paperColour, 2)};
 
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(kPaperSlot, params->p[0][0], 3), 3);
+    const SFrameTexture texture =
+        MP_FrameTexture(MP_FrameTextureSlot(kPaperSlot, controls[CChalkControls::paper], 3), 3);
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> imageA(pixels * 3), imageB(pixels * 3), planeC(pixels), planeD(pixels);
     MP_CurveTable curve;
@@ -62,12 +69,15 @@ int MP_calcPixelChalkPaint(int width, int height, const std::uint16_t* source, s
     std::uint16_t* D = planeD.get();
 
     // Despeckle (its result is the photograph the chalk starts from, whatever it answers).
-    despeckle->p[0][0] = 1.0f;
+    using Despeckle = MP_Controls::DeNoiseMinMax;
+    const auto minMax = MP_controlsOf(*despeckle);
+    minMax[Despeckle::strength] = 1.0f;
     for (int i = 0; i < 6; ++i)
-        despeckle->p[1][2 * i] = 0.2f * static_cast<float>(i), despeckle->p[1][2 * i + 1] = 1.0f;
-    despeckle->p[2][0] = 0.0f;
-    despeckle->p[2][1] = 100.0f;
-    std::fill(despeckle->p[3], despeckle->p[3] + MP_MAX_PARAMETERSETS, 0.0f);
+        minMax.at(Despeckle::masking, 2 * i) = 0.2f * static_cast<float>(i),
+                                          minMax.at(Despeckle::masking, 2 * i + 1) = 1.0f;
+    minMax.row(Despeckle::layer)[0] = 0.0f;
+    minMax.row(Despeckle::layer)[1] = 100.0f;
+    std::fill(minMax.row(Despeckle::geometry), minMax.row(Despeckle::geometry) + MP_MAX_PARAMETERSETS, 0.0f);
     std::memcpy(A, source, MP_artImageBytes(width, height));
     if (const int status =
             MP_calcPixelDeNoiseMinMax(width, height, source, A, srcBpp, dstBpp, despeckle.get());

@@ -11,7 +11,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@
 
 namespace
 {
-constexpr SKernelRows kHatchingRows = MP_kernelIn(MP_artKernels, MP_Kernel::Hatching).rows;
+using CHatchingControls = MP_Controls::Hatching;
+constexpr SKernelRows kHatchingRows = MP_rowsOf(CHatchingControls::all);
 constexpr int kChunk = 65536;
 constexpr int kHatchingBands = 4;
 
@@ -108,11 +109,13 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
-    const float n = (fh + fw) * 250.0f * (params->p[0][0] * 0.99f + 0.01f);
+    const auto controls = MP_controlsOf(params);
+    const float n = (fh + fw) * 250.0f * (controls[CHatchingControls::density] * 0.99f + 0.01f);
     const int N = n >= 2.0e9f ? 2000000000 : (n > 0.0f ? static_cast<int>(n) : 0);
-    const float m = std::sqrt(params->previewscalingfactor) *
-                    (static_cast<float>(std::pow(fh, 0.6f)) * (params->p[1][0] * 0.99f + 0.01f));
-    const float strength = params->p[3][0];
+    const float m =
+        std::sqrt(params->previewscalingfactor) *
+        (static_cast<float>(std::pow(fh, 0.6f)) * (controls[CHatchingControls::length] * 0.99f + 0.01f));
+    const float strength = controls[CHatchingControls::strength];
 
     // The source as it was (the blend's base) and the stroke tables, before anything is drawn.
     auto* original = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
@@ -124,7 +127,7 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
     SHatchJob job;
     job.width = width;
     job.height = height;
-    job.slant = (params->p[2][0] - 0.5f) * 4.0f;
+    job.slant = (controls[CHatchingControls::slant] - 0.5f) * 4.0f;
     job.image = destination;
     job.strokes = {table.get(), table.get() + kChunk, table.get() + 2 * kChunk, table.get() + 3 * kChunk, 0};
     SStrokes& s = job.strokes;

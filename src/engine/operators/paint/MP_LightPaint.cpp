@@ -8,14 +8,15 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr SKernelRows kLightPaintRows = MP_kernelIn(MP_artKernels, MP_Kernel::LightPaint).rows;
+using CLightPaintControls = MP_Controls::LightPaint;
+constexpr SKernelRows kLightPaintRows = MP_rowsOf(CLightPaintControls::all);
 
 // The mean of a source pixel's samples, 0..1.
 float grey(const std::uint16_t* image, int width, int x, int y)
@@ -31,11 +32,12 @@ int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source, s
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float preview = params->previewscalingfactor;
-    const float w = (1.0f - preview * 0.3f) * (params->p[0][0] * 6.0f);
-    const float c = params->p[1][0] * 0.95f;
-    const float v = (1.0f - params->p[2][0]) * 2.0f - 1.0f;
-    const int steps = std::clamp(static_cast<int>(params->p[3][0] * 9.0f + 1.0f), 1, 10);
-    const float s = params->p[4][0];
+    const auto controls = MP_controlsOf(params);
+    const float w = (1.0f - preview * 0.3f) * (controls[CLightPaintControls::glow] * 6.0f);
+    const float c = controls[CLightPaintControls::threshold] * 0.95f;
+    const float v = (1.0f - controls[CLightPaintControls::colour]) * 2.0f - 1.0f;
+    const int steps = std::clamp(static_cast<int>(controls[CLightPaintControls::steps] * 9.0f + 1.0f), 1, 10);
+    const float s = controls[CLightPaintControls::image];
 
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> edges(samples), light(samples);

@@ -9,7 +9,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <cmath>
 
@@ -60,7 +60,7 @@ SOilSums oilSums(const SOilJob& job, const MP_Params* params, int x, int y)
 struct KOil
 {
     using Job = SOilJob;
-    static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::Oilpaint).rows.geometry;
+    static constexpr int geometryRow = MP_Controls::Oilpaint::geometry.row;
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
     {
         const SOilSums s = oilSums(job, params, x, y);
@@ -99,7 +99,7 @@ struct SComicJob : MP_MT_BandJob
 struct KComic
 {
     using Job = SComicJob;
-    static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::ComicPaint).rows.geometry;
+    static constexpr int geometryRow = MP_Controls::ComicPaint::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const float l = MP_artLum(params, c0);
@@ -155,7 +155,7 @@ int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SOilJob job;
-    job.kernelsize = MP_artRadius(params->p[0][0], 500.0f, params, 0);
+    job.kernelsize = MP_artRadius(MP_controlsOf(params)[MP_Controls::Oilpaint::radius], 500.0f, params, 0);
     job.loopstep = params->loopstep;
     MP_applyLoopstep(&job.loopstep, &job.kernelsize, params);
     job.loopstep = job.loopstep < 1 ? 1 : job.loopstep;
@@ -163,7 +163,7 @@ int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (scratch == nullptr || !columns.ok()) return MP_OUTOFMEMORY;
-    MP_FrameBeginJobLayer(job, width, height, source, scratch, params, KOil::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, scratch, params, MP_Controls::Oilpaint::layer.row);
     MP_prepareGeometrySets(width, height, KOil::geometryRow, params);
     job.columns = &columns;
     MP_artRunRows<KOil>(job, params);
@@ -176,9 +176,11 @@ int MP_calcPixelComicPaint(int width, int height, const std::uint16_t* source, s
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f);
-    const float strength = params->p[2][0] * 2.0f + 1.0f;
-    const float steps = (0.30f - params->p[3][0] * 0.30f) * 0.99f + 0.005f;
+    using Controls = MP_Controls::ComicPaint;
+    const auto controls = MP_controlsOf(params);
+    const float power = 1.0f - (controls[Controls::lines] * 0.08f + 0.82f);
+    const float strength = controls[Controls::solarisation] * 2.0f + 1.0f;
+    const float steps = (0.30f - controls[Controls::steps] * 0.30f) * 0.99f + 0.005f;
 
     MP_WorkBuffer<std::uint16_t> plane(std::int64_t(width) * height);
     MP_WorkBuffer<float> tables(MP_ART_DIFF_SIZE + 3 * MP_CURVE_TABLE_SIZE);
@@ -187,10 +189,11 @@ int MP_calcPixelComicPaint(int width, int height, const std::uint16_t* source, s
     if (!plane || !tables || scratch == nullptr || !columns.ok()) return MP_OUTOFMEMORY;
 
     SComicJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, scratch, params, KComic::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, scratch, params, Controls::layer.row);
     MP_prepareGeometrySets(width, height, KComic::geometryRow, params);
-    job.kernelsize = MP_artRadius(params->p[0][0], 50.0f, params);
-    job.line = {params->p[4][2], params->p[4][3], params->p[4][4]};
+    job.kernelsize = MP_artRadius(controls[Controls::radius], 50.0f, params);
+    job.line = {controls[Controls::lineColour], controls.at(Controls::lineColour, 1),
+                controls.at(Controls::lineColour, 2)};
 
     MP_artLumPlane16(source, plane.get(), width, height, params);
     float* diff = tables.get();

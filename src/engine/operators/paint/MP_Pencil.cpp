@@ -5,14 +5,15 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
-#include "engine/MP_Spline.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -58,8 +59,8 @@ SStroke strokeAt(const SPencilJob& job, const MP_Params* params, int x, int y)
 template <bool Colour> struct KPencil
 {
     using Job = SPencilJob;
-    static constexpr int geometryRow =
-        MP_kernelIn(MP_artKernels, Colour ? MP_Kernel::ColorPencilPaint : MP_Kernel::PencilPaint).rows.geometry;
+    using Controls = std::conditional_t<Colour, MP_Controls::ColorPencilPaint, MP_Controls::PencilPaint>;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 mix(SStroke s, MP_float3 c0)
     {
         if constexpr (Colour)
@@ -97,8 +98,9 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     using K = KPencil<Colour>;
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f);
-    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.40f;
+    const auto controls = MP_controlsOf(params);
+    const float power = 1.0f - (controls[K::Controls::lines] * 0.16f + 0.74f);
+    const float strength = (1.0f - controls[K::Controls::hardness]) * 0.5f + 0.40f;
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     MP_WorkBuffer<float> tables(MP_ART_DIFF_SIZE + 2 * MP_CURVE_TABLE_SIZE);
@@ -106,7 +108,7 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     if (plane == nullptr || !tables || !columns.ok()) return MP_OUTOFMEMORY;
 
     SPencilJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::Controls::layer.row);
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
     job.kernelsize = MP_artRadius(0.5f, 50.0f, params, 2);
     MP_artLumPlane16(source, plane, width, height, params);
@@ -115,7 +117,7 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     float* curve = diff + MP_ART_DIFF_SIZE;
     float* hardness = curve + MP_CURVE_TABLE_SIZE;
     MP_artFillDifferenceTable(diff, power + 0.001f);
-    const float* r = params->p[MP_kernelIn(MP_artKernels, MP_Kernel::PencilPaint).rows.curve];
+    const float* r = controls.row(K::Controls::masking);
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {

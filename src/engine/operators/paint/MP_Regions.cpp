@@ -10,7 +10,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,7 +259,8 @@ int maxDepthOf(float value, const MP_Params* params)
 int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                          MP_Params* params)
 {
-    constexpr int kGeometry = MP_kernelIn(MP_artKernels, MP_Kernel::Painting).rows.geometry;
+    using Controls = MP_Controls::Painting;
+    constexpr int kGeometry = Controls::geometry.row;
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SRegionBuffers b(width, height);
@@ -271,8 +272,8 @@ int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std
     g.height = height;
     g.panorama = params->panoramamode != 0;
     g.labels = b.labels.get();
-    g.maxdepth = maxDepthOf(params->p[0][0], params);
-    const float tolerance = params->p[1][0] * 0.6f * 65535.0f;
+    g.maxdepth = maxDepthOf(MP_controlsOf(params)[Controls::size], params);
+    const float tolerance = MP_controlsOf(params)[Controls::tolerance] * 0.6f * 65535.0f;
     std::fill(g.labels, g.labels + std::int64_t(width) * height, -1);
     seedRings(g, 1.0f,
               [&](int x, int y)
@@ -287,7 +288,10 @@ int MP_calcPixelPainting(int width, int height, const std::uint16_t* source, std
 int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int srcBpp,
                         int dstBpp, MP_Params* params)
 {
-    constexpr SKernelRows kRows = MP_kernelIn(MP_artKernels, MP_Kernel::Oelbild).rows;
+    using Controls = MP_Controls::Oelbild;
+    using Wax = MP_Controls::WaxPaint;
+    constexpr SKernelRows kRows = MP_rowsOf(Controls::all);
+    const auto controls = MP_controlsOf(params);
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SRegionBuffers b(width, height);
@@ -313,8 +317,8 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
     g.height = height;
     g.panorama = params->panoramamode != 0;
     g.labels = b.labels.get();
-    g.maxdepth = maxDepthOf(params->p[1][0], params);
-    const float t = params->p[2][0] * 0.04f;
+    g.maxdepth = maxDepthOf(controls[Controls::size], params);
+    const float t = controls[Controls::tolerance] * 0.04f;
     const float T = t * 3.0f * 65535.0f;
     const int tolerance = T >= 2.0e9f ? 2000000000 : (T > 0.0f ? static_cast<int>(T) : 0);
     std::fill(g.labels, g.labels + std::int64_t(width) * height, -1);
@@ -328,15 +332,18 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
         return MP_OUTOFMEMORY;
     MP_reportDriverProgress(0.75f);
 
-    // The wax relief over the painting, by the caller's layer and geometry.
+    // The wax relief over the painting, by the caller's layer and geometry; its radius is
+    // the caller's.
+    static_assert(Controls::radius.row == Wax::radius.row);
     MP_MT_BandJob layer;
     MP_FrameBeginJob(layer, width, height, source, destination, params, kRows);
-    constexpr int waxLayer = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows.layer;
-    wax->p[1][0] = 0.5f;
-    wax->p[2][0] = params->p[3][0] * 0.3f + 0.35f;
-    wax->p[2][1] = params->p[3][1] * 0.3f + 0.35f;
-    wax->p[waxLayer][0] = static_cast<float>(layer.layerType);
-    wax->p[waxLayer][1] = layer.layerOpacity * 100.0f;
-    std::copy(wax->p[kRows.geometry], wax->p[kRows.geometry] + MP_MAX_PARAMETERSETS, wax->p[waxLayer + 1]);
+    const auto relief = MP_controlsOf(*wax);
+    relief[Wax::hardness] = 0.5f;
+    relief[Wax::light] = controls[Controls::light] * 0.3f + 0.35f;
+    relief.at(Wax::light, 1) = controls.at(Controls::light, 1) * 0.3f + 0.35f;
+    relief.row(Wax::layer)[0] = static_cast<float>(layer.layerType);
+    relief.row(Wax::layer)[1] = layer.layerOpacity * 100.0f;
+    std::copy(relief.row(Controls::geometry), relief.row(Controls::geometry) + MP_MAX_PARAMETERSETS,
+              relief.row(Wax::geometry));
     return MP_calcPixelWaxPaint(width, height, painting.get(), destination, srcBpp, dstBpp, wax.get());
 }

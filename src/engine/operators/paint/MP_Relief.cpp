@@ -10,7 +10,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
-#include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/paint/MP_PaintKernels.h"
 
 #include <cmath>
 
@@ -50,7 +50,9 @@ float gainAt(const SPaintReliefJob& job, float angle)
 struct KWax
 {
     using Job = SPaintReliefJob;
-    static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::WaxPaint).rows.geometry;
+    using Controls = MP_Controls::WaxPaint;
+    static constexpr SKernelControl exponent = Controls::hardness;
+    static constexpr int geometryRow = Controls::geometry.row;
     static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
     {
         const std::uint16_t* s = job.source + MP_artAt(job, x, y);
@@ -71,7 +73,9 @@ struct KWax
 struct KPlastics
 {
     using Job = SPaintReliefJob;
-    static constexpr int geometryRow = MP_kernelIn(MP_artKernels, MP_Kernel::Plastics).rows.geometry;
+    using Controls = MP_Controls::Plastics;
+    static constexpr SKernelControl exponent = Controls::gloss;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const float h = gainAt(job, angleAt(job, params, x, y, planeAtRelief(job, x, y)));
@@ -90,8 +94,9 @@ int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int kernelsize = MP_artRadius(params->p[0][0], 50.0f, params);
-    const float exponent = params->p[1][0] * 2.0f + 0.001f;
+    const auto controls = MP_controlsOf(params);
+    const int kernelsize = MP_artRadius(controls[K::Controls::radius], 50.0f, params);
+    const float exponent = controls[K::exponent] * 2.0f + 0.001f;
 
     // Every work block before anything is written.
     auto* plane = static_cast<float*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 4));
@@ -101,7 +106,7 @@ int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint
     if (plane == nullptr || !gain || !weights || !columns.ok()) return MP_OUTOFMEMORY;
 
     SPaintReliefJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::Controls::layer.row);
     MP_prepareGeometrySets(width, height, K::geometryRow, params);
 
     MP_FrameLumPlaneFloat(source, plane, width, height, params);
@@ -120,8 +125,8 @@ int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint
     job.surface = {plane, width, height, kernelsize, columns.panorama(), slope, absolute};
     job.columns = &columns;
     job.gain = gain.get();
-    job.lightx = params->p[2][0] - 0.5f;
-    job.lighty = params->p[2][1] - 0.5f;
+    job.lightx = controls[K::Controls::light] - 0.5f;
+    job.lighty = controls.at(K::Controls::light, 1) - 0.5f;
     job.lightz = 0.1f;
     job.lightLength = std::sqrt(job.lightx * job.lightx + job.lighty * job.lighty + job.lightz * job.lightz);
     MP_artRunRows<K>(job, params);

@@ -41,12 +41,14 @@ std::span<const SStyleStep> MP_indianSummerSteps()
 {
     static const std::vector<SStyleStep> steps = {
         {.kernel = MP_Kernel::ImageBloom,
-         .cells = {{1, 0, {0.0f, 0.75f, kStyleP4}}, {2, 0, {0.348148f}}},
+         .cells = {{1, 0, {0.0f, 0.75f, MP_styleInputOf(MP_Controls::StyleIndianSummer::bloom)}},
+                   {2, 0, {0.348148f}}},
          .curves = {{3, {{0.0f}, {0.6f}, {1.0f}, {1.0f}, {0.6f}, {0.0f}}}},
          .layerRow = 4,
          .radius = 0.05f},
         {.kernel = MP_Kernel::AddGrain,
-         .cells = {{0, 0, {0.0f, 1.0f, kStyleP3}}, {1, 0, {0.1f}}},
+         .cells = {{0, 0, {0.0f, 1.0f, MP_styleInputOf(MP_Controls::StyleIndianSummer::grain)}},
+                   {1, 0, {0.1f}}},
          .curves = {{2, {{0.3f}, {0.8f}, {1.0f}, {1.0f}, {0.8f}, {0.3f}}}},
          .layerRow = 3},
     };
@@ -58,10 +60,12 @@ int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* so
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float a = params->p[0][0];
-    const float v = (params->p[1][0] - 0.5f) * 2.0f * 0.2f;
-    const float u = (params->p[2][0] - 0.5f) * 2.0f * 0.2f;
-    const float chained[2] = {params->p[4][0], params->p[3][0]}; // bloom, grain
+    using Controls = MP_Controls::StyleIndianSummer;
+    const auto controls = MP_controlsOf(params);
+    const float a = controls[Controls::strength];
+    const float v = (controls[Controls::value] - 0.5f) * 2.0f * 0.2f;
+    const float u = (controls[Controls::saturation] - 0.5f) * 2.0f * 0.2f;
+    const float chained[2] = {controls[Controls::bloom], controls[Controls::grain]};
     MP_WorkBuffer<MP_Params> blocks(2);
     if (!blocks) return MP_OUTOFMEMORY;
     MP_Params& work = blocks.get()[0];
@@ -69,9 +73,9 @@ int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* so
     std::memcpy(&work, params, sizeof(MP_Params));
     std::memcpy(&saved, params, sizeof(MP_Params));
     float in[kStyleInputCount];
-    MP_styleInputs(nullptr, *params, in);
+    MP_styleInputs(MP_Kernel::StyleIndianSummer, *params, in);
 
-    constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::StyleIndianSummer).rows;
+    constexpr SKernelRows rows = MP_rowsOf(Controls::all);
     MP_prepareGeometrySets(width, height, rows.geometry, params);
     MP_MT_BandJob layer;
     MP_FrameBeginJob(layer, width, height, source, destination, params, rows);

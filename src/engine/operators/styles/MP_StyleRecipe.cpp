@@ -50,17 +50,31 @@ int MP_styleCallKernel(const char* kernel, int width, int height, const std::uin
     return d->driver(width, height, source, destination, srcBpp, dstBpp, params);
 }
 
-void MP_styleInputs(const SStyleRecipe* recipe, const MP_Params& caller, float* in)
+namespace
+{
+constexpr bool everyStyleFitsTheInputs()
+{
+    for (const SKernelDescriptor& d : MP_stylesKernels)
+        if (!MP_styleControlsFitInputs(d.controls)) return false;
+    return true;
+}
+static_assert(everyStyleFitsTheInputs(), "a style declares a control the recipe inputs have no slot for");
+} // namespace
+
+void MP_styleInputs(const char* kernel, const MP_Params& caller, float* in)
 {
     std::fill(in, in + kStyleInputCount, 0.0f);
-    for (int r = 0; r < 6; ++r)
-        in[kStyleS + r] = caller.p[r][0];
-    in[kStyleP3Y] = caller.p[3][1];
-    for (int k = 0; k < 3; ++k)
+    const auto controls = MP_controlsOf(&caller);
+    for (const SKernelControl& c : MP_kernelControls(kernel))
     {
-        in[kStyleColour3R + k] = caller.p[3][2 + k];
-        in[kStyleColour2R + k] = caller.p[2][2 + k];
+        if (c.role == EControlRole::Slider || c.role == EControlRole::Position)
+            in[kStyleS + c.row] = controls[c];
+        if (c.role == EControlRole::Position) in[kStyleP3Y] = controls.at(c, 1);
+        if (c.role == EControlRole::Colour)
+            for (int k = 0; k < 3; ++k)
+                in[(c.row == 3 ? kStyleColour3R : kStyleColour2R) + k] = controls.at(c, k);
     }
+    const SStyleRecipe* recipe = MP_findStyleRecipe(kernel);
     if (recipe != nullptr && recipe->derive != nullptr) recipe->derive(caller, in);
 }
 
@@ -101,7 +115,7 @@ int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height, const s
     if (!image || !copy) return MP_OUTOFMEMORY;
     std::memcpy(copy.get(), params, sizeof(MP_Params));
     float in[kStyleInputCount];
-    MP_styleInputs(&recipe, *params, in);
+    MP_styleInputs(recipe.name, *params, in);
     std::uint16_t* W = image.get();
 
     const CStyleProgressTarget keep;
@@ -196,7 +210,7 @@ SStyleStep gradation(SStyleCurve tones)
 // Aging's grain shares: V^0.81 for the first grain, (1 - V)^0.75 for the second.
 void agingDerive(const MP_Params& caller, float* in)
 {
-    const double v = std::clamp(double(caller.p[1][0]), 0.0, 1.0);
+    const double v = std::clamp(double(MP_controlsOf(&caller)[MP_Controls::Aging::grain]), 0.0, 1.0);
     in[kStyleDerived0] = static_cast<float>(std::pow(v, double(0.81f)));
     in[kStyleDerived1] = static_cast<float>(std::pow(1.0 - v, double(0.75f)));
 }
@@ -204,7 +218,10 @@ void agingDerive(const MP_Params& caller, float* in)
 // The cross process: each channel's deviation from the others' balance.
 void crossDerive(const MP_Params& caller, float* in)
 {
-    const float r = caller.p[0][0] - 0.5f, g = caller.p[1][0] - 0.5f, b = caller.p[2][0] - 0.5f;
+    using Controls = MP_Controls::StyleCross;
+    const auto controls = MP_controlsOf(&caller);
+    const float r = controls[Controls::red] - 0.5f, g = controls[Controls::green] - 0.5f,
+                b = controls[Controls::blue] - 0.5f;
     in[kStyleDerived0] = r - 0.25f * (g + b);
     in[kStyleDerived1] = g - 0.25f * (r + b);
     in[kStyleDerived2] = b - 0.25f * (r + g);
@@ -236,8 +253,8 @@ std::vector<SStyleRecipe> buildRecipes()
     const SStyleTerm S = T(0, 1, kStyleS);
     r.push_back({
         .name = MP_Kernel::Aging,
-        .layerRow = 3,
-        .geometryRow = 4,
+        .layerRow = MP_Controls::Aging::layer.row,
+        .geometryRow = MP_Controls::Aging::geometry.row,
         .derive = &agingDerive,
         .steps =
             {
@@ -262,8 +279,8 @@ std::vector<SStyleRecipe> buildRecipes()
     });
     r.push_back({
         .name = MP_Kernel::StyleButtercream,
-        .layerRow = 4,
-        .geometryRow = 5,
+        .layerRow = MP_Controls::StyleButtercream::layer.row,
+        .geometryRow = MP_Controls::StyleButtercream::geometry.row,
         .steps =
             {
                 {.kernel = MP_Kernel::LightShadow,
@@ -286,8 +303,8 @@ std::vector<SStyleRecipe> buildRecipes()
     });
     r.push_back({
         .name = MP_Kernel::StyleHolga,
-        .layerRow = 4,
-        .geometryRow = 5,
+        .layerRow = MP_Controls::StyleHolga::layer.row,
+        .geometryRow = MP_Controls::StyleHolga::geometry.row,
         .steps =
             {
                 {.kernel = MP_Kernel::ChromaticMove,
@@ -313,8 +330,8 @@ std::vector<SStyleRecipe> buildRecipes()
     });
     r.push_back({
         .name = MP_Kernel::StyleOrton,
-        .layerRow = 3,
-        .geometryRow = 4,
+        .layerRow = MP_Controls::StyleOrton::layer.row,
+        .geometryRow = MP_Controls::StyleOrton::geometry.row,
         .steps =
             {
                 {.kernel = MP_Kernel::BasicTools,
@@ -337,8 +354,8 @@ std::vector<SStyleRecipe> buildRecipes()
     });
     r.push_back({
         .name = MP_Kernel::StyleLomo,
-        .layerRow = 4,
-        .geometryRow = 5,
+        .layerRow = MP_Controls::StyleLomo::layer.row,
+        .geometryRow = MP_Controls::StyleLomo::geometry.row,
         .steps =
             {
                 {.kernel = MP_Kernel::CenterLight,
@@ -368,8 +385,8 @@ std::vector<SStyleRecipe> buildRecipes()
         const SStyleStep sharpen = {.kernel = MP_Kernel::Sharpen, .cells = {cell(0, S)}, .curves = {flat(1)}, .layerRow = 2};
         r.push_back({
             .name = MP_Kernel::StyleDurede,
-            .layerRow = 4,
-            .geometryRow = 5,
+            .layerRow = MP_Controls::StyleDurede::layer.row,
+            .geometryRow = MP_Controls::StyleDurede::geometry.row,
             .steps =
                 {
                     {.kernel = MP_Kernel::BleachBypass,
@@ -393,8 +410,8 @@ std::vector<SStyleRecipe> buildRecipes()
     }
     r.push_back({
         .name = MP_Kernel::StyleLithPrint,
-        .layerRow = 4,
-        .geometryRow = 5,
+        .layerRow = MP_Controls::StyleLithPrint::layer.row,
+        .geometryRow = MP_Controls::StyleLithPrint::geometry.row,
         .steps =
             {
                 gradation(curve(0, C(0), T(0.2f, -0.18f, kStyleS), T(0.4f, -0.12f, kStyleS), T(0.6f, 0.05f, kStyleS),
@@ -414,8 +431,8 @@ std::vector<SStyleRecipe> buildRecipes()
     });
     r.push_back({
         .name = MP_Kernel::StyleInfrared,
-        .layerRow = 3,
-        .geometryRow = 4,
+        .layerRow = MP_Controls::StyleInfrared::layer.row,
+        .geometryRow = MP_Controls::StyleInfrared::geometry.row,
         .steps =
             {
                 localContrast(0.1f, T(0.25f, -0.25f, kStyleS), flat(2)),
@@ -441,19 +458,22 @@ std::vector<SStyleRecipe> buildRecipes()
                                            T(0.6f, 0.22f, kStyleS), T(0.8f, 0.13f, kStyleS), C(1));
         std::vector<SStyleStep> steps = keySteps(highlights, highlights, highlights, brighter);
         steps.push_back({.kernel = MP_Kernel::ColorTint, .cells = {cell(0, T(0, 0.5f, kStyleP4))}, .curves = {flat(1)}, .layerRow = 2});
-        r.push_back({.name = MP_Kernel::StyleHighKey, .layerRow = 5, .geometryRow = 6, .steps = steps});
+        r.push_back({.name = MP_Kernel::StyleHighKey,
+                     .layerRow = MP_Controls::StyleHighKey::layer.row,
+                     .geometryRow = MP_Controls::StyleHighKey::geometry.row,
+                     .steps = steps});
         const SStyleCurve shadows = curve(2, C(0), C(1), C(0.35f), C(0.1f), C(0.05f), C(0));
         const SStyleCurve darker = curve(0, C(0), T(0.2f, -0.13f, kStyleS), T(0.4f, -0.22f, kStyleS),
                                          T(0.6f, -0.24f, kStyleS), T(0.8f, -0.08f, kStyleS), C(1));
         r.push_back({.name = MP_Kernel::StyleLowKey,
-                     .layerRow = 4,
-                     .geometryRow = 5,
+                     .layerRow = MP_Controls::StyleLowKey::layer.row,
+                     .geometryRow = MP_Controls::StyleLowKey::geometry.row,
                      .steps = keySteps(shadows, shadows, shadows, darker)});
     }
     r.push_back({
         .name = MP_Kernel::StyleCross,
-        .layerRow = 6,
-        .geometryRow = 7,
+        .layerRow = MP_Controls::StyleCross::layer.row,
+        .geometryRow = MP_Controls::StyleCross::geometry.row,
         .derive = &crossDerive,
         .steps =
             {

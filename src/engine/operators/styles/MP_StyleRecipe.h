@@ -12,21 +12,22 @@
 
 struct MP_Params;
 
-// The values a recipe's cells are made of, read from the caller's block once per run.
+// The values a recipe's cells are made of, read once per run from the caller's block through
+// the style's declared controls (MP_StylesKernels.h), each in the slot of its row.
 enum EStyleInput : std::uint8_t
 {
     kStyleNone,     // 0
-    kStyleS,        // p[0][0]
-    kStyleP1,       // p[1][0]
-    kStyleP2,       // p[2][0]
-    kStyleP3,       // p[3][0]
-    kStyleP4,       // p[4][0]
-    kStyleP5,       // p[5][0]
-    kStyleP3Y,      // p[3][1]
-    kStyleColour3R, // p[3][2..4]
+    kStyleS,        // the slider on row 0
+    kStyleP1,       // the slider on row 1
+    kStyleP2,       // the slider on row 2
+    kStyleP3,       // the slider on row 3, or the x of the position there
+    kStyleP4,       // the slider on row 4
+    kStyleP5,       // the slider on row 5
+    kStyleP3Y,      // the y of the position on row 3
+    kStyleColour3R, // red, green and blue of the colour on row 3
     kStyleColour3G,
     kStyleColour3B,
-    kStyleColour2R, // p[2][2..4]
+    kStyleColour2R, // red, green and blue of the colour on row 2
     kStyleColour2G,
     kStyleColour2B,
     kStyleDerived0, // values the recipe derives itself
@@ -34,6 +35,12 @@ enum EStyleInput : std::uint8_t
     kStyleDerived2,
     kStyleInputCount
 };
+
+// The slot of a declared slider (or of a position's x).
+constexpr EStyleInput MP_styleInputOf(const SKernelControl& control)
+{
+    return EStyleInput(kStyleS + control.row);
+}
 
 // constant + factor x input + factor2 x input2.
 struct SStyleTerm
@@ -67,7 +74,7 @@ struct SStyleStep
     int layerRow = 0;       // the called kernel's layer row; its geometry row (the next) is cleared
     float layerType = 0.0f;
     SStyleTerm layerOpacity{100.0f}; // percent
-    float radius = -1.0f;   // the kernel shape rebuilt for radius x 500 (with p[0][0] = radius); -1 none
+    float radius = -1.0f;   // the kernel shape rebuilt for radius x 500 (the radius on row 0); -1 none
     bool advances = true;   // the progress base moves on after the step
 };
 
@@ -85,8 +92,23 @@ struct SStyleRecipe
 std::span<const SStyleRecipe> MP_styleRecipes();
 const SStyleRecipe* MP_findStyleRecipe(const char* name);
 
-// The inputs of a recipe from the caller's block (kStyleInputCount values).
-void MP_styleInputs(const SStyleRecipe* recipe, const MP_Params& caller, float* inputs);
+// The inputs of the style `kernel` from the caller's block (kStyleInputCount values): its
+// declared controls in their slots, then what its recipe, if it has one, derives.
+void MP_styleInputs(const char* kernel, const MP_Params& caller, float* inputs);
+// The styles' controls fit the slots: sliders on rows 0..5, a position only on row 3, colours
+// on rows 2 and 3, nothing else.
+constexpr bool MP_styleControlsFitInputs(std::span<const SKernelControl> controls)
+{
+    for (const SKernelControl& c : controls)
+    {
+        const bool fits = (c.role == EControlRole::Slider && c.row <= 5) ||
+                          (c.role == EControlRole::Position && c.row == 3) ||
+                          (c.role == EControlRole::Colour && (c.row == 2 || c.row == 3)) ||
+                          c.role == EControlRole::Layer || c.role == EControlRole::Geometry;
+        if (!fits) return false;
+    }
+    return true;
+}
 float MP_styleValue(const SStyleTerm& term, const float* inputs);
 
 // Prepares the working copy for a step: its cells and curves, the kernel shape where the step
@@ -108,5 +130,5 @@ void MP_setStyleKernelCall(MP_StyleKernelCall call);
 [[nodiscard]] int MP_styleCallKernel(const char* kernel, int width, int height, const std::uint16_t* source,
                                      std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
-// The two chained steps of the autumn style: bloom (by p[4][0]) and grain (by p[3][0]).
+// The two chained steps of the autumn style: bloom and grain, by their controls.
 std::span<const SStyleStep> MP_indianSummerSteps();

@@ -2,19 +2,19 @@
 // CPU drivers of the composite styles. Each runs a fixed chain of other kernels on a work image
 // with a private copy of the parameter block and lays the result over the source once by its own
 // layer and geometry rows. MP_SUCCESS, MP_OUTOFMEMORY without the work image (nothing written),
-// MP_ZEROPOINTER for a missing image or block.
+// MP_ZEROPOINTER for a missing image or block. Their controls are declared in
+// MP_StylesKernels.h (MP_Controls::<Kernel>).
 
 #include <cstdint>
 
 struct MP_Params;
 
 // An old print: fractal grain, fading colour, sepia toning, a softer contrast and a second grain.
-// p[0][0] strength, p[1][0] grain variation, p[2][2..4] toning colour, row 3 layer, row 4 geometry.
 [[nodiscard]] int MP_calcPixelAging(int width, int height, const std::uint16_t* source,
                                     std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 
-// The photographic styles: p[0][0] strength and, for most, p[1][0] dynamic luminance and
-// p[2][0] grain; the rows after them as each recipe reads them (MP_StyleRecipe.cpp).
+// The photographic styles: a strength and, for most, dynamic luminance and grain; the
+// controls after them as each recipe reads them (MP_StyleRecipe.cpp).
 [[nodiscard]] int MP_calcPixelStyleButtercream(int width, int height, const std::uint16_t* source,
                                                std::uint16_t* destination, int srcBpp, int dstBpp,
                                                MP_Params* params);
@@ -46,10 +46,9 @@ struct MP_Params;
                                          std::uint16_t* destination, int srcBpp, int dstBpp,
                                          MP_Params* params);
 
-// Autumn: green hues turned toward yellow and red (darker greens more) by p[0][0], with value and
-// saturation offsets p[1][0] and p[2][0] (0.5 none) on the turned pixels; then grain p[3][0] and
-// bloom p[4][0] when above 0.001. Row 5 layer, row 6 geometry. Without a blend it works straight
-// in the destination.
+// Autumn: green hues turned toward yellow and red (darker greens more) by the strength, with
+// value and saturation offsets (0.5 none) on the turned pixels; then grain and bloom when above
+// 0.001. Without a blend it works straight in the destination.
 [[nodiscard]] int MP_calcPixelStyleIndianSummer(int width, int height, const std::uint16_t* source,
                                                 std::uint16_t* destination, int srcBpp, int dstBpp,
                                                 MP_Params* params);
