@@ -6,12 +6,12 @@
 namespace KernelControlsBacklog
 {
 inline const char* const kUndeclared =
-    "Oilpaint LightPaint ComicPaint PencilPaint ColorPencilPaint Posterize WaxPaint Oelbild "
-    "Paintbrush AquaPaintbrush ChalkPaint Plastics UnderWater ColorSolarize Mandelbrot C64 Halftone "
-    "Painting Bubble Kaleidoskop Pointilize Warp Border Ornament Cubify Aging Flags Motiv HWMotiv "
-    "BlackWhite Hatching AirBubbles SoapBubbles Popart Psycho Polygonize StyleIndianSummer "
+    "Oilpaint LightPaint ComicPaint PencilPaint ColorPencilPaint WaxPaint Oelbild "
+    "Paintbrush AquaPaintbrush ChalkPaint Plastics "
+    "Painting Aging "
+    "Hatching StyleIndianSummer "
     "StyleButtercream StyleHolga StyleOrton StyleLomo StyleDurede StyleLithPrint StyleInfrared "
-    "StyleHighKey StyleLowKey FotoMosaik ThemeMosaik StyleCross OriginalBlend ColorIntensity "
+    "StyleHighKey StyleLowKey StyleCross OriginalBlend ColorIntensity "
     "ColorVibrance ColorMix ColorTemperature ColorTint ChannelSmooth ImageSmooth GaussSmooth "
     "GaussAura VeilingGlare LocalContrast MaskLocalContrast LocalContour ColorContrast BalanceChroma "
     "Sharpen SubSharpen HSL AdjustHSL HueShift HueExpose RGBTransform "

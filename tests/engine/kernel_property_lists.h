@@ -297,8 +297,7 @@ inline const SGroup kSplineRows[] = {
           "VeilingGlare SoftContrast SoftDetail SoftContour "
           "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "
-          "Warp Psycho "},
+    {"3", "Enhance BasicTools LuminanceContrast HSL "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
     {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
@@ -309,11 +308,11 @@ inline const SGroup kSplineRows[] = {
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
-          "UnderWater 3dshowz SubSharpen "},
-    {"3", "Sharpen Pointilize "
+          "ReduceFog Whitebalance Yeartime RedEyes GaussSmooth Oilpaint "
+          "3dshowz SubSharpen "},
+    {"3", "Sharpen "
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
+          "DoubleDynamicLuminance StructureFilmframe OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
@@ -321,25 +320,24 @@ inline const SGroup kGeometryRows[] = {
           "DirSharpen "
           "HighlightProtect HighlightRecover "
           "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
-          "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
+          "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
+          "TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
           "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
-          "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
+          "PencilPaint ColorPencilPaint Snow 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
           "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
           "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
           "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
-          "Psycho "},
+          "ChannelSmooth Oelbild TiltShift Reflection Rain Hatching "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop Vignette "
+          "GradientSoften ChromaticZoom Vignette "
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
-          "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
+          "ComicPaint Stars 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
           "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
           "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
@@ -347,9 +345,9 @@ inline const SGroup kGeometryRows[] = {
           "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
-    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
+    {"9", "AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
+          "ColorPalette ColorSpectrum BWcorrection Flash 3draytrace 3ddof "
           "3drotation "},
     {"10", "RGBTransform "},
 };
