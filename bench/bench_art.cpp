@@ -17,43 +17,65 @@ namespace
 {
 using bench::FlatCurve;
 
-// The rows of a kernel at full size, and the same at a quarter-size preview.
-#define ART_ROWS(kernel, label, body)                                                                          \
-    {kernel, label " preview 1", [](MP_Params& p) { body; }},                                                  \
-        {kernel, label " preview 0.25", [](MP_Params& p)                                                       \
-         {                                                                                                     \
-             body;                                                                                             \
-             p.previewscalingfactor = 0.25f;                                                                   \
+// The controls of a kernel (by the names of MP_Controls::K, as C and the view c) at full size,
+// and the same at a quarter-size preview.
+#define ART_ROWS(kernel, K, label, body)                                                                     \
+    {kernel, label " preview 1",                                                                           \
+     [](MP_Params& p)                                                                                      \
+     {                                                                                                     \
+         using C = MP_Controls::K;                                                                         \
+         const auto c = MP_controlsOf(p);                                                                  \
+         body;                                                                                             \
+     }},                                                                                                   \
+        {kernel, label " preview 0.25", [](MP_Params& p)                                                   \
+         {                                                                                                 \
+             using C = MP_Controls::K;                                                                     \
+             const auto c = MP_controlsOf(p);                                                              \
+             body;                                                                                         \
+             p.previewscalingfactor = 0.25f;                                                               \
          }}
 
 const bench::SKernelSetting kArtKernels[] = {
-    ART_ROWS(MP_Kernel::UnderWater, "UnderWater", (p.p[0][0] = 0.3f, p.p[1][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::C64, "C64 blocks 4", (p.p[0][0] = 0.3f, p.p[1][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Pointilize, "Pointilize 25 steps", (p.p[0][0] = 0.5f, p.p[1][0] = 0.3f, p.p[2][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Cubify, "Cubify size 4",
-             (p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f, FlatCurve(p, 3), p.p[4][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Ornament, "Ornament 20 rings",
-             (p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f,
-              p.p[5][0] = 0.3f, p.p[6][0] = 0.01f, p.p[7][2] = 1.0f, p.p[8][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::FotoMosaik, "FotoMosaik grid 10 (2000 tiles)",
-             (p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::ThemeMosaik, "ThemeMosaik", (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Bubble, "Bubble", (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[2][1] = 0.3f, p.p[3][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::AirBubbles, "AirBubbles 500",
-             (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.8f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f,
-              p.p[4][1] = 0.9f, p.p[5][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::SoapBubbles, "SoapBubbles 500",
-             (p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.8f, p.p[3][0] = 0.8f, p.p[4][0] = 0.5f,
-              p.p[4][1] = 0.5f, p.p[5][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Posterize, "Posterize", (p.p[0][0] = 0.3f, p.p[1][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Popart, "Popart 3 x 3",
-             (p.p[0][0] = 0.25f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.3f, p.p[4][0] = 0.5f,
-              p.p[5][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Flags, "Flags", (p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Motiv, "Motiv", (p.p[0][0] = 0.2f, p.p[1][0] = 0.8f, p.p[2][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::HWMotiv, "HWMotiv", (p.p[0][0] = 0.2f, p.p[1][0] = 0.8f, p.p[2][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Halftone, "Halftone", (p.p[0][0] = 0.2f, p.p[1][0] = 0.8f, p.p[2][0] = 0.2f, p.p[3][1] = 100.0f)),
-    ART_ROWS(MP_Kernel::Border, "Border", (p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][2] = 1.0f, p.p[3][1] = 100.0f)),
+    ART_ROWS(MP_Kernel::UnderWater, UnderWater, "UnderWater",
+             (c[C::depth] = 0.3f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::C64, C64, "C64 blocks 4", (c[C::blockSize] = 0.3f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Pointilize, Pointilize, "Pointilize 25 steps",
+             (c[C::size] = 0.5f, c[C::ownColour] = 0.3f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Cubify, Cubify, "Cubify size 4",
+             (c[C::size] = 0.4f, c[C::ownColour] = 0.5f, c[C::spacing] = 0.1f, FlatCurve(p, C::masking.row),
+              c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Ornament, Ornament, "Ornament 20 rings",
+             (c[C::length] = 0.5f, c[C::strokeWidth] = 0.1f, c[C::size] = 0.6f, c[C::rings] = 0.5f,
+              c[C::frequency] = 0.5f, c[C::taper] = 0.3f, c[C::pattern] = 0.01f, c[C::colour] = 1.0f,
+              c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::FotoMosaik, FotoMosaik, "FotoMosaik grid 10 (2000 tiles)",
+             (c[C::size] = 0.5f, c[C::variety] = 1.0f, c[C::tint] = 0.5f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::ThemeMosaik, ThemeMosaik, "ThemeMosaik",
+             (c[C::theme] = 0.5f, c[C::size] = 0.5f, c[C::tint] = 0.5f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Bubble, Bubble, "Bubble",
+             (c[C::size] = 0.2f, c[C::ownColour] = 0.5f, c[C::light] = 0.3f, c.at(C::light, 1) = 0.3f,
+              c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::AirBubbles, AirBubbles, "AirBubbles 500",
+             (c[C::count] = 0.5f, c[C::size] = 0.5f, c[C::brightness] = 0.8f, c[C::spread] = 0.5f,
+              c[C::origin] = 0.5f, c.at(C::origin, 1) = 0.9f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::SoapBubbles, SoapBubbles, "SoapBubbles 500",
+             (c[C::count] = 0.5f, c[C::size] = 0.5f, c[C::brightness] = 0.8f, c[C::spread] = 0.8f,
+              c[C::origin] = 0.5f, c.at(C::origin, 1) = 0.5f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Posterize, Posterize, "Posterize", (c[C::levels] = 0.3f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Popart, Popart, "Popart 3 x 3",
+             (c[C::tiles] = 0.25f, c[C::hue] = 0.5f, c[C::saturation] = 0.6f, c[C::spread] = 0.3f,
+              c[C::levels] = 0.5f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Flags, Flags, "Flags",
+             (c[C::motif] = 0.2f, c[C::strength] = 0.5f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Motiv, Motiv, "Motiv",
+             (c[C::motif] = 0.2f, c[C::strength] = 0.8f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::HWMotiv, HWMotiv, "HWMotiv",
+             (c[C::motif] = 0.2f, c[C::strength] = 0.8f, c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Halftone, Halftone, "Halftone",
+             (c[C::dotSize] = 0.2f, c[C::strength] = 0.8f, c[C::hardness] = 0.2f,
+              c.at(C::layer, 1) = 100.0f)),
+    ART_ROWS(MP_Kernel::Border, Border, "Border",
+             (c[C::softness] = 0.5f, c[C::width] = 0.2f, c[C::colour] = 1.0f, c.at(C::layer, 1) = 100.0f)),
 };
 #undef ART_ROWS
 

@@ -39,14 +39,16 @@ int renderMandelbrotImage()
 {
     MP_Params params;
     std::memset(&params, 0, sizeof params);
-    params.p[0][0] = 0.0241f;
-    params.p[2][0] = 0.25f;
-    params.p[3][0] = 0.5f;
-    params.p[3][1] = 0.5f;
-    params.p[4][2] = 0.5f;
-    params.p[4][3] = 0.7f;
-    params.p[4][4] = 0.7f;
-    params.p[5][1] = 100.0f;
+    using Controls = MP_Controls::Mandelbrot;
+    const auto controls = MP_controlsOf(params);
+    controls[Controls::iterations] = 0.0241f;
+    controls[Controls::phase] = 0.25f;
+    controls[Controls::centre] = 0.5f;
+    controls.at(Controls::centre, 1) = 0.5f;
+    controls[Controls::colour] = 0.5f;
+    controls.at(Controls::colour, 1) = 0.7f;
+    controls.at(Controls::colour, 2) = 0.7f;
+    controls.at(Controls::layer, 1) = 100.0f;
     return MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, g_ausMandelbrotImage,
                                   g_ausMandelbrotImage, 6, 6, &params);
 }

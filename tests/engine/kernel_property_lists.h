@@ -296,8 +296,7 @@ inline const SGroup kSplineRows[] = {
           "LocalContour ColorContrast BalanceChroma "
           "VeilingGlare SoftContrast SoftDetail SoftContour "
           "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "
-          "Warp Psycho "},
+    {"3", "Enhance BasicTools LuminanceContrast HSL "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
     {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
@@ -307,47 +306,38 @@ inline const SGroup kSplineRows[] = {
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
-    {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth ColorSolarize Posterize "
-          "UnderWater 3dshowz SubSharpen "},
-    {"3", "Sharpen Pointilize "
-          "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
-          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
-          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
-          "ArtworkEnhance SinCity InvSinCity 3dsmooth 3dstereo "},
-    {"4", "DirSharpen "
-          "HighlightProtect HighlightRecover "
-          "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
-          "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
-          "ImageSmooth GaussAura "
-          "Focus DirBlur HorBlur VerBlur "
-          "Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
-          "3ddepthfog "},
-    {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "BasicTools LightShadow FractalGrain "
-          "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
-          "HSL TiltColor "
-          "ChannelSmooth Warp TiltShift Reflection Cubify Rain "
-          "Psycho "},
-    {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
-          "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop Vignette "
-          "StructureMetal AdjustHSL BokehBlur BokehLight "
-          "Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
+    {"2", "HistogramEqualize GradationLagrange LogGradationLagrange "
+          "WeighedBW HalfWeighedBW ReduceFog Whitebalance Yeartime RedEyes GaussSmooth 3dshowz "
+          "SubSharpen "},
+    {"3", "Sharpen ExposureValue BalanceShadowLight manualbwpoint "
+          "DynamicLuminance DoubleDynamicLuminance StructureFilmframe OriginalBlend "
+          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature ColorTint "
+          "ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur ArtworkEnhance "
+          "SinCity InvSinCity 3dsmooth 3dstereo "},
+    {"4", "DirSharpen HighlightProtect HighlightRecover LightTuner "
+          "ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
+          "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
+          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange TiltGamma Polfilter "
+          "Pastell ColorContrast BalanceChroma ImageSmooth GaussAura Focus DirBlur HorBlur "
+          "VerBlur Snow 3dfocallength 3ddepthfog "},
+    {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
+          "MaskGrass Enhance ColorEnhance BasicTools LightShadow FractalGrain StructureProjection "
+          "StructureVignette StructureCloth StructureLinen StructureCrack StructurePaper "
+          "StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance HSL "
+          "TiltColor ChannelSmooth TiltShift Reflection Rain "},
+    {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
+          "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
+          "MaskGradation MaskSky GradientHDSharpen GradientSoften ChromaticZoom Vignette "
+          "StructureMetal AdjustHSL BokehBlur BokehLight Stars 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
           "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
           "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
           "SoftRelief TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "LensFlare LensGlow "},
-    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
-          "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
-          "3drotation "},
+    {"9", "AdjustLuminance MaskLocalContrast LightBorder FaultExposure "
+          "StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
+          "ColorPalette ColorSpectrum BWcorrection Flash 3draytrace 3ddof 3drotation "},
     {"10", "RGBTransform "},
 };
 

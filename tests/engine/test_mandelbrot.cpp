@@ -73,17 +73,19 @@ std::vector<std::uint16_t> referencePicture(const SSettings& s, int width, int h
 std::unique_ptr<MP_Params> mandelbrotBlock(const SSettings& s, float layerType = 0.0f,
                                            float opacityPercent = 100.0f)
 {
+    using Controls = MP_Controls::Mandelbrot;
     auto params = std::make_unique<MP_Params>();
-    params->p[0][0] = s.depth;
-    params->p[1][0] = s.zoom;
-    params->p[2][0] = s.phase;
-    params->p[3][0] = s.centreX;
-    params->p[3][1] = s.centreY;
-    params->p[4][2] = s.red;
-    params->p[4][3] = s.green;
-    params->p[4][4] = s.blue;
-    params->p[5][0] = layerType;
-    params->p[5][1] = opacityPercent;
+    const auto controls = MP_controlsOf(params.get());
+    controls[Controls::iterations] = s.depth;
+    controls[Controls::zoom] = s.zoom;
+    controls[Controls::phase] = s.phase;
+    controls[Controls::centre] = s.centreX;
+    controls.at(Controls::centre, 1) = s.centreY;
+    controls[Controls::colour] = s.red;
+    controls.at(Controls::colour, 1) = s.green;
+    controls.at(Controls::colour, 2) = s.blue;
+    controls[Controls::layer] = layerType;
+    controls.at(Controls::layer, 1) = opacityPercent;
     return params;
 }
 

@@ -1134,10 +1134,11 @@ __kernel void MP_calcPixelColorSpaceConversion(uint sizex, uint sizey, __global 
 // ---------------------------------------------------------------------------
 
 #ifndef CL_DISABLE_PixelWarp
-// Light rays towards the centre p[2] (kept inside the image): the pixel mixed with the mean of
-// its path to the centre and a glow of the two, by the row-3 curve at its luminance. Unlike the
+// Light rays towards the source point (kept inside the image): the pixel mixed with the mean of
+// its path to it and a glow of the two, by the masking curve at its luminance. Unlike the
 // host: the curve from the spline coefficients per pixel, the fast square root, the result
-// written straight to the destination. Layer row 4, geometry row 5; whole image only.
+// written straight to the destination; whole image only. The rows (MP_ROW_Warp_…) come from
+// the kernel's declared controls.
 __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
                                STRUCTTYPE struct Params* params)
 {
@@ -1147,7 +1148,7 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
     const int height = sizey;
     if (x >= width || y >= height)
         return;
-    const float opacity = MP_nlmOpacity(x, y, 5, params);
+    const float opacity = MP_nlmOpacity(x, y, MP_ROW_Warp_geometry, params);
     if (opacity <= 0.0f)
     {
         MP_copyRGB16(source, dest, x, y, width);
@@ -1155,9 +1156,9 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
     }
     const float3 c0 = MP_fetchRGB16(source, x, y, width);
     const float lum0 = MP_lumOf(c0, params);
-    const float xc = clamp(params->p[2][0] * (float)width, 0.0f, (float)(width - 1));
-    const float yc = clamp(params->p[2][1] * (float)height, 0.0f, (float)(height - 1));
-    const int len = max((int)(params->p[0][0] * 500.0f + 1.0f), 1);
+    const float xc = clamp(params->p[MP_ROW_Warp_source][0] * (float)width, 0.0f, (float)(width - 1));
+    const float yc = clamp(params->p[MP_ROW_Warp_source][1] * (float)height, 0.0f, (float)(height - 1));
+    const int len = max((int)(params->p[MP_ROW_Warp_length][0] * 500.0f + 1.0f), 1);
     const float dist2 = MP_SQRT((float)width * (float)width + (float)height * (float)height);
     const float dist = MP_SQRT((xc - x) * (xc - x) + (yc - y) * (yc - y));
     const int len2 = max((int)((float)len * dist / dist2), 1);
@@ -1174,10 +1175,10 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
     }
     const float3 colora = convert_float3(sum) * MP_INV65535 / (float)len2;
     const float3 colorg = fmin(c0 * c0 * 0.707f + colora * colora * 0.707f, 1.0f);
-    const float glow = params->p[1][0];
+    const float glow = params->p[MP_ROW_Warp_glow][0];
     const float3 a = glow * colorg + (1.0f - glow) * colora;
     const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
-    MP_finishPixel(dest, x, y, width, c0, v * a + (1.0f - v) * c0, 4, opacity, params);
+    MP_finishPixel(dest, x, y, width, c0, v * a + (1.0f - v) * c0, MP_ROW_Warp_layer, opacity, params);
 }
 #endif
 

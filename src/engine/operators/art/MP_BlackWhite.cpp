@@ -74,10 +74,11 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
                            MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::BlackWhite;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The masking curve's row sits two rows above the geometry row, after the two sliders.
-    constexpr int kMaskingRow = 2;
-    int radius = MP_artRadius(params->p[0][0], 500.0f, params, 0);
+    int radius = MP_artRadius(controls[Controls::radius], 500.0f, params, 0);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     // The 8-bit luminance plane, taken before anything is written.
@@ -91,7 +92,7 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
     job.lum8 = plane.get();
     job.radius = radius;
     job.step = step;
-    job.quantile = params->p[1][0];
+    job.quantile = controls[Controls::threshold];
     job.panorama = params->panoramamode != 0;
     MP_prepareGeometrySets(width, height, rows.geometry, params);
 
@@ -110,7 +111,7 @@ int MP_calcPixelBlackWhite(int width, int height, const std::uint16_t* source, s
                                                                          0xff);
                                  }
                              });
-    job.masking = MP_FrameMaskingTable(kMaskingRow, params, masking);
+    job.masking = MP_FrameMaskingTable(Controls::masking.row, params, masking);
     MP_artRunRows<KBlackWhite>(job, params, 4);
     return MP_SUCCESS;
 }

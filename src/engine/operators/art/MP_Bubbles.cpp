@@ -22,6 +22,12 @@ namespace
 constexpr SKernelRows kBubbleRows = MP_kernelIn(MP_artKernels, MP_Kernel::Bubble).rows;
 constexpr SKernelRows kAirRows = MP_kernelIn(MP_artKernels, MP_Kernel::AirBubbles).rows;
 constexpr SKernelRows kSoapRows = MP_kernelIn(MP_artKernels, MP_Kernel::SoapBubbles).rows;
+// One body reads both bubble kernels by the air bubbles' controls.
+static_assert(MP_Controls::SoapBubbles::count.row == MP_Controls::AirBubbles::count.row &&
+              MP_Controls::SoapBubbles::size.row == MP_Controls::AirBubbles::size.row &&
+              MP_Controls::SoapBubbles::brightness.row == MP_Controls::AirBubbles::brightness.row &&
+              MP_Controls::SoapBubbles::spread.row == MP_Controls::AirBubbles::spread.row &&
+              MP_Controls::SoapBubbles::origin.row == MP_Controls::AirBubbles::origin.row);
 constexpr int kBubbleSlot = 40;
 constexpr int kBubbleSprites = 6;
 constexpr unsigned kAirSeed = 305419896u;
@@ -92,6 +98,8 @@ int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* sou
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::AirBubbles;
+    const auto controls = MP_controlsOf(params);
     // The sprites share the size of the first; a slot that is empty or holds another form or
     // size leaves the image as it is.
     SFrameTexture sprites[kBubbleSprites];
@@ -109,11 +117,12 @@ int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* sou
     std::memmove(destination, source, MP_artImageBytes(width, height));
 
     const SKernelRows rows = kind == EBubbleKind::Air ? kAirRows : kSoapRows;
-    const int count = static_cast<int>((params->p[0][0] * 0.99f + 0.01f) * 1000.0f);
-    const float size = params->p[1][0] * 0.99f + 0.01f;
-    const int k = static_cast<int>(params->p[2][0] * 16383.0f);
-    const float spread = kind == EBubbleKind::Air ? params->p[3][0] * 0.5f : params->p[3][0];
-    const float cx = params->p[4][0], cy = params->p[4][1];
+    const int count = static_cast<int>((controls[Controls::count] * 0.99f + 0.01f) * 1000.0f);
+    const float size = controls[Controls::size] * 0.99f + 0.01f;
+    const int k = static_cast<int>(controls[Controls::brightness] * 16383.0f);
+    const float spread =
+        kind == EBubbleKind::Air ? controls[Controls::spread] * 0.5f : controls[Controls::spread];
+    const float cx = controls[Controls::origin], cy = controls.at(Controls::origin, 1);
     const float tw = static_cast<float>(sprites[0].width);
     const bool panorama = params->panoramamode != 0;
     MP_SetRandomSeed(static_cast<int>(kind == EBubbleKind::Air ? kAirSeed : kSoapSeed));
@@ -158,6 +167,8 @@ int MP_calcPixelBubble(int width, int height, const std::uint16_t* source, std::
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Bubble;
+    const auto controls = MP_controlsOf(params);
     auto* spheres = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     MP_WorkBuffer<float> heights(std::int64_t(width) * height);
     if (spheres == nullptr || !heights) return MP_OUTOFMEMORY;
@@ -170,10 +181,10 @@ int MP_calcPixelBubble(int width, int height, const std::uint16_t* source, std::
     float* hp = heights.get();
     std::fill(hp, hp + std::int64_t(width) * height, 0.0f);
 
-    const float g = params->p[0][0] * static_cast<float>(std::min(width, height)) * 0.05f + 3.0f;
+    const float g = controls[Controls::size] * static_cast<float>(std::min(width, height)) * 0.05f + 3.0f;
     const int s = std::max(1, static_cast<int>(g + 0.05f));
-    const float X = params->p[1][0];
-    const float lx = params->p[2][0] - 0.5f, ly = params->p[2][1] - 0.5f, lz = 1.0f;
+    const float X = controls[Controls::ownColour];
+    const float lx = controls[Controls::light] - 0.5f, ly = controls.at(Controls::light, 1) - 0.5f, lz = 1.0f;
     const float light2 = lx * lx + ly * ly + lz * lz;
     const float fs = static_cast<float>(s);
     for (int y0 = 0; y0 < height; y0 += s)

@@ -97,6 +97,8 @@ int MP_calcPixelPsycho(int width, int height, const std::uint16_t* source, std::
                        MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Psycho;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The pass target; the destination is written only once every pixel is done.
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
@@ -105,9 +107,9 @@ int MP_calcPixelPsycho(int width, int height, const std::uint16_t* source, std::
     constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::Psycho).rows;
     SPsychoJob job;
     MP_FrameBeginJob(job, width, height, source, scratch, params, rows);
-    job.hueOffset = (params->p[0][0] - 0.5f) * 360.0f;
-    job.satOffset = params->p[1][0] * 2.0f - 1.0f;
-    job.lumHue = params->p[2][0] * 10.0f;
+    job.hueOffset = (controls[Controls::hue] - 0.5f) * 360.0f;
+    job.satOffset = controls[Controls::saturation] * 2.0f - 1.0f;
+    job.lumHue = controls[Controls::hueChange] * 10.0f;
     MP_prepareGeometrySets(width, height, rows.geometry, params);
     job.masking = MP_FrameMaskingTable(rows.curve, params, masking);
     MP_artRunRows<KPsycho>(job, params, 8);
@@ -119,11 +121,13 @@ int MP_calcPixelColorSolarize(int width, int height, const std::uint16_t* source
                               int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::ColorSolarize;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     constexpr SKernelRows rows = MP_kernelIn(MP_artKernels, MP_Kernel::ColorSolarize).rows;
     SSolarizeJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, rows);
-    job.k = params->p[0][0] * 5.0f + 0.999f;
+    job.k = controls[Controls::strength] * 5.0f + 0.999f;
     MP_prepareGeometrySets(width, height, rows.geometry, params);
     MP_artRunRows<KSolarize>(job, params, 8);
     return MP_SUCCESS;

@@ -19,7 +19,6 @@ namespace
 constexpr SKernelRows kCubifyRows = MP_kernelIn(MP_artKernels, MP_Kernel::Cubify).rows;
 constexpr int kCubeSlot = 3;
 constexpr int kCubeBand = 64; // sheet rows per size class
-constexpr int kCubeCurveRow = 3; // the mix over brightness, six knots
 
 struct SCubifyJob : MP_MT_BandJob
 {
@@ -92,10 +91,12 @@ int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float size = params->p[0][0] * 7.0f + 1.0f;
+    using Controls = MP_Controls::Cubify;
+    const auto controls = MP_controlsOf(params);
+    const float size = controls[Controls::size] * 7.0f + 1.0f;
     const int C = size < 1.0f ? 1 : (size > 8.0f ? 8 : static_cast<int>(size));
-    const float W = params->p[1][0];
-    const float spacing = params->p[2][0] * 8.0f + 0.05f;
+    const float W = controls[Controls::ownColour];
+    const float spacing = controls[Controls::spacing] * 8.0f + 0.05f;
     const int gap = spacing < 0.0f ? 0 : (spacing > 8.0f ? 8 : static_cast<int>(spacing));
     const int D = gap + 2 * C + 1;
     const int sheetRow = kCubeBand * (C - 1);
@@ -109,7 +110,7 @@ int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::
     SCubifyJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kCubifyRows);
     MP_prepareGeometrySets(width, height, kCubifyRows.geometry, params);
-    const float* r = params->p[kCubeCurveRow];
+    const float* r = controls.row(Controls::masking);
     float* table = curve.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)

@@ -21,15 +21,17 @@
 
 SKaleidoskopSettings MP_kaleidoskopSettings(int width, int height, const MP_Params* params)
 {
+    using Controls = MP_Controls::Kaleidoskop;
+    const auto controls = MP_controlsOf(params);
     SKaleidoskopSettings s;
-    const float segments = params->p[0][0] * 13.0f + 3.05f + 0.001f;
+    const float segments = controls[Controls::segments] * 13.0f + 3.05f + 0.001f;
     s.segments = segments > 3.0f ? (segments < 16.0f ? static_cast<int>(segments) : 16) : 3;
-    s.twist = (1.0f - params->p[1][0] - 0.5f) * 0.0007f /
+    s.twist = (1.0f - controls[Controls::twist] - 0.5f) * 0.0007f /
               (params->previewscalingfactor > 0.0f ? params->previewscalingfactor : 1.0f);
-    s.scale = 1.0f + static_cast<float>(std::pow(std::max(params->p[2][0], 0.0f), 1.8f));
-    s.spread = params->p[3][0] * 0.99f + 0.01f;
-    s.cx = params->p[4][0] * static_cast<float>(width);
-    s.cy = params->p[4][1] * static_cast<float>(height);
+    s.scale = 1.0f + static_cast<float>(std::pow(std::max(controls[Controls::zoom], 0.0f), 1.8f));
+    s.spread = controls[Controls::spread] * 0.99f + 0.01f;
+    s.cx = controls[Controls::centre] * static_cast<float>(width);
+    s.cy = controls.at(Controls::centre, 1) * static_cast<float>(height);
     const float n = static_cast<float>(s.segments);
     s.startAngle = (1.0f - (0.5f / n * 2.0f + 0.5f) - 0.75f) * 2.0f * 3.1415927f;
     return s;

@@ -120,18 +120,20 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
                            int /*srcBpp*/, int /*dstBpp*/, MP_Params* params)
 {
     if (destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Mandelbrot;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
     SMandelbrotJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kMandelbrotRows);
-    job.maxiter = static_cast<int>(params->p[0][0] * 9984.0f) + 16;
-    job.zoom = (params->p[1][0] * 9900.0f + 100.0f) / 100.0f;
-    job.phase = params->p[2][0] * 2.0f;
-    job.cx = params->p[3][0] * 3.3f - 2.3f;
-    job.cy = params->p[3][1] * 2.6f - 1.3f;
-    job.red = params->p[4][2] + 0.001f;
-    job.green = params->p[4][3] + 0.001f;
-    job.blue = params->p[4][4] + 0.001f;
+    job.maxiter = static_cast<int>(controls[Controls::iterations] * 9984.0f) + 16;
+    job.zoom = (controls[Controls::zoom] * 9900.0f + 100.0f) / 100.0f;
+    job.phase = controls[Controls::phase] * 2.0f;
+    job.cx = controls[Controls::centre] * 3.3f - 2.3f;
+    job.cy = controls.at(Controls::centre, 1) * 2.6f - 1.3f;
+    job.red = controls[Controls::colour] + 0.001f;
+    job.green = controls.at(Controls::colour, 1) + 0.001f;
+    job.blue = controls.at(Controls::colour, 2) + 0.001f;
 
     MP_prepareGeometrySets(width, height, kMandelbrotRows.geometry, params);
     const bool blend = MP_FrameBlendNeeded(job, params);

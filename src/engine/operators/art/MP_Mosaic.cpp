@@ -169,12 +169,15 @@ int MP_calcPixelFotoMosaik(int width, int height, const std::uint16_t* source, s
                            MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::FotoMosaik;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     SMosaic m;
-    const float fraction = (1.0f - unitSetting(params->p[0][0])) * 0.022f + 0.008f;
+    const float fraction = (1.0f - unitSetting(controls[Controls::size])) * 0.022f + 0.008f;
     m.tw = cellSize(width, fraction);
     m.th = cellSize(height, fraction);
-    const int grid = std::clamp(static_cast<int>((params->p[1][0] + 0.001f) * 9.0f + 1.0f), 1, 10);
+    const int grid =
+        std::clamp(static_cast<int>((controls[Controls::variety] + 0.001f) * 9.0f + 1.0f), 1, 10);
     const std::int64_t tileSamples = std::int64_t(m.tw) * m.th * 3;
     MP_WorkBuffer<std::uint16_t> mosaic(std::int64_t(width) * height * 3), bank(tileSamples * kFotoBankTiles),
         scratch(tileSamples);
@@ -191,7 +194,7 @@ int MP_calcPixelFotoMosaik(int width, int height, const std::uint16_t* source, s
     m.width = width;
     m.height = height;
     m.tiles = next;
-    m.strength = params->p[2][0];
+    m.strength = controls[Controls::tint];
     m.source = source;
     m.mosaic = mosaic.get();
     m.bank = bank.get();
@@ -202,13 +205,16 @@ int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, 
                             int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::ThemeMosaik;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture sheet = MP_FrameTexture(MP_FrameTextureSlot(kThemeSlot, params->p[0][0], 2), 6);
+    const SFrameTexture sheet =
+        MP_FrameTexture(MP_FrameTextureSlot(kThemeSlot, controls[Controls::theme], 2), 6);
     // A sheet under 6 texels a side has no pictures to cut.
     if (!sheet || sheet.width < kSheetSide || sheet.height < kSheetSide) return MP_OUTOFMEMORY;
     const int pw = sheet.width / kSheetSide, ph = sheet.height / kSheetSide;
     SMosaic m;
-    const float fraction = (1.0f - unitSetting(params->p[1][0])) * 0.026f + 0.004f;
+    const float fraction = (1.0f - unitSetting(controls[Controls::size])) * 0.026f + 0.004f;
     m.tw = cellSize(width, fraction);
     m.th = cellSize(height, fraction);
     const std::int64_t tileSamples = std::int64_t(m.tw) * m.th * 3;
@@ -230,7 +236,7 @@ int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, 
     m.width = width;
     m.height = height;
     m.tiles = next;
-    m.strength = params->p[2][0];
+    m.strength = controls[Controls::tint];
     m.source = source;
     m.mosaic = mosaic.get();
     m.bank = bank.get();

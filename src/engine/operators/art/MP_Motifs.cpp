@@ -25,6 +25,11 @@ constexpr SMotifFamily kHWMotivFamily = {480, 17, false};
 constexpr SKernelRows kMotifsRows = MP_kernelIn(MP_artKernels, MP_Kernel::Flags).rows;
 static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::Motiv).rows.geometry == kMotifsRows.geometry);
 static_assert(MP_kernelIn(MP_artKernels, MP_Kernel::HWMotiv).rows.geometry == kMotifsRows.geometry);
+// One body reads the three motif kernels by the flags' controls.
+static_assert(MP_Controls::Motiv::motif.row == MP_Controls::Flags::motif.row &&
+              MP_Controls::HWMotiv::motif.row == MP_Controls::Flags::motif.row &&
+              MP_Controls::Motiv::strength.row == MP_Controls::Flags::strength.row &&
+              MP_Controls::HWMotiv::strength.row == MP_Controls::Flags::strength.row);
 
 struct SMotifJob : MP_MT_BandJob
 {
@@ -72,13 +77,16 @@ int runMotif(const SMotifFamily& family, int width, int height, const std::uint1
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Flags;
+    const auto controls = MP_controlsOf(params);
     SMotifJob job;
-    job.texture = MP_FrameTexture(MP_FrameTextureSlot(family.base, params->p[0][0], family.last), 3);
+    job.texture =
+        MP_FrameTexture(MP_FrameTextureSlot(family.base, controls[Controls::motif], family.last), 3);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     if (!job.texture || scratch == nullptr) return MP_OUTOFMEMORY;
     MP_FrameBeginJob(job, width, height, source, scratch, params, kMotifsRows);
     MP_prepareGeometrySets(width, height, kMotifsRows.geometry, params);
-    job.strength = params->p[1][0];
+    job.strength = controls[Controls::strength];
     job.stretched = family.stretched;
     const float ia = static_cast<float>(width) / static_cast<float>(height);
     const float ta = static_cast<float>(job.texture.width) / static_cast<float>(job.texture.height);

@@ -124,23 +124,26 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
                          MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Ornament;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     auto* mask = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * height * 2));
     MP_WorkBuffer<float> radius(kOrnamentTable), taper(kOrnamentTable);
     MP_WorkBuffer<int> profile(65536);
     if (mask == nullptr || !radius || !taper || !profile) return MP_OUTOFMEMORY;
 
-    const float length = unitOrnament(params->p[0][0]);
+    const float length = unitOrnament(controls[Controls::length]);
     SOrnament o;
     o.width = width;
     o.height = height;
-    o.amp0 = unitOrnament(params->p[2][0]) * 1.5f;
-    const float width0 = (unitOrnament(params->p[1][0]) * 49.0f + 1.0f) * params->previewscalingfactor;
-    o.t = unitOrnament(params->p[3][0]) * 39.0f + 1.1f;
+    o.amp0 = unitOrnament(controls[Controls::size]) * 1.5f;
+    const float width0 =
+        (unitOrnament(controls[Controls::strokeWidth]) * 49.0f + 1.0f) * params->previewscalingfactor;
+    o.t = unitOrnament(controls[Controls::rings]) * 39.0f + 1.1f;
     o.rings = std::clamp(static_cast<int>(o.t), 1, 40);
-    const float K = 2.0f * (unitOrnament(params->p[4][0]) * 2.0f + 0.05f);
-    const float d = unitOrnament(params->p[5][0]);
-    const int pattern = static_cast<int>(unitOrnament(params->p[6][0]) * 10000.0f);
+    const float K = 2.0f * (unitOrnament(controls[Controls::frequency]) * 2.0f + 0.05f);
+    const float d = unitOrnament(controls[Controls::taper]);
+    const int pattern = static_cast<int>(unitOrnament(controls[Controls::pattern]) * 10000.0f);
     const float span = length * 50000.0f * o.amp0 + 1.0f;
     const int points = std::clamp(static_cast<int>(span), 1, kOrnamentTable);
 
@@ -186,7 +189,8 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
     MP_MT_BandJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kOrnamentRows);
     const bool blend = MP_FrameBlendNeeded(job, params);
-    const MP_float3 colour = {params->p[7][2], params->p[7][3], params->p[7][4]};
+    const MP_float3 colour = {controls[Controls::colour], controls.at(Controls::colour, 1),
+                              controls.at(Controls::colour, 2)};
     const std::int64_t C[3] = {MP_FrameFloatToSample(colour.r), MP_FrameFloatToSample(colour.g),
                                MP_FrameFloatToSample(colour.b)};
     MP_FrameRunColumnPassesWith(

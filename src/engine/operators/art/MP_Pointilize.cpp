@@ -49,14 +49,17 @@ int MP_calcPixelPointilize(int width, int height, const std::uint16_t* source, s
                            int, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Pointilize;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> plane(pixels), a(pixels * 3), b(pixels * 3);
     if (!plane || !a || !b) return MP_OUTOFMEMORY;
 
     const float preview = params->previewscalingfactor;
-    const int steps = std::max(1, static_cast<int>(preview * preview * (params->p[0][0] * 49.0f)) + 1);
-    float keep = params->p[1][0];
+    const int steps =
+        std::max(1, static_cast<int>(preview * preview * (controls[Controls::size] * 49.0f)) + 1);
+    float keep = controls[Controls::ownColour];
     keep = keep < 0.0f ? 0.0f : (keep > 1.0f ? 1.0f : keep);
     const int k = static_cast<int>(std::pow(keep, 0.9f) * 0.98f * 256.0f);
 

@@ -278,11 +278,13 @@ SMeshCounts polygonBuildMesh(const std::uint16_t* image, int width, int height, 
 
 SPolygonizeSettings MP_polygonizeSettings(int width, int height, const MP_Params* params)
 {
+    using Controls = MP_Controls::Polygonize;
+    const auto controls = MP_controlsOf(params);
     SPolygonizeSettings s;
-    s.radius = MP_artRadius(params->p[0][0], 50.0f, params, 1);
-    const float count = polygonUnit(params->p[1][0]);
+    s.radius = MP_artRadius(controls[Controls::radius], 50.0f, params, 1);
+    const float count = polygonUnit(controls[Controls::count]);
     s.cells = std::clamp(static_cast<int>(count * count * 195.0f + 5.0f), 5, 200);
-    s.quads = static_cast<int>(params->p[3][0] + 3.01f) != 3;
+    s.quads = static_cast<int>(controls[Controls::quads] + 3.01f) != 3;
     if (width >= 2 && height >= 2)
     {
         const double longer = std::max(width, height);
@@ -313,6 +315,8 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Polygonize;
+    const auto controls = MP_controlsOf(params);
     const SPolygonizeSettings s = MP_polygonizeSettings(width, height, params);
     // The kernel works on the picture in the destination; a separate source is its picture.
     if (!s.meshable())
@@ -337,7 +341,7 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     polygonMeanColours(input, index, pixels, mesh.largest, work.sums.get(), colours);
     progress.report(0.4f);
 
-    const int threshold = static_cast<int>(polygonUnit(params->p[6][0]) * 16.0f * 256.0f);
+    const int threshold = static_cast<int>(polygonUnit(controls[Controls::merge]) * 16.0f * 256.0f);
     if (threshold >= 1 && mesh.largest >= 0)
     {
         const int* rep = work.rep.get();
@@ -354,7 +358,7 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
                              });
     progress.report(0.43f);
 
-    const float restore = params->p[5][0] > 0.0f ? params->p[5][0] : 0.0f;
+    const float restore = controls[Controls::details] > 0.0f ? controls[Controls::details] : 0.0f;
     if (restore > 0.0f)
     {
         const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
@@ -378,13 +382,14 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     }
     progress.report(0.47f);
 
-    const float strength = std::min(params->p[4][0] * params->previewscalingfactor, 1.0f);
+    const float strength = std::min(controls[Controls::outline] * params->previewscalingfactor, 1.0f);
     if (strength > 0.0f)
     {
         const std::int64_t c = static_cast<std::int64_t>((1.0f - strength) * 16384.0f), d = 16384 - c;
-        const std::int64_t colour[3] = {static_cast<std::int64_t>(polygonUnit(params->p[7][2]) * 65535.0f),
-                                        static_cast<std::int64_t>(polygonUnit(params->p[7][3]) * 65535.0f),
-                                        static_cast<std::int64_t>(polygonUnit(params->p[7][4]) * 65535.0f)};
+        const std::int64_t colour[3] = {
+            static_cast<std::int64_t>(polygonUnit(controls[Controls::outlineColour]) * 65535.0f),
+            static_cast<std::int64_t>(polygonUnit(controls.at(Controls::outlineColour, 1)) * 65535.0f),
+            static_cast<std::int64_t>(polygonUnit(controls.at(Controls::outlineColour, 2)) * 65535.0f)};
         MP_FrameRunPlanePassWith(height,
                                  [&](int y0, int y1)
                                  {
@@ -408,7 +413,7 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     }
     progress.report(0.5f);
 
-    const float wax = params->p[2][0];
+    const float wax = controls[Controls::wax];
     if (wax > 0.0f)
     {
         MP_Params& P = *waxBlock.get();

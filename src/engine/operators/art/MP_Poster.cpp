@@ -72,7 +72,7 @@ struct SPopartJob : MP_MT_BandJob
 {
     const float* table = nullptr;
     int tiles = 1;
-    float hueShift = 0.0f; // in turns, p[1][0] - 0.5
+    float hueShift = 0.0f; // in turns, the hue control - 0.5
     float satShift = 0.0f;
     float spread = 1.0f;
 };
@@ -115,12 +115,14 @@ int MP_calcPixelPosterize(int width, int height, const std::uint16_t* source, st
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Posterize;
+    const auto controls = MP_controlsOf(params);
     MP_CurveTable table;
     if (!table) return MP_OUTOFMEMORY;
     SPosterizeJob job(params);
     MP_FrameBeginJob(job, width, height, source, destination, params, kPosterizeRows);
     MP_prepareGeometrySets(width, height, kPosterizeRows.geometry, params);
-    fillPosterizeTable(table.get(), (0.3f - params->p[0][0] * 0.3f) * 0.99f + 0.005f);
+    fillPosterizeTable(table.get(), (0.3f - controls[Controls::levels] * 0.3f) * 0.99f + 0.005f);
     job.table = table.get();
     MP_artRunRows<KPosterize>(job, params, 4);
     return MP_SUCCESS;
@@ -131,19 +133,21 @@ int MP_calcPixelPopart(int width, int height, const std::uint16_t* source, std::
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Popart;
+    const auto controls = MP_controlsOf(params);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     MP_CurveTable table;
     if (scratch == nullptr || !table) return MP_OUTOFMEMORY;
     SPopartJob job;
     MP_FrameBeginJob(job, width, height, source, scratch, params, kPopartRows);
     MP_prepareGeometrySets(width, height, kPopartRows.geometry, params);
-    fillPosterizeTable(table.get(), (0.5f - params->p[4][0] * 0.5f) * 0.99f + 0.005f);
+    fillPosterizeTable(table.get(), (0.5f - controls[Controls::levels] * 0.5f) * 0.99f + 0.005f);
     job.table = table.get();
-    const float tiles = params->p[0][0] * 9.01f + 1.0f;
+    const float tiles = controls[Controls::tiles] * 9.01f + 1.0f;
     job.tiles = tiles < 1.0f ? 1 : (tiles > 10.0f ? 10 : static_cast<int>(tiles));
-    job.hueShift = params->p[1][0] - 0.5f;
-    job.satShift = params->p[2][0] * 2.0f - 1.0f;
-    job.spread = params->p[3][0] * 10.0f + 1.0f;
+    job.hueShift = controls[Controls::hue] - 0.5f;
+    job.satShift = controls[Controls::saturation] * 2.0f - 1.0f;
+    job.spread = controls[Controls::spread] * 10.0f + 1.0f;
     MP_artRunRows<KPopart>(job, params, 8);
     MP_artCopyResult(destination, scratch, width, height);
     return MP_SUCCESS;

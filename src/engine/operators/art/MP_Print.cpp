@@ -103,6 +103,8 @@ int MP_calcPixelHalftone(int width, int height, const std::uint16_t* source, std
                          MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Halftone;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The dots go into a copy of the photograph, so that every cell reads the photograph as it
     // is, in place or not; without that copy nothing is drawn.
@@ -111,10 +113,11 @@ int MP_calcPixelHalftone(int width, int height, const std::uint16_t* source, std
     std::memcpy(dots, source, MP_artImageBytes(width, height));
 
     const float preview = params->previewscalingfactor;
-    const float e = params->p[0][0] * 48.0f * preview + 2.0f;
+    const float e = controls[Controls::dotSize] * 48.0f * preview + 2.0f;
     const int f = std::max(1, static_cast<int>(e + 0.05f));
-    const float m = params->p[1][0];
-    const double q = (double(params->p[2][0]) + 1.0) * (double(params->p[2][0]) + 1.0);
+    const float m = controls[Controls::strength];
+    const double q =
+        (double(controls[Controls::hardness]) + 1.0) * (double(controls[Controls::hardness]) + 1.0);
     MP_MT_BandJob job;
     job.width = width;
     job.height = height;
@@ -162,18 +165,21 @@ int MP_calcPixelBorder(int width, int height, const std::uint16_t* source, std::
                        MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
+    using Controls = MP_Controls::Border;
+    const auto controls = MP_controlsOf(params);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_CurveTable curve;
     if (!curve) return MP_OUTOFMEMORY;
     SBorderJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kBorderRows);
     MP_prepareGeometrySets(width, height, kBorderRows.geometry, params);
-    job.pw = params->p[0][0] * 0.25f + 0.1f;
-    const float b = params->p[1][0] * 0.32f + 0.001f;
+    job.pw = controls[Controls::softness] * 0.25f + 0.1f;
+    const float b = controls[Controls::width] * 0.32f + 0.001f;
     const float shorter = static_cast<float>(std::min(width, height));
     job.ky = b * static_cast<float>(width) / shorter;
     job.kx = b * static_cast<float>(height) / shorter;
-    job.colour = {params->p[2][2], params->p[2][3], params->p[2][4]};
+    job.colour = {controls[Controls::colour], controls.at(Controls::colour, 1),
+                  controls.at(Controls::colour, 2)};
     float* table = curve.get();
     const float pw = job.pw;
     MP_FrameRunTablePassWith(

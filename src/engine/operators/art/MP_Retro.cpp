@@ -93,10 +93,12 @@ int MP_calcPixelUnderWater(int width, int height, const std::uint16_t* source, s
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::UnderWater;
+    const auto controls = MP_controlsOf(params);
     SUnderWaterJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kUnderWaterRows);
     MP_prepareGeometrySets(width, height, kUnderWaterRows.geometry, params);
-    job.depth = params->p[0][0];
+    job.depth = controls[Controls::depth];
     MP_artRunRows<KUnderWater>(job, params, 8);
     return MP_SUCCESS;
 }
@@ -106,11 +108,13 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::C64;
+    const auto controls = MP_controlsOf(params);
     MP_MT_BandJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kC64Rows);
     MP_prepareGeometrySets(width, height, kC64Rows.geometry, params);
     const bool blend = MP_FrameBlendNeeded(job, params);
-    float size = params->p[0][0] * 9.0f + 1.0f + 0.05f;
+    float size = controls[Controls::blockSize] * 9.0f + 1.0f + 0.05f;
     size = size < 1.0f ? 1.0f : (size > 10.0f ? 10.0f : size);
     const int s = static_cast<int>(size);
     for (int y0 = 0; y0 < height; y0 += s)

@@ -84,6 +84,8 @@ int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::ui
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using Controls = MP_Controls::Warp;
+    const auto controls = MP_controlsOf(params);
     auto* scratch = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     MP_CurveTable curve;
     if (scratch == nullptr || !curve) return MP_OUTOFMEMORY;
@@ -91,13 +93,13 @@ int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::ui
     SWarpJob job;
     MP_FrameBeginJob(job, width, height, source, scratch, params, kWarpRows);
     MP_prepareGeometrySets(width, height, kWarpRows.geometry, params);
-    job.length = params->p[0][0] * kMaxWarpKernelSize + 1.0f;
-    job.glow = params->p[1][0];
-    job.centerx = inside(params->p[2][0] * static_cast<float>(width), width);
-    job.centery = inside(params->p[2][1] * static_cast<float>(height), height);
+    job.length = controls[Controls::length] * kMaxWarpKernelSize + 1.0f;
+    job.glow = controls[Controls::glow];
+    job.centerx = inside(controls[Controls::source] * static_cast<float>(width), width);
+    job.centery = inside(controls.at(Controls::source, 1) * static_cast<float>(height), height);
     job.diagonal = std::sqrt(static_cast<float>(width) * static_cast<float>(width) +
                              static_cast<float>(height) * static_cast<float>(height));
-    const float* r = params->p[kWarpRows.curve];
+    const float* r = controls.row(Controls::masking);
     float* table = curve.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)
