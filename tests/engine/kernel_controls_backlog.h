@@ -35,12 +35,6 @@ inline const char* const kUndeclared =
     "StructureProjection StructureVignette StructureCloth StructureCrack StructureStone "
     "StructurePaper StructureMetal StructureWave StructurePuzzle AddMicroStructure LensFlare LensGlow "
     "Rain Snow Regenbogen PolarLight StructureLinen "
-    "Polfilter Pastell WeighedBW HalfWeighedBW WeighedRGB ReduceFog FlattenLuminance bwpoint "
-    "manualbwpoint automaticbwpoint ManualRGBpoint LightShadow ColorLightShadow ExposureValue "
-    "BalanceShadowLight BalanceRGBShadowLight ChromaticAberration BasicTools "
-    "HighlightProtect HighlightRecover BWcorrection ToneCalibrate AutoRGBTransform "
-    "HistogramEqualize Whitebalance GradationLagrange LogGradationLagrange AdjustLuminance "
-    "ColorGradation LogColorGradation DynamicLuminance DoubleDynamicLuminance BleachBypass SinCity "
-    "InvSinCity percentbwpoint 3dshowz 3dsmooth 3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover "
+    "bwpoint 3dshowz 3dsmooth 3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover "
     "3dstructure 3draytrace 3ddof 3drotation ";
 } // namespace KernelControlsBacklog

@@ -289,15 +289,15 @@ inline const SGroup kKernelSizes[] = {
 // the spline row of the kernels without declared controls (every other name -1); a
 // declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
-    {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
+    {"0", "Sepia "},
     {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
           "ColorVibrance ColorTemperature Daytime "},
-    {"2", "DirSharpen BleachBypass LocalContrast "
+    {"2", "DirSharpen LocalContrast "
           "LocalContour ColorContrast BalanceChroma "
           "VeilingGlare SoftContrast SoftDetail SoftContour "
           "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "
+    {"3", "Enhance LuminanceContrast HSL "
           "Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
@@ -307,31 +307,31 @@ inline const SGroup kSplineRows[] = {
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove automaticbwpoint Negative "},
-    {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
+    {"1", "MaskRemove Negative "},
+    {"2", ""
+          "C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
     {"3", "Sharpen Pointilize "
-          "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
-          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
-          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
-          "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
+          ""
+          "StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
+          "ColorIntensity ColorVibrance ColorMix ColorTemperature "
+          "ColorTint AddReflector Sepia Daytime RadialBlur "
+          "ArtworkEnhance Painting 3dsmooth 3dstereo "},
     {"4", "Aging "
           "DirSharpen "
-          "HighlightProtect HighlightRecover "
-          "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
+          ""
+          "LightTuner ColorFilter AddGrain VeilingGlare "
           "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
+          "GammaColor ColorBalance ColorExchange "
+          "Halftone TiltGamma ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
           "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "BasicTools LightShadow FractalGrain "
+          "FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
+          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast "
           "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
           "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
           "Psycho "},
@@ -341,15 +341,15 @@ inline const SGroup kGeometryRows[] = {
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
           "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
-          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
+          "Greyscale AnalogGrain LightWindow StructureDust "
+          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose "
           "StyleCross "
           "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
-    {"8", "StructureSpot SoftBorderlight ToneCalibrate "
+    {"8", "StructureSpot SoftBorderlight "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
-    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
+    {"9", "Polygonize MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
+          "ColorPalette ColorSpectrum Flash Ornament 3draytrace 3ddof "
           "3drotation "},
     {"10", "RGBTransform "},
 };
