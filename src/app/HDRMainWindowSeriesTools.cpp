@@ -204,10 +204,12 @@ void SeriesTools::createExposureSeries(HDRMainWindow& window, QString FilePath)
                 std::printf("Creating EV: %f -> param: %f \n", double((p - 0.5f) * 2.0f * 10.0f), double(p));
                 std::unique_ptr<MP_Params> params = MakeUsualParams();
                 params->previewscalingfactor = MP_CalcPreviewScalingFactor(fullWidth, fullHeight, w, h);
-                params->p[0][0] = p;
-                params->p[1][0] = 0.5f;
-                params->p[2][0] = 0.0f;
-                params->p[2][1] = 100.0f;
+                using C = MP_Controls::ExposureValue;
+                const auto controls = MP_controlsOf(params.get());
+                controls[C::exposure] = p;
+                controls[C::adjust] = 0.5f;
+                controls[C::layer] = 0.0f;
+                controls.at(C::layer, 1) = 100.0f;
                 if (RunImageKernel(MP_Kernel::ExposureValue, w, h, source, work.get(), params.get()) < 0)
                 {
                     progressMessage(kCreateStage,

@@ -409,7 +409,7 @@ bool CExposure::AdjustRawLuminance(float previewLuminance)
             params->loopstep = MP_UI_GetLoopstep();
             params->previewscalingfactor =
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
-            params->p[1][1] = 100.0f;
+            MP_controlsOf(params.get()).at(MP_Controls::WeighedBW::layer, 1) = 100.0f;
             if (const int result = RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer,
                                                   m_pFullBuffer, params.get());
                 result != MP_SUCCESS)
@@ -429,9 +429,11 @@ bool CExposure::BalanceShadowLight(float strength)
     params->loopstep = MP_UI_GetLoopstep();
     params->previewscalingfactor =
         MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
-    params->p[0][0] = strength;
-    params->p[1][0] = strength;
-    params->p[2][1] = 100.0f;
+    using C = MP_Controls::BalanceShadowLight;
+    const auto controls = MP_controlsOf(params.get());
+    controls[C::shadows] = strength;
+    controls[C::lights] = strength;
+    controls.at(C::layer, 1) = 100.0f;
     if (const int result = RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer,
                                           m_pFullBuffer, params.get());
         result != MP_SUCCESS)

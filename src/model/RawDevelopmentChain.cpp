@@ -133,6 +133,13 @@ void fillGeometryRows(MP_Params& b, const SRawModuleValues& values)
     b.p[9][3] = 1 - w(V::eDISTORTION_STRETCHH);
 }
 
+// A declared control and the value a pass gives it.
+struct SNamedValue
+{
+    SKernelControl control;
+    float value;
+};
+
 struct SPass
 {
     const char* kernel;
@@ -259,11 +266,15 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     curved(MP_Kernel::ColorTemperature, V::eWHITEBALANCE_TEMPERATURE, 0.34814814f, 24.7f, false);
     {
         const float r = v(V::eWHITEBALANCE_RED), g = v(V::eWHITEBALANCE_GREEN), bl = v(V::eWHITEBALANCE_BLUE);
-        p.push_back({MP_Kernel::Whitebalance, differs(r - g, 0) || differs(g - bl, 0) || differs(r - bl, 0), 14.5f,
-                     [=](MP_Params& b) {
-                         b.p[0][2] = r, b.p[0][3] = g, b.p[0][4] = bl;
-                         layerRow(b, 1), clearRow(b, 2);
-                     }});
+        p.push_back(
+            {MP_Kernel::Whitebalance, differs(r - g, 0) || differs(g - bl, 0) || differs(r - bl, 0), 14.5f,
+             [=](MP_Params& b)
+             {
+                 using C = MP_Controls::Whitebalance;
+                 const auto controls = MP_controlsOf(b);
+                 controls[C::colour] = r, controls.at(C::colour, 1) = g, controls.at(C::colour, 2) = bl;
+                 layerRow(b, C::layer), clearRow(b, C::geometry);
+             }});
     }
     p.push_back({MP_Kernel::ChromaticZoom, anyDiffers({V::eCOLOR_CA_GREEN, V::eCOLOR_CA_BLUE, V::eCOLOR_CA_RED}, 0.5f),
                  130.0f, [=](MP_Params& b) {
@@ -283,27 +294,60 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                          layerRow(b, n), clearRow(b, n + 1);
                      }});
     };
-    column(MP_Kernel::ChromaticAberration, differs(v(V::eCOLOR_ABERRATION), 0), 660.1f,
-           {0.4f, v(V::eCOLOR_ABERRATION)});
+    // Values of declared controls, then the kernel's layer row plain and its geometry row cleared.
+    auto named = [&](const char* kernel, bool active, float weight, std::span<const SKernelControl> controls,
+                     std::vector<SNamedValue> values)
+    {
+        const SKernelRows rows = MP_rowsOf(controls);
+        p.push_back({kernel, active, weight,
+                     [=](MP_Params& b)
+                     {
+                         for (const SNamedValue& value : values)
+                             MP_controlsOf(b)[value.control] = value.value;
+                         layerRow(b, rows.layer), clearRow(b, rows.geometry);
+                     }});
+    };
+    {
+        using C = MP_Controls::ChromaticAberration;
+        named(MP_Kernel::ChromaticAberration, differs(v(V::eCOLOR_ABERRATION), 0), 660.1f, C::all,
+              {{C::radius, 0.4f}, {C::strength, v(V::eCOLOR_ABERRATION)}});
+    }
     {
         auto half = [&](int value) { return (v(value) - 0.5f) * 0.5f + 0.5f; };
         column(MP_Kernel::ColorBalance, anyDiffers({V::eCOLORBALANCE_CR, V::eCOLORBALANCE_MG, V::eCOLORBALANCE_YB}, 0.5f),
                17.7f, {half(V::eCOLORBALANCE_CR), half(V::eCOLORBALANCE_MG), half(V::eCOLORBALANCE_YB)});
     }
     {
-        std::vector<float> cells;
-        bool active = false;
-        for (int value = V::eCOLORBALANCE_WHITE; value <= V::eCOLORBALANCE_BLACK_YB; ++value)
+        using C = MP_Controls::BWcorrection;
+        const struct
         {
-            cells.push_back(v(value));
-            active = active || differs(v(value), 0.5f);
+            const SKernelControl& control;
+            int value;
+        } sliders[] = {
+            {C::white, V::eCOLORBALANCE_WHITE},           {C::whiteCyan, V::eCOLORBALANCE_WHITE_CR},
+            {C::whiteMagenta, V::eCOLORBALANCE_WHITE_MG}, {C::whiteYellow, V::eCOLORBALANCE_WHITE_YB},
+            {C::black, V::eCOLORBALANCE_BLACK},           {C::blackCyan, V::eCOLORBALANCE_BLACK_CR},
+            {C::blackMagenta, V::eCOLORBALANCE_BLACK_MG}, {C::blackYellow, V::eCOLORBALANCE_BLACK_YB}};
+        std::vector<SNamedValue> values;
+        bool active = false;
+        for (const auto& slider : sliders)
+        {
+            values.push_back({slider.control, v(slider.value)});
+            active = active || differs(v(slider.value), 0.5f);
         }
-        column(MP_Kernel::BWcorrection, active, 138.6f, cells);
+        named(MP_Kernel::BWcorrection, active, 138.6f, C::all, values);
     }
-    column(MP_Kernel::ExposureValue, anyDiffers({V::eEXPOSE_EV, V::eEXPOSE_EV_FINE}, 0.5f), 131.2f,
-           {v(V::eEXPOSE_EV), v(V::eEXPOSE_EV_FINE)});
+    {
+        using C = MP_Controls::ExposureValue;
+        named(MP_Kernel::ExposureValue, anyDiffers({V::eEXPOSE_EV, V::eEXPOSE_EV_FINE}, 0.5f), 131.2f, C::all,
+              {{C::exposure, v(V::eEXPOSE_EV)}, {C::adjust, v(V::eEXPOSE_EV_FINE)}});
+    }
     p.push_back({MP_Kernel::WeighedBW, differs(v(V::eEXPOSE_BRILLIANCE), 0), 16.8f, nullptr, SPass::eBRILLIANCE});
-    column(MP_Kernel::HighlightRecover, differs(v(V::eFX_HIGHLIGHTS), 0), 131.0f, {v(V::eFX_HIGHLIGHTS), 1.0f, 1.0f});
+    {
+        using C = MP_Controls::HighlightRecover;
+        named(MP_Kernel::HighlightRecover, differs(v(V::eFX_HIGHLIGHTS), 0), 131.0f, C::all,
+              {{C::strength, v(V::eFX_HIGHLIGHTS)}, {C::smoothing, 1.0f}, {C::contrast, 1.0f}});
+    }
     {
         const float x = v(V::eFX_VEILINGGLARE);
         p.push_back({MP_Kernel::VeilingGlare, differs(x, 0), 248.3f, [=](MP_Params& b) {
@@ -314,30 +358,50 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const float x = v(V::eFX_POLFILTER);
-        p.push_back({MP_Kernel::Polfilter, differs(x, 0), 304.7f, [=](MP_Params& b) {
-                         b.p[0][0] = 1, b.p[1][0] = 0.38f, b.p[2][0] = 0;
-                         b.p[3][0] = 0, b.p[3][1] = x * 100.0f;
-                         clearRow(b, 4);
+        p.push_back({MP_Kernel::Polfilter, differs(x, 0), 304.7f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::Polfilter;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::strength] = 1, controls[C::highlightLevel] = 0.38f;
+                         controls[C::highlightColour] = 0;
+                         controls[C::layer] = 0, controls.at(C::layer, 1) = x * 100.0f;
+                         clearRow(b, C::geometry);
                      }});
     }
     {
         const float contrast = v(V::eEXPOSE_CONTRAST), gamma = v(V::eEXPOSE_GAMMA);
         p.push_back({MP_Kernel::BasicTools, anyDiffers({V::eEXPOSE_GAMMA, V::eEXPOSE_CONTRAST}, 0.5f), 72.9f,
-                     [=](MP_Params& b) {
-                         b.p[0][0] = 0.5f, b.p[1][0] = contrast, b.p[2][0] = (gamma - 0.5f) * 0.5f + 0.5f;
-                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::BasicTools;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::brightness] = 0.5f, controls[C::contrast] = contrast;
+                         controls[C::gamma] = (gamma - 0.5f) * 0.5f + 0.5f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
         const float x = v(V::eEXPOSE_DYN_BRIGHTNESS);
-        p.push_back({MP_Kernel::DynamicLuminance, differs(x, 0.5f), 110.5f, [=](MP_Params& b) {
-                         b.p[0][0] = x, b.p[1][0] = 0;
-                         b.p[2][0] = 0, b.p[2][1] = 200.0f * std::fabs(x - 0.5f);
-                         clearRow(b, 3);
+        p.push_back({MP_Kernel::DynamicLuminance, differs(x, 0.5f), 110.5f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::DynamicLuminance;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::brightness] = x, controls[C::contrast] = 0;
+                         controls[C::layer] = 0, controls.at(C::layer, 1) = 200.0f * std::fabs(x - 0.5f);
+                         clearRow(b, C::geometry);
                      }});
     }
-    column(MP_Kernel::LightShadow, anyDiffers({V::eEXPOSE_LIGHTS, V::eEXPOSE_SHADOWS}, 0.5f), 62.4f,
-           {1.0f, 0.0f, v(V::eEXPOSE_LIGHTS), v(V::eEXPOSE_SHADOWS)});
+    {
+        using C = MP_Controls::LightShadow;
+        named(MP_Kernel::LightShadow, anyDiffers({V::eEXPOSE_LIGHTS, V::eEXPOSE_SHADOWS}, 0.5f), 62.4f,
+              C::all,
+              {{C::whiteClip, 1.0f},
+               {C::blackClip, 0.0f},
+               {C::lights, v(V::eEXPOSE_LIGHTS)},
+               {C::shadows, v(V::eEXPOSE_SHADOWS)}});
+    }
     {
         const float x = v(V::eEXPOSE_SOFTCONTRAST);
         p.push_back({MP_Kernel::SoftContrast, differs(x, 0.5f), 47.1f, [=](MP_Params& b) {
@@ -345,10 +409,18 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                          bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
                      }});
     }
-    column(MP_Kernel::BalanceShadowLight, anyDiffers({V::eEXPOSE_BALANCE_SHADOWS, V::eEXPOSE_BALANCE_LIGHTS}, 0), 53.3f,
-           {v(V::eEXPOSE_BALANCE_SHADOWS), v(V::eEXPOSE_BALANCE_LIGHTS)});
-    column(MP_Kernel::manualbwpoint, differs(v(V::eEXPOSE_BLACKPOINT), 0) || differs(v(V::eEXPOSE_WHITEPOINT), 1),
-           9.4f, {v(V::eEXPOSE_BLACKPOINT), v(V::eEXPOSE_WHITEPOINT)});
+    {
+        using C = MP_Controls::BalanceShadowLight;
+        named(MP_Kernel::BalanceShadowLight,
+              anyDiffers({V::eEXPOSE_BALANCE_SHADOWS, V::eEXPOSE_BALANCE_LIGHTS}, 0), 53.3f, C::all,
+              {{C::shadows, v(V::eEXPOSE_BALANCE_SHADOWS)}, {C::lights, v(V::eEXPOSE_BALANCE_LIGHTS)}});
+    }
+    {
+        using C = MP_Controls::manualbwpoint;
+        named(MP_Kernel::manualbwpoint,
+              differs(v(V::eEXPOSE_BLACKPOINT), 0) || differs(v(V::eEXPOSE_WHITEPOINT), 1), 9.4f, C::all,
+              {{C::black, v(V::eEXPOSE_BLACKPOINT)}, {C::white, v(V::eEXPOSE_WHITEPOINT)}});
+    }
     p.back().extra = SPass::eLUMINANCE_WEIGHTS_AFTER;
     auto localContrast = [&](int value, float p0, float weight, int s, int m, int l)
     {
@@ -395,14 +467,24 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         }
         column(MP_Kernel::ColorPalette, active, 47.2f, cells);
     }
-    column(MP_Kernel::ColorLightShadow, anyDiffers({V::eCOLOR_LIGHTS, V::eCOLOR_SHADOWS}, 0.5f), 32.8f,
-           {v(V::eCOLOR_LIGHTS), v(V::eCOLOR_SHADOWS)});
-    column(MP_Kernel::Pastell, differs(v(V::eCOLOR_PASTELL), 0), 115.4f, {v(V::eCOLOR_PASTELL), 0.5f, 0.5f});
+    {
+        using C = MP_Controls::ColorLightShadow;
+        named(MP_Kernel::ColorLightShadow, anyDiffers({V::eCOLOR_LIGHTS, V::eCOLOR_SHADOWS}, 0.5f), 32.8f,
+              C::all, {{C::lights, v(V::eCOLOR_LIGHTS)}, {C::shadows, v(V::eCOLOR_SHADOWS)}});
+    }
+    {
+        using C = MP_Controls::Pastell;
+        named(MP_Kernel::Pastell, differs(v(V::eCOLOR_PASTELL), 0), 115.4f, C::all,
+              {{C::strength, v(V::eCOLOR_PASTELL)}, {C::contrast, 0.5f}, {C::smoothing, 0.5f}});
+    }
     {
         const float x = v(V::eCOLOR_BLEACHBYPASS);
-        p.push_back({MP_Kernel::BleachBypass, differs(x, 0), 11.4f, [=](MP_Params& b) {
-                         b.p[0][0] = x * 0.65f, b.p[1][0] = x * 0.9f;
-                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::BleachBypass, differs(x, 0), 11.4f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::BleachBypass;
+                         MP_controlsOf(b)[C::contrast] = x * 0.65f, MP_controlsOf(b)[C::bleach] = x * 0.9f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
@@ -421,7 +503,8 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         p.push_back({MP_Kernel::RAWGeometry, IsRawAdjustActive(values), 361.2f,
                      [=](MP_Params& b) { fillGeometryRows(b, copy); }});
     }
-    column(MP_Kernel::ReduceFog, differs(v(V::eFX_FOG), 0), 219.5f, {v(V::eFX_FOG)});
+    named(MP_Kernel::ReduceFog, differs(v(V::eFX_FOG), 0), 219.5f, MP_Controls::ReduceFog::all,
+          {{MP_Controls::ReduceFog::strength, v(V::eFX_FOG)}});
     {
         const float x = v(V::eFX_GAUSS_BLUR);
         p.push_back({MP_Kernel::GaussSmooth, differs(x, 0), 181.7f, [=](MP_Params& b) {
@@ -452,9 +535,14 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                          b.p[0][0] = 0.5f - x * 0.4f;
                          flatRow(b, 1), layerRow(b, 2), clearRow(b, 3);
                      }});
-        p.push_back({MP_Kernel::BasicTools, on, 12.04f, [=](MP_Params& b) {
-                         b.p[0][0] = 0.5f, b.p[1][0] = 0.5f - x * 0.15f, b.p[2][0] = 0.5f;
-                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+        p.push_back({MP_Kernel::BasicTools, on, 12.04f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::BasicTools;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::brightness] = 0.5f, controls[C::contrast] = 0.5f - x * 0.15f;
+                         controls[C::gamma] = 0.5f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
         fractal(0.005f);
     }
@@ -554,8 +642,9 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
         {
             const float v = values.Value(V::eEXPOSE_BRILLIANCE);
             const float a = MP_UI_GetAverageLuminance(float(width), float(height), destination);
-            block->p[0][0] = v * std::pow(a, 1.5f);
-            layerRow(*block, 1), clearRow(*block, 2);
+            using C = MP_Controls::WeighedBW;
+            MP_controlsOf(*block)[C::spread] = v * std::pow(a, 1.5f);
+            layerRow(*block, C::layer), clearRow(*block, C::geometry);
             try
             {
                 before.assign(destination, destination + samples);

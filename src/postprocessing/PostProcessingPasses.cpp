@@ -260,18 +260,21 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
         PPClearRows(b);
         const float curve[12] = {0,    0,        0.2f, 0.2f - g, 0.4f, 0.4f - g / 2, 0.6f, 0.6f + g / 2,
                                  0.8f, 0.8f + g, 1,    1};
-        std::copy(curve, curve + 12, b->p[0]);
-        PPSetLayerRow(b->p[1]);
+        using C = MP_Controls::GradationLagrange;
+        std::copy(curve, curve + 12, MP_controlsOf(b).row(C::curve));
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::GradationLagrange);
     }
     if (big(brightness - 0.5f) || big(contrast - 0.5f))
     {
         PPClearRows(b);
-        b->p[0][0] = brightness;
-        b->p[1][0] = contrast;
-        b->p[2][0] = 0.5f;
-        PPSetFlatSpline(b->p[3]);
-        PPSetLayerRow(b->p[4]);
+        using C = MP_Controls::BasicTools;
+        const auto controls = MP_controlsOf(b);
+        controls[C::brightness] = brightness;
+        controls[C::contrast] = contrast;
+        controls[C::gamma] = 0.5f;
+        PPSetFlatSpline(controls.row(C::masking));
+        PPSetLayerRow(controls.row(C::layer));
         run(MP_Kernel::BasicTools);
     }
     if (big(d))
@@ -319,9 +322,10 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     if (big(v[eFT_blackpoint]) || big(v[eFT_whitepoint] - 1.0f))
     {
         PPClearRows(b);
-        b->p[0][0] = v[eFT_blackpoint];
-        b->p[1][0] = v[eFT_whitepoint];
-        PPSetLayerRow(b->p[2]);
+        using C = MP_Controls::manualbwpoint;
+        MP_controlsOf(b)[C::black] = v[eFT_blackpoint];
+        MP_controlsOf(b)[C::white] = v[eFT_whitepoint];
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::manualbwpoint);
     }
 }

@@ -27,13 +27,7 @@ inline const char* const kUndeclared =
     "StructureDust StructureLight StructureGlow StructureLaser StructureSpot StructureFirework "
     "StructureDouble StructureFilmframe StructureProjection StructureVignette StructureCloth "
     "StructureCrack StructureStone StructurePaper StructureMetal StructureWave StructurePuzzle "
-    "AddMicroStructure LensFlare LensGlow Rain Snow Regenbogen PolarLight StructureLinen "
-    "Polfilter Pastell WeighedBW HalfWeighedBW WeighedRGB ReduceFog FlattenLuminance bwpoint "
-    "manualbwpoint automaticbwpoint ManualRGBpoint LightShadow ColorLightShadow ExposureValue "
-    "BalanceShadowLight BalanceRGBShadowLight ChromaticAberration BasicTools HighlightProtect "
-    "HighlightRecover BWcorrection ToneCalibrate AutoRGBTransform HistogramEqualize Whitebalance "
-    "GradationLagrange LogGradationLagrange AdjustLuminance ColorGradation LogColorGradation "
-    "DynamicLuminance DoubleDynamicLuminance BleachBypass SinCity InvSinCity percentbwpoint "
+    "AddMicroStructure LensFlare LensGlow Rain Snow Regenbogen PolarLight StructureLinen bwpoint "
     "3dshowz 3dsmooth 3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover 3dstructure "
     "3draytrace 3ddof 3drotation ";
 } // namespace KernelControlsBacklog

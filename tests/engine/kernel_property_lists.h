@@ -289,14 +289,13 @@ inline const SGroup kKernelSizes[] = {
 // the spline row of the kernels without declared controls (every other name -1); a
 // declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
-    {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
+    {"0", "Sepia "},
     {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
           "ColorVibrance ColorTemperature Daytime "},
-    {"2", "DirSharpen BleachBypass LocalContrast "
-          "LocalContour ColorContrast BalanceChroma "
-          "VeilingGlare SoftContrast SoftDetail SoftContour "
-          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "},
+    {"2", "DirSharpen LocalContrast LocalContour ColorContrast "
+          "BalanceChroma VeilingGlare SoftContrast SoftDetail SoftContour SoftRGBContrast "
+          "SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
+    {"3", "Enhance LuminanceContrast HSL "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
     {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
@@ -305,39 +304,31 @@ inline const SGroup kSplineRows[] = {
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove automaticbwpoint Negative "},
-    {"2", "HistogramEqualize GradationLagrange LogGradationLagrange "
-          "WeighedBW HalfWeighedBW ReduceFog Whitebalance Yeartime RedEyes GaussSmooth 3dshowz "
-          "SubSharpen "},
-    {"3", "Sharpen ExposureValue BalanceShadowLight manualbwpoint "
-          "DynamicLuminance DoubleDynamicLuminance StructureFilmframe OriginalBlend "
-          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature ColorTint "
-          "ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur ArtworkEnhance "
-          "SinCity InvSinCity 3dsmooth 3dstereo "},
-    {"4", "DirSharpen HighlightProtect HighlightRecover LightTuner "
-          "ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
+    {"1", "MaskRemove Negative "},
+    {"2", "Yeartime RedEyes GaussSmooth 3dshowz SubSharpen "},
+    {"3", "Sharpen StructureFilmframe OriginalBlend ColorIntensity "
+          "ColorVibrance ColorMix ColorTemperature ColorTint AddReflector Sepia Daytime "
+          "RadialBlur ArtworkEnhance 3dsmooth 3dstereo "},
+    {"4", "DirSharpen LightTuner ColorFilter AddGrain VeilingGlare "
           "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange TiltGamma Polfilter "
-          "Pastell ColorContrast BalanceChroma ImageSmooth GaussAura Focus DirBlur HorBlur "
-          "VerBlur Snow 3dfocallength 3ddepthfog "},
+          "GammaColor ColorBalance ColorExchange TiltGamma ColorContrast BalanceChroma "
+          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur Snow 3dfocallength 3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
-          "MaskGrass Enhance ColorEnhance BasicTools LightShadow FractalGrain StructureProjection "
-          "StructureVignette StructureCloth StructureLinen StructureCrack StructurePaper "
-          "StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance HSL "
-          "TiltColor ChannelSmooth TiltShift Reflection Rain "},
+          "MaskGrass Enhance ColorEnhance FractalGrain StructureProjection StructureVignette "
+          "StructureCloth StructureLinen StructureCrack StructurePaper StructureWave "
+          "StructurePuzzle CenterLight LuminanceContrast HSL TiltColor ChannelSmooth TiltShift "
+          "Reflection Rain "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
           "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
           "MaskGradation MaskSky GradientHDSharpen GradientSoften ChromaticZoom Vignette "
           "StructureMetal AdjustHSL BokehBlur BokehLight Stars 3dlight 3dsnowcover "},
-    {"7", "MaskColor MaskMinMax "
-          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
-          "SoftRelief TiltFog Moon Regenbogen PolarLight 3dstructure "},
-    {"8", "StructureSpot SoftBorderlight ToneCalibrate "
-          "LensFlare LensGlow "},
-    {"9", "AdjustLuminance MaskLocalContrast LightBorder FaultExposure "
-          "StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash 3draytrace 3ddof 3drotation "},
+    {"7", "MaskColor MaskMinMax Greyscale AnalogGrain LightWindow "
+          "StructureDust StructureLight StructureDouble StructureStone SigmoidColor HueShift "
+          "HueExpose SoftRelief TiltFog Moon Regenbogen PolarLight 3dstructure "},
+    {"8", "StructureSpot SoftBorderlight LensFlare LensGlow "},
+    {"9", "MaskLocalContrast LightBorder FaultExposure StructureTone "
+          "StructureGlow StructureLaser StructureFirework AddMicroStructure ColorPalette "
+          "ColorSpectrum Flash 3draytrace 3ddof 3drotation "},
     {"10", "RGBTransform "},
 };
 

@@ -821,12 +821,12 @@ __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const
 #ifndef CL_DISABLE_PixelChromaticAberration
 
 // Colour fringes: the weighted mean distance of the neighbours' colours from the
-// pixel's, s = (0.3333 x mean - 0.02) x 20 p[1][0] in 0..1, pulls the pixel towards its
-// luminance. The neighbourhood of radius r = p[0][0] x 30 (rows cut at the image, row dy
+// pixel's, s = (0.3333 x mean - 0.02) x 20 x strength in 0..1, pulls the pixel towards its
+// luminance. The neighbourhood of radius r = radius x 30 (rows cut at the image, row dy
 // spanning lx[500 + dy], columns cut or wrapped in panorama mode) weighs a neighbour by
 // exp(-(dx² + dy²) / r²) / (|lum - lum0| + 0.05). Unlike the host: float luminance of
 // the unit colour instead of a 14-bit plane, a true Gaussian instead of the host's
-// nearly even weights, and the result clamped. Layer row 2, geometry row 3.
+// nearly even weights, and the result clamped. The rows are MP_ROW_ChromaticAberration_….
 __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global const ushort* source,
                                               __global ushort* dest, STRUCTTYPE struct Params* params)
 {
@@ -836,17 +836,17 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
     const int height = sizey;
     if (x >= width || y >= height)
         return;
-    const float opacity = MP_nlmOpacity(x, y, 3, params);
+    const float opacity = MP_nlmOpacity(x, y, MP_ROW_ChromaticAberration_geometry, params);
     if (opacity <= 0.0f)
     {
         MP_copyRGB16(source, dest, x, y, width);
         return;
     }
     // The host's radius: the same products in the same order, kept in 1..500.
-    const float rf = params->p[0][0] * MP_MAX_CA_KERNELSIZE * params->previewscalingfactor *
-                     params->unit_kernel_multiplier;
+    const float rf = params->p[MP_ROW_ChromaticAberration_radius][0] * MP_MAX_CA_KERNELSIZE *
+                     params->previewscalingfactor * params->unit_kernel_multiplier;
     const int r = rf >= 1.0f ? (int)fmin(rf, (float)MP_MAX_KERNEL_HEIGHT) : 1;
-    const float k = params->p[1][0] * 20.0f;
+    const float k = params->p[MP_ROW_ChromaticAberration_strength][0] * 20.0f;
     const int panorama = params->panoramamode;
     const float invr2 = 1.0f / (float)(r * r);
     const float3 c0 = MP_fetchRGB16(source, x, y, width);
@@ -868,7 +868,8 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
         }
     }
     const float s = clamp((S * 0.3333f / D - 0.02f) * k, 0.0f, 1.0f);
-    MP_finishPixel(dest, x, y, width, c0, c0 * (1.0f - s) + lum0 * s, 2, opacity, params);
+    MP_finishPixel(dest, x, y, width, c0, c0 * (1.0f - s) + lum0 * s, MP_ROW_ChromaticAberration_layer, opacity,
+                   params);
 }
 #endif
 

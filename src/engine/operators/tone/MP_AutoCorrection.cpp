@@ -4,6 +4,7 @@
 #include "engine/operators/detail/MP_RGBTransform.h"
 #include "engine/operators/tone/MP_BwPoint.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +29,18 @@ int firstBinReaching(const std::uint32_t* cum, int bins, std::uint64_t threshold
     return bins - 1;
 }
 
+// The half-strength kernel reads the same rows.
+using WBW = MP_Controls::WeighedBW;
+static_assert(MP_rowsOf(WBW::all) == MP_rowsOf(MP_Controls::HalfWeighedBW::all) &&
+              WBW::spread.row == MP_Controls::HalfWeighedBW::spread.row);
+
 int runWeighedBW(bool half, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params)
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
-    const float spread = params->p[0][0];
+    const float spread = MP_controlsOf(params)[WBW::spread];
     const float o = std::clamp(spread * spread * 0.25f + 0.00001f, 0.0f, 1.0f);
     MP_WorkBuffer<std::uint32_t> slots(8 * std::int64_t(kBins));
     if (!slots) return MP_OUTOFMEMORY;
@@ -70,11 +76,12 @@ int runWeighedBW(bool half, int width, int height, const std::uint16_t* source, 
         }
     progress.report(0.5f);
 
-    MP_prepareGeometrySets(width, height, 2, params);
+    MP_prepareGeometrySets(width, height, WBW::geometry.row, params);
     params->lummin = black;
     params->lummax = white;
     const auto apply = half ? &MP_calcPixelHalfbwpoint : &MP_calcPixelbwpoint;
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 1, 2);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, WBW::layer.row, WBW::geometry.row);
     if (!MP_FrameBlendNeeded(pass.job, params))
     {
         const int applied = apply(width, height, source, destination, 6, 6, params);
@@ -139,10 +146,12 @@ int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source, s
     const float inv = static_cast<float>(1.0 / double(pixels));
     std::uint16_t* const w = work.get();
     std::uint32_t* const cum = histogram.get();
+    using C = MP_Controls::WeighedRGB;
+    const SKernelControl* const clip[3] = {&C::red, &C::green, &C::blue};
     for (int c = 0; c < 3; ++c)
     {
-        const float fraction =
-            static_cast<float>(std::pow(double(std::max(params->p[c][0], 0.0f)), 1.5)) * 0.25f + 0.0001f;
+        const float clipped = std::max(MP_controlsOf(params)[*clip[c]], 0.0f);
+        const float fraction = static_cast<float>(std::pow(double(clipped), 1.5)) * 0.25f + 0.0001f;
         std::fill(cum, cum + kBins, 0u);
         for (std::int64_t i = 0; i < pixels; ++i)
             ++cum[source[i * 3 + c]];
@@ -160,7 +169,7 @@ int MP_calcPixelWeighedRGB(int width, int height, const std::uint16_t* source, s
                           });
     }
     progress.report(0.5f);
-    MP_toneCompositeFinish(width, height, source, w, destination, params, 3, 4);
+    MP_toneCompositeFinish(width, height, source, w, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -171,8 +180,9 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
-    const int n = MP_autoRGBTransformPasses(params->p[1][0]);
-    const std::int64_t target = static_cast<std::int64_t>(params->p[0][0] * 65536.0f);
+    using C = MP_Controls::AutoRGBTransform;
+    const int n = MP_autoRGBTransformPasses(MP_controlsOf(params)[C::iterations]);
+    const std::int64_t target = static_cast<std::int64_t>(MP_controlsOf(params)[C::brightness] * 65536.0f);
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     MP_WorkBuffer<std::uint32_t> histograms(3 * std::int64_t(kBins));
     auto local = std::make_unique<MP_Params>(*params);
@@ -227,7 +237,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
             step[c] *= 0.5f;
         }
     }
-    MP_toneCompositeFinish(width, height, source, w, destination, params, 2, 3);
+    MP_toneCompositeFinish(width, height, source, w, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }

@@ -3,12 +3,23 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_LUT.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+using BSL = MP_Controls::BalanceShadowLight;
+using BRGB = MP_Controls::BalanceRGBShadowLight;
+// The shadow and light slider of each channel: one pair for all three, or one per channel.
+constexpr const SKernelControl* kBalanceSliders[2][3][2] = {
+    {{&BSL::shadows, &BSL::lights}, {&BSL::shadows, &BSL::lights}, {&BSL::shadows, &BSL::lights}},
+    {{&BRGB::shadowsRed, &BRGB::lightsRed},
+     {&BRGB::shadowsGreen, &BRGB::lightsGreen},
+     {&BRGB::shadowsBlue, &BRGB::lightsBlue}},
+};
+
 struct SChannelPoints
 {
     float black[3];
@@ -24,11 +35,12 @@ int runBalance(bool rgb, int width, int height, const std::uint16_t* source, std
     MP_WorkBuffer<std::uint16_t> tables(3 * MP_TONE_TABLE_SIZE);
     if (!histogram || !tables) return MP_OUTOFMEMORY;
 
+    const auto controls = MP_controlsOf(params);
     float shadow[3], light[3];
     for (int c = 0; c < 3; ++c)
     {
-        shadow[c] = 2.0f * params->p[rgb ? 2 * c : 0][0];
-        light[c] = 2.0f * params->p[rgb ? 2 * c + 1 : 1][0];
+        shadow[c] = 2.0f * controls[*kBalanceSliders[rgb][c][0]];
+        light[c] = 2.0f * controls[*kBalanceSliders[rgb][c][1]];
     }
     // The measurement grid.
     const int side = std::min(width, height);
@@ -130,9 +142,10 @@ int runBalance(bool rgb, int width, int height, const std::uint16_t* source, std
                         MP_FrameFloatToSample((x - points.black[c]) * points.scale[c]);
                 }
         });
-    const int geometryRow = rgb ? 7 : 3;
-    MP_prepareGeometrySets(width, height, geometryRow, params);
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, geometryRow - 1, geometryRow);
+    const SKernelRows kernelRows = rgb ? MP_rowsOf(BRGB::all) : MP_rowsOf(BSL::all);
+    MP_prepareGeometrySets(width, height, kernelRows.geometry, params);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, kernelRows.layer, kernelRows.geometry);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t)

@@ -7,6 +7,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,17 +79,19 @@ int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, s
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float b = (params->p[0][0] - 0.5f) * 2.0f;
-    const float k = params->p[1][0] * 2.0f;
-    const float u = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
+    using C = MP_Controls::BasicTools;
+    const auto controls = MP_controlsOf(params);
+    const float b = (controls[C::brightness] - 0.5f) * 2.0f;
+    const float k = controls[C::contrast] * 2.0f;
+    const float u = (1.0f - controls[C::gamma]) * 1.99f + 0.005f;
     const float gamma = u >= 1.0f ? u * u : u;
     MP_CurveTable table;
     const MP_CurveTable maskTable;
     if (!table || !maskTable) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 5, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const curve = table.get();
     powerTable(curve, gamma);
-    const float* const M = MP_FrameMaskingTable(3, params, maskTable);
+    const float* const M = MP_FrameMaskingTable(C::masking.row, params, maskTable);
 
     auto effect = [&](MP_float3 c) -> MP_float3
     {
@@ -100,7 +103,8 @@ int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, s
         };
         return {channel(c.r), channel(c.g), channel(c.b)};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 4, 5);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t)
@@ -121,10 +125,12 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     const bool flags = MP_UI_GetOptionFlags() > 0;
     MP_WorkBuffer<std::uint16_t> guide(flags ? pixels * 3 : 0);
     if (!plane || !work || !tables || (flags && !guide)) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    using C = MP_Controls::HighlightRecover;
+    const auto controls = MP_controlsOf(params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
 
-    const float e = params->p[2][0] + 1.0f;
-    const float widthFactor = params->p[1][0] * params->p[1][0] * 0.15f + 0.001f;
+    const float e = controls[C::contrast] + 1.0f;
+    const float widthFactor = controls[C::smoothing] * controls[C::smoothing] * 0.15f + 0.001f;
     int* const weight = tables.get();
     int* const remap = tables.get() + MP_TONE_TABLE_SIZE;
     MP_toneTablePass(
@@ -141,7 +147,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     if (flags)
     {
         std::fill(guide.get(), guide.get() + pixels * 3, std::uint16_t(10922));
-        MP_TMcalcColmap(params->p[0][0], source, guide.get(), width, height, 6, 6);
+        MP_TMcalcColmap(controls[C::strength], source, guide.get(), width, height, 6, 6);
     }
     const int r14 = static_cast<int>(params->lumr * 16384.0f), g14 = static_cast<int>(params->lumg * 16384.0f),
               b14 = static_cast<int>(params->lumb * 16384.0f);
@@ -150,7 +156,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     r.weight = weight;
     r.remap = remap;
     // The slider reaches 1; a preset from elsewhere may hold anything (NaN gives 0).
-    const float strength = params->p[0][0];
+    const float strength = controls[C::strength];
     r.strength14 = strength > 0.0f ? static_cast<int>(std::min(strength, 1.0f) * 16384.0f) : 0;
     std::uint16_t* const w = work.get();
     std::uint16_t* const pl = plane.get();
@@ -199,7 +205,8 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
         MP_reportDriverProgress(float(round) * 0.25f);
     }
     // The working image over the source by the layer row, or copied.
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     if (!MP_FrameBlendNeeded(pass.job, params))
     {
         std::memmove(destination, w, std::size_t(pixels) * 6);
@@ -216,13 +223,15 @@ int MP_calcPixelHighlightProtect(int width, int height, const std::uint16_t* sou
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int n = std::clamp(static_cast<int>(params->p[0][0] * 9.0f + 1.0f), 1, 10);
-    const float s = params->p[1][0];
-    const float g0 = std::sqrt(float(20 - n) / 20.0f) * 0.45f * params->p[2][0] + 0.25f;
+    using C = MP_Controls::HighlightProtect;
+    const auto controls = MP_controlsOf(params);
+    const int n = std::clamp(static_cast<int>(controls[C::repeats] * 9.0f + 1.0f), 1, 10);
+    const float s = controls[C::strength];
+    const float g0 = std::sqrt(float(20 - n) / 20.0f) * 0.45f * controls[C::curve] + 0.25f;
     const float q = g0 < 0.5f ? 2.5f * g0 : 10.0f * g0 - 3.75f;
     MP_CurveTable table;
     if (!table) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const curve = table.get();
     const float scale = MP_logPowScale(q);
     MP_toneTablePass([&](int first, int end) { MP_calcLogPowLUT(curve, first, end, q, scale); });
@@ -245,7 +254,8 @@ int MP_calcPixelHighlightProtect(int width, int height, const std::uint16_t* sou
         return {channel(c.r, P[0]), channel(c.g, P[1]), channel(c.b, P[2])};
     };
     // The first round reads the source, the repeats the destination.
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     for (int round = 0; round < n; ++round)
     {
         if (round == 1) pass.job.source = destination;

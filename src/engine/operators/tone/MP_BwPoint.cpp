@@ -5,6 +5,7 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_State.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 namespace
 {
@@ -97,10 +98,18 @@ struct SPoints
 };
 
 // Black = dark x 0.499, white = light x 0.499 + 0.501 (sliders 0..500 and 500..1000 per mille).
-SPoints sliderPoints(const MP_Params* params, int darkRow)
+SPoints sliderPoints(const MP_Params* params, const SKernelControl& dark, const SKernelControl& light)
 {
-    return {params->p[darkRow][0] * 0.499f, params->p[darkRow + 1][0] * 0.499f + 0.501f};
+    const auto controls = MP_controlsOf(params);
+    return {controls[dark] * 0.499f, controls[light] * 0.499f + 0.501f};
 }
+
+// The dark and light slider of each table: one pair for the manual points, one per channel
+// for the RGB points.
+using RGBP = MP_Controls::ManualRGBpoint;
+constexpr const SKernelControl* kRGBPointSliders[3][2] = {{&RGBP::darkRed, &RGBP::lightRed},
+                                                          {&RGBP::darkGreen, &RGBP::lightGreen},
+                                                          {&RGBP::darkBlue, &RGBP::lightBlue}};
 
 int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* source,
                std::uint16_t* destination, MP_Params* params)
@@ -108,10 +117,11 @@ int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* so
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
-    int geometryRow = -1;
-    if (kind == EBwPointKind::Automatic) geometryRow = 1;
-    if (kind == EBwPointKind::Manual) geometryRow = 3;
-    if (kind == EBwPointKind::ManualRGB) geometryRow = 7;
+    SKernelRows kernelRows;
+    if (kind == EBwPointKind::Automatic) kernelRows = MP_rowsOf(MP_Controls::automaticbwpoint::all);
+    if (kind == EBwPointKind::Manual) kernelRows = MP_rowsOf(MP_Controls::manualbwpoint::all);
+    if (kind == EBwPointKind::ManualRGB) kernelRows = MP_rowsOf(MP_Controls::ManualRGBpoint::all);
+    const int geometryRow = kernelRows.geometry;
     if (geometryRow >= 0) MP_prepareGeometrySets(width, height, geometryRow, params);
 
     const int tableCount = kind == EBwPointKind::ManualRGB ? 3 : 1;
@@ -124,7 +134,7 @@ int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* so
     }
 
     SBwPointJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kernelRows.layer);
     job.geometryRow = geometryRow;
     job.identityWhenFlat = kind != EBwPointKind::ManualRGB;
     MP_MT_BandArgs args;
@@ -135,7 +145,11 @@ int runBwPoint(EBwPointKind kind, int width, int height, const std::uint16_t* so
     {
         if (kind == EBwPointKind::Manual || kind == EBwPointKind::ManualRGB)
         {
-            const SPoints points = sliderPoints(params, 2 * t);
+            using M = MP_Controls::manualbwpoint;
+            const SPoints points =
+                kind == EBwPointKind::Manual
+                    ? sliderPoints(params, M::black, M::white)
+                    : sliderPoints(params, *kRGBPointSliders[t][0], *kRGBPointSliders[t][1]);
             params->lummin = points.black;
             params->lummax = points.white;
         }

@@ -16,8 +16,8 @@
 namespace
 {
 constexpr EFrameSamples kChromaticAberrationSamples = EFrameSamples::Fast;
-constexpr SKernelRows kChromaticAberrationRows =
-    MP_kernelIn(MP_toneKernels, MP_Kernel::ChromaticAberration).rows;
+using CAControls = MP_Controls::ChromaticAberration;
+constexpr SKernelRows kChromaticAberrationRows = MP_rowsOf(CAControls::all);
 // The largest radius of the slider.
 constexpr float kMaxRadius = 30.0f;
 // Range weight 1 / (d + 0.05) of a luminance difference d in 0..1.
@@ -94,7 +94,8 @@ void chromaticAberrationRowBlend(const MP_MT_BandArgs& args)
 
 int MP_chromaticAberrationRadius(const MP_Params& params)
 {
-    const float r = params.p[0][0] * kMaxRadius * params.previewscalingfactor * params.unit_kernel_multiplier;
+    const float r = MP_controlsOf(&params)[CAControls::radius] * kMaxRadius * params.previewscalingfactor *
+                    params.unit_kernel_multiplier;
     if (!(r >= 1.0f)) return 1;
     return r >= float(MP_MAX_KERNEL_HEIGHT) ? MP_MAX_KERNEL_HEIGHT : static_cast<int>(r);
 }
@@ -116,7 +117,7 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     SAberrationJob job;
     MP_FrameBeginJob(job, width, height, source, work, params, kChromaticAberrationRows);
     job.radius = MP_chromaticAberrationRadius(*params);
-    job.strength = params->p[1][0] * 20.0f;
+    job.strength = MP_controlsOf(params)[CAControls::strength] * 20.0f;
     job.panorama = params->panoramamode;
     job.lumPlane = lum;
     const std::shared_ptr<const MP_RadialWeights> radial =

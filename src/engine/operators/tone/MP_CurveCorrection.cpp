@@ -5,6 +5,7 @@
 #include "engine/operators/tone/MP_AutoCorrection.h"
 #include "engine/operators/tone/MP_Gradation.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,9 +104,10 @@ void dynamicCurve(MP_Params& p, float E, float G)
         const float e = E < 0.0f ? MP_dynamicLuminanceKnots.darker[k] : MP_dynamicLuminanceKnots.brighter[k];
         y[k] = x[k] + MP_dynamicLuminanceKnots.g[k] * G + e * E;
     }
-    MP_toneClearRows(p, 0, 2);
-    MP_toneSetSpline(p, 0, x, y);
-    MP_toneSetPlainLayer(p, 1);
+    using GL = MP_Controls::GradationLagrange;
+    MP_toneClearRows(p, GL::curve.row, GL::geometry.row);
+    MP_toneSetSpline(p, GL::curve.row, x, y);
+    MP_toneSetPlainLayer(p, GL::layer.row);
 }
 
 int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -114,8 +116,12 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
-    const float E = 2.0f * (params->p[0][0] - 0.5f);
-    const float G = std::fabs(E) * params->p[1][0];
+    using C = MP_Controls::DynamicLuminance;
+    static_assert(MP_rowsOf(C::all) == MP_rowsOf(MP_Controls::DoubleDynamicLuminance::all) &&
+                  C::contrast.row == MP_Controls::DoubleDynamicLuminance::contrast.row);
+    using WB = MP_Controls::WeighedBW;
+    const float E = 2.0f * (MP_controlsOf(params)[C::brightness] - 0.5f);
+    const float G = std::fabs(E) * MP_controlsOf(params)[C::contrast];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     if (!work) return MP_OUTOFMEMORY;
     std::uint16_t* const w = work.get();
@@ -131,22 +137,24 @@ int runDynamicLuminance(bool twice, int width, int height, const std::uint16_t* 
         if (curved != MP_SUCCESS) return curved;
     }
     *local = *params;
-    MP_toneClearRows(*local, 0, 2);
-    MP_toneSetPlainLayer(*local, 1);
+    MP_toneClearRows(*local, WB::spread.row, WB::geometry.row);
+    MP_toneSetPlainLayer(*local, WB::layer.row);
     progress.slice(0.3f * float(curves), 1.0f);
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
-    const bool blend = pass.job.layerType > 0 || pass.job.layerOpacity < 1.0f || MP_geometrySetsActive(3, params);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
+    const bool blend = pass.job.layerType > 0 || pass.job.layerOpacity < 1.0f ||
+                       MP_geometrySetsActive(C::geometry.row, params);
     if (twice && !blend)
     {
         const int weighed = MP_calcPixelWeighedBW(width, height, w, destination, 6, 6, local.get());
         if (weighed != MP_SUCCESS) return weighed;
-        MP_prepareGeometrySets(width, height, 3, params);
+        MP_prepareGeometrySets(width, height, C::geometry.row, params);
     }
     else
     {
         const int weighed = MP_calcPixelWeighedBW(width, height, w, w, 6, 6, local.get());
         if (weighed != MP_SUCCESS) return weighed;
-        MP_toneCompositeFinish(width, height, source, w, destination, params, 2, 3);
+        MP_toneCompositeFinish(width, height, source, w, destination, params, C::layer.row, C::geometry.row);
     }
     progress.report(1.0f);
     return MP_SUCCESS;
@@ -159,12 +167,17 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
-    auto slider = [&](int row) { return params->p[row][0]; };
-    const float kW = (2.0f * slider(0) - 1.0f) * 1.1f, kK = (2.0f * slider(4) - 1.0f) * 1.1f;
-    const float wC = (1.0f - 2.0f * slider(1)) * 1.1f, wM = (1.0f - 2.0f * slider(2)) * 1.1f,
-                wY = (1.0f - 2.0f * slider(3)) * 1.1f;
-    const float bC = (1.0f - 2.0f * slider(5)) * 1.1f, bM = (1.0f - 2.0f * slider(6)) * 1.1f,
-                bY = (1.0f - 2.0f * slider(7)) * 1.1f;
+    using C = MP_Controls::BWcorrection;
+    using CG = MP_Controls::ColorGradation;
+    using GL = MP_Controls::GradationLagrange;
+    const auto slider = MP_controlsOf(params);
+    const float kW = (2.0f * slider[C::white] - 1.0f) * 1.1f, kK = (2.0f * slider[C::black] - 1.0f) * 1.1f;
+    const float wC = (1.0f - 2.0f * slider[C::whiteCyan]) * 1.1f,
+                wM = (1.0f - 2.0f * slider[C::whiteMagenta]) * 1.1f,
+                wY = (1.0f - 2.0f * slider[C::whiteYellow]) * 1.1f;
+    const float bC = (1.0f - 2.0f * slider[C::blackCyan]) * 1.1f,
+                bM = (1.0f - 2.0f * slider[C::blackMagenta]) * 1.1f,
+                bY = (1.0f - 2.0f * slider[C::blackYellow]) * 1.1f;
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     MP_WorkBuffer<std::uint32_t> histogram(kLumBins);
     if (!work || !histogram)
@@ -203,26 +216,27 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
         progress.report(to);
     };
     auto big = [](float a, float b, float c) { return std::fabs(a) > 0.001f || std::fabs(b) > 0.001f || std::fabs(c) > 0.001f; };
-    stage(big(wC, wM, wY), 0.3f, &MP_calcPixelColorGradation, 3,
+    stage(big(wC, wM, wY), 0.3f, &MP_calcPixelColorGradation, CG::layer.row,
           [&](MP_Params& q)
           {
-              setKnots(q, 0, MP_bwCorrectionHighlights, L, (wY + wM) / 2.0f);
-              setKnots(q, 1, MP_bwCorrectionHighlights, L, (wY + wC) / 2.0f);
-              setKnots(q, 2, MP_bwCorrectionHighlights, L, (wM + wC) / 2.0f);
+              setKnots(q, CG::red.row, MP_bwCorrectionHighlights, L, (wY + wM) / 2.0f);
+              setKnots(q, CG::green.row, MP_bwCorrectionHighlights, L, (wY + wC) / 2.0f);
+              setKnots(q, CG::blue.row, MP_bwCorrectionHighlights, L, (wM + wC) / 2.0f);
           });
-    stage(std::fabs(kW) > 0.001f, 0.5f, &MP_calcPixelGradationLagrange, 1,
-          [&](MP_Params& q) { setKnots(q, 0, MP_bwCorrectionHighlights, L, kW); });
-    stage(big(bC, bM, bY), 0.8f, &MP_calcPixelColorGradation, 3,
+    stage(std::fabs(kW) > 0.001f, 0.5f, &MP_calcPixelGradationLagrange, GL::layer.row,
+          [&](MP_Params& q) { setKnots(q, GL::curve.row, MP_bwCorrectionHighlights, L, kW); });
+    stage(big(bC, bM, bY), 0.8f, &MP_calcPixelColorGradation, CG::layer.row,
           [&](MP_Params& q)
           {
-              setKnots(q, 0, MP_bwCorrectionShadows, L, (bY + bM) / 2.0f);
-              setKnots(q, 1, MP_bwCorrectionShadows, L, (bY + bC) / 2.0f);
-              setKnots(q, 2, MP_bwCorrectionShadows, L, (bM + bC) / 2.0f);
+              setKnots(q, CG::red.row, MP_bwCorrectionShadows, L, (bY + bM) / 2.0f);
+              setKnots(q, CG::green.row, MP_bwCorrectionShadows, L, (bY + bC) / 2.0f);
+              setKnots(q, CG::blue.row, MP_bwCorrectionShadows, L, (bM + bC) / 2.0f);
           });
-    stage(std::fabs(kK) > 0.001f, 0.9f, &MP_calcPixelGradationLagrange, 1,
-          [&](MP_Params& q) { setKnots(q, 0, MP_bwCorrectionShadows, L, kK); });
+    stage(std::fabs(kK) > 0.001f, 0.9f, &MP_calcPixelGradationLagrange, GL::layer.row,
+          [&](MP_Params& q) { setKnots(q, GL::curve.row, MP_bwCorrectionShadows, L, kK); });
     if (failed != MP_SUCCESS) return failed;
-    MP_toneCompositeFinish(width, height, source, ran ? w : source, destination, params, 8, 9);
+    MP_toneCompositeFinish(width, height, source, ran ? w : source, destination, params, C::layer.row,
+                           C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -233,12 +247,17 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     CToneProgress progress;
-    const float kR = 2.0f * params->p[0][0] - 1.0f, kG = 2.0f * params->p[1][0] - 1.0f,
-                kB = 2.0f * params->p[2][0] - 1.0f, kL = 2.0f * params->p[3][0] - 1.0f;
-    const float D = 0.5f * (0.4f * params->p[4][0] + 0.1f);
-    const bool show = params->p[5][0] >= 0.5f;
-    const float r = std::clamp(params->p[6][2], 0.01f, 0.99f), g = std::clamp(params->p[6][3], 0.01f, 0.99f),
-                b = std::clamp(params->p[6][4], 0.01f, 0.99f);
+    using C = MP_Controls::ToneCalibrate;
+    using CG = MP_Controls::ColorGradation;
+    using GL = MP_Controls::GradationLagrange;
+    const auto controls = MP_controlsOf(params);
+    const float kR = 2.0f * controls[C::red] - 1.0f, kG = 2.0f * controls[C::green] - 1.0f,
+                kB = 2.0f * controls[C::blue] - 1.0f, kL = 2.0f * controls[C::luminance] - 1.0f;
+    const float D = 0.5f * (0.4f * controls[C::smoothing] + 0.1f);
+    const bool show = controls[C::show] >= 0.5f;
+    const float r = std::clamp(controls[C::tone], 0.01f, 0.99f),
+                g = std::clamp(controls.at(C::tone, 1), 0.01f, 0.99f),
+                b = std::clamp(controls.at(C::tone, 2), 0.01f, 0.99f);
     const float mean = (g + r + b) / 3.0f;
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     MP_WorkBuffer<float> table(4 * 65536);
@@ -250,10 +269,10 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
     std::uint16_t* const w = work.get();
     auto local = std::make_unique<MP_Params>(*params);
     MP_toneClearRows(*local, 0, 10);
-    calibrationCurve(*local, 0, r, kR, D);
-    calibrationCurve(*local, 1, g, kG, D);
-    calibrationCurve(*local, 2, b, kB, D);
-    MP_toneSetPlainLayer(*local, 3);
+    calibrationCurve(*local, CG::red.row, r, kR, D);
+    calibrationCurve(*local, CG::green.row, g, kG, D);
+    calibrationCurve(*local, CG::blue.row, b, kB, D);
+    MP_toneSetPlainLayer(*local, CG::layer.row);
     // The four curves as they were drawn.
     auto curves = std::make_unique<MP_Params>();
     for (int k = 0; k < 3; ++k)
@@ -263,16 +282,16 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
         status != MP_SUCCESS)
         return status;
     MP_toneClearRows(*local, 0, 10);
-    calibrationCurve(*local, 0, mean, kL, D);
-    MP_toneSetPlainLayer(*local, 1);
-    std::copy(local->p[0], local->p[0] + 12, curves->p[3]);
+    calibrationCurve(*local, GL::curve.row, mean, kL, D);
+    MP_toneSetPlainLayer(*local, GL::layer.row);
+    std::copy(local->p[GL::curve.row], local->p[GL::curve.row] + 12, curves->p[3]);
     progress.slice(0.45f, 0.9f);
     if (const int status = MP_calcPixelGradationLagrange(width, height, w, w, 6, 6, local.get());
         status != MP_SUCCESS)
         return status;
     if (show) drawCurves(w, width, height, *curves, table.get());
     progress.report(0.9f);
-    MP_toneCompositeFinish(width, height, source, w, destination, params, 7, 8);
+    MP_toneCompositeFinish(width, height, source, w, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -291,7 +310,12 @@ int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* so
         cum[i + 1] += cum[i];
     const double total = cum[16374];
     auto F = [&](int i) { return total > 0.0 ? float(double(cum[i]) / total) : float(i) / 16384.0f; };
-    const float s = params->p[0][0];
+    // The curve takes the strength's row; the layer and geometry rows are the gradation's.
+    using C = MP_Controls::HistogramEqualize;
+    using GL = MP_Controls::GradationLagrange;
+    static_assert(C::layer.row == GL::layer.row && C::geometry.row == GL::geometry.row);
+    const auto controls = MP_controlsOf(params);
+    const float s = controls[C::strength];
     const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     float y[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     if (total > 0.0)
@@ -301,9 +325,9 @@ int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* so
         y[3] = 0.6f - s * 0.7f * (0.6f - F(9830));
         y[4] = 0.8f - s * 0.35f * (0.8f - F(13107));
     }
-    MP_toneSetSpline(*params, 0, x, y);
-    params->p[1][0] = std::trunc(params->p[1][0]);
-    params->p[1][1] = (params->p[1][1] * 0.01f) * 100.0f;
+    MP_toneSetSpline(*params, GL::curve.row, x, y);
+    controls[C::layer] = std::trunc(controls[C::layer]);
+    controls.at(C::layer, 1) = (controls.at(C::layer, 1) * 0.01f) * 100.0f;
     return MP_calcPixelGradationLagrange(width, height, source, destination, 6, 6, params);
 }
 

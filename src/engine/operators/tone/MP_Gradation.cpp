@@ -6,12 +6,28 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+using GradationRows = MP_Controls::GradationLagrange;
+using ChannelRows = MP_Controls::ColorGradation;
+using AdjustRows = MP_Controls::AdjustLuminance;
+// The logarithmic kernels read the rows of the plain ones.
+static_assert(MP_rowsOf(GradationRows::all) == MP_rowsOf(MP_Controls::LogGradationLagrange::all));
+static_assert(MP_rowsOf(ChannelRows::all) == MP_rowsOf(MP_Controls::LogColorGradation::all));
+// The channel curves, red first; the single curve of the luminance kernels.
+constexpr const SKernelControl* kChannelCurves[3] = {&ChannelRows::red, &ChannelRows::green,
+                                                     &ChannelRows::blue};
+// AdjustLuminance's curve outputs at 1/9 … 8/9.
+constexpr const SKernelControl* kAdjustPoints[8] = {&AdjustRows::deepShadows,   &AdjustRows::shadows,
+                                                    &AdjustRows::lightShadows,  &AdjustRows::darkMidtones,
+                                                    &AdjustRows::lightMidtones, &AdjustRows::darkLights,
+                                                    &AdjustRows::lights,        &AdjustRows::brightLights};
+
 enum class EGradationKind
 {
     Lagrange,
@@ -54,7 +70,7 @@ void adjustLuminanceTable(float* table, const MP_Params* params)
     for (int k = 1; k <= 8; ++k)
     {
         xs[k] = float(k) / 9.0f;
-        ys[k] = params->p[k - 1][0];
+        ys[k] = MP_controlsOf(params)[*kAdjustPoints[k - 1]];
     }
     xs[9] = 1.0f, ys[9] = 1.0f;
     MP_calcNaturalSpline(0.0f, 1.0f, MP_TONE_TABLE_SIZE - 1, table, 10, xs, ys);
@@ -67,10 +83,10 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
                  std::uint16_t* destination, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
-    if (kind == EGradationKind::LogLagrange) squareRow(params, 0);
+    if (kind == EGradationKind::LogLagrange) squareRow(params, GradationRows::curve.row);
     if (kind == EGradationKind::LogChannels)
         for (int r = 0; r < 3; ++r)
-            squareRow(params, r);
+            squareRow(params, kChannelCurves[r]->row);
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
     const bool channels = kind == EGradationKind::Channels || kind == EGradationKind::LogChannels;
@@ -84,8 +100,10 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
     if (alwaysGuide && !guide.ok()) return MP_OUTOFMEMORY;
     const std::uint16_t* g = guide.get();
 
-    const int layerRow = adjust ? 8 : (channels ? 3 : 1);
-    MP_prepareGeometrySets(width, height, layerRow + 1, params);
+    const SKernelRows rows = adjust     ? MP_rowsOf(AdjustRows::all)
+                             : channels ? MP_rowsOf(ChannelRows::all)
+                                        : MP_rowsOf(GradationRows::all);
+    MP_prepareGeometrySets(width, height, rows.geometry, params);
     float* const gain = tables.get();
     if (adjust)
         adjustLuminanceTable(gain, params);
@@ -94,7 +112,10 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
             [&](int first, int end)
             {
                 for (int c = 0; c < (channels ? 3 : 1); ++c)
-                    gainEntries(gain + c * MP_TONE_TABLE_SIZE, params->p[c], first, end, channels);
+                    gainEntries(
+                        gain + c * MP_TONE_TABLE_SIZE,
+                        MP_controlsOf(params).row(channels ? *kChannelCurves[c] : GradationRows::curve),
+                        first, end, channels);
             });
 
     const float* const gr = gain;
@@ -104,7 +125,8 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
     {
         return MP_toneIndex(g != nullptr ? MP_toneGuideLuminance(s, g + i * 3) : MP_toneLuminance(s, params));
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, layerRow, layerRow + 1);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, rows.layer, rows.geometry);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)

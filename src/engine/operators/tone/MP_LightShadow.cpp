@@ -7,6 +7,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +56,16 @@ void lightShadow(const SLightShadow& k, float L, float (&c)[3])
 int runLightShadow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                    MP_Params* params, bool clips, const std::uint16_t* guide)
 {
-    const float p2 = params->p[2][0], p3 = params->p[3][0];
+    using C = MP_Controls::LightShadow;
+    const auto controls = MP_controlsOf(params);
+    const float p2 = controls[C::lights], p3 = controls[C::shadows];
     const float b = (1.0f - p2) * 1.9f + 0.05f;
     const float s = (1.0f - p3) * 1.9f + 0.05f;
     MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 5, params);
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 4, 5);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     const bool blend = MP_FrameBlendNeeded(pass.job, params);
     float* const A = tables.get();
     float* const B = tables.get() + MP_TONE_TABLE_SIZE;
@@ -79,8 +83,8 @@ int runLightShadow(int width, int height, const std::uint16_t* source, std::uint
     SLightShadow k;
     k.A = A;
     k.B = B;
-    k.whiteClip = 0.5f * params->p[0][0] + 0.5f;
-    k.blackClip = 0.5f * params->p[1][0];
+    k.whiteClip = 0.5f * controls[C::whiteClip] + 0.5f;
+    k.blackClip = 0.5f * controls[C::blackClip];
     k.clips = clips;
     k.toIndex = blend ? 65535.0f : 1.0f;
     auto luminance = [&](const std::uint16_t* px, std::int64_t i)
@@ -116,8 +120,9 @@ float colourExponent(float x)
 // ---- ExposureValue -------------------------------------------------------------------------------
 float exposureMix(const MP_Params* params)
 {
-    const float ev = (params->p[0][0] - 0.5f) * 2.0f;
-    const float adj = (params->p[1][0] - 0.5f) * 2.0f;
+    using C = MP_Controls::ExposureValue;
+    const float ev = (MP_controlsOf(params)[C::exposure] - 0.5f) * 2.0f;
+    const float adj = (MP_controlsOf(params)[C::adjust] - 0.5f) * 2.0f;
     return (adj * 0.1f + ev) / 1.1f;
 }
 } // namespace
@@ -154,11 +159,12 @@ int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* sou
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float eH = colourExponent(params->p[0][0]);
-    const float eS = colourExponent(params->p[1][0]);
+    using C = MP_Controls::ColorLightShadow;
+    const float eH = colourExponent(MP_controlsOf(params)[C::lights]);
+    const float eS = colourExponent(MP_controlsOf(params)[C::shadows]);
     MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const H = tables.get();
     float* const S = tables.get() + MP_TONE_TABLE_SIZE;
     const float kH = 1.0f / std::pow(std::log(2.0f), eH);
@@ -188,7 +194,8 @@ int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* sou
         auto channel = [&](std::uint16_t c) { return T[c] * k + c / 65535.0f * (1.0f - w); };
         return {channel(px[0]), channel(px[1]), channel(px[2])};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8, [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t) { MP_FrameWritePixel(d, effect(px)); },
         [&](MP_float3, std::int64_t i) { return effect(source + i * 3); });
@@ -204,6 +211,7 @@ int MP_calcPixelExposureValue(int width, int height, const std::uint16_t* source
     MP_WorkBuffer<float> work(samples);
     MP_CurveTable table;
     if (!work || !table) return MP_OUTOFMEMORY;
+    using C = MP_Controls::ExposureValue;
     const float v = exposureMix(params);
     const float av = std::fabs(v);
     const float gain = v >= 0.0f ? 1.0f + 5.5f * av : 1.0f / (1.0f + 3.75f * av);
@@ -239,13 +247,14 @@ int MP_calcPixelExposureValue(int width, int height, const std::uint16_t* source
         if (high <= low) high = low + 0.001f;
     }
     const float k = a / (high - low);
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     auto effect = [&](std::int64_t i)
     {
         auto channel = [&](float x) { return (x - low) * k + x * (1.0f - a); };
         return MP_float3{channel(w[i * 3]), channel(w[i * 3 + 1]), channel(w[i * 3 + 2])};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 0, [&](const std::uint16_t*, std::uint16_t* d, std::int64_t i) { MP_FrameWritePixel(d, effect(i)); },
         [&](MP_float3, std::int64_t i) { return effect(i); });

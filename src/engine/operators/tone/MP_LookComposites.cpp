@@ -13,6 +13,7 @@
 #include "engine/operators/tone/MP_Gradation.h"
 #include "engine/operators/tone/MP_LightShadow.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,11 @@ void slider(MP_Params& p, int row, float v)
 {
     p.p[row][0] = v;
 }
+// A chained kernel's declared slider set to a value.
+void slider(MP_Params& p, const SKernelControl& control, float v)
+{
+    MP_controlsOf(p)[control] = v;
+}
 } // namespace
 
 int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
@@ -36,7 +42,12 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float s = params->p[0][0], h = params->p[1][0], c = params->p[2][0];
+    using C = MP_Controls::Polfilter;
+    using LS = MP_Controls::LightShadow;
+    using CLS = MP_Controls::ColorLightShadow;
+    using GL = MP_Controls::GradationLagrange;
+    const auto controls = MP_controlsOf(params);
+    const float s = controls[C::strength], h = controls[C::highlightLevel], c = controls[C::highlightColour];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     if (!work) return MP_OUTOFMEMORY;
     CToneProgress progress;
@@ -60,40 +71,36 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     if (const int status = MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
         return status;
     progress.slice(0.6f, 0.7f);
-    slider(*P, 0, 1.0f);
-    slider(*P, 1, 0.0f);
-    slider(*P, 2, h);
-    slider(*P, 3, 0.5f);
-    MP_toneSetPlainLayer(*P, 4);
-    MP_toneClearRows(*P, 5, 5);
+    slider(*P, LS::whiteClip, 1.0f);
+    slider(*P, LS::blackClip, 0.0f);
+    slider(*P, LS::lights, h);
+    slider(*P, LS::shadows, 0.5f);
+    MP_toneSetPlainRows(*P, MP_rowsOf(LS::all));
     if (const int status = MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
         return status;
     progress.slice(0.7f, 0.8f);
-    slider(*P, 0, c);
-    slider(*P, 1, 0.5f);
-    MP_toneSetPlainLayer(*P, 2);
-    MP_toneClearRows(*P, 3, 3);
+    slider(*P, CLS::lights, c);
+    slider(*P, CLS::shadows, 0.5f);
+    MP_toneSetPlainRows(*P, MP_rowsOf(CLS::all));
     if (const int status = MP_calcPixelColorLightShadow(width, height, W, W, 6, 6, P.get());
         status != MP_SUCCESS)
         return status;
     progress.slice(0.8f, 0.9f);
     const float m = 1.0f - 0.4f * h;
     const float darker[6] = {0.0f, 0.2f * m, 0.4f * m, 0.6f * m, 0.8f * m, 1.0f};
-    MP_toneClearRows(*P, 0, 0);
-    MP_toneSetSpline(*P, 0, kKnots, darker);
-    MP_toneSetPlainLayer(*P, 1);
-    MP_toneClearRows(*P, 2, 2);
+    MP_toneClearRows(*P, GL::curve.row, GL::curve.row);
+    MP_toneSetSpline(*P, GL::curve.row, kKnots, darker);
+    MP_toneSetPlainRows(*P, MP_rowsOf(GL::all));
     if (const int status = MP_calcPixelGradationLagrange(width, height, W, W, 6, 6, P.get());
         status != MP_SUCCESS)
         return status;
     progress.slice(0.9f, 1.0f);
-    MP_toneSetPlainLayer(*P, 0);
-    MP_toneClearRows(*P, 1, 1);
+    MP_toneSetPlainRows(*P, MP_rowsOf(MP_Controls::automaticbwpoint::all));
     MP_GetLuminanceMinMax(float(width), float(height), W, &P->lummin, &P->lummax);
     if (const int status = MP_calcPixelautomaticbwpoint(width, height, W, W, 6, 6, P.get());
         status != MP_SUCCESS)
         return status;
-    MP_toneCompositeFinish(width, height, source, W, destination, params, 3, 4);
+    MP_toneCompositeFinish(width, height, source, W, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -104,7 +111,9 @@ int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std:
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     CToneProgress progress;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float s = params->p[0][0];
+    using C = MP_Controls::Pastell;
+    const auto controls = MP_controlsOf(params);
+    const float s = controls[C::strength];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     if (!work)
     {
@@ -130,15 +139,15 @@ int MP_calcPixelPastell(int width, int height, const std::uint16_t* source, std:
     progress.report(0.4f);
     progress.slice(0.4f, 0.9f);
     auto P = std::make_unique<MP_Params>(*params);
-    slider(*P, 0, params->p[2][0] * params->p[2][0] * 0.95f + 0.05f);
-    slider(*P, 1, 0.5f - (1.4f * params->p[1][0] + 0.1f) * (0.25f * s));
+    slider(*P, 0, controls[C::smoothing] * controls[C::smoothing] * 0.95f + 0.05f);
+    slider(*P, 1, 0.5f - (1.4f * controls[C::contrast] + 0.1f) * (0.25f * s));
     MP_toneSetSpline(*P, 2, kKnots, kFlat);
     MP_toneSetPlainLayer(*P, 3);
     MP_toneClearRows(*P, 4, 4);
     if (const int status = MP_calcPixelSoftContrast(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
         return status;
     progress.report(0.9f);
-    MP_toneCompositeFinish(width, height, source, W, destination, params, 3, 4);
+    MP_toneCompositeFinish(width, height, source, W, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -148,26 +157,28 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float s = params->p[0][0];
+    using C = MP_Controls::ReduceFog;
+    using WB = MP_Controls::WeighedBW;
+    using LS = MP_Controls::LightShadow;
+    const float s = MP_controlsOf(params)[C::strength];
     MP_WorkBuffer<std::uint16_t> work(std::int64_t(MP_toneImageSamples(width, height)));
     if (!work) return MP_OUTOFMEMORY;
     CToneProgress progress;
     std::uint16_t* W = work.get();
     auto P = std::make_unique<MP_Params>(*params);
     progress.slice(0.0f, 1.0f / 3.0f);
-    slider(*P, 0, 0.25f * s);
-    MP_toneClearRows(*P, 1, 2);
-    P->p[1][1] = std::sqrt(std::max(s, 0.0f)) * 100.0f;
+    slider(*P, WB::spread, 0.25f * s);
+    MP_toneClearRows(*P, WB::layer.row, WB::geometry.row);
+    MP_controlsOf(*P).at(WB::layer, 1) = std::sqrt(std::max(s, 0.0f)) * 100.0f;
     if (const int status = MP_calcPixelWeighedBW(width, height, source, W, 6, 6, P.get());
         status != MP_SUCCESS)
         return status;
     progress.slice(1.0f / 3.0f, 2.0f / 3.0f);
-    slider(*P, 0, 1.0f);
-    slider(*P, 1, 0.0f);
-    slider(*P, 2, 0.5f - 0.5f * s);
-    slider(*P, 3, 0.5f);
-    MP_toneSetPlainLayer(*P, 4);
-    MP_toneClearRows(*P, 5, 5);
+    slider(*P, LS::whiteClip, 1.0f);
+    slider(*P, LS::blackClip, 0.0f);
+    slider(*P, LS::lights, 0.5f - 0.5f * s);
+    slider(*P, LS::shadows, 0.5f);
+    MP_toneSetPlainRows(*P, MP_rowsOf(LS::all));
     if (const int status = MP_calcPixelLightShadow(width, height, W, W, 6, 6, P.get()); status != MP_SUCCESS)
         return status;
     if (s >= 0.001f)
@@ -185,7 +196,7 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
             status != MP_SUCCESS)
             return status;
     }
-    MP_toneCompositeFinish(width, height, source, W, destination, params, 1, 2);
+    MP_toneCompositeFinish(width, height, source, W, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }
@@ -195,9 +206,12 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float s = params->p[0][0], sm = params->p[1][0];
-    const float e = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-    const float Lb = params->lumg * params->p[3][3] + params->lumr * params->p[3][2] + params->lumb * params->p[3][4];
+    using C = MP_Controls::FlattenLuminance;
+    const auto controls = MP_controlsOf(params);
+    const float s = controls[C::strength], sm = controls[C::smoothing];
+    const float e = (1.0f - controls[C::brightness]) * 1.9f + 0.05f;
+    const float Lb = params->lumg * controls.at(C::base, 1) + params->lumr * controls[C::base] +
+                     params->lumb * controls.at(C::base, 2);
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> work(pixels * 3), flat(pixels), grey(pixels);
     MP_WorkBuffer<int> tables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
@@ -285,7 +299,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
                                      }
                                  }
                              });
-    MP_toneCompositeFinish(width, height, source, W, destination, params, 4, 5);
+    MP_toneCompositeFinish(width, height, source, W, destination, params, C::layer.row, C::geometry.row);
     progress.report(1.0f);
     return MP_SUCCESS;
 }

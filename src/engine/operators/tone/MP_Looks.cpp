@@ -6,6 +6,7 @@
 #include "engine/MP_Spline.h"
 #include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,19 +37,24 @@ int runKeyColour(EKey kind, int width, int height, const std::uint16_t* source, 
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using K = MP_Controls::SinCity;
+    static_assert(MP_rowsOf(K::all) == MP_rowsOf(MP_Controls::InvSinCity::all) &&
+                  K::key.row == MP_Controls::InvSinCity::key.row);
+    const auto controls = MP_controlsOf(params);
     MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, K::geometry.row, params);
     float* const G = tables.get();
     float* const C = tables.get() + MP_TONE_TABLE_SIZE;
     const float scale = MP_logPowScale(3.0f);
     MP_toneTablePass(
         [&](int first, int end)
         {
-            rowEntries(G, first, end, params->p[0]);
+            rowEntries(G, first, end, controls.row(K::tone));
             MP_calcLogPowLUT(C, first, end, 3.0f, scale);
         });
-    const MP_float3 key = MP_normalize(params->p[1][2] + 0.001f, params->p[1][3] + 0.001f, params->p[1][4] + 0.001f);
+    const MP_float3 key = MP_normalize(controls[K::key] + 0.001f, controls.at(K::key, 1) + 0.001f,
+                                       controls.at(K::key, 2) + 0.001f);
     auto effect = [&](MP_float3 c) -> MP_float3
     {
         const float n = 1.0f / std::sqrt((c.r + 0.001f) * (c.r + 0.001f) + (c.g + 0.001f) * (c.g + 0.001f) +
@@ -77,7 +83,8 @@ int runKeyColour(EKey kind, int width, int height, const std::uint16_t* source, 
         auto channel = [&](float tc) { return grey * U + colour * std::min(1.0f, tc * f); };
         return {channel(t[0]), channel(t[1]), channel(t[2])};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, K::layer.row, K::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t) { MP_FrameWritePixel(d, effect(MP_toneUnitPixel(px))); },
@@ -91,12 +98,14 @@ int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source,
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float e = params->p[0][0] + 1.0f;
+    using C = MP_Controls::BleachBypass;
+    const auto controls = MP_controlsOf(params);
+    const float e = controls[C::contrast] + 1.0f;
     const float k1 = std::pow(0.2f, e), k2 = std::pow(0.4f, e);
-    const float v = 1.0f - params->p[1][0];
+    const float v = 1.0f - controls[C::bleach];
     MP_WorkBuffer<float> tables(2 * MP_TONE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const T1 = tables.get();
     float* const T2 = tables.get() + MP_TONE_TABLE_SIZE;
     const float x[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
@@ -107,7 +116,7 @@ int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source,
             splineEntries(T1, first, end, x, y);
             for (int i = first; i < end; ++i)
                 T1[i] /= static_cast<float>(std::max(i, 1) * MP_SAMPLE_FAST_SCALE);
-            rowEntries(T2, first, end, params->p[2]);
+            rowEntries(T2, first, end, controls.row(C::masking));
         });
     // The look of colour c (in sample units, or in 0..1 with full = 1) at the luminance index.
     auto look = [&](const float (&c)[3], int index, float full, float (&out)[3])
@@ -121,7 +130,8 @@ int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source,
     };
     auto luminance = [&](const std::uint16_t* px)
     { return params->lumb * float(px[2]) + (params->lumg * float(px[1]) + params->lumr * float(px[0])); };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 4,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)

@@ -3,6 +3,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_LUT.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +31,16 @@ int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* sourc
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_WorkBuffer<std::uint32_t> histogram(MP_TONE_TABLE_SIZE);
     if (!histogram) return MP_OUTOFMEMORY;
-    const float p0 = params->p[0][0];
+    using C = MP_Controls::percentbwpoint;
+    const auto controls = MP_controlsOf(params);
+    const float p0 = controls[C::shadows];
     const float fs = p0 * p0 * p0 * p0 * 0.33f;
-    const float fm = (1.0f - params->p[1][0]) * 0.33f + 0.335f;
-    const float fh = std::pow(std::max(params->p[2][0], 0.0f), 0.25f) * 0.33f + 0.67f;
+    const float fm = (1.0f - controls[C::midtones]) * 0.33f + 0.335f;
+    const float fh = std::pow(std::max(controls[C::lights], 0.0f), 0.25f) * 0.33f + 0.67f;
     const std::int64_t wr = static_cast<std::int64_t>(params->lumr * 16383.0f),
                        wg = static_cast<std::int64_t>(params->lumg * 16383.0f),
                        wb = static_cast<std::int64_t>(params->lumb * 16383.0f);
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
 
     std::uint32_t* const cum = histogram.get();
     std::fill(cum, cum + MP_TONE_TABLE_SIZE, 0u);
@@ -58,7 +61,8 @@ int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* sourc
     };
     const float s = point(fs), m = point(fm), h = point(fh);
 
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     auto effect = [&](MP_float3 c)
     {
         const float L = params->lumg * c.g + params->lumr * c.r + params->lumb * c.b;
@@ -77,13 +81,16 @@ int MP_calcPixelWhitebalance(int width, int height, const std::uint16_t* source,
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float r = params->p[0][2], g = params->p[0][3], b = params->p[0][4];
-    MP_prepareGeometrySets(width, height, 2, params);
+    using C = MP_Controls::Whitebalance;
+    const auto controls = MP_controlsOf(params);
+    const float r = controls[C::colour], g = controls.at(C::colour, 1), b = controls.at(C::colour, 2);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     // A neutral pick gives gains of exactly 1.
     const float d = (r + g + b) / 3.0f + 1.0f;
     const float gains[3] = {(d - r) * (d - r), (d - g) * (d - g), (d - b) * (d - b)};
     auto effect = [&](MP_float3 c) { return MP_float3{c.r * gains[0], c.g * gains[1], c.b * gains[2]}; };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 1, 2);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* dst, std::int64_t) { MP_FrameWritePixel(dst, effect(MP_FrameReadPixel(px))); },

@@ -210,8 +210,9 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
                                 g < 0.0f ? 0.6f + 0.26f * g : 0.6f + 0.19f * g,
                                 g < 0.0f ? 0.8f + 0.19f * g : 0.8f + 0.14f * g,
                                 1.0f};
-            MP_toneSetSpline(*P, 0, kIterKnotX, y);
-            iterLayerAndClear(*P, 1);
+            using GL = MP_Controls::GradationLagrange;
+            MP_toneSetSpline(*P, GL::curve.row, kIterKnotX, y);
+            MP_toneSetPlainRows(*P, MP_rowsOf(GL::all));
             iterStep("gradation");
             if (const int status =
                     MP_calcPixelGradationLagrange(width, height, W, W, srcBpp, dstBpp, P.get());
@@ -221,13 +222,15 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         if (lightShadow)
         {
-            P->p[0][0] = 1.0f;
-            P->p[1][0] = 0.0f;
-            P->p[2][0] =
+            using LS = MP_Controls::LightShadow;
+            const auto controls = MP_controlsOf(*P);
+            controls[LS::whiteClip] = 1.0f;
+            controls[LS::blackClip] = 0.0f;
+            controls[LS::lights] =
                 std::clamp((0.5f * set.highlights + 0.5f * set.lightShadowContrast) / n, -0.5f, 0.5f) + 0.5f;
-            P->p[3][0] =
+            controls[LS::shadows] =
                 std::clamp((0.5f * set.shadows - 0.5f * set.lightShadowContrast) / n, -0.5f, 0.5f) + 0.5f;
-            iterLayerAndClear(*P, 4);
+            MP_toneSetPlainRows(*P, MP_rowsOf(LS::all));
             iterStep("light and shadow");
             if (const int status =
                     MP_calcPixelLightShadowIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B);
@@ -237,11 +240,14 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         if (balance)
         {
-            P->p[0][0] = std::pow(std::clamp(set.balanceShadows / n, 0.0f, 1.0f), 0.66f);
-            P->p[1][0] = std::pow(std::clamp(set.balanceHighlights / n, 0.0f, 1.0f), 0.66f);
-            P->p[2][0] = 0.0f;
-            P->p[2][1] = std::sqrt(std::max(set.balanceShadows, set.balanceHighlights)) * 100.0f;
-            MP_toneClearRows(*P, 3, 3);
+            using BAL = MP_Controls::BalanceShadowLight;
+            const auto controls = MP_controlsOf(*P);
+            controls[BAL::shadows] = std::pow(std::clamp(set.balanceShadows / n, 0.0f, 1.0f), 0.66f);
+            controls[BAL::lights] = std::pow(std::clamp(set.balanceHighlights / n, 0.0f, 1.0f), 0.66f);
+            controls[BAL::layer] = 0.0f;
+            controls.at(BAL::layer, 1) =
+                std::sqrt(std::max(set.balanceShadows, set.balanceHighlights)) * 100.0f;
+            MP_toneClearRows(*P, BAL::geometry.row, BAL::geometry.row);
             iterStep("balance");
             if (const int status =
                     MP_calcPixelBalanceShadowLight(width, height, W, W, srcBpp, dstBpp, P.get());
