@@ -291,7 +291,7 @@ inline const SGroup kKernelSizes[] = {
 inline const SGroup kSplineRows[] = {
     {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
     {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
-          "ColorVibrance ColorTemperature Daytime "},
+          "ColorVibrance ColorTemperature "},
     {"2", "DirSharpen BleachBypass LocalContrast "
           "LocalContour ColorContrast BalanceChroma "
           "VeilingGlare SoftContrast SoftDetail SoftContour "
@@ -300,22 +300,20 @@ inline const SGroup kSplineRows[] = {
     {"3", "Enhance BasicTools LuminanceContrast HSL "
           "Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
-    {"5", "LightWindow StructureLight StructureDouble "},
-    {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
-          "StructureTone "},
+    {"7", "MaskLocalContrast "},
 };
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
+          "ReduceFog Whitebalance C64 RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
     {"3", "Sharpen Pointilize "
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
+          "DoubleDynamicLuminance Flags Motiv HWMotiv OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
-          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
+          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
     {"4", "Aging "
           "DirSharpen "
@@ -326,30 +324,28 @@ inline const SGroup kGeometryRows[] = {
           "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
           "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
-          "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
+          "PencilPaint ColorPencilPaint Border Bubble FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
           "BasicTools LightShadow FractalGrain "
-          "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
+          "CenterLight LuminanceContrast FlattenLuminance "
           "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
+          "ChannelSmooth Warp Oelbild TiltShift Cubify Hatching "
           "Psycho "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
           "GradientSoften ChromaticZoom Kaleidoskop Vignette "
-          "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
-          "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
+          "AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
+          "ComicPaint Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
-          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
+          "BalanceRGBShadowLight Greyscale AnalogGrain "
+          "SigmoidColor HueShift HueExpose ManualRGBpoint "
           "StyleCross "
-          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
-    {"8", "StructureSpot SoftBorderlight ToneCalibrate "
-          "Paintbrush AquaPaintbrush LensFlare LensGlow "},
-    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
-          "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
+          "SoftRelief ChalkPaint 3dstructure "},
+    {"8", "SoftBorderlight ToneCalibrate "
+          "Paintbrush AquaPaintbrush "},
+    {"9", "Polygonize AdjustLuminance MaskLocalContrast "
+          "ColorPalette ColorSpectrum BWcorrection Ornament 3draytrace 3ddof "
           "3drotation "},
     {"10", "RGBTransform "},
 };
