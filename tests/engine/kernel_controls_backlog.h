@@ -22,12 +22,7 @@ inline const char* const kUndeclared =
     "HDRquadriclinear HDRsatlig FastHDRabsdist HDRdetail HDRrgbdetail FastHDRrgbabsdist "
     "FastHDRmaxentropy HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar "
     "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce "
-    "HDRfocusstackpyramidrgb HDRfocusstackpyramidvar HDRlinBlurHorVer Daytime Yeartime TiltFog "
-    "Flash Stars Reflection Moon LightBorder LightWindow FaultExposure StructureTone "
-    "StructureDust StructureLight StructureGlow StructureLaser StructureSpot StructureFirework "
-    "StructureDouble StructureFilmframe StructureProjection StructureVignette StructureCloth "
-    "StructureCrack StructureStone StructurePaper StructureMetal StructureWave StructurePuzzle "
-    "AddMicroStructure LensFlare LensGlow Rain Snow Regenbogen PolarLight StructureLinen bwpoint "
-    "3dshowz 3dsmooth 3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover 3dstructure "
-    "3draytrace 3ddof 3drotation ";
+    "HDRfocusstackpyramidrgb HDRfocusstackpyramidvar HDRlinBlurHorVer bwpoint 3dshowz 3dsmooth "
+    "3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover 3dstructure 3draytrace 3ddof "
+    "3drotation ";
 } // namespace KernelControlsBacklog

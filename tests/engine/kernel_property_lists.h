@@ -291,44 +291,38 @@ inline const SGroup kKernelSizes[] = {
 inline const SGroup kSplineRows[] = {
     {"0", "Sepia "},
     {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
-          "ColorVibrance ColorTemperature Daytime "},
+          "ColorVibrance ColorTemperature "},
     {"2", "DirSharpen LocalContrast LocalContour ColorContrast "
           "BalanceChroma VeilingGlare SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
     {"3", "Enhance LuminanceContrast HSL "},
     {"4", "GradientHDSharpen GradientSoften "},
-    {"5", "LightWindow StructureLight StructureDouble "},
-    {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
-          "StructureTone "},
+    {"7", "MaskLocalContrast "},
 };
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove Negative "},
-    {"2", "Yeartime RedEyes GaussSmooth 3dshowz SubSharpen "},
-    {"3", "Sharpen StructureFilmframe OriginalBlend ColorIntensity "
-          "ColorVibrance ColorMix ColorTemperature ColorTint AddReflector Sepia Daytime "
-          "RadialBlur ArtworkEnhance 3dsmooth 3dstereo "},
+    {"2", "RedEyes GaussSmooth 3dshowz SubSharpen "},
+    {"3", "Sharpen OriginalBlend ColorIntensity ColorVibrance ColorMix "
+          "ColorTemperature ColorTint AddReflector Sepia RadialBlur ArtworkEnhance 3dsmooth "
+          "3dstereo "},
     {"4", "DirSharpen LightTuner ColorFilter AddGrain VeilingGlare "
           "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "GammaColor ColorBalance ColorExchange TiltGamma ColorContrast BalanceChroma "
-          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur Snow 3dfocallength 3ddepthfog "},
+          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur 3dfocallength 3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
-          "MaskGrass Enhance ColorEnhance FractalGrain StructureProjection StructureVignette "
-          "StructureCloth StructureLinen StructureCrack StructurePaper StructureWave "
-          "StructurePuzzle CenterLight LuminanceContrast HSL TiltColor ChannelSmooth TiltShift "
-          "Reflection Rain "},
+          "MaskGrass Enhance ColorEnhance FractalGrain CenterLight LuminanceContrast HSL "
+          "TiltColor ChannelSmooth TiltShift "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
           "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
           "MaskGradation MaskSky GradientHDSharpen GradientSoften ChromaticZoom Vignette "
-          "StructureMetal AdjustHSL BokehBlur BokehLight Stars 3dlight 3dsnowcover "},
-    {"7", "MaskColor MaskMinMax Greyscale AnalogGrain LightWindow "
-          "StructureDust StructureLight StructureDouble StructureStone SigmoidColor HueShift "
-          "HueExpose SoftRelief TiltFog Moon Regenbogen PolarLight 3dstructure "},
-    {"8", "StructureSpot SoftBorderlight LensFlare LensGlow "},
-    {"9", "MaskLocalContrast LightBorder FaultExposure StructureTone "
-          "StructureGlow StructureLaser StructureFirework AddMicroStructure ColorPalette "
-          "ColorSpectrum Flash 3draytrace 3ddof 3drotation "},
+          "AdjustHSL BokehBlur BokehLight 3dlight 3dsnowcover "},
+    {"7", "MaskColor MaskMinMax Greyscale AnalogGrain SigmoidColor "
+          "HueShift HueExpose SoftRelief 3dstructure "},
+    {"8", "SoftBorderlight "},
+    {"9", "MaskLocalContrast ColorPalette ColorSpectrum 3draytrace "
+          "3ddof 3drotation "},
     {"10", "RGBTransform "},
 };
 

@@ -221,6 +221,7 @@ const SContractFamily kContractFamilies[] = {
     {"Tools3d", MP_tools3dKernels},
     {"Paint", MP_paintKernels},
     {"Styles", MP_stylesKernels},
+    {"Nature", MP_natureKernels},
 };
 
 } // namespace
@@ -244,4 +245,5 @@ NIVOREL_CONTRACT_FAMILY(10, Structure)
 NIVOREL_CONTRACT_FAMILY(11, Tools3d)
 NIVOREL_CONTRACT_FAMILY(12, Paint)
 NIVOREL_CONTRACT_FAMILY(13, Styles)
+NIVOREL_CONTRACT_FAMILY(14, Nature)
 #undef NIVOREL_CONTRACT_FAMILY

@@ -12,7 +12,7 @@
 #include "engine/operators/color/MP_ColorMix.h"
 #include "engine/operators/color/MP_ColorStyles.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 #include "engine/operators/tone/MP_LightShadow.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 
@@ -23,8 +23,10 @@
 
 namespace
 {
-constexpr SKernelRows kDayRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Daytime).rows;
-constexpr SKernelRows kYearRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Yeartime).rows;
+using DaytimeControls = MP_Controls::Daytime;
+using YeartimeControls = MP_Controls::Yeartime;
+constexpr SKernelRows kDayRows = MP_rowsOf(DaytimeControls::all);
+constexpr SKernelRows kYearRows = MP_rowsOf(YeartimeControls::all);
 
 // Brightness and colour temperature of the light, hour 0..24.
 constexpr float kHourBrightness[25] = {0,    0.08f, 0.15f, 0.3f, 0.55f, 0.7f,  0.8f, 0.86f, 0.92f,
@@ -63,7 +65,7 @@ int MP_calcPixelDaytime(int width, int height, const std::uint16_t* source, std:
     MP_WorkBuffer<int> intTables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
     MP_CurveTable balance;
     if (!intTables || !balance) return MP_OUTOFMEMORY;
-    const float t = std::clamp(params->p[0][0], 0.0f, 1.0f) * 24.0f * 0.9999f;
+    const float t = std::clamp(MP_controlsOf(params)[DaytimeControls::hour], 0.0f, 1.0f) * 24.0f * 0.9999f;
     const int i = std::min(static_cast<int>(t), 23);
     const float f = t - static_cast<float>(i);
     const float b = interpolate(kHourBrightness, i, f);
@@ -79,7 +81,7 @@ int MP_calcPixelDaytime(int width, int height, const std::uint16_t* source, std:
     int* weight = intTables.get();
     int* remap = weight + MP_CURVE_TABLE_SIZE;
     float* curve = balance.get();
-    const float* r = params->p[kDayRows.curve];
+    const float* r = MP_controlsOf(params).row(DaytimeControls::masking);
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {
@@ -148,7 +150,7 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
     std::memcpy(kept, params->p[kYearRows.geometry], sizeof kept);
     MP_prepareGeometrySets(width, height, kYearRows.geometry, params);
 
-    const float s = std::clamp(params->p[0][0], 0.0f, 1.0f) * 4.0f * 0.9999f;
+    const float s = std::clamp(MP_controlsOf(params)[YeartimeControls::season], 0.0f, 1.0f) * 4.0f * 0.9999f;
     const int i = std::min(static_cast<int>(s), 3);
     const float f = s - static_cast<float>(i);
     float T[10];

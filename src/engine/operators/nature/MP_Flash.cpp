@@ -10,7 +10,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@
 
 namespace
 {
-constexpr SKernelRows kFlashRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Flash).rows;
+using FlashControls = MP_Controls::Flash;
+constexpr SKernelRows kFlashRows = MP_rowsOf(FlashControls::all);
 constexpr int kMaxDepth = 300;        // no branch starts while this many streaks are nested
 constexpr float kFaintest = 0.001f;   // a streak ends below this intensity
 constexpr float kBranchLoss = 0.001f; // intensity a branch loses per step
@@ -137,7 +138,7 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
     const float preview = params->previewscalingfactor;
     const std::int64_t pixels = std::int64_t(width) * height;
     auto* light = static_cast<float*>(MP_GetBuffer(std::uint64_t(pixels) * 12));
@@ -155,7 +156,7 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
 
     started = MP_TimerStart();
     MP_SetRandomSeed(305419896);
-    const int reseeds = static_cast<int>(p[5][0] * 1000.0f);
+    const int reseeds = static_cast<int>(controls[FlashControls::variation] * 1000.0f);
     for (int i = 0; i < reseeds; ++i)
     {
         const int r1 = MP_Random(), r2 = MP_Random();
@@ -165,17 +166,20 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     f.light = light;
     f.width = width;
     f.height = height;
-    f.zigzag = 2.0f * p[4][0];
+    f.zigzag = 2.0f * controls[FlashControls::zigzag];
     f.q = std::sqrt(preview);
-    f.branchGain = 0.00007f * std::pow(p[2][0], 1.5f);
-    f.colour = MP_natureColour(params, 7);
+    f.branchGain = 0.00007f * std::pow(controls[FlashControls::branching], 1.5f);
+    f.colour = MP_natureColour(params, FlashControls::colour.row);
     f.params = params;
     const float W = static_cast<float>(width), H = static_cast<float>(height), q = f.q;
     auto outside = [](float v) { return v * 1.04f - 0.02f; };
-    const float x0 = outside(p[6][0]), y0 = outside(p[6][1]), x1 = outside(p[6][2]), y1 = outside(p[6][3]);
+    using FC = FlashControls;
+    const float x0 = outside(controls.at(FC::line, 0)), y0 = outside(controls.at(FC::line, 1)),
+                x1 = outside(controls.at(FC::line, 2)), y1 = outside(controls.at(FC::line, 3));
     const float Dx = q * (x1 - x0) * W, Dy = q * (y1 - y0) * H;
     const float L = std::sqrt(Dx * Dx + Dy * Dy);
-    SStreak main{true, preview * (p[0][0] * 15.0f + 1.0f), p[1][0], 0.0f, q * x0 * W, q * y0 * H, 0.0f, 0.0f};
+    const float radius = preview * (controls[FC::thickness] * 15.0f + 1.0f);
+    SStreak main{true, radius, controls[FC::brightness], 0.0f, q * x0 * W, q * y0 * H, 0.0f, 0.0f};
     if (L > 0.0f)
     {
         main.dx = Dx * q / (std::sqrt(2.0f) * L);
@@ -198,7 +202,8 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     MP_FrameBeginJob(layer, width, height, source, destination, params, kFlashRows);
     const bool blend = MP_FrameBlendNeeded(layer, params);
     started = MP_TimerStart();
-    const int P = static_cast<int>(static_cast<float>(std::min(width, height)) * 0.45f * p[3][0] * preview);
+    const int P =
+        static_cast<int>(static_cast<float>(std::min(width, height)) * 0.45f * controls[FC::aura] * preview);
     if (MP_MT_BlurFloatBufferKernelSize(P, 5, width, height, light, light, 12, 12) != MP_SUCCESS)
     {
         MP_reportDriverProgress(1.0f);
@@ -207,7 +212,8 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     printStep(started, "gauss-soften Aura");
 
     started = MP_TimerStart();
-    addLightFlash(working.get(), light, 16.0f * p[3][0], blend ? working.get() : destination, width, height);
+    addLightFlash(working.get(), light, 16.0f * controls[FC::aura], blend ? working.get() : destination,
+                  width, height);
     printStep(started, "Add Aura to Image");
     MP_reportDriverProgress(0.9f);
 

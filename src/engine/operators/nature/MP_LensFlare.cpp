@@ -8,7 +8,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +18,22 @@
 
 namespace
 {
-constexpr SKernelRows kFlareRows = MP_kernelIn(MP_structureKernels, MP_Kernel::LensFlare).rows;
-constexpr SKernelRows kGlowRows = MP_kernelIn(MP_structureKernels, MP_Kernel::LensGlow).rows;
-static_assert(kFlareRows.layer == kGlowRows.layer && kFlareRows.geometry == kGlowRows.geometry);
+// LensFlare and LensGlow read the same rows in the same roles; the driver reads them by
+// LensFlare's names.
+using LensControls = MP_Controls::LensFlare;
+constexpr bool lensControlsAgree()
+{
+    constexpr auto& flare = MP_Controls::LensFlare::all;
+    constexpr auto& glow = MP_Controls::LensGlow::all;
+    if (std::size(flare) != std::size(glow)) return false;
+    for (std::size_t i = 0; i < std::size(flare); ++i)
+        if (flare[i].row != glow[i].row || flare[i].column != glow[i].column || flare[i].role != glow[i].role)
+            return false;
+    return true;
+}
+static_assert(lensControlsAgree());
+constexpr SKernelRows kFlareRows = MP_rowsOf(MP_Controls::LensFlare::all);
+constexpr SKernelRows kGlowRows = MP_rowsOf(MP_Controls::LensGlow::all);
 
 enum EShape
 {
@@ -187,21 +200,24 @@ int runLens(bool flare, int width, int height, const std::uint16_t* source, std:
         copy = scratch;
     }
 
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = LensControls;
     SFlareLens lens;
     lens.flare = flare;
     lens.elements = flare ? std::span<const SElement>(kFlare) : std::span<const SElement>(kGlow);
     lens.width = width;
     lens.height = height;
-    lens.k = flare ? 2.0f * p[0][0] : p[0][0];
-    lens.size = p[1][0];
-    lens.e = ((p[2][0] - 0.5f) * 0.8f + 0.5f) * 4.0f;
+    lens.k = flare ? 2.0f * controls[C::brightness] : controls[C::brightness];
+    lens.size = controls[C::size];
+    lens.e = ((controls[C::shape] - 0.5f) * 0.8f + 0.5f) * 4.0f;
     if (flare && std::fabs(lens.e - 2.0f) < 0.001f) lens.e = 2.0f;
-    lens.N = flare ? static_cast<float>(static_cast<int>((p[3][0] + 0.01f) * 47.0f) + 3) : p[3][0] * 47.0f + 3.0f;
-    lens.q = p[4][0];
-    lens.lx = static_cast<float>(width) * p[5][0];
-    lens.ly = static_cast<float>(height) * p[5][1];
-    lens.colour = MP_normalize(p[6][2] + 0.001f, p[6][3] + 0.001f, p[6][4] + 0.001f);
+    lens.N = flare ? static_cast<float>(static_cast<int>((controls[C::rays] + 0.01f) * 47.0f) + 3)
+                   : controls[C::rays] * 47.0f + 3.0f;
+    lens.q = controls[C::depth];
+    lens.lx = static_cast<float>(width) * controls.at(C::light, 0);
+    lens.ly = static_cast<float>(height) * controls.at(C::light, 1);
+    lens.colour = MP_normalize(controls.at(C::colour, 0) + 0.001f, controls.at(C::colour, 1) + 0.001f,
+                               controls.at(C::colour, 2) + 0.001f);
     MP_FrameRunRowPassesWith(height, 1, [&](int y0, int y1) { renderRows(lens, copy, destination, y0, y1); });
     if (blend) MP_artFinishPrepared(copy, destination, destination, width, height, params, rows, 0);
     return MP_SUCCESS;

@@ -8,7 +8,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,8 @@
 
 namespace
 {
-constexpr SKernelRows kMoonRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Moon).rows;
+using MoonControls = MP_Controls::Moon;
+constexpr SKernelRows kMoonRows = MP_rowsOf(MoonControls::all);
 constexpr int kMoonSlot = 1;
 
 struct SMoon
@@ -128,18 +129,19 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     moon.layer = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     if (!moon.texture || moon.texture.width < 2 || moon.texture.height < 2 || moon.layer == nullptr)
         return MP_OUTOFMEMORY;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = MoonControls;
     moon.width = width;
     moon.height = height;
-    moon.R = 0.5f * p[0][0] * static_cast<float>(std::min(width, height)) + 1.0f;
-    moon.phase = p[1][0];
+    moon.R = 0.5f * controls[C::size] * static_cast<float>(std::min(width, height)) + 1.0f;
+    moon.phase = controls[C::phase];
     const float a = MP_TWO_PI_F * moon.phase;
     moon.L = {2.0f * std::sin(a), -0.4f * std::sin(a), 2.0f * std::cos(a)};
-    moon.tint = tintOf(2.0f * p[3][0]);
-    moon.k = 3.0f * p[4][0];
+    moon.tint = tintOf(2.0f * controls[C::tint]);
+    moon.k = 3.0f * controls[C::glow];
     moon.Rg = (2.0f * moon.k + 1.0f) * moon.R;
-    moon.cx = static_cast<int>(p[5][0] * static_cast<float>(width));
-    moon.cy = static_cast<int>(p[5][1] * static_cast<float>(height));
+    moon.cx = static_cast<int>(controls.at(C::centre, 0) * static_cast<float>(width));
+    moon.cy = static_cast<int>(controls.at(C::centre, 1) * static_cast<float>(height));
     moon.panorama = params->panoramamode != 0;
     MP_prepareGeometrySets(width, height, kMoonRows.geometry, params);
     std::memset(moon.layer, 0, MP_artImageBytes(width, height));
@@ -154,7 +156,7 @@ int MP_calcPixelMoon(int width, int height, const std::uint16_t* source, std::ui
     clipped(K, [&](int y0, int y1) { discRows(moon, K, y0, y1); });
     clipped(K2, [&](int y0, int y1) { glowRows(moon, K2, y0, y1); });
 
-    const float gain = p[2][0];
+    const float gain = controls[C::brightness];
     const std::int64_t c = static_cast<std::int64_t>(gain * 16384.0f);
     MP_MT_BandJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kMoonRows);

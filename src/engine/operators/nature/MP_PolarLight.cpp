@@ -9,7 +9,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,8 @@
 
 namespace
 {
-constexpr SKernelRows kPolarLightRows = MP_kernelIn(MP_structureKernels, MP_Kernel::PolarLight).rows;
+using PolarLightControls = MP_Controls::PolarLight;
+constexpr SKernelRows kPolarLightRows = MP_rowsOf(PolarLightControls::all);
 // A ray's brightness from its top to its lower edge.
 constexpr int kRayProfile[13] = {1, 7, 18, 35, 56, 81, 102, 119, 134, 145, 152, 112, 1};
 // The bases of the nine wave frequencies fa..fi.
@@ -126,22 +127,23 @@ int MP_calcPixelPolarLight(int width, int height, const std::uint16_t* source, s
     MP_prepareGeometrySets(width, height, kPolarLightRows.geometry, params);
     if (destination != source) std::memcpy(destination, source, MP_artImageBytes(width, height));
 
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = PolarLightControls;
     SCurtain c;
     c.width = width;
     c.height = height;
-    c.Wl = p[0][0] * 25.0f;
-    c.rayHeight = p[1][0];
-    c.m = 0.7f * p[2][0];
-    c.sx = p[4][0] * static_cast<float>(width);
-    c.sy = p[4][1] * static_cast<float>(height);
-    c.dx = p[4][2] * static_cast<float>(width) - c.sx;
-    c.dy = p[4][3] * static_cast<float>(height) - c.sy;
+    c.Wl = controls[C::intensity] * 25.0f;
+    c.rayHeight = controls[C::height];
+    c.m = 0.7f * controls[C::waves];
+    c.sx = controls.at(C::line, 0) * static_cast<float>(width);
+    c.sy = controls.at(C::line, 1) * static_cast<float>(height);
+    c.dx = controls.at(C::line, 2) * static_cast<float>(width) - c.sx;
+    c.dy = controls.at(C::line, 3) * static_cast<float>(height) - c.sy;
     c.V = std::max(1.0f, 10.0f * std::sqrt(c.dx * c.dx + c.dy * c.dy));
-    c.colour = MP_natureColour(params, 5);
+    c.colour = MP_natureColour(params, C::colour.row);
 
     MP_SetRandomSeed(305419896);
-    for (int i = 0; static_cast<float>(i) < p[3][0] * 100.0f; ++i)
+    for (int i = 0; static_cast<float>(i) < controls[C::variation] * 100.0f; ++i)
     {
         const int r1 = MP_Random();
         const int r2 = MP_Random();

@@ -10,7 +10,7 @@
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,8 @@
 
 namespace
 {
-constexpr SKernelRows kRainRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Rain).rows;
+using RainControls = MP_Controls::Rain;
+constexpr SKernelRows kRainRows = MP_rowsOf(RainControls::all);
 constexpr int kGrey = 52428; // 80 % of 65535
 
 struct SDrops
@@ -86,13 +87,14 @@ int MP_calcPixelRain(int width, int height, const std::uint16_t* source, std::ui
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const float f = 0.99f * p[0][0] + 0.01f;
+    const auto controls = MP_controlsOf(params);
+    using C = RainControls;
+    const float f = 0.99f * controls[C::density] + 0.01f;
     const float drops = static_cast<float>(width + height) * 50.0f * f;
     const int N = drops > 2.0e8f ? 200000000 : (drops > 0.0f ? static_cast<int>(drops) : 0);
-    const float g = (0.99f * p[1][0] + 0.01f) * std::pow(static_cast<float>(height), 0.6f);
-    const float slant = (p[2][0] - 0.5f) * 2.0f;
-    const float opacity = (1.0f - p[3][0]) * 0.4f / 32768.0f;
+    const float g = (0.99f * controls[C::length] + 0.01f) * std::pow(static_cast<float>(height), 0.6f);
+    const float slant = (controls[C::slant] - 0.5f) * 2.0f;
+    const float opacity = (1.0f - controls[C::transparency]) * 0.4f / 32768.0f;
 
     MP_prepareGeometrySets(width, height, kRainRows.geometry, params);
     MP_MT_BandJob layer;

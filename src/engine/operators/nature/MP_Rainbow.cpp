@@ -6,14 +6,15 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr SKernelRows kRainbowRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Regenbogen).rows;
+using RainbowControls = MP_Controls::Regenbogen;
+constexpr SKernelRows kRainbowRows = MP_rowsOf(RainbowControls::all);
 
 // The spectrum across the band, inner edge first, on the scale of 256.
 constexpr float kSpectrum[3][23] = {
@@ -65,15 +66,16 @@ int MP_calcPixelRegenbogen(int width, int height, const std::uint16_t* source, s
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_CurveTable profile;
     if (!profile) return MP_OUTOFMEMORY;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = RainbowControls;
     SBow bow;
-    bow.a = p[0][0];
-    const float R = p[1][0] * static_cast<float>(std::max(width, height));
-    bow.d = 1.0f - (0.24f * p[2][0] + 0.01f);
-    bow.q0 = 0.4f * p[3][0];
-    bow.q1 = 0.5f - (0.4f * p[4][0] + 0.1f);
-    bow.cx = static_cast<float>(width) * p[5][0];
-    bow.cy = static_cast<float>(height) * (p[5][1] + 0.3f);
+    bow.a = controls[C::strength];
+    const float R = controls[C::size] * static_cast<float>(std::max(width, height));
+    bow.d = 1.0f - (0.24f * controls[C::width] + 0.01f);
+    bow.q0 = 0.4f * controls[C::start];
+    bow.q1 = 0.5f - (0.4f * controls[C::end] + 0.1f);
+    bow.cx = static_cast<float>(width) * controls.at(C::centre, 0);
+    bow.cy = static_cast<float>(height) * (controls.at(C::centre, 1) + 0.3f);
     const float ro = R * (2.0f - bow.d), ri = R * bow.d;
     bow.ro2 = ro * ro;
     bow.ri2 = ri * ri;

@@ -8,14 +8,15 @@
 #include "engine/MP_Samplers.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr SKernelRows kReflectionRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Reflection).rows;
+using ReflectionControls = MP_Controls::Reflection;
+constexpr SKernelRows kReflectionRows = MP_rowsOf(ReflectionControls::all);
 
 // What a row below the line reads: the source row J and the mirror's weight g.
 struct SMirrorRow
@@ -43,10 +44,11 @@ int MP_calcPixelReflection(int width, int height, const std::uint16_t* source, s
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     std::uint16_t* work = MP_natureCopyOfSource(source, width, height);
     if (work == nullptr) return MP_OUTOFMEMORY;
-    const float u = params->p[0][0];
-    const float k = 2.0f * params->p[1][0] - 0.5f;
-    const float wv = params->p[2][0];
-    const float m = params->p[3][1] * static_cast<float>(height);
+    const auto controls = MP_controlsOf(params);
+    const float u = controls[ReflectionControls::strength];
+    const float k = 2.0f * controls[ReflectionControls::stretch] - 0.5f;
+    const float wv = controls[ReflectionControls::waves];
+    const float m = controls.at(ReflectionControls::waterline, 1) * static_cast<float>(height);
     MP_prepareGeometrySets(width, height, kReflectionRows.geometry, params);
 
     MP_MT_BandJob job;

@@ -9,14 +9,15 @@
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace
 {
-constexpr SKernelRows kSnowRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Snow).rows;
+using SnowControls = MP_Controls::Snow;
+constexpr SKernelRows kSnowRows = MP_rowsOf(SnowControls::all);
 constexpr int kAtlasSlot = 32;
 constexpr int kSnowTile = 64;
 constexpr int kAtlasWidth = 9 * kSnowTile;   // eight shape columns and the texture column
@@ -97,11 +98,12 @@ int MP_calcPixelSnow(int width, int height, const std::uint16_t* source, std::ui
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = SnowControls;
     const float preview = std::clamp(params->previewscalingfactor, 0.0f, 1.0f);
-    const float d = 0.99f * p[0][0] + 0.01f;
-    const float spread = 0.99f * p[1][0] + 0.01f;
-    const float A = p[2][0] * 0.166f / 32768.0f;
+    const float d = 0.99f * controls[C::density] + 0.01f;
+    const float spread = 0.99f * controls[C::size] + 0.01f;
+    const float A = controls[C::brightness] * 0.166f / 32768.0f;
     const int perLayer = std::clamp(static_cast<int>(d * 40000.0f * preview), 0, kMaxFlakes);
 
     // The atlas: 16-bit, large enough for every tile the flakes read.

@@ -8,7 +8,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,8 @@
 
 namespace
 {
-constexpr SKernelRows kStarsRows = MP_kernelIn(MP_structureKernels, MP_Kernel::Stars).rows;
+using StarsControls = MP_Controls::Stars;
+constexpr SKernelRows kStarsRows = MP_rowsOf(StarsControls::all);
 
 void drawStar(std::uint16_t* layer, int width, int height, float sizeScale)
 {
@@ -61,12 +62,14 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
     auto* layer = static_cast<std::uint16_t*>(MP_GetBuffer(MP_artImageBytes(width, height)));
     MP_CurveTable match;
     if (layer == nullptr || !match) return MP_OUTOFMEMORY;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
-    const float stars = p[0][0] * p[0][0] * 10000.0f;
-    const float sizeScale = p[1][0] * params->previewscalingfactor * 40.0f;
-    const float k = 46.0f * p[2][0] + 1.0f;
-    const float m = p[3][1] * static_cast<float>(height);
-    const MP_float3 sky = MP_normalize(p[4][2] + 0.001f, p[4][3] + 0.001f, p[4][4] + 0.001f);
+    const auto controls = MP_controlsOf(params);
+    using C = StarsControls;
+    const float stars = controls[C::density] * controls[C::density] * 10000.0f;
+    const float sizeScale = controls[C::size] * params->previewscalingfactor * 40.0f;
+    const float k = 46.0f * controls[C::selectivity] + 1.0f;
+    const float m = controls.at(C::horizon, 1) * static_cast<float>(height);
+    const MP_float3 sky = MP_normalize(controls.at(C::sky, 0) + 0.001f, controls.at(C::sky, 1) + 0.001f,
+                                       controls.at(C::sky, 2) + 0.001f);
     MP_prepareGeometrySets(width, height, kStarsRows.geometry, params);
 
     float* table = match.get();

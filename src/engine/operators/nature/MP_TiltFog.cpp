@@ -5,14 +5,15 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Samplers.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
-#include "engine/operators/structure/MP_StructureKernels.h"
+#include "engine/operators/nature/MP_NatureKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr SKernelRows kTiltFogRows = MP_kernelIn(MP_structureKernels, MP_Kernel::TiltFog).rows;
+using TiltFogControls = MP_Controls::TiltFog;
+constexpr SKernelRows kTiltFogRows = MP_rowsOf(TiltFogControls::all);
 constexpr int kFogSlot = 520;
 constexpr int kFogLast = 7;
 
@@ -48,20 +49,21 @@ int MP_calcPixelTiltFog(int width, int height, const std::uint16_t* source, std:
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float(*p)[MP_MAX_PARAMETERSETS] = params->p;
+    const auto controls = MP_controlsOf(params);
+    using C = TiltFogControls;
     SFog fog;
-    fog.texture = MP_FrameTexture(MP_FrameTextureSlot(kFogSlot, p[0][0], kFogLast), 3);
+    fog.texture = MP_FrameTexture(MP_FrameTextureSlot(kFogSlot, controls[C::texture], kFogLast), 3);
     if (!fog.texture || fog.texture.width < 2 || fog.texture.height < 2) return MP_OUTOFMEMORY;
-    fog.E = 4.0f - 4.0f * p[1][0];
-    fog.I = p[2][0];
-    fog.N = p[3][0];
-    fog.sx = p[4][0];
-    fog.sy = p[4][1];
-    fog.dx = p[4][2] - p[4][0];
-    fog.dy = p[4][3] - p[4][1];
+    fog.E = 4.0f - 4.0f * controls[C::width];
+    fog.I = controls[C::density];
+    fog.N = controls[C::protection];
+    fog.sx = controls.at(C::line, 0);
+    fog.sy = controls.at(C::line, 1);
+    fog.dx = controls.at(C::line, 2) - controls.at(C::line, 0);
+    fog.dy = controls.at(C::line, 3) - controls.at(C::line, 1);
     fog.L2 = fog.dx * fog.dx + fog.dy * fog.dy;
     if (!(fog.L2 > 0.0f)) fog.L2 = 0.001f;
-    fog.colour = MP_natureColour(params, 5);
+    fog.colour = MP_natureColour(params, C::colour.row);
     fog.su = static_cast<float>(fog.texture.width - 1) / static_cast<float>(width);
     fog.sv = static_cast<float>(fog.texture.height - 1) / static_cast<float>(height);
     MP_prepareGeometrySets(width, height, kTiltFogRows.geometry, params);

@@ -3,7 +3,7 @@
 // photograph itself, written into that picture's slot. The projection throws the photograph onto
 // a surface whose depth enlarges and dims it and whose own brightness shows through.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -21,8 +21,10 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::StructureDouble;
+    const auto controls = MP_controlsOf(params);
     constexpr int kPictureSlot = 280;
-    const int slot = MP_FrameTextureSlot(kPictureSlot, params->p[0][0], 11);
+    const int slot = MP_FrameTextureSlot(kPictureSlot, controls[C::picture], 11);
     const SFrameTexture picture = MP_FrameTexture(slot, 3);
     MP_CurveTable maskingTable;
     if (!picture || !maskingTable) return MP_OUTOFMEMORY;
@@ -42,15 +44,16 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
         for (std::int64_t i = 0; i < std::int64_t(picture.width) * picture.height * 3; ++i)
             bytes[i] = static_cast<std::uint8_t>(in[i] >> 8);
     }
-    constexpr int kDoubleMaskingRow = 5, kDoubleLayerRow = 6, kDoubleGeometryRow = 7;
+    constexpr int kDoubleMaskingRow = C::masking.row, kDoubleLayerRow = C::layer.row,
+                  kDoubleGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kDoubleGeometryRow, params);
     const float* masking = MP_FrameMaskingTable(kDoubleMaskingRow, params, maskingTable);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kDoubleLayerRow);
-    const float s = 0.75f * params->p[1][0];
-    const float c = 2.0f * params->p[2][0];
-    const float saturation = 2.0f * params->p[3][0] - 1.0f;
-    const float px = params->p[4][0], py = params->p[4][1];
+    const float s = 0.75f * controls[C::strength];
+    const float c = 2.0f * controls[C::contrast];
+    const float saturation = 2.0f * controls[C::saturation] - 1.0f;
+    const float px = controls.at(C::position, 0), py = controls.at(C::position, 1);
     const float tw = float(picture.width), th = float(picture.height);
     MP_structurePixelPass(
         job, params, kDoubleGeometryRow, MP_FrameBlendNeeded(job, params),
@@ -76,17 +79,19 @@ int MP_calcPixelStructureProjection(int width, int height, const std::uint16_t* 
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture surface = MP_FrameTexture(MP_FrameTextureSlot(340, params->p[0][0], 5), 3);
+    using C = MP_Controls::StructureProjection;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture surface = MP_FrameTexture(MP_FrameTextureSlot(340, controls[C::texture], 5), 3);
     if (!surface) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
     if (!target) return MP_OUTOFMEMORY;
-    constexpr int kProjectionLayerRow = 4, kProjectionGeometryRow = 5;
+    constexpr int kProjectionLayerRow = C::layer.row, kProjectionGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kProjectionGeometryRow, params);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kProjectionLayerRow);
-    const float s = 0.8f * params->p[1][0] + 0.1f;
-    const float a = 1.0f - std::sqrt(std::max(0.9f * params->p[2][0] + 0.1f, 0.0f));
-    const bool upsideDown = params->p[3][0] > 0.5f;
+    const float s = 0.8f * controls[C::strength] + 0.1f;
+    const float a = 1.0f - std::sqrt(std::max(0.9f * controls[C::distance] + 0.1f, 0.0f));
+    const bool upsideDown = controls[C::upsideDown] > 0.5f;
     const float tw = float(surface.width), th = float(surface.height);
     MP_structurePixelPass(
         job, params, kProjectionGeometryRow, MP_FrameBlendNeeded(job, params),

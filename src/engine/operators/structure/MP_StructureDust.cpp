@@ -1,7 +1,7 @@
 // Dust: square particles at repeatable random positions, each showing one of the sixteen cells
 // of a dust sheet, darken or lighten the image where the cell is not clean paper.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
@@ -19,8 +19,9 @@ constexpr int kCell = 128;
 constexpr int kSheet = 4 * kCell;
 constexpr int kMaxParticles = 256;
 constexpr int kClean = 65000; // green at or above: clean paper
-constexpr int kStructureDustLayerRow = 6;
-constexpr int kStructureDustGeometryRow = 7;
+using DustControls = MP_Controls::StructureDust;
+constexpr int kStructureDustLayerRow = DustControls::layer.row;
+constexpr int kStructureDustGeometryRow = DustControls::geometry.row;
 
 struct SDust
 {
@@ -74,7 +75,9 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture sheet = MP_FrameTexture(MP_FrameTextureSlot(61, params->p[0][0], 6), 6);
+    using C = DustControls;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture sheet = MP_FrameTexture(MP_FrameTextureSlot(61, controls[C::texture], 6), 6);
     if (!sheet || sheet.width < kSheet || sheet.height < kSheet) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, kStructureDustGeometryRow, params);
     MP_MT_BandJob job;
@@ -87,16 +90,16 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
     std::uint16_t* target = blend ? work.get() : destination;
     if (target != source) std::memcpy(target, source, std::size_t(samples) * 2);
 
-    const float f = 2.0f * params->p[3][0] - 1.0f;
+    const float f = 2.0f * controls[C::strength] - 1.0f;
     const bool darken = f >= 0.0f;
     const int K = darken ? static_cast<int>(1024.0f * f) : 0;
     const int G = darken ? 0 : static_cast<int>(-1024.0f * std::max(f, -1.0f));
-    dust->count = std::clamp(static_cast<int>(127.0f * params->p[1][0] + 1.0f), 0, kMaxParticles);
-    const float s = float(std::max(width, height)) * params->p[2][0] / 640.0f;
+    dust->count = std::clamp(static_cast<int>(127.0f * controls[C::count] + 1.0f), 0, kMaxParticles);
+    const float s = float(std::max(width, height)) * controls[C::size] / 640.0f;
     dust->side = std::max(0, static_cast<int>(std::min(128.0f * s, 1.0e6f)));
 
     MP_SetRandomSeed(305419896);
-    const int reseeds = std::clamp(static_cast<int>(1000.0f * params->p[4][0]), 0, 1000);
+    const int reseeds = std::clamp(static_cast<int>(1000.0f * controls[C::variation]), 0, 1000);
     for (int v = 0; v < reseeds; ++v)
     {
         const int a = MP_Random() & 0x7FFF, b = MP_Random() & 0x7FFF;
@@ -110,8 +113,8 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
     };
     for (int i = 0; i < dust->count; ++i)
     {
-        dust->x[i] = place(width, params->p[5][0]);
-        dust->y[i] = place(height, params->p[5][1]);
+        dust->x[i] = place(width, controls.at(C::shift, 0));
+        dust->y[i] = place(height, controls.at(C::shift, 1));
     }
     scanCellRows(sheet, *dust);
 

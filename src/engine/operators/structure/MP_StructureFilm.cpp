@@ -1,7 +1,7 @@
 // Frame overlays laid once over the whole photograph as a multiplier: a film frame colour by
 // colour, and a vignette's green channel with its edge region pushed outward by a power curve.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -17,15 +17,17 @@ int MP_calcPixelStructureFilmframe(int width, int height, const std::uint16_t* s
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(300, params->p[0][0], 29), 3);
+    using C = MP_Controls::StructureFilmframe;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(300, controls[C::texture], 29), 3);
     if (!texture) return MP_OUTOFMEMORY;
-    constexpr int kFilmLayerRow = 2, kFilmGeometryRow = 3;
+    constexpr int kFilmLayerRow = C::layer.row, kFilmGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kFilmGeometryRow, params);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFilmLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
     // The plain pass keeps the strength within 0..1; the layer blend clamps what it gets.
-    const float s = blend ? params->p[1][0] : std::clamp(params->p[1][0], 0.0f, 1.0f);
+    const float s = blend ? controls[C::strength] : std::clamp(controls[C::strength], 0.0f, 1.0f);
     const float fx = float(texture.width) / float(width);
     MP_structurePixelPass(
         job, params, kFilmGeometryRow, blend,
@@ -45,15 +47,17 @@ int MP_calcPixelStructureVignette(int width, int height, const std::uint16_t* so
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(240, params->p[0][0], 20), 3);
+    using C = MP_Controls::StructureVignette;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(240, controls[C::texture], 20), 3);
     if (!texture) return MP_OUTOFMEMORY;
     MP_CurveTable warp;
     if (!warp) return MP_OUTOFMEMORY;
-    constexpr int kVignetteLayerRow = 4, kVignetteGeometryRow = 5;
+    constexpr int kVignetteLayerRow = C::layer.row, kVignetteGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kVignetteGeometryRow, params);
-    const float F = 4.0f * params->p[1][0] - 2.0f;
-    const float e = 1.0f + params->p[2][0];
-    const float px = params->p[3][0], py = params->p[3][1];
+    const float F = 4.0f * controls[C::strength] - 2.0f;
+    const float e = 1.0f + controls[C::warp];
+    const float px = controls.at(C::position, 0), py = controls.at(C::position, 1);
     MP_calcSplineLUT(warp.get(), e);
     const float* curve = warp.get();
     MP_MT_BandJob job;

@@ -2,7 +2,7 @@
 // repeatable random offsets (the sparkle) and laid over the photograph three times, sharp,
 // slightly blurred and strongly blurred, screened with a power curve and no masking.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -18,8 +18,9 @@
 
 namespace
 {
-constexpr int kFireworkLayerRow = 8;
-constexpr int kFireworkGeometryRow = 9;
+using FireworkControls = MP_Controls::StructureFirework;
+constexpr int kFireworkLayerRow = FireworkControls::layer.row;
+constexpr int kFireworkGeometryRow = FireworkControls::geometry.row;
 constexpr std::uint16_t kNoOffset = 16384;
 
 // Two offset codes per texel (horizontal, vertical; 16384 none), each amount n / 1000 of a
@@ -78,7 +79,9 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(720, params->p[0][0], 17), 3);
+    using C = FireworkControls;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(720, controls[C::texture], 17), 3);
     if (!texture) return MP_OUTOFMEMORY;
     const std::int64_t samples = std::int64_t(width) * height * 3;
     const std::int64_t texels = std::int64_t(texture.width) * texture.height;
@@ -89,11 +92,11 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
         return MP_OUTOFMEMORY;
     CStructureGeometryRow geometry(params, kFireworkGeometryRow);
 
-    const float a = 1.9f * params->p[3][0];
-    MP_structureTurn(canvas.texels.get(), canvas.width, canvas.height, 1.0f - params->p[2][0]);
+    const float a = 1.9f * controls[C::intensity];
+    MP_structureTurn(canvas.texels.get(), canvas.width, canvas.height, 1.0f - controls[C::turn]);
     MP_calcSplineLUT(curve.get(), 1.0f + 1.2f * a);
 
-    const int n = std::clamp(static_cast<int>(1000.0f * params->p[6][0]), 0, 1000);
+    const int n = std::clamp(static_cast<int>(1000.0f * controls[C::sparkle]), 0, 1000);
     MP_SetRandomSeed(305419896);
     for (int i = 0; i < n; ++i)
     {
@@ -102,11 +105,11 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
     }
     fillJitterStructureFirework(jitter.get(), texels, n);
 
-    const float size = 0.01f + 0.39f * params->p[1][0];
+    const float size = 0.01f + 0.39f * controls[C::size];
     const float s = float(std::max(width, height)) * size / float(texture.width);
-    const SStructureRect rect =
-        MP_structureRect(float(width) * params->p[7][0], float(height) * params->p[7][1],
-                         float(texture.width) * 0.5f * s, float(texture.height) * 0.5f * s);
+    const SStructureRect rect = MP_structureRect(
+        float(width) * controls.at(C::position, 0), float(height) * controls.at(C::position, 1),
+        float(texture.width) * 0.5f * s, float(texture.height) * 0.5f * s);
     scaleWithJitter(canvas, jitter.get(), rect, layer.get(), width, height);
     MP_reportDriverProgress(0.25f);
 
@@ -116,10 +119,10 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
     pass.target = target.get();
     pass.curve = curve.get();
     pass.intensity = a;
-    pass.hueTurns = params->p[4][0] - 0.5f;
-    pass.saturation = 2.0f * params->p[5][0] - 1.0f;
-    pass.opacity = params->p[kFireworkLayerRow][1] * 0.01f;
-    pass.layerType = static_cast<int>(params->p[kFireworkLayerRow][0]);
+    pass.hueTurns = controls[C::hue] - 0.5f;
+    pass.saturation = 2.0f * controls[C::saturation] - 1.0f;
+    pass.opacity = controls.opacity(C::layer);
+    pass.layerType = controls.layerType(C::layer);
     pass.geometryRow = kFireworkGeometryRow;
 
     // The rows the blurred light may reach: the rectangle's, widened before each blur.

@@ -1,7 +1,7 @@
 #include "engine/operators/structure/MP_StructureFrame.h"
 
-#include "engine/MP_Blend.h"
 #include "engine/MP_BandCallbacks.h"
+#include "engine/MP_Blend.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
@@ -228,7 +228,7 @@ int MP_structureGlowPipeline(int width, int height, const std::uint16_t* source,
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const int maskingRow = member.maskingRow, layerRow = member.layerRow, geometryRow = member.geometryRow;
     const SFrameTexture texture =
-        MP_FrameTexture(MP_FrameTextureSlot(member.slotBase, params->p[0][0], member.slotLast), 3);
+        MP_FrameTexture(MP_FrameTextureSlot(member.slotBase, member.texture, member.slotLast), 3);
     if (!texture) return MP_OUTOFMEMORY;
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> target(samples), layer(samples);

@@ -106,6 +106,7 @@ struct SGlowOverlayMember
 {
     int slotBase = 0;
     int slotLast = 0;
+    float texture = 0.0f; // the texture slider, 0..1 over the slots
     float turn = 0.5f;
     float cx = 0.0f, cy = 0.0f;
     enum class Size : std::uint8_t

@@ -1,7 +1,7 @@
 // Structure light: coloured light from a 16-bit texture added to the photograph through the
 // masking curve, then the result's black and white points set automatically.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -16,9 +16,13 @@
 
 namespace
 {
-constexpr int kLightMaskingRow = 5;
-constexpr int kLightLayerRow = 6;
-constexpr int kLightGeometryRow = 7;
+using LightControls = MP_Controls::StructureLight;
+constexpr int kLightMaskingRow = LightControls::masking.row;
+constexpr int kLightLayerRow = LightControls::layer.row;
+constexpr int kLightGeometryRow = LightControls::geometry.row;
+// The rows of the follow-up black and white points.
+constexpr int kAutoPointLayerRow = 0;
+constexpr int kAutoPointGeometryRow = 1;
 } // namespace
 
 int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -26,7 +30,9 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(110, params->p[0][0], 29), 6);
+    using C = LightControls;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(110, controls[C::texture], 29), 6);
     if (!texture) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
     MP_CurveTable maskingTable;
@@ -40,9 +46,9 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kLightLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
 
-    const float k = params->p[1][0];
-    const float hue = 360.0f * (params->p[2][0] - 0.5f), saturation = 2.0f * params->p[3][0] - 1.0f;
-    const float ox = params->p[4][0], oy = params->p[4][1];
+    const float k = controls[C::strength];
+    const float hue = 360.0f * (controls[C::hue] - 0.5f), saturation = 2.0f * controls[C::saturation] - 1.0f;
+    const float ox = controls.at(C::position, 0), oy = controls.at(C::position, 1);
     const float tw = float(texture.width), th = float(texture.height);
     MP_structurePixelPass(job, params, kLightGeometryRow, blend,
                           [&](int x, int y, MP_float3 s)
@@ -66,9 +72,9 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     const float layerType = float(job.layerType), opacityPercent = job.layerOpacity * 100.0f;
     for (auto& row : params->p)
         std::fill(std::begin(row), std::end(row), 0.0f);
-    params->p[0][0] = layerType;
-    params->p[0][1] = opacityPercent;
-    std::memcpy(params->p[1], geometryAsGiven, sizeof geometryAsGiven);
+    params->p[kAutoPointLayerRow][0] = layerType;
+    params->p[kAutoPointLayerRow][1] = opacityPercent;
+    std::memcpy(params->p[kAutoPointGeometryRow], geometryAsGiven, sizeof geometryAsGiven);
     MP_GetLuminanceMinMax(float(width), float(height), destination, &params->lummin, &params->lummax);
     if (const int status =
             MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);

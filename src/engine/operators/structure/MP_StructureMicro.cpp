@@ -2,7 +2,7 @@
 // grey pixels and one for each of six hue sectors, each texture read at three scales, less near
 // edges than in flat areas.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
@@ -49,7 +49,9 @@ int MP_calcPixelAddMicroStructure(int width, int height, const std::uint16_t* so
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int first = MP_FrameTextureSlot(1000, params->p[0][0], 20);
+    using C = MP_Controls::AddMicroStructure;
+    const auto controls = MP_controlsOf(params);
+    const int first = MP_FrameTextureSlot(1000, controls[C::texture], 20);
     SMicroTexture set[kMicroTextures];
     const float F = kMicroTiles / float(std::min(width, height));
     for (int i = 0; i < kMicroTextures; ++i)
@@ -64,13 +66,16 @@ int MP_calcPixelAddMicroStructure(int width, int height, const std::uint16_t* so
     }
     CStructurePassTarget target(width, height);
     if (!target) return MP_OUTOFMEMORY;
-    constexpr int kMicroLayerRow = 8, kMicroGeometryRow = 9;
+    constexpr int kMicroLayerRow = C::layer.row, kMicroGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kMicroGeometryRow, params);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, kMicroLayerRow);
+    // Grey first, then the hues in the order of the textures.
+    static constexpr const SKernelControl* kStrengths[kMicroTextures] = {
+        &C::grey, &C::red, &C::yellow, &C::green, &C::cyan, &C::blue, &C::magenta};
     float strength[kMicroTextures];
     for (int i = 0; i < kMicroTextures; ++i)
-        strength[i] = params->p[1 + i][0];
+        strength[i] = controls[*kStrengths[i]];
     const auto mean = [&](int x, int y)
     {
         const std::uint16_t* p = source + (std::int64_t(y) * width + x) * 3;

@@ -3,7 +3,7 @@
 // shades it; paper reads a slope map and tints the shading; metal and wave light a slope map
 // from a chosen direction and displace the image along the slopes; the puzzle only shades.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -46,9 +46,9 @@ struct SReliefTiling
 // row read, the pass run with effect(x, y, s) and the result copied to the destination.
 template <class Effect>
 int runStructureRelief(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                       MP_Params* params, int layerRow, const CStructurePassTarget& target, Effect&& effect)
+                       MP_Params* params, int layerRow, int geometryRow, const CStructurePassTarget& target,
+                       Effect&& effect)
 {
-    const int geometryRow = layerRow + 1;
     MP_prepareGeometrySets(width, height, geometryRow, params);
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, target.get(), params, layerRow);
@@ -68,10 +68,17 @@ int heightRelief(EHeightRelief kind, int width, int height, const std::uint16_t*
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    // Cloth and crack have the same controls; the stone shares their first four rows and adds a
+    // turn and a light.
+    using Cloth = MP_Controls::StructureCloth;
+    using Stone = MP_Controls::StructureStone;
+    static_assert(Cloth::texture.row == Stone::texture.row && Cloth::tiling.row == Stone::tiling.row &&
+                  Cloth::shading.row == Stone::shading.row && Cloth::depth.row == Stone::depth.row);
+    const auto controls = MP_controlsOf(params);
     const bool stone = kind == EHeightRelief::Stone;
     const int base = stone ? 200 : (kind == EHeightRelief::Cloth ? 4 : 11);
     const SFrameTexture texture =
-        MP_FrameTexture(MP_FrameTextureSlot(base, params->p[0][0], stone ? 27 : 6), 3);
+        MP_FrameTexture(MP_FrameTextureSlot(base, controls[Cloth::texture], stone ? 27 : 6), 3);
     if (!texture) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
     SStructureCanvas upright, turned;
@@ -84,23 +91,25 @@ int heightRelief(EHeightRelief kind, int width, int height, const std::uint16_t*
             return MP_OUTOFMEMORY;
         // The tile turned with wrap-around, so it has no black corners; without the turn's
         // work copy the upright tile is used.
-        const bool turnedOk =
-            MP_MT_PolarWarpRGB16(upright.width, upright.height, upright.texels.get(), turned.texels.get(),
-                                 0.5f + 0.5f * params->p[4][0], 0.5f, 0.0f, 0.5f, 0.5f, 1) == MP_SUCCESS;
+        const bool turnedOk = MP_MT_PolarWarpRGB16(upright.width, upright.height, upright.texels.get(),
+                                                   turned.texels.get(), 0.5f + 0.5f * controls[Stone::turn],
+                                                   0.5f, 0.0f, 0.5f, 0.5f, 1) == MP_SUCCESS;
         stoneTile = turnedOk ? turned.texels.get() : upright.texels.get();
     }
     const float psf = params->previewscalingfactor;
-    const float s = params->p[2][0];
-    const float d = 20.0f * params->p[3][0] * psf;
+    const float s = controls[Cloth::shading];
+    const float d = 20.0f * controls[Cloth::depth] * psf;
     const float gain = stone ? 2.5f : 1.8f;
     const SReliefTiling tiling =
         stone ? SReliefTiling(width, height, texture.width, texture.height,
-                              (1.0f + 3.0f * params->p[1][0]) * 0.5f, params->p[5][0] - 0.5f,
-                              params->p[5][1] - 0.5f)
-              : SReliefTiling(width, height, texture.width, texture.height, 1.0f + 5.0f * params->p[1][0]);
+                              (1.0f + 3.0f * controls[Cloth::tiling]) * 0.5f,
+                              controls.at(Stone::position, 0) - 0.5f, controls.at(Stone::position, 1) - 0.5f)
+              : SReliefTiling(width, height, texture.width, texture.height,
+                              1.0f + 5.0f * controls[Cloth::tiling]);
     const int tw = texture.width, th = texture.height;
     return runStructureRelief(
-        width, height, source, destination, params, stone ? 6 : 4, target,
+        width, height, source, destination, params, stone ? Stone::layer.row : Cloth::layer.row,
+        stone ? Stone::geometry.row : Cloth::geometry.row, target,
         [&](int x, int y, MP_float3)
         {
             const float tx = tiling.tx(x), ty = tiling.ty(y);
@@ -127,21 +136,27 @@ int litRelief(bool wave, int width, int height, const std::uint16_t* source, std
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(
-        wave ? MP_FrameTextureSlot(400, params->p[0][0], 3) : MP_FrameTextureSlot(25, params->p[0][0], 6), 3);
+    using Metal = MP_Controls::StructureMetal;
+    using Wave = MP_Controls::StructureWave;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(wave ? MP_FrameTextureSlot(400, controls[Wave::texture], 3)
+                                                       : MP_FrameTextureSlot(25, controls[Metal::texture], 6),
+                                                  3);
     if (!texture) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
     if (!target) return MP_OUTOFMEMORY;
     const float psf = params->previewscalingfactor;
-    const float h = 0.4f * (wave ? params->p[1][0] : params->p[2][0]);
-    const float d = wave ? 256.0f * params->p[2][0] * psf : 16.0f * params->p[3][0] * psf;
-    const int lightRow = wave ? 3 : 4;
-    const float lx = params->p[lightRow][0] - 0.5f, ly = params->p[lightRow][1] - 0.5f;
+    const float h = 0.4f * (wave ? controls[Wave::strength] : controls[Metal::strength]);
+    const float d = wave ? 256.0f * controls[Wave::depth] * psf : 16.0f * controls[Metal::depth] * psf;
+    const SKernelControl& light = wave ? Wave::light : Metal::light;
+    const float lx = controls.at(light, 0) - 0.5f, ly = controls.at(light, 1) - 0.5f;
     const float sh = std::sqrt(std::max(h, 0.0f)), slider = std::sqrt(std::max(h, 0.0f) / 0.4f);
     const int tw = texture.width, th = texture.height;
-    const SReliefTiling tiling(width, height, tw, th, 1.0f + 1.5f * params->p[1][0]);
+    const SReliefTiling tiling(width, height, tw, th,
+                               1.0f + 1.5f * (wave ? controls[Wave::strength] : controls[Metal::tiling]));
     return runStructureRelief(
-        width, height, source, destination, params, wave ? 4 : 5, target,
+        width, height, source, destination, params, wave ? Wave::layer.row : Metal::layer.row,
+        wave ? Wave::geometry.row : Metal::geometry.row, target,
         [&](int x, int y, MP_float3)
         {
             const float tx = wave ? float(x) * float(tw) / float(width) : tiling.tx(x);
@@ -183,13 +198,15 @@ int MP_calcPixelStructurePaper(int width, int height, const std::uint16_t* sourc
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(18, params->p[0][0], 6), 3);
+    using C = MP_Controls::StructurePaper;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(18, controls[C::texture], 6), 3);
     if (!texture) return MP_OUTOFMEMORY;
     CStructurePassTarget target(width, height);
     if (!target) return MP_OUTOFMEMORY;
-    const float s = params->p[2][0];
-    const float d = 30.0f * params->p[2][0] * params->previewscalingfactor;
-    float colour[3] = {params->p[3][2], params->p[3][3], params->p[3][4]};
+    const float s = controls[C::strength];
+    const float d = 30.0f * controls[C::strength] * params->previewscalingfactor;
+    float colour[3] = {controls.at(C::tint, 0), controls.at(C::tint, 1), controls.at(C::tint, 2)};
     for (float& c : colour)
         c = std::max(c, 0.001f);
     const float m = std::max(colour[0], std::max(colour[1], colour[2]));
@@ -197,9 +214,9 @@ int MP_calcPixelStructurePaper(int width, int height, const std::uint16_t* sourc
     for (int k = 0; k < 3; ++k)
         tint[k] = s * (colour[k] / m + 0.5f);
     const int tw = texture.width, th = texture.height;
-    const SReliefTiling tiling(width, height, tw, th, 1.0f + 5.0f * params->p[1][0]);
+    const SReliefTiling tiling(width, height, tw, th, 1.0f + 5.0f * controls[C::tiling]);
     return runStructureRelief(
-        width, height, source, destination, params, 4, target,
+        width, height, source, destination, params, C::layer.row, C::geometry.row, target,
         [&](int x, int y, MP_float3)
         {
             MP_float3 t;
@@ -230,13 +247,15 @@ int MP_calcPixelStructurePuzzle(int width, int height, const std::uint16_t* sour
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(33, params->p[0][0], 6), 3);
+    using C = MP_Controls::StructurePuzzle;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(33, controls[C::texture], 6), 3);
     if (!texture) return MP_OUTOFMEMORY;
     MP_CurveTable shade;
     if (!shade) return MP_OUTOFMEMORY;
-    constexpr int kPuzzleLayerRow = 4, kPuzzleGeometryRow = 5;
+    constexpr int kPuzzleLayerRow = C::layer.row, kPuzzleGeometryRow = C::geometry.row;
     MP_prepareGeometrySets(width, height, kPuzzleGeometryRow, params);
-    const double e = 4.0 * double(params->p[2][0]);
+    const double e = 4.0 * double(controls[C::shading]);
     float* curve = shade.get();
     MP_FrameRunTablePassWith(
         [&](int first, int end)
@@ -244,8 +263,8 @@ int MP_calcPixelStructurePuzzle(int width, int height, const std::uint16_t* sour
             for (int i = first; i < end; ++i)
                 curve[i] = 1.2f * static_cast<float>(std::pow(double(i) / 65535.0, e));
         });
-    const float k = 1.0f + 3.0f * params->p[1][0];
-    const float lx = params->p[3][0] - 0.5f, ly = params->p[3][1] - 0.5f;
+    const float k = 1.0f + 3.0f * controls[C::tiling];
+    const float lx = controls.at(C::light, 0) - 0.5f, ly = controls.at(C::light, 1) - 0.5f;
     const int tw = texture.width, th = texture.height;
     const float fx = k * float(tw) / float(width), fy = k * float(th) / float(height);
     MP_MT_BandJob job;

@@ -1,7 +1,7 @@
 // The light spot: a texture brightened or darkened by a power curve, centred on a square canvas,
 // turned, scaled into a square around a chosen point and added to the image in the spot's colour.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
@@ -16,8 +16,9 @@ namespace
 {
 constexpr int kCanvas = 1174;      // side of the spot canvas
 constexpr int kLargestTexture = 1099; // texels a side that fit the canvas with a margin
-constexpr int kStructureSpotLayerRow = 7;
-constexpr int kStructureSpotGeometryRow = 8;
+using SpotControls = MP_Controls::StructureSpot;
+constexpr int kStructureSpotLayerRow = SpotControls::layer.row;
+constexpr int kStructureSpotGeometryRow = SpotControls::geometry.row;
 } // namespace
 
 int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -25,8 +26,11 @@ int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(740, params->p[0][0], 23), 3);
-    if (!texture || texture.width > kLargestTexture || texture.height > kLargestTexture) return MP_OUTOFMEMORY;
+    using C = SpotControls;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(740, controls[C::texture], 23), 3);
+    if (!texture || texture.width > kLargestTexture || texture.height > kLargestTexture)
+        return MP_OUTOFMEMORY;
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> target(samples), layer(samples);
     MP_WorkBuffer<int> texelCurve(65536);
@@ -35,11 +39,11 @@ int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source
         return MP_OUTOFMEMORY;
     canvas.width = canvas.height = kCanvas;
 
-    const float t = 0.01f + 2.99f * params->p[1][0];
-    const float turn = 1.0f - ((1.0f - params->p[2][0]) + 0.125f);
-    const float a = std::pow(std::max(params->p[3][0], 0.0f), 0.8f);
-    const float e = 1.0f + 3.0f * std::pow(std::max(params->p[4][0], 0.0f), 0.75f);
-    const float colour[3] = {params->p[6][2], params->p[6][3], params->p[6][4]};
+    const float t = 0.01f + 2.99f * controls[C::size];
+    const float turn = 1.0f - ((1.0f - controls[C::turn]) + 0.125f);
+    const float a = std::pow(std::max(controls[C::intensity], 0.0f), 0.8f);
+    const float e = 1.0f + 3.0f * std::pow(std::max(controls[C::curve], 0.0f), 0.75f);
+    const float colour[3] = {controls.at(C::colour, 0), controls.at(C::colour, 1), controls.at(C::colour, 2)};
 
     int* curve = texelCurve.get();
     MP_FrameRunTablePassWith(
@@ -66,8 +70,8 @@ int MP_calcPixelStructureSpot(int width, int height, const std::uint16_t* source
     const float s = float(std::max(width, height)) * t / float(kCanvas);
     const float half = 587.0f * s;
     MP_MT_scaleTextureToRect(canvas,
-                             MP_structureRect(float(width) * params->p[5][0], float(height) * params->p[5][1], half,
-                                              half),
+                             MP_structureRect(float(width) * controls.at(C::position, 0),
+                                              float(height) * controls.at(C::position, 1), half, half),
                              layer.get(), width, height);
     MP_reportDriverProgress(0.4f);
 

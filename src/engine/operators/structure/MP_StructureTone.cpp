@@ -2,7 +2,7 @@
 // brightness, mixed in by a strength, drawn toward middle grey in shadows and highlights and
 // weighted by the masking curve.
 
-#include "engine/operators/structure/MP_Structure.h"
+#include "engine/operators/structure/MP_StructureKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -14,9 +14,10 @@
 
 namespace
 {
-constexpr int kStructureToneMaskingRow = 7;
-constexpr int kStructureToneLayerRow = 8;
-constexpr int kStructureToneGeometryRow = 9;
+using ToneControls = MP_Controls::StructureTone;
+constexpr int kStructureToneMaskingRow = ToneControls::masking.row;
+constexpr int kStructureToneLayerRow = ToneControls::layer.row;
+constexpr int kStructureToneGeometryRow = ToneControls::geometry.row;
 
 // The middle share of the turned texture that is stretched over the image: 0.95 upright or at a
 // whole quarter turn, less in between so the uncovered corners stay outside.
@@ -33,11 +34,13 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(140, params->p[0][0], 31), 6);
+    using C = ToneControls;
+    const auto controls = MP_controlsOf(params);
+    const SFrameTexture texture = MP_FrameTexture(MP_FrameTextureSlot(140, controls[C::texture], 31), 6);
     SStructureCanvas turned;
     MP_CurveTable maskingTable;
     if (!maskingTable || !MP_structureCopyTexture(texture, turned)) return MP_OUTOFMEMORY;
-    const float turn = 1.0f - params->p[2][0];
+    const float turn = 1.0f - controls[C::turn];
     // Without its work copy the turn would leave an unturned texture: the run fails instead.
     if (MP_structureTurn(turned.texels.get(), turned.width, turned.height, turn) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -48,9 +51,9 @@ int MP_calcPixelStructureTone(int width, int height, const std::uint16_t* source
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kStructureToneLayerRow);
     const bool blend = MP_FrameBlendNeeded(job, params);
 
-    const float k = params->p[1][0];
-    const float hue = 360.0f * (params->p[3][0] - 0.5f), saturation = 2.0f * params->p[4][0] - 1.0f;
-    const float q0 = params->p[5][0], q1 = params->p[6][0];
+    const float k = controls[C::strength];
+    const float hue = 360.0f * (controls[C::hue] - 0.5f), saturation = 2.0f * controls[C::saturation] - 1.0f;
+    const float q0 = controls[C::shadows], q1 = controls[C::highlights];
     const float P = toneZoom(turn);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const auto tone = [&](int x, int y, MP_float3 s)
