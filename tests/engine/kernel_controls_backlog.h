@@ -23,12 +23,7 @@ inline const char* const kUndeclared =
     "MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation MaskGradient MaskVignette "
     "MaskSkin MaskProtectSkin MaskSky MaskGrass AddGrain FractalGrain AnalogGrain Vignette "
     "CenterLight Focus BokehBlur BokehLight TiltShift TiltColor TiltGamma LightTuner SoftRelief "
-    "AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur HDRaverage FastHDRentropy "
-    "FastHDRdistance FastHDRrgrbgb HDRlumentropy HDRlumrgb HDRlinear HDRloglinear HDRquadriclinear "
-    "HDRsatlig FastHDRabsdist HDRdetail HDRrgbdetail FastHDRrgbabsdist FastHDRmaxentropy "
-    "HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar HDRfocusstackmse "
-    "HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce HDRfocusstackpyramidrgb "
-    "HDRfocusstackpyramidvar HDRlinBlurHorVer "
+    "AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur "
     "Daytime Yeartime TiltFog Flash Stars Reflection Moon "
     "LightBorder LightWindow FaultExposure StructureTone StructureDust StructureLight StructureGlow "
     "StructureLaser StructureSpot StructureFirework StructureDouble StructureFilmframe "
@@ -41,6 +36,5 @@ inline const char* const kUndeclared =
     "HighlightProtect HighlightRecover BWcorrection ToneCalibrate AutoRGBTransform "
     "HistogramEqualize Whitebalance GradationLagrange LogGradationLagrange AdjustLuminance "
     "ColorGradation LogColorGradation DynamicLuminance DoubleDynamicLuminance BleachBypass SinCity "
-    "InvSinCity percentbwpoint 3dshowz 3dsmooth 3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover "
-    "3dstructure 3draytrace 3ddof 3drotation ";
+    "InvSinCity percentbwpoint ";
 } // namespace KernelControlsBacklog

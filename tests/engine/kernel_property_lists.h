@@ -310,13 +310,13 @@ inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove automaticbwpoint Negative "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
           "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
-          "UnderWater 3dshowz SubSharpen "},
+          "UnderWater SubSharpen "},
     {"3", "Sharpen Pointilize "
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
           "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
-          "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
+          "ArtworkEnhance SinCity InvSinCity Painting "},
     {"4", "Aging "
           "DirSharpen "
           "HighlightProtect HighlightRecover "
@@ -326,8 +326,7 @@ inline const SGroup kGeometryRows[] = {
           "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
           "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
-          "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
-          "3ddepthfog "},
+          "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
           "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
@@ -339,18 +338,17 @@ inline const SGroup kGeometryRows[] = {
           "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
           "GradientSoften ChromaticZoom Kaleidoskop Vignette "
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
-          "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
+          "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart "},
     {"7", "MaskColor MaskMinMax "
           "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
           "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
           "StyleCross "
-          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
+          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
-          "3drotation "},
+          "ColorPalette ColorSpectrum BWcorrection Flash Ornament "},
     {"10", "RGBTransform "},
 };
 
