@@ -9,6 +9,7 @@
 #include "model/engine/MP_MTB.h"
 
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_KernelControls.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -142,11 +143,13 @@ bool CExposureSeries::CalculateWeightMaps(SFusionJob& job, const MP_Params& para
     for (CExposure* e : m_vecExposures)
     {
         if (!e->m_bActive || slot >= 3) continue;
-        // Row 2 is the image's own weight within the series: its global weight, which the
-        // exposure dock's sliders and weight presets set (the dock's passing marker -1
-        // counts as 0, a damaged value as the neutral 0.5).
+        // The kernel's control "weight" is the image's own weight within the series: its
+        // global weight, which the exposure dock's sliders and weight presets set (the
+        // dock's passing marker -1 counts as 0, a damaged value as the neutral 0.5). Every
+        // fusion weight kernel declares it.
         const float global = e->m_fGlobalWeight;
-        block->p[2][0] = std::isfinite(global) ? std::clamp(global, 0.0f, 1.0f) : 0.5f;
+        MP_setControl(*block, kernel.constData(), "weight",
+                      std::isfinite(global) ? std::clamp(global, 0.0f, 1.0f) : 0.5f);
         unsigned short* image = e->GetWorkingBuffer();
         unsigned short* weight = e->GetWorkingWeightMap();
         unsigned short* ghost = e->GetWorkingGhostMap();

@@ -17,12 +17,5 @@ inline const char* const kUndeclared =
     "MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation "
     "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskSky MaskGrass AddGrain FractalGrain "
     "AnalogGrain Vignette CenterLight Focus BokehBlur BokehLight TiltShift TiltColor TiltGamma "
-    "LightTuner SoftRelief AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur HDRaverage "
-    "FastHDRentropy FastHDRdistance FastHDRrgrbgb HDRlumentropy HDRlumrgb HDRlinear HDRloglinear "
-    "HDRquadriclinear HDRsatlig FastHDRabsdist HDRdetail HDRrgbdetail FastHDRrgbabsdist "
-    "FastHDRmaxentropy HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar "
-    "HDRfocusstackmse HDRfocusstackmce HDRfocusstackpyramidmse HDRfocusstackpyramidmce "
-    "HDRfocusstackpyramidrgb HDRfocusstackpyramidvar HDRlinBlurHorVer bwpoint 3dshowz 3dsmooth "
-    "3dstereo 3dfocallength 3ddepthfog 3dlight 3dsnowcover 3dstructure 3draytrace 3ddof "
-    "3drotation ";
+    "LightTuner SoftRelief AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur bwpoint ";
 } // namespace KernelControlsBacklog

@@ -303,26 +303,24 @@ inline const SGroup kSplineRows[] = {
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
     {"1", "MaskRemove Negative "},
-    {"2", "RedEyes GaussSmooth 3dshowz SubSharpen "},
+    {"2", "RedEyes GaussSmooth SubSharpen "},
     {"3", "Sharpen OriginalBlend ColorIntensity ColorVibrance ColorMix "
-          "ColorTemperature ColorTint AddReflector Sepia RadialBlur ArtworkEnhance 3dsmooth "
-          "3dstereo "},
+          "ColorTemperature ColorTint AddReflector Sepia RadialBlur ArtworkEnhance "},
     {"4", "DirSharpen LightTuner ColorFilter AddGrain VeilingGlare "
           "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "GammaColor ColorBalance ColorExchange TiltGamma ColorContrast BalanceChroma "
-          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur 3dfocallength 3ddepthfog "},
+          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
           "MaskGrass Enhance ColorEnhance FractalGrain CenterLight LuminanceContrast HSL "
           "TiltColor ChannelSmooth TiltShift "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
           "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
           "MaskGradation MaskSky GradientHDSharpen GradientSoften ChromaticZoom Vignette "
-          "AdjustHSL BokehBlur BokehLight 3dlight 3dsnowcover "},
+          "AdjustHSL BokehBlur BokehLight "},
     {"7", "MaskColor MaskMinMax Greyscale AnalogGrain SigmoidColor "
-          "HueShift HueExpose SoftRelief 3dstructure "},
+          "HueShift HueExpose SoftRelief "},
     {"8", "SoftBorderlight "},
-    {"9", "MaskLocalContrast ColorPalette ColorSpectrum 3draytrace "
-          "3ddof 3drotation "},
+    {"9", "MaskLocalContrast ColorPalette ColorSpectrum "},
     {"10", "RGBTransform "},
 };
 

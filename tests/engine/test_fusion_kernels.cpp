@@ -31,7 +31,9 @@ const std::vector<const char*> kWeightKernels = []
     return names;
 }();
 
-// Rows of a block: radius control, halo, weight, day-night, global exponent.
+// The controls of the family's shared layout: radius control, halo, weight, day-night,
+// global exponent.
+using FusionControls = MP_Controls::FusionWeightControls;
 struct SFusionRows
 {
     float radius = 0.1f, halo = 0.5f, weight = 0.5f, dayNight = 0.5f, globalEv = 1.0f;
@@ -42,11 +44,12 @@ std::unique_ptr<MP_Params> fusionBlock(const char* name, SFusionRows rows)
     return blockFor(name,
                     [&](MP_Params& p)
                     {
-                        p.p[0][0] = rows.radius;
-                        p.p[1][0] = rows.halo;
-                        p.p[2][0] = rows.weight;
-                        p.p[3][0] = rows.dayNight;
-                        p.p[5][0] = rows.globalEv;
+                        const auto c = MP_controlsOf(p);
+                        c[FusionControls::radius] = rows.radius;
+                        c[FusionControls::halo] = rows.halo;
+                        c[FusionControls::weight] = rows.weight;
+                        c[FusionControls::dayNight] = rows.dayNight;
+                        c[FusionControls::exponent] = rows.globalEv;
                     });
 }
 
@@ -111,7 +114,8 @@ void forWindow(const MP_Params& p, int radius, int width, int height, int x, int
 // The radius the drivers derive (step 1 at these sizes).
 int radiusOf(const MP_Params& p)
 {
-    const int size = static_cast<int>(p.p[0][0] * 50.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int size = static_cast<int>(MP_controlsOf(&p)[FusionControls::radius] * 50.0f *
+                                      p.previewscalingfactor * p.unit_kernel_multiplier);
     return std::max(size, 1);
 }
 
@@ -152,7 +156,9 @@ TEST_F(FusionKernels, FlatImageOrWeightZeroGivesOneEverywhere)
     for (const char* name : kWeightKernels)
     {
         SCOPED_TRACE(name);
-        const auto zeroWeight = fusionBlock(name, {.weight = 0.0f});
+        // The series sets each image's weight by the kernel's name and the control's.
+        const auto zeroWeight = fusionBlock(name, {});
+        ASSERT_TRUE(MP_setControl(*zeroWeight, name, "weight", 0.0f));
         EXPECT_EQ(runMap(name, photo, width, height, *zeroWeight, 3).map, ones) << "weight 0";
         if (std::string(name) == MP_Kernel::HDRaverage) continue; // a constant, whatever the image
         // Grey everywhere: no contrast, no detail, no colour, no sharpness.
@@ -529,10 +535,11 @@ namespace
 int blur(FusionPlane& source, FusionPlane& destination, int width, int height, float extent,
          float repetitions, bool panorama = false)
 {
+    using C = MP_Controls::HDRlinBlurHorVer;
     MP_Params p{};
     p.panoramamode = panorama ? 1 : 0;
-    p.p[0][0] = extent;
-    p.p[1][0] = repetitions;
+    MP_controlsOf(p)[C::extent] = extent;
+    MP_controlsOf(p)[C::repetitions] = repetitions;
     return MP_calcPixelHDRlinBlurHorVer(width, height, source.data(), destination.data(), 0, 2, &p);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/fusion/MP_Fusion.h"
 #include "engine/operators/fusion/MP_FusionFrame.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +141,9 @@ void measureMap(int measure, int width, int height, const std::uint16_t* image, 
 
 float measureThreshold(int measure, int width, int height, const MP_Params* params)
 {
-    return MP_calcMegapixelScale(params->p[3][0] * 0.5f * kThresholdFactor[measure], 0.08f, width, height);
+    // The measure kernels, plain and pyramid, share the family's row layout.
+    const float dayNight = MP_controlsOf(params)[MP_Controls::FusionWeightControls::dayNight];
+    return MP_calcMegapixelScale(dayNight * 0.5f * kThresholdFactor[measure], 0.08f, width, height);
 }
 } // namespace
 
@@ -148,7 +151,8 @@ int MP_calcPixelHDRfocusstacklin(int width, int height, const std::uint16_t* sou
                                  std::uint16_t* destination, int, int, MP_Params* params)
 {
     const SFusionSettings s = MP_fusionSettings(params);
-    const float threshold = MP_calcMegapixelScale(0.13f * params->p[3][0], 0.0f, width, height);
+    const float threshold = MP_calcMegapixelScale(
+        0.13f * MP_controlsOf(params)[MP_Controls::HDRfocusstacklin::dayNight], 0.0f, width, height);
     return runLuminanceFocus(
         width, height, source, destination, params,
         [&](const std::uint16_t* lum, int x, int y)
@@ -170,7 +174,8 @@ int MP_calcPixelHDRfocusstacklum(int width, int height, const std::uint16_t* sou
                                  std::uint16_t* destination, int, int, MP_Params* params)
 {
     const SFusionSettings s = MP_fusionSettings(params);
-    const float threshold = MP_calcMegapixelScale(0.29f * params->p[3][0], 0.01f, width, height);
+    const float threshold = MP_calcMegapixelScale(
+        0.29f * MP_controlsOf(params)[MP_Controls::HDRfocusstacklum::dayNight], 0.01f, width, height);
     return runLuminanceFocus(
         width, height, source, destination, params,
         [&](const std::uint16_t* lum, int x, int y)

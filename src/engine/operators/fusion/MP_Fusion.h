@@ -16,7 +16,7 @@ struct MP_Params;
     int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
                            int spare, int bytesPerPixel, MP_Params* params)
 
-// One constant weight: p[2][0] limited to 0..1; the source is not read.
+// One constant weight: the weight control limited to 0..1; the source is not read.
 MP_FUSION_DRIVER(HDRaverage);
 // Distance of the powered luminance from white, with the day-night balance.
 MP_FUSION_DRIVER(FastHDRentropy);
@@ -52,8 +52,8 @@ MP_FUSION_DRIVER(HDRfocusstackpyramidmse);
 MP_FUSION_DRIVER(HDRfocusstackpyramidvar);
 MP_FUSION_DRIVER(HDRfocusstackpyramidrgb);
 
-// Iterated separable box blur of a one-channel plane: p[0][0] the total extent in
-// pixels, p[1][0] the repetitions; bytesPerPixel sizes the temporary plane. Runs in the
+// Iterated separable box blur of a one-channel plane: the controls extent (the total
+// extent in pixels) and repetitions; bytesPerPixel sizes the temporary plane. Runs in the
 // calling thread only, so alignment workers may call it side by side. Returns 0 with
 // nothing done when there is no repetition or the box half size is below 1.
 MP_FUSION_DRIVER(HDRlinBlurHorVer);

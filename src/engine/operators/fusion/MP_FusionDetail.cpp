@@ -5,6 +5,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/operators/fusion/MP_Fusion.h"
 #include "engine/operators/fusion/MP_FusionFrame.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ int MP_calcPixelHDRdetail(int width, int height, const std::uint16_t* source, st
                           int, MP_Params* params)
 {
     float* Y = MP_fusionFloatTable(1);
-    const float e = MP_pow(params->p[5][0], 0.5f);
+    const float e = MP_pow(MP_controlsOf(params)[MP_Controls::HDRdetail::exponent], 0.5f);
     const SFusionLum w = MP_fusionLumWeights(params, 16383.0f);
     return runDetail(
         width, height, source, destination, params,
@@ -103,7 +104,7 @@ int MP_calcPixelHDRrgbdetail(int width, int height, const std::uint16_t* source,
                              int, int, MP_Params* params)
 {
     std::int32_t* Yi = MP_fusionIntTable(0);
-    const float e = MP_pow(params->p[5][0], 1.5f);
+    const float e = MP_pow(MP_controlsOf(params)[MP_Controls::HDRrgbdetail::exponent], 1.5f);
     return runDetail(
         width, height, source, destination, params,
         [&](int i) { Yi[i] = static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), e) * 65535.0f); },

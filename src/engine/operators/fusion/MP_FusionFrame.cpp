@@ -3,22 +3,25 @@
 #include "engine/operators/fusion/MP_FusionFrame.h"
 
 #include "engine/MP_State.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
 #include <vector>
 
 SFusionSettings MP_fusionSettings(const MP_Params* params, float bilateralFactor)
 {
+    using C = MP_Controls::FusionWeightControls;
+    const auto controls = MP_controlsOf(params);
     SFusionSettings s;
     s.kernelsize =
-        std::max(0, static_cast<int>(params->p[0][0] * float(MP_MAX_HDR_KERNELSIZE) *
+        std::max(0, static_cast<int>(controls[C::radius] * float(MP_MAX_HDR_KERNELSIZE) *
                                      params->previewscalingfactor * params->unit_kernel_multiplier));
     s.step = std::max(MP_calcLoopstep(params->loopstep, s.kernelsize, params), 1);
     s.radius = std::clamp(s.kernelsize - s.kernelsize % s.step, 1, MP_MAX_KERNEL_HEIGHT);
-    s.bilateralpower = (1.0f - params->p[1][0]) * bilateralFactor + MP_HDR_EPSILON;
-    s.weight = MP_pow(2.0f * params->p[2][0], MP_HDR_WEIGHT_POWER);
-    s.daynight = params->p[3][0];
-    s.globalev = params->p[5][0];
+    s.bilateralpower = (1.0f - controls[C::halo]) * bilateralFactor + MP_HDR_EPSILON;
+    s.weight = MP_pow(2.0f * controls[C::weight], MP_HDR_WEIGHT_POWER);
+    s.daynight = controls[C::dayNight];
+    s.globalev = controls[C::exponent];
     return s;
 }
 

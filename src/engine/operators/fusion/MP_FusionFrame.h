@@ -33,16 +33,17 @@ inline std::uint16_t MP_fusionEncode(float v)
     return static_cast<std::uint16_t>(v * MP_HDR_MUL + MP_HDR_ADD);
 }
 
-// The values a driver derives from its parameter rows.
+// The values a driver derives from its controls (the family's shared row layout,
+// MP_Controls::FusionWeightControls).
 struct SFusionSettings
 {
-    int kernelsize = 0;         // trunc(p[0][0] x 50 x preview scale x kernel multiplier)
+    int kernelsize = 0;         // trunc(radius x 50 x preview scale x kernel multiplier)
     int step = 1;               // loop step of that size
     int radius = 1;             // kernelsize rounded down to the step, 1 to 500
-    float bilateralpower = 0.f; // (1 - p[1][0]) x factor + 0.001
-    float weight = 0.f;         // (2 x p[2][0])^3
-    float daynight = 0.f;       // p[3][0]
-    float globalev = 0.f;       // p[5][0]
+    float bilateralpower = 0.f; // (1 - halo) x factor + 0.001
+    float weight = 0.f;         // (2 x weight)^3
+    float daynight = 0.f;       // dayNight
+    float globalev = 0.f;       // exponent
 };
 SFusionSettings MP_fusionSettings(const MP_Params* params, float bilateralFactor = 1.99f);
 

@@ -7,6 +7,7 @@
 #include "engine/MP_State.h"
 #include "engine/operators/fusion/MP_Fusion.h"
 #include "engine/operators/fusion/MP_FusionFrame.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,8 @@ inline float absDistance(const SFusionSettings& s, int i)
 int MP_calcPixelHDRaverage(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
                            MP_Params* params)
 {
-    const std::uint16_t value = MP_fusionEncode(MP_clampf(params->p[2][0], 0.0f, 1.0f));
+    const std::uint16_t value =
+        MP_fusionEncode(MP_clampf(MP_controlsOf(params)[MP_Controls::HDRaverage::weight], 0.0f, 1.0f));
     MP_fusionOutputPass(height,
                         [&](int y0, int y1) {
                             std::fill(destination + std::int64_t(y0) * width,

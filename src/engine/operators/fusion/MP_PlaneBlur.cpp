@@ -7,6 +7,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/fusion/MP_Fusion.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,9 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* sou
                                  std::uint16_t* destination, int, int bytesPerPixel, MP_Params* params)
 {
     if (width < 1 || height < 1) return MP_SUCCESS;
-    const float extent = params->p[0][0], repetitions = params->p[1][0];
+    using C = MP_Controls::HDRlinBlurHorVer;
+    const auto controls = MP_controlsOf(params);
+    const float extent = controls[C::extent], repetitions = controls[C::repetitions];
     // No repetition, or a box below one pixel: nothing to do (and nothing to divide by).
     if (!(repetitions >= 1.0f) || !std::isfinite(extent) || !std::isfinite(repetitions)) return MP_SUCCESS;
     const int n = static_cast<int>(std::min(repetitions, 1.0e6f));
