@@ -100,8 +100,8 @@ int MP_calcPixelKaleidoskop(int width, int height, const std::uint16_t* source, 
 
     // The tones: the weighed black and white point at the spread, plain, into A.
     MP_Params& P = *toneBlock.get();
-    P.p[0][0] = s.spread;
-    constexpr SKernelRows toneRows = MP_kernelIn(MP_toneKernels, MP_Kernel::WeighedBW).rows;
+    MP_controlsOf(P)[MP_Controls::WeighedBW::spread] = s.spread;
+    constexpr SKernelRows toneRows = MP_rowsOf(MP_Controls::WeighedBW::all);
     MP_toneSetPlainRows(P, toneRows);
     progress.slice(0.8f, 0.9f);
     if (const int status = MP_calcPixelWeighedBW(width, height, in, A, srcBpp, dstBpp, &P);

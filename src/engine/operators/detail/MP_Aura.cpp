@@ -7,6 +7,7 @@
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,9 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     // Stretch the result between its own black and white point.
     for (auto& row : params->p)
         std::fill(row, row + MP_MAX_PARAMETERSETS, 0.0f);
-    params->p[0][1] = 100.0f;
-    std::memcpy(params->p[1], geometry, sizeof(geometry));
+    using AB = MP_Controls::automaticbwpoint;
+    MP_controlsOf(params).at(AB::layer, 1) = 100.0f;
+    std::memcpy(MP_controlsOf(params).row(AB::geometry), geometry, sizeof(geometry));
     MP_GetLuminanceMinMax(float(width), float(height), destination, &params->lummin, &params->lummax);
     return MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);
 }

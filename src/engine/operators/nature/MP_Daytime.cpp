@@ -15,6 +15,7 @@
 #include "engine/operators/nature/MP_NatureKernels.h"
 #include "engine/operators/tone/MP_LightShadow.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,13 +184,15 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
         status != MP_SUCCESS)
         return status;
     // Light and shadow.
-    P->p[0][0] = 1.0f;
-    P->p[1][0] = 0.0f;
-    P->p[2][0] = T[7];
-    P->p[3][0] = 0.5f;
-    P->p[4][0] = 0.0f;
-    P->p[4][1] = 100.0f;
-    setRow(5, kept);
+    using LS = MP_Controls::LightShadow;
+    const auto lightShadow = MP_controlsOf(P.get());
+    lightShadow[LS::whiteClip] = 1.0f;
+    lightShadow[LS::blackClip] = 0.0f;
+    lightShadow[LS::lights] = T[7];
+    lightShadow[LS::shadows] = 0.5f;
+    lightShadow[LS::layer] = 0.0f;
+    lightShadow.at(LS::layer, 1) = 100.0f;
+    setRow(LS::geometry.row, kept);
     progress.slice(2.0f / 3.0f, 1.0f);
     if (const int status = MP_calcPixelLightShadow(width, height, W, W, dstBpp, dstBpp, P.get());
         status != MP_SUCCESS)

@@ -9,6 +9,7 @@
 #include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -898,7 +899,7 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     params->lumb = MP_luminance_weights[2];
     params->kernel_exponent = MP_kernel_exponent;
     params->previewscalingfactor = 1.0f;
-    params->p[0][1] = 100.0f;
+    MP_controlsOf(params.get()).at(MP_Controls::automaticbwpoint::layer, 1) = 100.0f;
     MP_GetLuminanceMinMax(float(width), float(height), target, &params->lummin, &params->lummax);
     // A stretch that cannot have its table leaves the map as it is, unstretched.
     static_cast<void>(MP_calcPixelautomaticbwpoint(width, height, target, target, 6, 6, params.get()));

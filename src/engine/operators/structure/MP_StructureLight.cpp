@@ -10,6 +10,7 @@
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "engine/operators/structure/MP_StructureFrame.h"
 #include "engine/operators/tone/MP_BwPoint.h"
+#include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,8 +22,6 @@ constexpr int kLightMaskingRow = LightControls::masking.row;
 constexpr int kLightLayerRow = LightControls::layer.row;
 constexpr int kLightGeometryRow = LightControls::geometry.row;
 // The rows of the follow-up black and white points.
-constexpr int kAutoPointLayerRow = 0;
-constexpr int kAutoPointGeometryRow = 1;
 } // namespace
 
 int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -72,9 +71,10 @@ int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* sourc
     const float layerType = float(job.layerType), opacityPercent = job.layerOpacity * 100.0f;
     for (auto& row : params->p)
         std::fill(std::begin(row), std::end(row), 0.0f);
-    params->p[kAutoPointLayerRow][0] = layerType;
-    params->p[kAutoPointLayerRow][1] = opacityPercent;
-    std::memcpy(params->p[kAutoPointGeometryRow], geometryAsGiven, sizeof geometryAsGiven);
+    using AB = MP_Controls::automaticbwpoint;
+    MP_controlsOf(params)[AB::layer] = layerType;
+    MP_controlsOf(params).at(AB::layer, 1) = opacityPercent;
+    std::memcpy(MP_controlsOf(params).row(AB::geometry), geometryAsGiven, sizeof geometryAsGiven);
     MP_GetLuminanceMinMax(float(width), float(height), destination, &params->lummin, &params->lummax);
     if (const int status =
             MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, params);
