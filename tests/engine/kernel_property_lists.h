@@ -289,69 +289,64 @@ inline const SGroup kKernelSizes[] = {
 // the spline row of the kernels without declared controls (every other name -1); a
 // declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
-    {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
-    {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
-          "ColorVibrance ColorTemperature Daytime "},
-    {"2", "DirSharpen BleachBypass LocalContrast "
-          "LocalContour ColorContrast BalanceChroma "
-          "VeilingGlare SoftContrast SoftDetail SoftContour "
-          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
+    {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation "},
+    {"1", "Daytime "},
+    {"2", "DirSharpen BleachBypass "
+          "SoftBorderlight DirBlur HorBlur VerBlur "
           "PencilPaint ColorPencilPaint "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "
+    {"3", "Enhance BasicTools "
           "Warp Psycho "},
-    {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
-    {"7", "MaskLocalContrast LightBorder FaultExposure StructureGlow StructureLaser "
+    {"7", "LightBorder FaultExposure StructureGlow StructureLaser "
           "StructureTone "},
 };
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove automaticbwpoint Negative "},
+    {"1", "MaskRemove automaticbwpoint "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
-          "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
-          "UnderWater 3dshowz SubSharpen "},
-    {"3", "Sharpen Pointilize "
+          "ReduceFog Whitebalance C64 Yeartime Oilpaint ColorSolarize Posterize "
+          "UnderWater 3dshowz "},
+    {"3", "Pointilize "
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
-          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
-          "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
-          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
+          "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv "
+          "ChromaticAberration "
+          "ColorLightShadow AddReflector AutoRGBTransform Daytime RadialBlur "
           "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
     {"4", "Aging "
           "DirSharpen "
           "HighlightProtect HighlightRecover "
-          "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
-          "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
-          "StyleOrton StyleInfrared ImageSmooth GaussAura "
+          "LightTuner ColorGradation LogColorGradation AddGrain BleachBypass "
+          "BlackWhite "
+          "percentbwpoint WeighedRGB "
+          "Halftone TiltGamma Polfilter Pastell "
+          "StyleOrton StyleInfrared "
           "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
           "BasicTools LightShadow FractalGrain "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
-          "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
+          "StructurePaper StructureWave StructurePuzzle CenterLight FlattenLuminance "
+          "TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
+          "Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
           "Psycho "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
-          "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop Vignette "
-          "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
+          "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky "
+          "Kaleidoskop Vignette "
+          "StructureMetal StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
           "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
     {"7", "MaskColor MaskMinMax "
-          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
-          "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
+          "BalanceRGBShadowLight AnalogGrain LightWindow StructureDust "
+          "StructureLight StructureDouble StructureStone ManualRGBpoint "
           "StyleCross "
           "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
-    {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "
+    {"9", "Polygonize AdjustLuminance LightBorder "
           "FaultExposure StructureTone StructureGlow StructureLaser StructureFirework AddMicroStructure "
-          "ColorPalette ColorSpectrum BWcorrection Flash Ornament 3draytrace 3ddof "
+          "BWcorrection Flash Ornament 3draytrace 3ddof "
           "3drotation "},
-    {"10", "RGBTransform "},
 };
 
 } // namespace KernelPropertyLists
