@@ -7,6 +7,7 @@
 #include "engine/denoise/MP_DeNoiseClassicKernels.h"
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
 #include "engine/denoise/MP_DeNoiseSharpenKernels.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 #include "engine/operators/detail/MP_DetailKernels.h"
 #include "engine/operators/fusion/MP_FusionKernels.h"
 

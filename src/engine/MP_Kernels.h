@@ -10,6 +10,7 @@
 #include "engine/denoise/MP_DeNoiseNLMKernels.h"
 #include "engine/denoise/MP_DeNoiseSharpenKernels.h"
 #include "engine/operators/art/MP_ArtKernels.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 #include "engine/operators/detail/MP_DetailKernels.h"
 #include "engine/operators/effect/MP_EffectKernels.h"
 #include "engine/operators/fusion/MP_FusionKernels.h"
@@ -22,8 +23,8 @@
 #include "engine/operators/tools3d/MP_Tools3dKernels.h"
 
 inline constexpr std::span<const SKernelDescriptor> MP_KERNEL_FAMILIES[] = {
-    MP_toneKernels,        MP_detailKernels,     MP_effectKernels,         MP_deNoiseClassicKernels,
-    MP_deNoiseEdgeKernels, MP_deNoiseNLMKernels, MP_deNoiseSharpenKernels, MP_fusionKernels,
-    MP_geometryKernels,    MP_artKernels,        MP_natureKernels,         MP_structureKernels,
-    MP_tools3dKernels,     MP_paintKernels,      MP_stylesKernels,
+    MP_toneKernels,           MP_detailKernels,      MP_colorKernels,      MP_effectKernels,
+    MP_deNoiseClassicKernels, MP_deNoiseEdgeKernels, MP_deNoiseNLMKernels, MP_deNoiseSharpenKernels,
+    MP_fusionKernels,         MP_geometryKernels,    MP_artKernels,        MP_natureKernels,
+    MP_structureKernels,      MP_tools3dKernels,     MP_paintKernels,      MP_stylesKernels,
 };

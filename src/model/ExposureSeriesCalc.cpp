@@ -263,9 +263,11 @@ bool CExposureSeries::CalculatePass(bool lastPass)
 
     if (preview)
     {
-        params->p[0][0] = 0.4f;
-        SetFlatCurve(params->p[1]);
-        params->p[2][1] = 100.0f;
+        using C = MP_Controls::Sharpen;
+        const auto controls = MP_controlsOf(params.get());
+        controls[C::strength] = 0.4f;
+        SetFlatCurve(controls.row(C::masking));
+        controls.at(C::layer, 1) = 100.0f;
         if (RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get()) !=
             MP_SUCCESS)
         {

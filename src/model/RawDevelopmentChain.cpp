@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
@@ -33,11 +34,13 @@
 
 namespace
 {
-int executeThroughManager(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                          MP_Params* params, int progressStage, float progressStart, float progressSpan)
+int executeThroughManager(const char* name, int width, int height, std::uint16_t* source,
+                          std::uint16_t* destination, MP_Params* params, int progressStage,
+                          float progressStart, float progressSpan)
 {
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
-                                                       progressStage, progressStart, progressSpan, true, true);
+                                                       progressStage, progressStart, progressSpan, true,
+                                                       true);
 }
 
 RawKernelExecutor g_executor = &executeThroughManager;
@@ -201,7 +204,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     p.reserve(60);
     const float noise = std::sqrt(psf) * std::pow(v(V::eDENOISE_NOISE), 1.2f);
     const float color = v(V::eDENOISE_COLOR);
-    p.push_back({MP_Kernel::DeNoiseColor, differs(color, 0), 341.2f, [=](MP_Params& b) {
+    p.push_back({MP_Kernel::DeNoiseColor, differs(color, 0), 341.2f,
+                 [=](MP_Params& b)
+                 {
                      using C = MP_Controls::DeNoiseColor;
                      MP_controlsOf(b)[C::radius] = 1;
                      MP_controlsOf(b)[C::strength] = color;
@@ -211,7 +216,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     // The luminance filter twice: at the strength, then at a third of it with half the quality.
     auto lumPass = [&](float weight, float strength, float quality)
     {
-        p.push_back({MP_Kernel::DeNoiseLumHD, denoise, weight, [=](MP_Params& b) {
+        p.push_back({MP_Kernel::DeNoiseLumHD, denoise, weight,
+                     [=](MP_Params& b)
+                     {
                          using C = MP_Controls::DeNoiseLumHD;
                          MP_controlsOf(b)[C::strength] = strength;
                          MP_controlsOf(b)[C::quality] = quality;
@@ -228,7 +235,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                       C::radius.row == MP_Controls::DeNoiseBanding::radius.row &&
                       C::strength.row == MP_Controls::DeNoiseBanding::strength.row);
         const float x = v(value);
-        p.push_back({kernel, differs(x, 0), weight, [=](MP_Params& b) {
+        p.push_back({kernel, differs(x, 0), weight,
+                     [=](MP_Params& b)
+                     {
                          MP_controlsOf(b)[C::radius] = radius;
                          MP_controlsOf(b)[C::strength] = x;
                          flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
@@ -239,31 +248,42 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     for (int i = 0; i < 2; ++i)
     {
         const float x = v(V::eDENOISE_SMOOTH);
-        p.push_back({MP_Kernel::LocalContrast, differs(x, 0), 525.05f, [=](MP_Params& b) {
-                         b.p[0][0] = 0.1f;
-                         b.p[1][0] = 0.25f - std::pow(x, 0.75f) * 0.1875f;
-                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::LocalContrast, differs(x, 0), 525.05f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::LocalContrast;
+                         MP_controlsOf(b)[C::radius] = 0.1f;
+                         MP_controlsOf(b)[C::strength] = 0.25f - std::pow(x, 0.75f) * 0.1875f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
-    // A value in p[0][0], a masking curve (flat or bell) in row 1, layer and cleared geometry after it.
-    auto curved = [&](const char* kernel, int value, float neutral, float weight, bool bell)
+    // A value in the kernel's slider, its masking curve flat or as a bell, its layer row and
+    // its geometry row cleared.
+    auto curved = [&](const char* kernel, const SKernelControl& slider, SKernelRows rows, int value,
+                      float neutral, float weight, bool bell)
     {
         const float x = v(value);
-        p.push_back({kernel, differs(x, neutral), weight, [=](MP_Params& b) {
-                         b.p[0][0] = x;
-                         bell ? bellRow(b, 1) : flatRow(b, 1);
-                         layerRow(b, 2), clearRow(b, 3);
+        p.push_back({kernel, differs(x, neutral), weight,
+                     [=](MP_Params& b)
+                     {
+                         MP_controlsOf(b)[slider] = x;
+                         bell ? bellRow(b, rows.curve) : flatRow(b, rows.curve);
+                         layerRow(b, rows.layer), clearRow(b, rows.geometry);
                      }});
     };
     {
         const float x = v(V::eDENOISE_HOTPIXEL);
-        p.push_back({MP_Kernel::DeNoiseMedian, differs(x, 0), 208.7f, [=](MP_Params& b) {
+        p.push_back({MP_Kernel::DeNoiseMedian, differs(x, 0), 208.7f,
+                     [=](MP_Params& b)
+                     {
                          using C = MP_Controls::DeNoiseMedian;
                          MP_controlsOf(b)[C::strength] = x;
                          bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
-    curved(MP_Kernel::ColorTemperature, V::eWHITEBALANCE_TEMPERATURE, 0.34814814f, 24.7f, false);
+    curved(MP_Kernel::ColorTemperature, MP_Controls::ColorTemperature::temperature,
+           MP_rowsOf(MP_Controls::ColorTemperature::all), V::eWHITEBALANCE_TEMPERATURE, 0.34814814f, 24.7f,
+           false);
     {
         const float r = v(V::eWHITEBALANCE_RED), g = v(V::eWHITEBALANCE_GREEN), bl = v(V::eWHITEBALANCE_BLUE);
         p.push_back(
@@ -276,21 +296,28 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                  layerRow(b, C::layer), clearRow(b, C::geometry);
              }});
     }
-    p.push_back({MP_Kernel::ChromaticZoom, anyDiffers({V::eCOLOR_CA_GREEN, V::eCOLOR_CA_BLUE, V::eCOLOR_CA_RED}, 0.5f),
-                 130.0f, [=](MP_Params& b) {
-                     b.p[0][0] = clamp01(v(V::eCOLOR_CA_GREEN));
-                     b.p[1][0] = clamp01(v(V::eCOLOR_CA_BLUE));
-                     b.p[2][0] = clamp01(v(V::eCOLOR_CA_RED));
-                     b.p[3][0] = 0;
-                     b.p[4][0] = 0.5f, b.p[4][1] = 0.5f;
-                     layerRow(b, 5), clearRow(b, 6);
+    p.push_back({MP_Kernel::ChromaticZoom,
+                 anyDiffers({V::eCOLOR_CA_GREEN, V::eCOLOR_CA_BLUE, V::eCOLOR_CA_RED}, 0.5f), 130.0f,
+                 [=](MP_Params& b)
+                 {
+                     using C = MP_Controls::ChromaticZoom;
+                     const auto controls = MP_controlsOf(b);
+                     controls[C::green] = clamp01(v(V::eCOLOR_CA_GREEN));
+                     controls[C::blue] = clamp01(v(V::eCOLOR_CA_BLUE));
+                     controls[C::red] = clamp01(v(V::eCOLOR_CA_RED));
+                     controls[C::zoom] = 0;
+                     controls[C::centre] = 0.5f, controls.at(C::centre, 1) = 0.5f;
+                     layerRow(b, C::layer), clearRow(b, C::geometry);
                  }});
     // Values in p[0..n-1][0], then layer and cleared geometry rows.
     auto column = [&](const char* kernel, bool active, float weight, std::vector<float> cells)
     {
-        p.push_back({kernel, active, weight, [=](MP_Params& b) {
+        p.push_back({kernel, active, weight,
+                     [=](MP_Params& b)
+                     {
                          const int n = int(cells.size());
-                         for (int i = 0; i < n; ++i) b.p[i][0] = cells[size_t(i)];
+                         for (int i = 0; i < n; ++i)
+                             b.p[i][0] = cells[size_t(i)];
                          layerRow(b, n), clearRow(b, n + 1);
                      }});
     };
@@ -313,9 +340,14 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
               {{C::radius, 0.4f}, {C::strength, v(V::eCOLOR_ABERRATION)}});
     }
     {
+        using C = MP_Controls::ColorBalance;
         auto half = [&](int value) { return (v(value) - 0.5f) * 0.5f + 0.5f; };
-        column(MP_Kernel::ColorBalance, anyDiffers({V::eCOLORBALANCE_CR, V::eCOLORBALANCE_MG, V::eCOLORBALANCE_YB}, 0.5f),
-               17.7f, {half(V::eCOLORBALANCE_CR), half(V::eCOLORBALANCE_MG), half(V::eCOLORBALANCE_YB)});
+        named(MP_Kernel::ColorBalance,
+              anyDiffers({V::eCOLORBALANCE_CR, V::eCOLORBALANCE_MG, V::eCOLORBALANCE_YB}, 0.5f), 17.7f,
+              C::all,
+              {{C::cyanRed, half(V::eCOLORBALANCE_CR)},
+               {C::magentaGreen, half(V::eCOLORBALANCE_MG)},
+               {C::yellowBlue, half(V::eCOLORBALANCE_YB)}});
     }
     {
         using C = MP_Controls::BWcorrection;
@@ -342,7 +374,8 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         named(MP_Kernel::ExposureValue, anyDiffers({V::eEXPOSE_EV, V::eEXPOSE_EV_FINE}, 0.5f), 131.2f, C::all,
               {{C::exposure, v(V::eEXPOSE_EV)}, {C::adjust, v(V::eEXPOSE_EV_FINE)}});
     }
-    p.push_back({MP_Kernel::WeighedBW, differs(v(V::eEXPOSE_BRILLIANCE), 0), 16.8f, nullptr, SPass::eBRILLIANCE});
+    p.push_back(
+        {MP_Kernel::WeighedBW, differs(v(V::eEXPOSE_BRILLIANCE), 0), 16.8f, nullptr, SPass::eBRILLIANCE});
     {
         using C = MP_Controls::HighlightRecover;
         named(MP_Kernel::HighlightRecover, differs(v(V::eFX_HIGHLIGHTS), 0), 131.0f, C::all,
@@ -350,10 +383,13 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const float x = v(V::eFX_VEILINGGLARE);
-        p.push_back({MP_Kernel::VeilingGlare, differs(x, 0), 248.3f, [=](MP_Params& b) {
-                         b.p[0][0] = 0.75f;
-                         b.p[1][0] = x * 0.6f;
-                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::VeilingGlare, differs(x, 0), 248.3f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::VeilingGlare;
+                         MP_controlsOf(b)[C::radius] = 0.75f;
+                         MP_controlsOf(b)[C::strength] = x * 0.6f;
+                         bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
@@ -404,9 +440,12 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const float x = v(V::eEXPOSE_SOFTCONTRAST);
-        p.push_back({MP_Kernel::SoftContrast, differs(x, 0.5f), 47.1f, [=](MP_Params& b) {
-                         b.p[0][0] = 1, b.p[1][0] = 1 - x;
-                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::SoftContrast, differs(x, 0.5f), 47.1f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::SoftContrast;
+                         MP_controlsOf(b)[C::smoothing] = 1, MP_controlsOf(b)[C::strength] = 1 - x;
+                         bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
@@ -425,9 +464,14 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     auto localContrast = [&](int value, float p0, float weight, int s, int m, int l)
     {
         const float c = v(value), zs = v(s), zm = v(m), zl = v(l);
-        p.push_back({MP_Kernel::LocalContrast, differs(c, 0.25f), weight, [=](MP_Params& b) {
-                         b.p[0][0] = p0, b.p[1][0] = localContrastStrength(c);
-                         zoneRow(b, 2, zs, zm, zl), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::LocalContrast, differs(c, 0.25f), weight,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::LocalContrast;
+                         MP_controlsOf(b)[C::radius] = p0;
+                         MP_controlsOf(b)[C::strength] = localContrastStrength(c);
+                         zoneRow(b, C::masking.row, zs, zm, zl);
+                         layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     };
     localContrast(V::eDETAIL_CLARITY, 1.0f, 845.1f, V::eDETAIL_CLARITY_SHADOWS, V::eDETAIL_CLARITY_MIDTONES,
@@ -436,36 +480,56 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                   V::eDETAIL_MICRODETAIL_MIDTONES, V::eDETAIL_MICRODETAIL_LIGHTS);
     {
         const float x = v(V::eDETAIL_SOFTDETAIL);
-        p.push_back({MP_Kernel::SoftDetail, differs(x, 0.5f), 47.8f, [=](MP_Params& b) {
-                         b.p[0][0] = 0.4f, b.p[1][0] = x;
-                         bellRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+        p.push_back({MP_Kernel::SoftDetail, differs(x, 0.5f), 47.8f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::SoftDetail;
+                         MP_controlsOf(b)[C::smoothing] = 0.4f, MP_controlsOf(b)[C::details] = x;
+                         bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     for (const SColorFilter& f : kColorFilters)
-        column(MP_Kernel::ColorFilter, differs(v(f.value), 0), 47.2f, {f.hue, v(f.value) * f.factor, 0.0f});
-    curved(MP_Kernel::ColorVibrance, V::eCOLOR_DYNAMIC, 0.5f, 65.8f, false);
-    curved(MP_Kernel::ColorIntensity, V::eCOLOR_INTENSITY, 0.5f, 35.4f, false);
     {
+        using C = MP_Controls::ColorFilter;
+        named(MP_Kernel::ColorFilter, differs(v(f.value), 0), 47.2f, C::all,
+              {{C::hue, f.hue}, {C::intensity, v(f.value) * f.factor}, {C::desaturation, 0.0f}});
+    }
+    curved(MP_Kernel::ColorVibrance, MP_Controls::ColorVibrance::strength,
+           MP_rowsOf(MP_Controls::ColorVibrance::all), V::eCOLOR_DYNAMIC, 0.5f, 65.8f, false);
+    curved(MP_Kernel::ColorIntensity, MP_Controls::ColorIntensity::strength,
+           MP_rowsOf(MP_Controls::ColorIntensity::all), V::eCOLOR_INTENSITY, 0.5f, 35.4f, false);
+    {
+        using C = MP_Controls::GammaColor;
         auto gamma = [&](int value) { return v(value) * 0.25f + 0.5f; };
-        column(MP_Kernel::GammaColor, anyDiffers({V::eCOLOR_GAMMA_RED, V::eCOLOR_GAMMA_GREEN, V::eCOLOR_GAMMA_BLUE}, 0),
-               10.6f, {gamma(V::eCOLOR_GAMMA_RED), gamma(V::eCOLOR_GAMMA_GREEN), gamma(V::eCOLOR_GAMMA_BLUE)});
+        named(MP_Kernel::GammaColor,
+              anyDiffers({V::eCOLOR_GAMMA_RED, V::eCOLOR_GAMMA_GREEN, V::eCOLOR_GAMMA_BLUE}, 0), 10.6f,
+              C::all,
+              {{C::red, gamma(V::eCOLOR_GAMMA_RED)},
+               {C::green, gamma(V::eCOLOR_GAMMA_GREEN)},
+               {C::blue, gamma(V::eCOLOR_GAMMA_BLUE)}});
     }
     {
         const float x = v(V::eCOLOR_HUE);
-        p.push_back({MP_Kernel::HSL, differs(x, 0.5f), 39.4f, [=](MP_Params& b) {
-                         b.p[0][0] = x, b.p[1][0] = 0.5f, b.p[2][0] = 0.5f;
-                         flatRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+        p.push_back({MP_Kernel::HSL, differs(x, 0.5f), 39.4f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::HSL;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::hue] = x, controls[C::saturation] = 0.5f, controls[C::exposure] = 0.5f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
-        std::vector<float> cells;
+        using C = MP_Controls::ColorPalette;
+        static_assert(std::size(C::colours) == std::size_t(V::ePALETTE_MAGENTA - V::ePALETTE_RED + 1));
+        std::vector<SNamedValue> cells;
         bool active = false;
         for (int value = V::ePALETTE_RED; value <= V::ePALETTE_MAGENTA; ++value)
         {
-            cells.push_back(v(value));
+            cells.push_back({C::colours[value - V::ePALETTE_RED], v(value)});
             active = active || differs(v(value), 0.5f);
         }
-        column(MP_Kernel::ColorPalette, active, 47.2f, cells);
+        named(MP_Kernel::ColorPalette, active, 47.2f, C::all, cells);
     }
     {
         using C = MP_Controls::ColorLightShadow;
@@ -489,7 +553,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const float x = v(V::eDISTORTION_VIGNETTE);
-        p.push_back({MP_Kernel::Vignette, differs(x, 0.5f), 68.4f, [=](MP_Params& b) {
+        p.push_back({MP_Kernel::Vignette, differs(x, 0.5f), 68.4f,
+                     [=](MP_Params& b)
+                     {
                          const float d = 2.0f * (x - 0.5f);
                          const float sign = d < 0 ? -1.0f : (d > 0 ? 1.0f : 0.0f);
                          b.p[0][0] = 0.5f + 0.35f * sign * std::pow(std::fabs(d), 1.5f);
@@ -507,15 +573,27 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
           {{MP_Controls::ReduceFog::strength, v(V::eFX_FOG)}});
     {
         const float x = v(V::eFX_GAUSS_BLUR);
-        p.push_back({MP_Kernel::GaussSmooth, differs(x, 0), 181.7f, [=](MP_Params& b) {
-                         b.p[0][0] = std::pow(x, 1.5f), b.p[1][0] = 0, b.p[1][1] = x * 100.0f;
-                         clearRow(b, 2);
+        p.push_back({MP_Kernel::GaussSmooth, differs(x, 0), 181.7f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::GaussSmooth;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::radius] = std::pow(x, 1.5f);
+                         controls[C::layer] = 0, controls.at(C::layer, 1) = x * 100.0f;
+                         clearRow(b, C::geometry);
                      }});
     }
-    column(MP_Kernel::GaussAura, differs(v(V::eFX_AURA), 0), 211.5f, {0.2f, v(V::eFX_AURA), v(V::eFX_AURA) * 0.2f});
+    {
+        using C = MP_Controls::GaussAura;
+        const float x = v(V::eFX_AURA);
+        named(MP_Kernel::GaussAura, differs(x, 0), 211.5f, C::all,
+              {{C::radius, 0.2f}, {C::intensity, x}, {C::darken, x * 0.2f}});
+    }
     {
         const float x = v(V::eFX_GRAIN);
-        p.push_back({MP_Kernel::AddGrain, differs(x, 0), 41.9f, [=](MP_Params& b) {
+        p.push_back({MP_Kernel::AddGrain, differs(x, 0), 41.9f,
+                     [=](MP_Params& b)
+                     {
                          b.p[0][0] = x, b.p[1][0] = 0;
                          flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
                      }});
@@ -525,15 +603,20 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         const bool on = differs(x, 0);
         auto fractal = [&](float p1)
         {
-            p.push_back({MP_Kernel::FractalGrain, on, 48.16f, [=](MP_Params& b) {
+            p.push_back({MP_Kernel::FractalGrain, on, 48.16f,
+                         [=](MP_Params& b)
+                         {
                              b.p[0][0] = x * 0.1f, b.p[1][0] = p1, b.p[2][0] = x * 0.5f + 0.5f;
                              bellRow(b, 3), layerRow(b, 4), clearRow(b, 5);
                          }});
         };
         fractal(0.94f);
-        p.push_back({MP_Kernel::ColorIntensity, on, 12.04f, [=](MP_Params& b) {
-                         b.p[0][0] = 0.5f - x * 0.4f;
-                         flatRow(b, 1), layerRow(b, 2), clearRow(b, 3);
+        p.push_back({MP_Kernel::ColorIntensity, on, 12.04f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::ColorIntensity;
+                         MP_controlsOf(b)[C::strength] = 0.5f - x * 0.4f;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
         p.push_back({MP_Kernel::BasicTools, on, 12.04f,
                      [=](MP_Params& b)
@@ -548,19 +631,27 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     }
     {
         const float x = v(V::eFX_SEPIA);
-        p.push_back({MP_Kernel::Sepia, differs(x, 0), 10.2f, [=](MP_Params& b) {
-                         curveRow(b, 0, {x, x, x, x, x, x});
-                         b.p[1][2] = 237.0f / 255.0f, b.p[1][3] = 192.0f / 255.0f, b.p[1][4] = 120.0f / 255.0f;
-                         layerRow(b, 2), clearRow(b, 3);
+        p.push_back({MP_Kernel::Sepia, differs(x, 0), 10.2f,
+                     [=](MP_Params& b)
+                     {
+                         using C = MP_Controls::Sepia;
+                         const auto controls = MP_controlsOf(b);
+                         curveRow(b, C::curve.row, {x, x, x, x, x, x});
+                         controls[C::tone] = 237.0f / 255.0f, controls.at(C::tone, 1) = 192.0f / 255.0f,
+                         controls.at(C::tone, 2) = 120.0f / 255.0f;
+                         layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     for (const SGradient& g : kGradients)
     {
         const float x = v(g.value);
         const SGradient line = g;
-        p.push_back({MP_Kernel::TiltGamma, differs(x, 0.5f), 37.3f, [=](MP_Params& b) {
+        p.push_back({MP_Kernel::TiltGamma, differs(x, 0.5f), 37.3f,
+                     [=](MP_Params& b)
+                     {
                          b.p[0][0] = x, b.p[1][0] = 0;
-                         for (int i = 0; i < 4; ++i) b.p[2][i] = line.line[i];
+                         for (int i = 0; i < 4; ++i)
+                             b.p[2][i] = line.line[i];
                          layerRow(b, 3), clearRow(b, 4);
                      }});
     }
@@ -568,7 +659,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
     {
         const float x = v(V::eDENOISE_SHARPEN);
         const float root = std::sqrt(psf);
-        p.push_back({MP_Kernel::HDLumSharpen, differs(x, 0), RawSharpenWeight(q), [=](MP_Params& b) {
+        p.push_back({MP_Kernel::HDLumSharpen, differs(x, 0), RawSharpenWeight(q),
+                     [=](MP_Params& b)
+                     {
                          b.p[0][0] = x * root, b.p[1][0] = qp;
                          flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
                      }});
@@ -581,7 +674,8 @@ void blendBrilliance(const std::uint16_t* before, std::uint16_t* image, size_t s
 {
     const std::uint32_t w = std::uint32_t(std::sqrt(v) * 16384.0f);
     for (size_t i = 0; i < samples; ++i)
-        image[i] = std::uint16_t((std::uint32_t(before[i]) * (16384u - w) + std::uint32_t(image[i]) * w) >> 14);
+        image[i] =
+            std::uint16_t((std::uint32_t(before[i]) * (16384u - w) + std::uint32_t(image[i]) * w) >> 14);
 }
 } // namespace
 
@@ -666,7 +760,8 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
         if (code != MP_SUCCESS && !reported.contains(QByteArray(pass.kernel)))
         {
             reported.insert(QByteArray(pass.kernel));
-            std::printf("CExposureSeries::CalcRAWAdjustOnBuffer() -> %s: %s\n", pass.kernel, MP_ErrorName(code));
+            std::printf("CExposureSeries::CalcRAWAdjustOnBuffer() -> %s: %s\n", pass.kernel,
+                        MP_ErrorName(code));
         }
         if (!before.empty() && code == MP_SUCCESS)
             blendBrilliance(before.data(), destination, samples, values.Value(V::eEXPOSE_BRILLIANCE));

@@ -163,17 +163,22 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     {
         const float divisor = (1.7f - float(d3 - 2) / 18.0f) * float(d3);
         int j = 20;
+        // The sharpening and the averaging step read strength and pull on the same rows.
+        using CSub = MP_Controls::SubSharpen;
+        static_assert(CSub::strength.row == MP_Controls::SubDeNoiseAverage::amount.row &&
+                      CSub::pull.row == MP_Controls::SubDeNoiseAverage::mix.row);
+        const auto sub = MP_controlsOf(block);
         for (int m = 1; m <= d3; ++m)
         {
-            block->p[0][0] = maxDetail;
-            block->p[1][0] = float(m) / divisor;
-            std::memcpy(block->p[2], geometry, sizeof(geometry));
+            sub[CSub::strength] = maxDetail;
+            sub[CSub::pull] = float(m) / divisor;
+            std::memcpy(sub.row(CSub::geometry), geometry, sizeof(geometry));
             exec(MP_Kernel::SubSharpen, start + float(j) * stepSpan, stepSpan, had, had);
             std::memcpy(block->p[2], geometry, sizeof(geometry));
             exec(MP_Kernel::SubDeNoiseAverage, start + float(j + 1) * stepSpan, stepSpan, had, had);
             j += 2;
         }
-        std::memcpy(block->p[2], geometry, sizeof(geometry));
+        std::memcpy(sub.row(CSub::geometry), geometry, sizeof(geometry));
         exec(MP_Kernel::SubSharpen, start + float(steps) * stepSpan, stepSpan, had, had || run.readBack);
     }
 }
@@ -218,30 +223,34 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
 
     if (x > 0.005f)
     {
+        using C = MP_Controls::HueExpose;
         PPClearRows(b);
         const float h = (1.0f - x) / 2.0f;
         const float rows[6] = {h, h + 0.4f * x, h + x, h + 0.1f * x, h, h};
         for (int r = 0; r < 6; ++r)
-            b->p[r][0] = rows[r];
-        PPSetLayerRow(b->p[6]);
+            MP_controlsOf(b)[C::ranges[r]] = rows[r];
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::HueExpose);
     }
     if (palette)
     {
+        using C = MP_Controls::ColorPalette;
         PPClearRows(b);
         for (int r = 0; r < 8; ++r)
-            b->p[r][0] = q[r];
-        PPSetLayerRow(b->p[8]);
+            MP_controlsOf(b)[C::colours[r]] = q[r];
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::ColorPalette);
     }
     if (big(colorize))
     {
+        using C = MP_Controls::ColorMix;
+        const auto controls = MP_controlsOf(b);
         PPClearRows(b);
-        b->p[0][0] = colorize;
-        b->p[1][2] = v[eFT_colorize_r];
-        b->p[1][3] = v[eFT_colorize_g];
-        b->p[1][4] = v[eFT_colorize_b];
-        PPSetLayerRow(b->p[2]);
+        controls[C::amount] = colorize;
+        controls[C::colour] = v[eFT_colorize_r];
+        controls.at(C::colour, 1) = v[eFT_colorize_g];
+        controls.at(C::colour, 2) = v[eFT_colorize_b];
+        PPSetLayerRow(controls.row(C::layer));
         run(MP_Kernel::ColorMix);
     }
     if (big(vignette))
@@ -279,26 +288,32 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     }
     if (big(d))
     {
+        // The averaging and the sharpening read one layout.
+        using C = MP_Controls::Sharpen;
+        static_assert(MP_rowsOf(C::all) == MP_rowsOf(MP_Controls::DeNoiseAverage::all) &&
+                      C::strength.row == MP_Controls::DeNoiseAverage::strength.row);
         PPClearRows(b);
-        b->p[0][0] = std::fabs(d);
-        PPSetFlatSpline(b->p[1]);
-        PPSetLayerRow(b->p[2]);
+        MP_controlsOf(b)[C::strength] = std::fabs(d);
+        PPSetFlatSpline(MP_controlsOf(b).row(C::masking));
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(d < 0.0f ? MP_Kernel::DeNoiseAverage : MP_Kernel::Sharpen);
     }
     if (big(saturation - 0.5f))
     {
+        using C = MP_Controls::ColorIntensity;
         PPClearRows(b);
-        b->p[0][0] = saturation;
-        PPSetFlatSpline(b->p[1]);
-        PPSetLayerRow(b->p[2]);
+        MP_controlsOf(b)[C::strength] = saturation;
+        PPSetFlatSpline(MP_controlsOf(b).row(C::masking));
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::ColorIntensity);
     }
     if (big(temperature - 0.36f))
     {
+        using C = MP_Controls::ColorTemperature;
         PPClearRows(b);
-        b->p[0][0] = temperature;
-        PPSetFlatSpline(b->p[1]);
-        PPSetLayerRow(b->p[2]);
+        MP_controlsOf(b)[C::temperature] = temperature;
+        PPSetFlatSpline(MP_controlsOf(b).row(C::masking));
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::ColorTemperature);
     }
     if (big(m_fFilmGraining))
@@ -312,11 +327,12 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     }
     if (big(aura))
     {
+        using C = MP_Controls::GaussAura;
         PPClearRows(b);
-        b->p[0][0] = 0.2f;
-        b->p[1][0] = aura;
-        b->p[2][0] = aura * 0.25f;
-        PPSetLayerRow(b->p[3]);
+        MP_controlsOf(b)[C::radius] = 0.2f;
+        MP_controlsOf(b)[C::intensity] = aura;
+        MP_controlsOf(b)[C::darken] = aura * 0.25f;
+        PPSetLayerRow(MP_controlsOf(b).row(C::layer));
         run(MP_Kernel::GaussAura);
     }
     if (big(v[eFT_blackpoint]) || big(v[eFT_whitepoint] - 1.0f))

@@ -328,12 +328,14 @@ void CPostProcessing::runOperator(SRun& run, int index)
         const bool readBack = isOperatorEffective(op) ? PPRunsOnCpu(kernel.constData())
                               : op.bCalcBW            ? PPRunsOnCpu(MP_Kernel::bwpoint)
                                                       : nextKernelRunsOnCpu(index);
+        using C = MP_Controls::LocalContrast;
+        const auto controls = MP_controlsOf(block);
         PPClearRows(block);
-        block->p[0][0] = 0.05f;
-        PPSetSpline(block->p[2], {1, 1, 1, 1, 0.8f, 1});
-        PPSetLayerRow(block->p[3]);
-        if (g >= 1) block->p[3][1] = row(g - 1)[1];
-        if (g >= 0) std::memcpy(block->p[4], row(g), sizeof(block->p[4]));
+        controls[C::radius] = 0.05f;
+        PPSetSpline(controls.row(C::masking), {1, 1, 1, 1, 0.8f, 1});
+        PPSetLayerRow(controls.row(C::layer));
+        if (g >= 1) controls.at(C::layer, 1) = row(g - 1)[1];
+        if (g >= 0) std::memcpy(controls.row(C::geometry), row(g), sizeof(block->p[C::geometry.row]));
         run.exec(MP_Kernel::LocalContrast, block, run.stage(), run.preview ? 0.0f : float(run.done) / run.active,
                  run.preview ? 0.0f : 0.5f / run.active, upload, readBack);
         run.share = 0.5f;

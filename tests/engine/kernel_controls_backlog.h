@@ -6,16 +6,11 @@
 namespace KernelControlsBacklog
 {
 inline const char* const kUndeclared =
-    "OriginalBlend ColorIntensity ColorVibrance ColorMix ColorTemperature ColorTint ChannelSmooth "
-    "ImageSmooth GaussSmooth GaussAura VeilingGlare LocalContrast MaskLocalContrast LocalContour "
-    "ColorContrast BalanceChroma Sharpen SubSharpen HSL AdjustHSL HueShift HueExpose RGBTransform "
-    "GradientHDSharpen GradientSoften Greyscale ColorFilter Negative GammaColor SigmoidColor "
-    "Sepia ColorBalance ColorExchange ColorPalette ColorSpectrum ChromaticZoom "
-    "ColorSpaceConversion SoftContrast LuminanceContrast SoftDetail SoftContour SoftRGBContrast "
-    "SoftBorderlight RedEyes CombinedPrePass RAWGeometry Enhance ColorEnhance ArtworkEnhance "
-    "MaskRemove MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskColor MaskHighlights "
-    "MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskMinMax MaskGradation "
-    "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskSky MaskGrass AddGrain FractalGrain "
-    "AnalogGrain Vignette CenterLight Focus BokehBlur BokehLight TiltShift TiltColor TiltGamma "
-    "LightTuner SoftRelief AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur bwpoint ";
+    "ColorSpaceConversion SoftBorderlight CombinedPrePass RAWGeometry Enhance ColorEnhance "
+    "ArtworkEnhance MaskRemove MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskColor "
+    "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskMinMax "
+    "MaskGradation MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskSky MaskGrass AddGrain "
+    "FractalGrain AnalogGrain Vignette CenterLight Focus BokehBlur BokehLight TiltShift TiltColor "
+    "TiltGamma LightTuner SoftRelief AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur "
+    "bwpoint ";
 } // namespace KernelControlsBacklog

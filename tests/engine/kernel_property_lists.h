@@ -289,39 +289,23 @@ inline const SGroup kKernelSizes[] = {
 // the spline row of the kernels without declared controls (every other name -1); a
 // declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
-    {"0", "Sepia "},
-    {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
-          "ColorVibrance ColorTemperature "},
-    {"2", "DirSharpen LocalContrast LocalContour ColorContrast "
-          "BalanceChroma VeilingGlare SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "},
-    {"3", "Enhance LuminanceContrast HSL "},
-    {"4", "GradientHDSharpen GradientSoften "},
-    {"7", "MaskLocalContrast "},
+    {"2", "DirSharpen SoftBorderlight DirBlur HorBlur VerBlur "},
+    {"3", "Enhance "},
 };
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove Negative "},
-    {"2", "RedEyes GaussSmooth SubSharpen "},
-    {"3", "Sharpen OriginalBlend ColorIntensity ColorVibrance ColorMix "
-          "ColorTemperature ColorTint AddReflector Sepia RadialBlur ArtworkEnhance "},
-    {"4", "DirSharpen LightTuner ColorFilter AddGrain VeilingGlare "
-          "LocalContrast LocalContour SoftContrast SoftDetail SoftContour SoftRGBContrast "
-          "GammaColor ColorBalance ColorExchange TiltGamma ColorContrast BalanceChroma "
-          "ImageSmooth GaussAura Focus DirBlur HorBlur VerBlur "},
+    {"1", "MaskRemove "},
+    {"3", "AddReflector RadialBlur ArtworkEnhance "},
+    {"4", "DirSharpen LightTuner AddGrain TiltGamma Focus DirBlur "
+          "HorBlur VerBlur "},
     {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
-          "MaskGrass Enhance ColorEnhance FractalGrain CenterLight LuminanceContrast HSL "
-          "TiltColor ChannelSmooth TiltShift "},
+          "MaskGrass Enhance ColorEnhance FractalGrain CenterLight TiltColor TiltShift "},
     {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
           "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
-          "MaskGradation MaskSky GradientHDSharpen GradientSoften ChromaticZoom Vignette "
-          "AdjustHSL BokehBlur BokehLight "},
-    {"7", "MaskColor MaskMinMax Greyscale AnalogGrain SigmoidColor "
-          "HueShift HueExpose SoftRelief "},
+          "MaskGradation MaskSky Vignette BokehBlur BokehLight "},
+    {"7", "MaskColor MaskMinMax AnalogGrain SoftRelief "},
     {"8", "SoftBorderlight "},
-    {"9", "MaskLocalContrast ColorPalette ColorSpectrum "},
-    {"10", "RGBTransform "},
 };
 
 } // namespace KernelPropertyLists

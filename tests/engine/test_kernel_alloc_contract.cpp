@@ -222,6 +222,7 @@ const SContractFamily kContractFamilies[] = {
     {"Paint", MP_paintKernels},
     {"Styles", MP_stylesKernels},
     {"Nature", MP_natureKernels},
+    {"Color", MP_colorKernels},
 };
 
 } // namespace
@@ -246,4 +247,5 @@ NIVOREL_CONTRACT_FAMILY(11, Tools3d)
 NIVOREL_CONTRACT_FAMILY(12, Paint)
 NIVOREL_CONTRACT_FAMILY(13, Styles)
 NIVOREL_CONTRACT_FAMILY(14, Nature)
+NIVOREL_CONTRACT_FAMILY(15, Color)
 #undef NIVOREL_CONTRACT_FAMILY

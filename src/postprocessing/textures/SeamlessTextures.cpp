@@ -4,7 +4,7 @@
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
-#include "engine/operators/detail/MP_DetailKernels.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "gui/HDRProgressThread.h"
 #include "model/KernelRunner.h"
@@ -165,11 +165,13 @@ int evenTileBrightness(std::uint16_t* a)
     for (int j = 0; j < 5 && result == MP_SUCCESS; ++j)
     {
         const std::unique_ptr<MP_Params> params = MakeUsualParams();
-        params->p[0][0] = 1.0f - float(j) / 5.0f; // smoothing
-        params->p[1][0] = 0.46f;                  // strength
-        SetFlatCurve(params->p[2]);               // masking
-        params->p[3][0] = 0.0f;                   // layer: blend type and opacity
-        params->p[3][1] = 100.0f;
+        using C = MP_Controls::SoftContrast;
+        const auto controls = MP_controlsOf(params.get());
+        controls[C::smoothing] = 1.0f - float(j) / 5.0f;
+        controls[C::strength] = 0.46f;
+        SetFlatCurve(controls.row(C::masking));
+        controls[C::layer] = 0.0f; // blend type and opacity
+        controls.at(C::layer, 1) = 100.0f;
         result = RunImageKernel(MP_Kernel::SoftContrast, kSize, kSize, a, a, params.get());
     }
     MP_UI_SetPanoramaMode(panorama);

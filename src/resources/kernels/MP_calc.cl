@@ -1079,15 +1079,15 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
     const int width = sizex;
     if (x >= width || y >= (int)sizey)
         return;
-    const float opacity = MP_nlmOpacity(x, y, 4, params);
+    const float opacity = MP_nlmOpacity(x, y, MP_ROW_BalanceChroma_geometry, params);
     if (opacity <= 0.0f)
     {
         MP_copyRGB16(source, dest, x, y, width);
         return;
     }
     const float3 c0 = MP_fetchRGB16(source, x, y, width);
-    const float a = params->p[0][0] * 0.1f;
-    const int n = clamp((int)(params->p[1][0] * 19.0f + 0.1f) + 1, 1, 20);
+    const float a = params->p[MP_ROW_BalanceChroma_strength][0] * 0.1f;
+    const int n = clamp((int)(params->p[MP_ROW_BalanceChroma_iterations][0] * 19.0f + 0.1f) + 1, 1, 20);
     const float lum0 = MP_lumOf(c0, params);
     const float m = fmin(1.0f, 15.0f * lum0);
     float3 c = c0;
@@ -1104,7 +1104,7 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
     const float sum = u.x + u.y + u.z;
     const float3 e = fmin(sum > 0.0f ? (c.x + c.y + c.z) / sum * u : u, 1.0f);
     const float v = clamp(MP_cubicSplineFromCoefficients(lum0, params), 0.0f, 1.0f);
-    MP_finishPixel(dest, x, y, width, c0, e * v + c0 * (1.0f - v), 3, opacity, params);
+    MP_finishPixel(dest, x, y, width, c0, e * v + c0 * (1.0f - v), MP_ROW_BalanceChroma_layer, opacity, params);
 }
 #endif
 

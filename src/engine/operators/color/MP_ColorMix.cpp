@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_ColorMix.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -15,10 +16,10 @@ float unitLuminance(MP_float3 x, const MP_Params* params)
     return params->lumr * x.r + params->lumg * x.g + params->lumb * x.b;
 }
 
-// The six-knot curve of parameter row `row` into a table, in a table pass.
-void splineTable(float* table, int row, const MP_Params* params)
+// The six-knot curve of a curve control into a table, in a table pass.
+void splineTable(float* table, const SKernelControl& curve, const MP_Params* params)
 {
-    const float* k = params->p[row];
+    const float* k = MP_controlsOf(params).row(curve);
     MP_toneTablePass([&](int first, int end)
                      { MP_calcCubicSplineTable(first, end, table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
                                                k[7], k[9], k[11]); });
@@ -77,13 +78,14 @@ int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* sou
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::ColorTemperature;
     float P[3];
-    MP_colorTemperatureExponents(params->p[0][0], P);
+    MP_colorTemperatureExponents(MP_controlsOf(params)[C::temperature], P);
     MP_WorkBuffer<float> tables(std::int64_t(3) * MP_CURVE_TABLE_SIZE);
     const MP_CurveTable maskTable;
     if (!tables || !maskTable) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
-    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    const float* const M = MP_FrameMaskingTable(C::masking.row, params, maskTable);
     MP_MT_channelPowerLUTs(tables.get(), P);
     const float* T = tables.get();
     auto effect = [&](MP_float3 x, const std::uint16_t* px)
@@ -92,7 +94,8 @@ int MP_calcPixelColorTemperature(int width, int height, const std::uint16_t* sou
         return MP_float3{u * T[px[0]] + (1.0f - u) * x.r, u * T[MP_CURVE_TABLE_SIZE + px[1]] + (1.0f - u) * x.g,
                          u * T[2 * MP_CURVE_TABLE_SIZE + px[2]] + (1.0f - u) * x.b};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -106,17 +109,20 @@ int MP_calcPixelColorMix(int width, int height, const std::uint16_t* source, std
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float t = params->p[0][0];
-    MP_float3 c{params->p[1][2], params->p[1][3], params->p[1][4]};
+    using C = MP_Controls::ColorMix;
+    const auto controls = MP_controlsOf(params);
+    const float t = controls[C::amount];
+    MP_float3 c{controls[C::colour], controls.at(C::colour, 1), controls.at(C::colour, 2)};
     if (!(c.r * c.r + c.g * c.g + c.b * c.b > 0.0f)) c = {0.57735f, 0.57735f, 0.57735f};
     const float k = t / (params->lumg * c.g + params->lumr * c.r + params->lumb * c.b + 0.001f);
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     auto effect = [&](MP_float3 x)
     {
         const float v = k * unitLuminance(x, params);
         return MP_float3{(1.0f - t) * x.r + c.r * v, (1.0f - t) * x.g + c.g * v, (1.0f - t) * x.b + c.b * v};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -130,14 +136,16 @@ int MP_calcPixelColorTint(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float a = params->p[0][0];
+    using C = MP_Controls::ColorTint;
+    const float a = MP_controlsOf(params)[C::amount];
     MP_CurveTable table;
     if (!table) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const curve = table.get();
-    splineTable(curve, 1, params);
+    splineTable(curve, C::curve, params);
     const SWeights14 w = weights14(params);
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -161,8 +169,9 @@ int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std:
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float T = (1.0f - params->p[0][0]) * 5.0f;
-    MP_prepareGeometrySets(width, height, 2, params);
+    using C = MP_Controls::RedEyes;
+    const float T = (1.0f - MP_controlsOf(params)[C::strength]) * 5.0f;
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     // Red pulled towards the mean of green and blue; floor keeps the mean above 0.
     auto red = [&](float R, float G, float B)
     {
@@ -173,7 +182,8 @@ int MP_calcPixelRedEyes(int width, int height, const std::uint16_t* source, std:
         const float h = std::min(1.0f, (ratio - T) * 0.75f);
         return R * (1.0f - h) + h * (G + B) * 0.5f;
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 1, 2);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -191,12 +201,14 @@ int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float g = 2.0f * params->p[0][0] - 1.0f;
+    using C = MP_Controls::OriginalBlend;
+    const float g = 2.0f * MP_controlsOf(params)[C::blend] - 1.0f;
     const MP_CurveTable maskTable;
     if (!maskTable) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
-    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    const float* const M = MP_FrameMaskingTable(C::masking.row, params, maskTable);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     // The processed pixel d is the base; o is the unprocessed one.
     const MP_MT_BandJob& job = pass.job;
     if (!MP_FrameBlendNeeded(job, params))
@@ -229,7 +241,7 @@ int MP_calcPixelOriginalBlend(int width, int height, const std::uint16_t* source
                     const MP_float3 d = MP_toneUnitPixel(destination + i);
                     float opacity = 1.0f;
                     if (params->geometry_needed != 0)
-                        opacity = MP_calcGeometryMethodOpacity(x, y, width, height, 3, params);
+                        opacity = MP_calcGeometryMethodOpacity(x, y, width, height, C::geometry.row, params);
                     MP_float3 out = d;
                     if (opacity > 0.0f)
                     {

@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_ColorSpace.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Samplers.h"
@@ -23,20 +24,23 @@ int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float k[3] = {zoomFactor(params->p[2][0]), zoomFactor(params->p[0][0]), zoomFactor(params->p[1][0])};
+    using C = MP_Controls::ChromaticZoom;
+    const auto controls = MP_controlsOf(params);
+    const float k[3] = {zoomFactor(controls[C::red]), zoomFactor(controls[C::green]),
+                        zoomFactor(controls[C::blue])};
     float M = 0.0f;
-    for (int row = 0; row < 3; ++row)
-        if (params->p[row][0] > 0.5f)
+    for (const SKernelControl& channel : C::channels)
+        if (controls[channel] > 0.5f)
         {
-            const float d = (params->p[row][0] - 0.5f) * 2.0f;
+            const float d = (controls[channel] - 0.5f) * 2.0f;
             M = std::max(M, d * d);
         }
     const float z = 1.0f + 0.015f * M;
-    const float cx = params->p[4][0] * float(width), cy = params->p[4][1] * float(height);
+    const float cx = controls[C::centre] * float(width), cy = controls.at(C::centre, 1) * float(height);
     const std::uint64_t bytes = MP_toneImageSamples(width, height) * 2;
     auto* work = static_cast<std::uint16_t*>(MP_GetBuffer(bytes));
     if (work == nullptr) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 6, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     const float D = std::sqrt(float(width) * float(width) + float(height) * float(height));
     using Sampler = float (*)(float, float, int, int, const std::uint16_t*);
     constexpr Sampler kSample[3] = {&MP_sampleChannel16BilinearR, &MP_sampleChannel16BilinearG,
@@ -57,7 +61,8 @@ int MP_calcPixelChromaticZoom(int width, int height, const std::uint16_t* source
         }
         return MP_float3{out[0], out[1], out[2]};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, work, params, 5, 6);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, work, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8, [&](const std::uint16_t*, std::uint16_t* d, std::int64_t i)
         { MP_FrameWritePixel(d, resampled(i)); }, [&](MP_float3, std::int64_t i) { return resampled(i); });

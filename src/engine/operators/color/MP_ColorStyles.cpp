@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_ColorStyles.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -15,9 +16,10 @@ namespace
 // A per-channel curve: three tables indexed by the raw sample, written as trunc(t x 65535) on
 // the plain path and used as the effect on the blending one.
 void runChannelTables(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                      MP_Params* params, const float* T, int layerRow)
+                      MP_Params* params, const float* T, int layerRow, int geometryRow)
 {
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, layerRow, layerRow + 1);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, layerRow, geometryRow);
     const float* G = T + MP_CURVE_TABLE_SIZE;
     const float* B = T + 2 * MP_CURVE_TABLE_SIZE;
     MP_toneRunPixels(
@@ -31,14 +33,19 @@ void runChannelTables(int width, int height, const std::uint16_t* source, std::u
         });
 }
 
+// GammaColor and ColorBalance keep their layer and geometry on the same rows.
+using CGammaColor = MP_Controls::GammaColor;
+static_assert(MP_rowsOf(CGammaColor::all) == MP_rowsOf(MP_Controls::ColorBalance::all));
+
 int runPowers(int width, int height, const std::uint16_t* source, std::uint16_t* destination, MP_Params* params,
               const float exponents[3])
 {
     MP_WorkBuffer<float> tables(std::int64_t(3) * MP_CURVE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, CGammaColor::geometry.row, params);
     MP_MT_channelPowerLUTs(tables.get(), exponents);
-    runChannelTables(width, height, source, destination, params, tables.get(), 3);
+    runChannelTables(width, height, source, destination, params, tables.get(), CGammaColor::layer.row,
+                     CGammaColor::geometry.row);
     return MP_SUCCESS;
 }
 
@@ -60,14 +67,19 @@ int runPalette(int width, int height, const std::uint16_t* source, std::uint16_t
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    // ColorPalette and ColorSpectrum read one layout.
+    using C = MP_Controls::ColorPalette;
+    static_assert(MP_rowsOf(C::all) == MP_rowsOf(MP_Controls::ColorSpectrum::all) &&
+                  C::red.row == MP_Controls::ColorSpectrum::red.row &&
+                  C::magenta.row == MP_Controls::ColorSpectrum::magenta.row);
     float a[8];
     MP_float3 ref[8];
     for (int k = 0; k < 8; ++k)
     {
-        a[k] = 2.0f * params->p[k][0] - 1.0f;
+        a[k] = 2.0f * MP_controlsOf(params)[C::colours[k]] - 1.0f;
         ref[k] = MP_normalize(MP_paletteReferences[k][0], MP_paletteReferences[k][1], MP_paletteReferences[k][2]);
     }
-    MP_prepareGeometrySets(width, height, 9, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     auto effect = [&](MP_float3 c)
     {
         const MP_float3 u = MP_normalize(c.r + 0.001f, c.g + 0.001f, c.b + 0.001f);
@@ -83,7 +95,8 @@ int runPalette(int width, int height, const std::uint16_t* source, std::uint16_t
         const float V = darken ? std::clamp(x.v - 0.5f * W, 0.001f, 1.0f) : x.v;
         return MP_colourFromSextant(x.h / 60.0f, S, V, c);
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 8, 9);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 4,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -98,8 +111,10 @@ int MP_calcPixelNegative(int width, int height, const std::uint16_t* source, std
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_prepareGeometrySets(width, height, 1, params);
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 0, 1);
+    using C = MP_Controls::Negative;
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -116,14 +131,16 @@ int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::u
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float cr = params->p[1][2], cg = params->p[1][3], cb = params->p[1][4];
+    using C = MP_Controls::Sepia;
+    const auto controls = MP_controlsOf(params);
+    const float cr = controls[C::tone], cg = controls.at(C::tone, 1), cb = controls.at(C::tone, 2);
     const float m = (cr + cg + cb) / 3.0f;
     const float t[3] = {cr - m + 1.0f, cg - m + 1.0f, cb - m + 1.0f};
     MP_CurveTable table;
     if (!table) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const curve = table.get();
-    const float* k = params->p[0];
+    const float* k = controls.row(C::curve);
     MP_toneTablePass([&](int first, int end)
                      { MP_calcCubicSplineTable(first, end, curve, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5],
                                                k[7], k[9], k[11]); });
@@ -131,7 +148,8 @@ int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::u
                        wb = std::int64_t(params->lumb * 16384.0f);
     const std::int64_t kt[3] = {std::int64_t(t[0] * 16383.0f), std::int64_t(t[1] * 16383.0f),
                                 std::int64_t(t[2] * 16383.0f)};
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -157,7 +175,9 @@ int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source, s
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float e[3] = {sliderPower(params->p[0][0]), sliderPower(params->p[1][0]), sliderPower(params->p[2][0])};
+    const auto controls = MP_controlsOf(params);
+    const float e[3] = {sliderPower(controls[CGammaColor::red]), sliderPower(controls[CGammaColor::green]),
+                        sliderPower(controls[CGammaColor::blue])};
     return runPowers(width, height, source, destination, params, e);
 }
 
@@ -166,7 +186,10 @@ int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source,
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float g[3] = {sliderPower(params->p[0][0]), sliderPower(params->p[1][0]), sliderPower(params->p[2][0])};
+    using C = MP_Controls::ColorBalance;
+    const auto controls = MP_controlsOf(params);
+    const float g[3] = {sliderPower(controls[C::cyanRed]), sliderPower(controls[C::magentaGreen]),
+                        sliderPower(controls[C::yellowBlue])};
     const float d[3] = {std::fabs(1.0f - g[0]), std::fabs(1.0f - g[1]), std::fabs(1.0f - g[2])};
     const float e[3] = {std::clamp(g[0] - (d[1] + d[2]) / 2.0f, 0.0f, 4.0f),
                         std::clamp(g[1] - (d[2] + d[0]) / 2.0f, 0.0f, 4.0f),
@@ -181,13 +204,15 @@ int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source,
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_WorkBuffer<float> tables(std::int64_t(3) * MP_CURVE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 7, params);
+    using C = MP_Controls::SigmoidColor;
+    const auto controls = MP_controlsOf(params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const T = tables.get();
     // The curve of each channel depends on the sample alone: one table entry per sample.
     for (int c = 0; c < 3; ++c)
     {
-        const float e = 1.5f - params->p[2 * c][0];
-        const float k = 3.0f * params->p[2 * c + 1][0] + 1.0f;
+        const float e = 1.5f - controls[C::middles[c]];
+        const float k = 3.0f * controls[C::spreads[c]] + 1.0f;
         const float lo = 1.0f / (1.0f + std::exp(k)), hi = 1.0f / (1.0f + std::exp(-k));
         float* t = T + std::int64_t(c) * MP_CURVE_TABLE_SIZE;
         MP_toneTablePass(
@@ -200,7 +225,7 @@ int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source,
                 }
             });
     }
-    runChannelTables(width, height, source, destination, params, T, 6);
+    runChannelTables(width, height, source, destination, params, T, C::layer.row, C::geometry.row);
     return MP_SUCCESS;
 }
 
@@ -221,8 +246,10 @@ int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float a = params->p[0][0], b = params->p[1][0], c = params->p[2][0];
-    MP_prepareGeometrySets(width, height, 4, params);
+    using C = MP_Controls::ColorExchange;
+    const auto controls = MP_controlsOf(params);
+    const float a = controls[C::redGreen], b = controls[C::redBlue], c = controls[C::greenBlue];
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     auto exchange = [&](float R, float G, float B)
     {
         const float R1 = (1.0f - a) * R + a * G, G1 = (1.0f - a) * G + a * R;
@@ -230,7 +257,8 @@ int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source
         const float G3 = (1.0f - c) * G1 + c * B2, B3 = (1.0f - c) * B2 + c * G1;
         return MP_float3{R2, G3, B3};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 8,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)

@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_Hue.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -23,11 +24,12 @@ void runEffect(int width, int height, const std::uint16_t* source, std::uint16_t
         [&](MP_float3 c, std::int64_t) { return effect(c); });
 }
 
-// The six range sliders (rows 0..5) as scale x v + offset.
-void rangeSliders(const MP_Params* params, float scale, float offset, float out[6])
+// The six range sliders as scale x v + offset.
+void rangeSliders(const MP_Params* params, const SKernelControl (&ranges)[6], float scale, float offset,
+                  float out[6])
 {
     for (int k = 0; k < 6; ++k)
-        out[k] = scale * params->p[k][0] + offset;
+        out[k] = scale * MP_controlsOf(params)[ranges[k]] + offset;
 }
 
 // The hue range of h (0 red, 1 yellow ... 5 violet) and the distance to its centre in degrees.
@@ -51,14 +53,16 @@ int MP_calcPixelHSL(int width, int height, const std::uint16_t* source, std::uin
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float dh = (params->p[0][0] - 0.5f) * 360.0f;
-    const float ds = 2.0f * params->p[1][0] - 1.0f;
-    const float dv = 2.0f * params->p[2][0] - 1.0f;
+    using C = MP_Controls::HSL;
+    const auto controls = MP_controlsOf(params);
+    const float dh = (controls[C::hue] - 0.5f) * 360.0f;
+    const float ds = 2.0f * controls[C::saturation] - 1.0f;
+    const float dv = 2.0f * controls[C::exposure] - 1.0f;
     const MP_CurveTable maskTable;
     if (!maskTable) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 5, params);
-    const float* const M = MP_FrameMaskingTable(3, params, maskTable);
-    runEffect(width, height, source, destination, params, 4, 5,
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    const float* const M = MP_FrameMaskingTable(C::masking.row, params, maskTable);
+    runEffect(width, height, source, destination, params, C::layer.row, C::geometry.row,
               [&](MP_float3 c)
               {
                   const float lum = params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;
@@ -76,13 +80,16 @@ int MP_calcPixelAdjustHSL(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float dh = (params->p[0][0] - 0.5f) * 360.0f;
-    const float ds = 2.0f * params->p[1][0] - 1.0f;
-    const float dv = 2.0f * params->p[2][0] - 1.0f;
-    const float T = 0.4f * std::pow(params->p[3][0], 0.1f) + 0.55f;
-    const SColourHSV target = MP_colourToHSV(params->p[4][2], params->p[4][3], params->p[4][4]);
-    MP_prepareGeometrySets(width, height, 6, params);
-    runEffect(width, height, source, destination, params, 5, 6,
+    using C = MP_Controls::AdjustHSL;
+    const auto controls = MP_controlsOf(params);
+    const float dh = (controls[C::hue] - 0.5f) * 360.0f;
+    const float ds = 2.0f * controls[C::saturation] - 1.0f;
+    const float dv = 2.0f * controls[C::exposure] - 1.0f;
+    const float T = 0.4f * std::pow(controls[C::tolerance], 0.1f) + 0.55f;
+    const SColourHSV target =
+        MP_colourToHSV(controls[C::target], controls.at(C::target, 1), controls.at(C::target, 2));
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    runEffect(width, height, source, destination, params, C::layer.row, C::geometry.row,
               [&](MP_float3 c)
               {
                   const SColourHSV x = MP_colourToHSV(c.r, c.g, c.b);
@@ -102,13 +109,14 @@ int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::HueShift;
     float turn[6];
-    rangeSliders(params, 360.0f, -180.0f, turn);
+    rangeSliders(params, C::ranges, 360.0f, -180.0f, turn);
     // Tables of (i / 65535)^e for e = 0.1, 0.6, 0.8 and 0.5.
     constexpr float kExponents[4] = {0.1f, 0.6f, 0.8f, 0.5f};
     MP_WorkBuffer<float> tables(std::int64_t(4) * MP_CURVE_TABLE_SIZE);
     if (!tables) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 7, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float* const T = tables.get();
     MP_toneTablePass(
         [&](int first, int end)
@@ -122,7 +130,7 @@ int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std
     const float* sqrtTable = T + 3 * MP_CURVE_TABLE_SIZE;
     // Which table shapes the weight of each range (-1: the linear weight itself).
     constexpr int kShape[6] = {-1, -1, 2, 1, 3, 1};
-    runEffect(width, height, source, destination, params, 6, 7,
+    runEffect(width, height, source, destination, params, C::layer.row, C::geometry.row,
               [&](MP_float3 c)
               {
                   const MP_float3 sq{c.r * c.r, c.g * c.g, c.b * c.b};
@@ -147,10 +155,11 @@ int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::HueExpose;
     float e[6];
-    rangeSliders(params, 2.0f, -1.0f, e);
-    MP_prepareGeometrySets(width, height, 7, params);
-    runEffect(width, height, source, destination, params, 6, 7,
+    rangeSliders(params, C::ranges, 2.0f, -1.0f, e);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    runEffect(width, height, source, destination, params, C::layer.row, C::geometry.row,
               [&](MP_float3 c)
               {
                   const float lum = params->lumr * c.r + params->lumg * c.g + params->lumb * c.b;

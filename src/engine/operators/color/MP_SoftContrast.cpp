@@ -1,4 +1,5 @@
 #include "engine/operators/color/MP_SoftContrast.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -91,6 +92,16 @@ enum class ELumSoft
     Detail,
 };
 
+// SoftContrast and SoftDetail read one layout; LuminanceContrast keeps its two first
+// sliders on their rows and adds the brightness before the curve.
+using CSoftContrast = MP_Controls::SoftContrast;
+using CLuminanceContrast = MP_Controls::LuminanceContrast;
+static_assert(MP_rowsOf(CSoftContrast::all) == MP_rowsOf(MP_Controls::SoftDetail::all) &&
+              CSoftContrast::smoothing.row == MP_Controls::SoftDetail::smoothing.row &&
+              CSoftContrast::strength.row == MP_Controls::SoftDetail::details.row &&
+              CSoftContrast::smoothing.row == CLuminanceContrast::strength.row &&
+              CSoftContrast::strength.row == CLuminanceContrast::details.row);
+
 struct SLumSoft
 {
     ELumSoft kind;
@@ -99,14 +110,16 @@ struct SLumSoft
     float a = 0.0f;     // LuminanceContrast: its strength slider
     float gamma = 1.0f; // LuminanceContrast: the tone curve's exponent
     int passes = 2;
-    int maskRow = 2, layerRow = 3, geometryRow = 4;
+    int maskRow = CSoftContrast::masking.row, layerRow = CSoftContrast::layer.row,
+        geometryRow = CSoftContrast::geometry.row;
 };
 
 SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
 {
     SLumSoft r;
     r.kind = kind;
-    const float v0 = params->p[0][0], v1 = params->p[1][0];
+    const auto controls = MP_controlsOf(params);
+    const float v0 = controls[CSoftContrast::smoothing], v1 = controls[CSoftContrast::strength];
     switch (kind)
     {
     case ELumSoft::Contrast:
@@ -122,10 +135,11 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
         r.a = v0;
         r.s = -2.0f * r.a;
         r.k = 0.25f * (v1 + 0.001f);
-        const float e = 2.0f * (1.0f - params->p[2][0]);
+        const float e = 2.0f * (1.0f - controls[CLuminanceContrast::brightness]);
         r.gamma = e <= 1.0f ? 0.9f * e + 0.1f : e * e * e;
         r.passes = 3;
-        r.maskRow = 3, r.layerRow = 4, r.geometryRow = 5;
+        r.maskRow = CLuminanceContrast::masking.row, r.layerRow = CLuminanceContrast::layer.row;
+        r.geometryRow = CLuminanceContrast::geometry.row;
         break;
     }
     }
@@ -145,7 +159,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
     {
         // Unset chromaticity bits leave the guide unwritten: start from equal weights.
         std::fill(guideBuffer, guideBuffer + MP_toneImageSamples(width, height), std::uint16_t(10922));
-        MP_TMcalcColmap(params->p[0][0], source, guideBuffer, width, height, g1, g2);
+        MP_TMcalcColmap(MP_controlsOf(params)[CSoftContrast::smoothing], source, guideBuffer, width, height,
+                        g1, g2);
         guide = guideBuffer;
     }
     if (set.kind == ELumSoft::Luminance)
@@ -357,14 +372,16 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float k = 0.05f * params->p[0][0] + 0.05f;
-    const float s = 6.0f * params->p[1][0] - 3.0f;
+    using C = MP_Controls::SoftContour;
+    const auto controls = MP_controlsOf(params);
+    const float k = 0.05f * controls[C::size] + 0.05f;
+    const float s = 6.0f * controls[C::strength] - 3.0f;
     MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
     MP_CurveTable masking;
     if (!plane || !masking) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     std::uint16_t* image = destination;
-    const float* maskingTable = MP_FrameMaskingTable(2, params, masking);
+    const float* maskingTable = MP_FrameMaskingTable(C::masking.row, params, masking);
     std::int16_t* P = plane.get();
     auto Y = [&](int x, int y)
     {
@@ -395,7 +412,7 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
         return blurred;
     startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
-    runSimpleSoft(width, height, image, params, 3, 4, false,
+    runSimpleSoft(width, height, image, params, C::layer.row, C::geometry.row, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
                   { return greyGain(maskingTable, (c.r + 2.0f * c.g + c.b) / 4.0f, P[i], absS, m); });
     return MP_SUCCESS;
@@ -406,15 +423,17 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float k = 0.025f * params->p[0][0] + 0.005f;
-    const float s = 2.0f * params->p[1][0];
+    using C = MP_Controls::SoftRGBContrast;
+    const auto controls = MP_controlsOf(params);
+    const float k = 0.025f * controls[C::size] + 0.005f;
+    const float s = 2.0f * controls[C::strength];
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::int16_t> planes(pixels * 3);
     MP_CurveTable masking;
     if (!planes || !masking) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     std::uint16_t* image = destination;
-    const float* maskingTable = MP_FrameMaskingTable(2, params, masking);
+    const float* maskingTable = MP_FrameMaskingTable(C::masking.row, params, masking);
     std::int16_t* P = planes.get();
     MP_FrameRunRowPassesWith(height, 0,
                              [&](int y0, int y1)
@@ -433,7 +452,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
             return blurred;
     startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
-    runSimpleSoft(width, height, image, params, 3, 4, false,
+    runSimpleSoft(width, height, image, params, C::layer.row, C::geometry.row, false,
                   [&](MP_float3 c, std::int64_t i, float& m)
                   {
                       m = maskingTable[static_cast<int>(0.3333f * (c.r + c.g + c.b) * 65535.0f) & 0xFFFF];

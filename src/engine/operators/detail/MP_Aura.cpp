@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_Aura.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -16,7 +17,8 @@
 namespace
 {
 constexpr EFrameSamples kAuraSamples = EFrameSamples::Fast;
-constexpr int kAuraGeometryRow = 4;
+using CGaussAura = MP_Controls::GaussAura;
+constexpr int kAuraGeometryRow = CGaussAura::geometry.row;
 
 struct SAuraJob : MP_MT_BandJob
 {
@@ -60,11 +62,12 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
             MP_Params* params, std::uint16_t* blurred, std::uint16_t* work)
 {
     passes = std::max(passes, 1);
-    const float value = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    const auto controls = MP_controlsOf(params);
+    const float value = std::clamp(controls[CGaussAura::radius], 0.0f, 1.0f);
     const int radius = static_cast<int>(std::pow(value, 1.3f) * float(std::min(width, height)) * 0.48f);
-    const float darken = 3.0f * params->p[2][0] + 1.0f;
+    const float darken = 3.0f * controls[CGaussAura::darken] + 1.0f;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[kAuraGeometryRow], sizeof(geometry));
+    std::memcpy(geometry, controls.row(CGaussAura::geometry), sizeof(geometry));
 
     // The closing black and white point's table lives in the scratch buffer: take it now,
     // so that nothing is written when it cannot be had.
@@ -88,10 +91,10 @@ int runAura(int passes, int width, int height, const std::uint16_t* source, std:
     MP_FrameRunTablePass(MP_calcPowLUT, powArgs);
 
     SAuraJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kAuraGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CGaussAura::layer.row);
     job.blurred = blurred;
     job.curve = curve.get();
-    job.mix = params->p[1][0];
+    job.mix = controls[CGaussAura::intensity];
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

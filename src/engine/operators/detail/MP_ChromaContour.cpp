@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_ChromaContour.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -16,9 +17,16 @@ namespace
 {
 constexpr EFrameSamples kChromaContourSamples = EFrameSamples::Fast;
 constexpr float kChromaContourK1 = static_cast<float>(MP_SAMPLE_FAST_SCALE);
-constexpr int kChromaContourCurveRow = 2;
-constexpr int kChromaContourLayerRow = 3;
-constexpr int kChromaContourGeometryRow = 4;
+// BalanceChroma's two sliders and LocalContour's (ColorContrast's) differ; the curve,
+// layer and geometry rows are one layout.
+using CBalanceChroma = MP_Controls::BalanceChroma;
+using CLocalContour = MP_Controls::LocalContour;
+static_assert(CBalanceChroma::masking.row == CLocalContour::masking.row &&
+              CBalanceChroma::layer.row == CLocalContour::layer.row &&
+              CBalanceChroma::geometry.row == CLocalContour::geometry.row);
+constexpr int kChromaContourCurveRow = CLocalContour::masking.row;
+constexpr int kChromaContourLayerRow = CLocalContour::layer.row;
+constexpr int kChromaContourGeometryRow = CLocalContour::geometry.row;
 constexpr float kChromaContourRangeEpsilon = 0.01f;
 
 enum class EChromaContourKind
@@ -44,7 +52,7 @@ struct SChromaJob : MP_MT_BandJob
 void chromaLUTs(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
-    const float* row = args.params->p[kChromaContourCurveRow];
+    const float* row = MP_controlsOf(args.params).row(CLocalContour::masking);
     MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
                             row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
     if (job.kind == EChromaContourKind::Balance)
@@ -219,14 +227,16 @@ void chromaRowsBlend(const MP_MT_BandArgs& args)
 // Radius and loop step of the neighbourhood kernels, k from the strength row.
 void neighbourhoodSettings(SChromaJob& job, const MP_Params* params)
 {
-    int r = MP_FrameSliderRadius(params->p[0][0], params);
+    const auto controls = MP_controlsOf(params);
+    int r = MP_FrameSliderRadius(controls[CLocalContour::radius], params);
     int s = params->loopstep;
     MP_applyLoopstep(&s, &r, params);
     job.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = s;
     job.panorama = params->panoramamode;
-    job.strength = job.kind == EChromaContourKind::Contour ? (params->p[1][0] - 0.5f) * 3.0f
-                                                           : (params->p[1][0] - 0.25f) * 8.0f;
+    job.strength = job.kind == EChromaContourKind::Contour
+                       ? (controls[CLocalContour::strength] - 0.5f) * 3.0f
+                       : (controls[CLocalContour::strength] - 0.25f) * 8.0f;
 }
 
 int runChromaContour(EChromaContourKind kind, int width, int height, const std::uint16_t* source,
@@ -259,8 +269,9 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
     job.maskingTable = maskingTable.get();
     if (kind == EChromaContourKind::Balance)
     {
-        job.strength = params->p[0][0] * 0.1f;
-        const float n = params->p[1][0] * 19.0f + 0.1f;
+        const auto controls = MP_controlsOf(params);
+        job.strength = controls[CBalanceChroma::strength] * 0.1f;
+        const float n = controls[CBalanceChroma::iterations] * 19.0f + 0.1f;
         // An iteration count from outside the slider's range is kept to 1..20.
         job.iterations = n > 0.0f ? std::min(static_cast<int>(std::min(n, 19.0f)) + 1, 20) : 1;
         const float t = job.strength * 1.5f * float(job.iterations) / 20.0f + 0.5f;

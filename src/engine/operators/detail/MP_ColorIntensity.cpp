@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_ColorIntensity.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -29,26 +30,30 @@ enum class ESaturation
     Vibrance,
 };
 
-int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                  MP_Params* params)
+// Both saturation kernels read the same rows.
+template <class C>
+int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* source,
+                  std::uint16_t* destination, MP_Params* params)
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float v = params->p[0][0];
+    const auto controls = MP_controlsOf(params);
+    const float v = controls[C::strength];
     const float P = intensityExponent(v);
     MP_CurveTable table;
     const MP_CurveTable maskTable;
     if (!table || !maskTable) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 3, params);
-    float* const C = table.get();
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    float* const curve = table.get();
     const float scale = MP_logPowScale(P);
-    MP_toneTablePass([&](int first, int end) { MP_calcLogPowLUT(C, first, end, P, scale); });
-    const float* const M = MP_FrameMaskingTable(1, params, maskTable);
+    MP_toneTablePass([&](int first, int end) { MP_calcLogPowLUT(curve, first, end, P, scale); });
+    const float* const M = MP_FrameMaskingTable(C::masking.row, params, maskTable);
 
     // y from the offset colour x.
     auto effect = [&](MP_float3 x) -> MP_float3
     {
-        const float L[3] = {C[MP_toneUnitIndex(x.r)], C[MP_toneUnitIndex(x.g)], C[MP_toneUnitIndex(x.b)]};
+        const float L[3] = {curve[MP_toneUnitIndex(x.r)], curve[MP_toneUnitIndex(x.g)],
+                            curve[MP_toneUnitIndex(x.b)]};
         const float S = L[0] + L[1] + L[2];
         const float f = S > 0.0f ? (x.r + x.g + x.b) / S : 1.0f;
         const float lum = params->lumg * x.g + params->lumr * x.r + params->lumb * x.b;
@@ -69,7 +74,8 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
         }
         return {y[0], y[1], y[2]};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 2, 3);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixelsOver(
         pass, params, 8, offsetColour,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -82,13 +88,15 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
 int MP_calcPixelColorIntensity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                                int, MP_Params* params)
 {
-    return runSaturation(ESaturation::Intensity, width, height, source, destination, params);
+    return runSaturation<MP_Controls::ColorIntensity>(ESaturation::Intensity, width, height, source,
+                                                      destination, params);
 }
 
 int MP_calcPixelColorVibrance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)
 {
-    return runSaturation(ESaturation::Vibrance, width, height, source, destination, params);
+    return runSaturation<MP_Controls::ColorVibrance>(ESaturation::Vibrance, width, height, source,
+                                                     destination, params);
 }
 
 int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -97,20 +105,22 @@ int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, 
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // The hue between two anchors; a hue below 0 counts from magenta backwards.
-    const float g = static_cast<float>(params->p[0][0] * 6.0f);
+    using C = MP_Controls::ColorFilter;
+    const auto controls = MP_controlsOf(params);
+    const float g = static_cast<float>(controls[C::hue] * 6.0f);
     const float base = std::floor(g);
     const float h = g - base;
     const int i0 = ((static_cast<int>(std::fmod(base, 6.0f)) % 6) + 6) % 6;
     const int i1 = (i0 + 1) % 6;
-    const float o = params->p[1][0] * 4.0f;
+    const float o = controls[C::intensity] * 4.0f;
     const float t = (1.0f - o) * 0.5f;
     float f[3];
     for (int c = 0; c < 3; ++c)
         f[c] = t + o * (h * MP_colorFilterAnchors[c][i1] + (1.0f - h) * MP_colorFilterAnchors[c][i0]);
     const float sum = f[0] + f[1] + f[2];
     const float q = sum > 0.0f ? 1.0f / sum : 1.0f;
-    const float k = 1.0f - params->p[2][0];
-    MP_prepareGeometrySets(width, height, 4, params);
+    const float k = 1.0f - controls[C::desaturation];
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
 
     // The filtered grey mixed with the colour rescaled to it; full is the white of the unit.
     auto filter = [&](float r, float gr, float b, float full, float meanFloor)
@@ -120,7 +130,8 @@ int MP_calcPixelColorFilter(int width, int height, const std::uint16_t* source, 
         auto channel = [&](float c) { return std::clamp(lf * (1.0f - k) + c * (lf / mean) * k, 0.0f, full); };
         return MP_float3{channel(r), channel(gr), channel(b)};
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 3, 4);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 4,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
@@ -137,11 +148,13 @@ int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::Greyscale;
+    const auto controls = MP_controlsOf(params);
     float w[7];
     for (int k = 0; k < 6; ++k)
-        w[k] = 2.0f * params->p[k][0];
+        w[k] = 2.0f * controls[C::hues[k]];
     w[6] = w[0];
-    MP_prepareGeometrySets(width, height, 7, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     // The grey of a pixel in sample units.
     auto grey = [&](const std::uint16_t* px)
     {
@@ -153,7 +166,8 @@ int MP_calcPixelGreyscale(int width, int height, const std::uint16_t* source, st
                         (1.0f / 60.0f);
         return (W * hs.s + (1.0f - hs.s)) * mean;
     };
-    const STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 6, 7);
+    const STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     MP_toneRunPixels(
         pass, params, 4,
         [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t) { d[0] = d[1] = d[2] = MP_toneStore(grey(px)); },

@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_GradientSharpen.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
@@ -15,9 +16,11 @@
 namespace
 {
 constexpr EFrameSamples kGradientSharpenSamples = EFrameSamples::Fast;
-constexpr int kGradientSharpenMaskingRow = 4;
-constexpr int kGradientSharpenLayerRow = 5;
-constexpr int kGradientSharpenGeometryRow = 6;
+// GradientHDSharpen and GradientSoften read one layout.
+using CGradientHD = MP_Controls::GradientHDSharpen;
+constexpr int kGradientSharpenMaskingRow = CGradientHD::masking.row;
+constexpr int kGradientSharpenLayerRow = CGradientHD::layer.row;
+constexpr int kGradientSharpenGeometryRow = CGradientHD::geometry.row;
 
 struct SGradientJob : MP_MT_BandJob
 {
@@ -75,7 +78,10 @@ void gradientMixRowsBlend(const MP_MT_BandArgs& args)
 void gradientMask(bool soften, int width, int height, const std::uint16_t* source, std::uint16_t* mask,
                   float* lumPlane, float* curve, MP_Params* params)
 {
-    const float contours = (soften ? unitValue(params->p[1][0]) : 1.0f - unitValue(params->p[1][0])) * 0.75f;
+    const auto controls = MP_controlsOf(params);
+    const float contours = (soften ? unitValue(controls[CGradientHD::contours])
+                                   : 1.0f - unitValue(controls[CGradientHD::contours])) *
+                           0.75f;
     MP_BandCallbackJob band;
     band.width = width;
     band.height = height;
@@ -84,7 +90,8 @@ void gradientMask(bool soften, int width, int height, const std::uint16_t* sourc
     band.plane16 = mask;
     band.curve = curve;
     band.exponent = contours * contours * 4.0f + 0.001f;
-    const float r = params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const float r =
+        controls[CGradientHD::radius] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
     band.radius = r >= float(MP_OFFSET_TABLE_CENTRE) ? MP_OFFSET_TABLE_CENTRE : std::max(1, r > 0.0f ? int(r) : 0);
     MP_MT_BandArgs args;
     args.params = params;
@@ -123,15 +130,17 @@ int runGradient(bool soften, int width, int height, const std::uint16_t* source,
 
     // The local contrast at a tenth of its radius slider, full or neutral strength, with the
     // operator's "Maskierung" curve, no layer effect and no geometry.
-    params->p[0][0] = 0.1f;
+    using CContrast = MP_Controls::LocalContrast;
+    const auto contrastControls = MP_controlsOf(params);
+    contrastControls[CContrast::radius] = 0.1f;
     const float reach = params->previewscalingfactor * 500.0f * 0.1f * params->unit_kernel_multiplier;
     MP_calcKernelGeometry(reach > 1.0f ? static_cast<int>(std::min(reach, float(MP_MAX_KERNEL_HEIGHT))) : 1, params);
-    params->p[1][0] = soften ? 0.0f : 1.0f;
-    params->p[3][0] = 0.0f;
-    params->p[3][1] = 100.0f;
-    std::copy(std::begin(saved->p[kGradientSharpenMaskingRow]),
-              std::end(saved->p[kGradientSharpenMaskingRow]), params->p[2]);
-    std::fill(std::begin(params->p[4]), std::end(params->p[4]), 0.0f);
+    contrastControls[CContrast::strength] = soften ? 0.0f : 1.0f;
+    contrastControls[CContrast::layer] = 0.0f;
+    contrastControls.at(CContrast::layer, 1) = 100.0f;
+    const float* const savedMasking = MP_controlsOf(saved.get()).row(CGradientHD::masking);
+    std::copy(savedMasking, savedMasking + MP_MAX_PARAMETERSETS, contrastControls.row(CContrast::masking));
+    std::fill_n(contrastControls.row(CContrast::geometry), MP_MAX_PARAMETERSETS, 0.0f);
     const int contrastResult = MP_calcPixelLocalContrast(width, height, source, contrast.get(), 6, 6, params);
     *params = *saved;
     // Without the local contrast there is nothing to mix in.
@@ -143,7 +152,7 @@ int runGradient(bool soften, int width, int height, const std::uint16_t* source,
     job.mask = mask.get();
     job.contrast = contrast.get();
     // A strength beyond the slider's range is taken at its end.
-    job.k14 = static_cast<int>(unitValue(params->p[2][0]) * 16384.0f);
+    job.k14 = static_cast<int>(unitValue(MP_controlsOf(params)[CGradientHD::strength]) * 16384.0f);
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

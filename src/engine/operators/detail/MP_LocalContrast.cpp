@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
@@ -9,6 +10,7 @@
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
+#include "engine/denoise/MP_DeNoiseEdgeKernels.h"
 #include "engine/denoise/MP_DeNoiseVariance.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
@@ -34,9 +36,18 @@ struct SRows
     int curve, layer, geometry;
 };
 
+// The masked kernel keeps radius and strength on the rows of the plain one.
+using CLocalContrast = MP_Controls::LocalContrast;
+using CMaskLocalContrast = MP_Controls::MaskLocalContrast;
+static_assert(CLocalContrast::radius.row == CMaskLocalContrast::radius.row &&
+              CLocalContrast::strength.row == CMaskLocalContrast::strength.row);
+
 SRows rowsOfLocalContrast(EVariant v)
 {
-    return v == EVariant::Mask ? SRows{7, 8, 9} : SRows{2, 3, 4};
+    return v == EVariant::Mask
+               ? SRows{CMaskLocalContrast::masking.row, CMaskLocalContrast::layer.row,
+                       CMaskLocalContrast::geometry.row}
+               : SRows{CLocalContrast::masking.row, CLocalContrast::layer.row, CLocalContrast::geometry.row};
 }
 
 struct SLocalContrastJob : MP_MT_BandJob
@@ -164,12 +175,13 @@ struct SDerived
 SDerived derive(const MP_Params* params)
 {
     SDerived d;
-    int r = MP_FrameSliderRadius(params->p[0][0], params);
+    const auto controls = MP_controlsOf(params);
+    int r = MP_FrameSliderRadius(controls[CLocalContrast::radius], params);
     int s = params->loopstep;
     MP_applyLoopstep(&s, &r, params);
     d.radius = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
     d.step = s;
-    float t = params->p[1][0] - 0.25f;
+    float t = controls[CLocalContrast::strength] - 0.25f;
     if (t > 0.0f)
     {
         t = std::pow(t / 0.75f, 0.75f) * 0.75f;
@@ -185,16 +197,18 @@ SDerived derive(const MP_Params* params)
 int preFilter(int width, int height, const std::uint16_t* source, std::uint16_t* minMax, const MP_Params* params,
               bool report)
 {
+    using CMinMax = MP_Controls::DeNoiseMinMax;
     auto local = std::make_unique<MP_Params>(*params);
-    local->p[0][0] = 0.5f;
+    const auto pre = MP_controlsOf(local.get());
+    pre[CMinMax::strength] = 0.5f;
     for (int k = 0; k < 6; ++k)
     {
-        local->p[1][2 * k] = 0.2f * float(k);
-        local->p[1][2 * k + 1] = 1.0f;
+        pre.at(CMinMax::masking, 2 * k) = 0.2f * float(k);
+        pre.at(CMinMax::masking, 2 * k + 1) = 1.0f;
     }
-    local->p[2][0] = 0.0f;
-    local->p[2][1] = 100.0f;
-    std::fill(std::begin(local->p[3]), std::end(local->p[3]), 0.0f);
+    pre[CMinMax::layer] = 0.0f;
+    pre.at(CMinMax::layer, 1) = 100.0f;
+    std::fill_n(pre.row(CMinMax::geometry), MP_MAX_PARAMETERSETS, 0.0f);
     const float span = MP_progress_span;
     if (report) MP_progress_span = span / 10.0f;
     const int result = MP_calcPixelDeNoiseMinMax(width, height, source, minMax, 6, 6, local.get());
@@ -221,7 +235,9 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     if (lum == nullptr) return MP_OUTOFMEMORY;
     const bool report = variant != EVariant::Iter;
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(params->p[0][0], planes.minMax, planes.guide, width, height);
+    if (guided)
+        MP_TMcalcGuide(MP_controlsOf(params)[CLocalContrast::radius], planes.minMax, planes.guide, width,
+                       height);
     MP_MT_CalcGrey16Luminance(planes.minMax, guided ? planes.guide : nullptr, lum, width, height, params);
     if (report) MP_reportDriverProgress(0.2f);
 
@@ -232,11 +248,13 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     int invert = 0;
     if (variant == EVariant::Mask)
     {
-        const float l = params->p[4][0] - 0.5f;
+        const auto controls = MP_controlsOf(params);
+        const float l = controls[CMaskLocalContrast::addLuminance] - 0.5f;
         const float term = (l > 0.0f ? 1.0f : (l < 0.0f ? -1.0f : 0.0f)) * (std::fabs(l) * 2.0f) * (std::fabs(l) * 2.0f);
-        MP_MT_CalcGrey16DetailMask(params->p[2][0], term, 1.0f, 1, bands, width, height, lum, planes.mask, params);
-        smoothing = params->p[3][0] * 50.0f * params->previewscalingfactor;
-        invert = static_cast<int>(std::clamp(params->p[5][0] + 0.4f, 0.0f, 1.0f));
+        MP_MT_CalcGrey16DetailMask(controls[CMaskLocalContrast::details], term, 1.0f, 1, bands, width, height,
+                                   lum, planes.mask, params);
+        smoothing = controls[CMaskLocalContrast::maskSmoothing] * 50.0f * params->previewscalingfactor;
+        invert = static_cast<int>(std::clamp(controls[CMaskLocalContrast::invertMask] + 0.4f, 0.0f, 1.0f));
     }
     else
         MP_MT_CalcGrey16DetailMask(0.8f, 0.0f, d.strength, 1, bands, width, height, lum, planes.mask, params);
@@ -277,7 +295,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
         MP_progress_base += MP_progress_span * 0.5f;
         MP_progress_span *= 0.5f;
     }
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.geometry - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
     job.lumPlane = lum;
     job.maskPlane = planes.mask;
     job.guide = guided ? planes.guide : nullptr;
@@ -294,7 +312,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
 
     if (variant == EVariant::Mask)
     {
-        const float amount = params->p[6][0] * 16384.0f;
+        const float amount = MP_controlsOf(params)[CMaskLocalContrast::showMask] * 16384.0f;
         const int display = amount > 0.0f ? static_cast<int>(std::min(amount, 16384.0f)) : 0;
         if (display > 2)
         {

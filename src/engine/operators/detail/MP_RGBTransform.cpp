@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_RGBTransform.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
@@ -12,20 +13,22 @@ int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::RGBTransform;
+    const auto controls = MP_controlsOf(params);
     float black[3], gamma[3], k[3];
     for (int c = 0; c < 3; ++c)
     {
-        const float* r = params->p[3 * c];
-        float b = r[0] * 0.999f;
-        const float white = params->p[3 * c + 2][0] * 0.999f + 0.001f;
+        float b = controls[C::black[c]] * 0.999f;
+        const float white = controls[C::white[c]] * 0.999f + 0.001f;
         if (white < b) b = white - 0.001f;
-        const float t = static_cast<float>((1.0f - params->p[3 * c + 1][0]) * 2.0f) - 1.0f;
+        const float t = static_cast<float>((1.0f - controls[C::gamma[c]]) * 2.0f) - 1.0f;
         gamma[c] = static_cast<float>(1.0 + 0.99 * MP_sign(t) * std::pow(double(std::fabs(t)), 1.5));
         black[c] = b * 0.975f;
         k[c] = 1.0f / (white - black[c]);
     }
-    MP_prepareGeometrySets(width, height, 10, params);
-    STonePass pass = MP_toneBeginPass(width, height, source, destination, params, 9, 10);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    STonePass pass =
+        MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
     // The transformed image goes into a work image only when it is blended.
     const bool blend = MP_FrameBlendNeeded(pass.job, params);
     MP_WorkBuffer<std::uint16_t> work(blend ? std::int64_t(MP_toneImageSamples(width, height)) : 0);

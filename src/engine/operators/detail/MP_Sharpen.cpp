@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_Sharpen.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
@@ -12,8 +13,10 @@
 namespace
 {
 constexpr EFrameSamples kSharpenSamples = EFrameSamples::Fast;
-constexpr int kSharpenGeometryRow = 3;
-constexpr int kSubSharpenGeometryRow = 2;
+using CSharpen = MP_Controls::Sharpen;
+using CSubSharpen = MP_Controls::SubSharpen;
+constexpr int kSharpenGeometryRow = CSharpen::geometry.row;
+constexpr int kSubSharpenGeometryRow = CSubSharpen::geometry.row;
 
 struct SSharpenJob : MP_MT_BandJob
 {
@@ -211,10 +214,10 @@ int MP_calcPixelSharpen(int width, int height, const std::uint16_t* source, std:
     MP_MT_CalcGrey16Luminance(source, nullptr, plane, width, height, params);
 
     SSharpenJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kSharpenGeometryRow - 1);
-    job.masking = MP_FrameMaskingTable(1, params, masking);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CSharpen::layer.row);
+    job.masking = MP_FrameMaskingTable(CSharpen::masking.row, params, masking);
     job.lumPlane = plane;
-    job.strength = params->p[0][0];
+    job.strength = MP_controlsOf(params)[CSharpen::strength];
     job.panorama = params->panoramamode;
     MP_MT_BandArgs args;
     args.params = params;
@@ -236,8 +239,9 @@ int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, s
     SSharpenJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, -1);
     job.lumPlane = plane;
-    job.strength = params->p[0][0];
-    const float pull = params->p[1][0] * 16384.0f;
+    const auto controls = MP_controlsOf(params);
+    job.strength = controls[CSubSharpen::strength];
+    const float pull = controls[CSubSharpen::pull] * 16384.0f;
     job.pull14 = pull > 0.0f ? (pull < 16384.0f ? static_cast<int>(pull) : 16384) : 0;
     job.panorama = params->panoramamode;
     MP_MT_BandArgs args;

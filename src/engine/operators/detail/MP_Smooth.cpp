@@ -1,4 +1,5 @@
 #include "engine/operators/detail/MP_Smooth.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
@@ -31,6 +32,18 @@ enum class EBilateral
     Veiling,
 };
 
+// The three bilateral kernels share radius row and reading; ImageSmooth's and
+// VeilingGlare's rows are one layout, ChannelSmooth's amounts take the curve's place.
+using CImageSmooth = MP_Controls::ImageSmooth;
+using CChannelSmooth = MP_Controls::ChannelSmooth;
+using CVeilingGlare = MP_Controls::VeilingGlare;
+static_assert(CImageSmooth::radius.row == CChannelSmooth::radius.row &&
+              CImageSmooth::radius.row == CVeilingGlare::radius.row &&
+              CImageSmooth::sharpness.row == CVeilingGlare::strength.row &&
+              CImageSmooth::masking.row == CVeilingGlare::masking.row &&
+              CImageSmooth::layer.row == CVeilingGlare::layer.row &&
+              CImageSmooth::geometry.row == CVeilingGlare::geometry.row);
+
 struct SSmoothJob : MP_MT_BandJob
 {
     EBilateral kind = EBilateral::Image;
@@ -52,7 +65,7 @@ void smoothLUTs(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     if (job.kind != EBilateral::Channel)
     {
-        const float* row = args.params->p[2];
+        const float* row = MP_controlsOf(args.params).row(CImageSmooth::masking);
         MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
                                 row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
     }
@@ -303,25 +316,28 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
         MP_Free(lum);
         return MP_OUTOFMEMORY;
     }
-    const int geometryRow = kind == EBilateral::Channel ? 5 : 4;
-    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    const auto controls = MP_controlsOf(params);
+    const int geometryRow =
+        kind == EBilateral::Channel ? CChannelSmooth::geometry.row : CImageSmooth::geometry.row;
+    const int layerRow = kind == EBilateral::Channel ? CChannelSmooth::layer.row : CImageSmooth::layer.row;
+    int radius = MP_FrameSliderRadius(controls[CImageSmooth::radius], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
 
     MP_prepareGeometrySets(width, height, geometryRow, params);
     SSmoothJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, layerRow);
     job.kind = kind;
     job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
     job.step = step;
     job.geometryRow = geometryRow;
     job.panorama = params->panoramamode;
-    job.exponent = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
-    job.strength = params->p[1][0];
+    job.exponent = (controls[CImageSmooth::sharpness] * 0.999f + 0.001f) * 2.0f;
+    job.strength = controls[CVeilingGlare::strength];
     job.curve = curve.get();
     job.maskingTable = maskingTable.get();
     for (int c = 0; c < 3; ++c)
-        job.amount[c] = params->p[1 + c][0];
+        job.amount[c] = controls[CChannelSmooth::channels[c]];
     job.lumPlane = lum;
     job.result = result;
     const std::shared_ptr<const MP_RadialWeights> radial =
@@ -362,7 +378,7 @@ void gaussSmoothRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SSmoothJob*>(args.job);
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kSmoothSamples>(job, args.params, 2, x, y,
+            MP_FrameBlendPixel<kSmoothSamples>(job, args.params, MP_Controls::GaussSmooth::geometry.row, x, y,
                                                [&](MP_float3) {
                                                    return MP_FrameReadPixel<EFrameSamples::Exact>(
                                                        job.blurred + (std::int64_t(y) * job.width + x) * 3);
@@ -398,12 +414,13 @@ int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, 
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float value = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    using C = MP_Controls::GaussSmooth;
+    const float value = std::clamp(MP_controlsOf(params)[C::radius], 0.0f, 1.0f);
     const int radius = static_cast<int>(std::pow(value, 1.3f) * float(std::min(width, height)) * 0.48f);
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     auto* blurred = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
     if (blurred == nullptr) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 2, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     // The blur takes a work image of its own: without it nothing is written.
     if (MP_MT_BlurRGB16BufferKernelSize(radius, 4, width, height, source, blurred, 6, 6) != MP_SUCCESS)
     {
@@ -411,7 +428,7 @@ int MP_calcPixelGaussSmooth(int width, int height, const std::uint16_t* source, 
         return MP_OUTOFMEMORY;
     }
     SSmoothJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, 2 - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, C::layer.row);
     job.blurred = blurred;
     MP_MT_BandArgs args;
     args.params = params;
