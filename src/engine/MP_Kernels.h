@@ -14,6 +14,7 @@
 #include "engine/operators/effect/MP_EffectKernels.h"
 #include "engine/operators/fusion/MP_FusionKernels.h"
 #include "engine/operators/geometry/MP_GeometryKernels.h"
+#include "engine/operators/mask/MP_MaskKernels.h"
 #include "engine/operators/structure/MP_StructureKernels.h"
 #include "engine/operators/tone/MP_ToneKernels.h"
 #include "engine/operators/tools3d/MP_Tools3dKernels.h"
@@ -22,4 +23,5 @@ inline constexpr std::span<const SKernelDescriptor> MP_KERNEL_FAMILIES[] = {
     MP_toneKernels,        MP_detailKernels,     MP_effectKernels,         MP_deNoiseClassicKernels,
     MP_deNoiseEdgeKernels, MP_deNoiseNLMKernels, MP_deNoiseSharpenKernels, MP_fusionKernels,
     MP_geometryKernels,    MP_artKernels,        MP_structureKernels,      MP_tools3dKernels,
+    MP_maskKernels,
 };

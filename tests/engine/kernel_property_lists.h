@@ -292,12 +292,12 @@ inline const SGroup kSplineRows[] = {
     {"0", "GradationLagrange LogGradationLagrange ColorGradation LogColorGradation Sepia "},
     {"1", "Sharpen OriginalBlend ColorTint ColorIntensity "
           "ColorVibrance ColorTemperature Daytime "},
-    {"2", "DirSharpen BleachBypass LocalContrast "
+    {"2", "BleachBypass LocalContrast "
           "LocalContour ColorContrast BalanceChroma "
           "VeilingGlare SoftContrast SoftDetail SoftContour "
-          "SoftRGBContrast SoftBorderlight ImageSmooth DirBlur HorBlur VerBlur "
+          "SoftRGBContrast SoftBorderlight ImageSmooth "
           "PencilPaint ColorPencilPaint "},
-    {"3", "Enhance BasicTools LuminanceContrast HSL "
+    {"3", "BasicTools LuminanceContrast HSL "
           "Warp Psycho "},
     {"4", "GradientHDSharpen GradientSoften "},
     {"5", "LightWindow StructureLight StructureDouble "},
@@ -307,7 +307,7 @@ inline const SGroup kSplineRows[] = {
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove automaticbwpoint Negative "},
+    {"1", "automaticbwpoint Negative "},
     {"2", "HistogramEqualize GradationLagrange LogGradationLagrange WeighedBW HalfWeighedBW "
           "ReduceFog Whitebalance C64 Yeartime RedEyes GaussSmooth Oilpaint ColorSolarize Posterize "
           "UnderWater 3dshowz SubSharpen "},
@@ -315,36 +315,32 @@ inline const SGroup kGeometryRows[] = {
           "ExposureValue BalanceShadowLight manualbwpoint DynamicLuminance "
           "DoubleDynamicLuminance StructureFilmframe Flags Motiv HWMotiv OriginalBlend "
           "ChromaticAberration ColorIntensity ColorVibrance ColorMix ColorTemperature "
-          "ColorTint ColorLightShadow AddReflector Sepia AutoRGBTransform Daytime RadialBlur "
-          "ArtworkEnhance SinCity InvSinCity Painting 3dsmooth 3dstereo "},
+          "ColorTint ColorLightShadow Sepia AutoRGBTransform Daytime "
+          "SinCity InvSinCity Painting 3dsmooth 3dstereo "},
     {"4", "Aging "
-          "DirSharpen "
           "HighlightProtect HighlightRecover "
-          "LightTuner ColorGradation LogColorGradation ColorFilter AddGrain BleachBypass VeilingGlare "
+          "ColorGradation LogColorGradation ColorFilter BleachBypass VeilingGlare "
           "LocalContrast LocalContour BlackWhite SoftContrast SoftDetail SoftContour SoftRGBContrast "
           "percentbwpoint WeighedRGB GammaColor ColorBalance ColorExchange "
-          "Halftone TiltGamma Polfilter Pastell ColorContrast BalanceChroma "
+          "Halftone Polfilter Pastell ColorContrast BalanceChroma "
           "StyleOrton StyleInfrared ImageSmooth GaussAura "
-          "Focus DirBlur HorBlur VerBlur WaxPaint Plastics "
+          "WaxPaint Plastics "
           "PencilPaint ColorPencilPaint Border Bubble Snow FotoMosaik ThemeMosaik 3dfocallength "
           "3ddepthfog "},
-    {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskGrass Enhance ColorEnhance "
-          "BasicTools LightShadow FractalGrain "
+    {"5", "BasicTools LightShadow "
           "StructureProjection StructureVignette StructureCloth StructureLinen StructureCrack "
-          "StructurePaper StructureWave StructurePuzzle CenterLight LuminanceContrast FlattenLuminance "
-          "HSL TiltColor StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
-          "ChannelSmooth Warp Oelbild TiltShift Reflection Cubify Rain Hatching "
+          "StructurePaper StructureWave StructurePuzzle LuminanceContrast FlattenLuminance "
+          "HSL StyleButtercream StyleHolga StyleLomo StyleDurede StyleLithPrint StyleLowKey "
+          "ChannelSmooth Warp Oelbild Reflection Cubify Rain Hatching "
           "Psycho "},
-    {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskHighlights MaskMidtones "
-          "MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskGradation MaskSky GradientHDSharpen "
-          "GradientSoften ChromaticZoom Kaleidoskop Vignette "
+    {"6", "GradientHDSharpen "
+          "GradientSoften ChromaticZoom Kaleidoskop "
           "StructureMetal AdjustHSL StyleIndianSummer StyleHighKey BokehBlur BokehLight LightPaint "
           "ComicPaint Stars Mandelbrot AirBubbles SoapBubbles Popart 3dlight 3dsnowcover "},
-    {"7", "MaskColor MaskMinMax "
-          "BalanceRGBShadowLight Greyscale AnalogGrain LightWindow StructureDust "
+    {"7", "BalanceRGBShadowLight Greyscale LightWindow StructureDust "
           "StructureLight StructureDouble StructureStone SigmoidColor HueShift HueExpose ManualRGBpoint "
           "StyleCross "
-          "SoftRelief ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
+          "ChalkPaint TiltFog Moon Regenbogen PolarLight 3dstructure "},
     {"8", "StructureSpot SoftBorderlight ToneCalibrate "
           "Paintbrush AquaPaintbrush LensFlare LensGlow "},
     {"9", "Polygonize AdjustLuminance MaskLocalContrast LightBorder "

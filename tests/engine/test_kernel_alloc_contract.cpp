@@ -219,6 +219,7 @@ const SContractFamily kContractFamilies[] = {
     {"Art", MP_artKernels},
     {"Structure", MP_structureKernels},
     {"Tools3d", MP_tools3dKernels},
+    {"Mask", MP_maskKernels},
 };
 
 } // namespace
@@ -240,4 +241,5 @@ NIVOREL_CONTRACT_FAMILY(8, Geometry)
 NIVOREL_CONTRACT_FAMILY(9, Art)
 NIVOREL_CONTRACT_FAMILY(10, Structure)
 NIVOREL_CONTRACT_FAMILY(11, Tools3d)
+NIVOREL_CONTRACT_FAMILY(12, Mask)
 #undef NIVOREL_CONTRACT_FAMILY
