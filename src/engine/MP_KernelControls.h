@@ -73,6 +73,11 @@ constexpr SKernelControl MP_position(const char* name, int row, const char* labe
 {
     return {name, row, 0, EControlRole::Position, label, x, y, 0.0f, false};
 }
+// A line x1, y1, x2, y2 in columns 0..3.
+constexpr SKernelControl MP_line(const char* name, int row, const char* label)
+{
+    return {name, row, 0, EControlRole::Line, label, 0.0f, 0.0f, 0.0f, false};
+}
 constexpr SKernelControl MP_colour(const char* name, int row, const char* label, float r, float g, float b)
 {
     return {name, row, 2, EControlRole::Colour, label, r, g, b, false};

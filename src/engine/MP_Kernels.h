@@ -15,6 +15,7 @@
 #include "engine/operators/effect/MP_EffectKernels.h"
 #include "engine/operators/fusion/MP_FusionKernels.h"
 #include "engine/operators/geometry/MP_GeometryKernels.h"
+#include "engine/operators/mask/MP_MaskKernels.h"
 #include "engine/operators/nature/MP_NatureKernels.h"
 #include "engine/operators/paint/MP_PaintKernels.h"
 #include "engine/operators/structure/MP_StructureKernels.h"
@@ -27,4 +28,5 @@ inline constexpr std::span<const SKernelDescriptor> MP_KERNEL_FAMILIES[] = {
     MP_deNoiseClassicKernels, MP_deNoiseEdgeKernels, MP_deNoiseNLMKernels, MP_deNoiseSharpenKernels,
     MP_fusionKernels,         MP_geometryKernels,    MP_artKernels,        MP_natureKernels,
     MP_structureKernels,      MP_tools3dKernels,     MP_paintKernels,      MP_stylesKernels,
+    MP_maskKernels,
 };

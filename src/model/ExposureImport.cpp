@@ -306,49 +306,53 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     }
 
     // The combined pre-pass: flags f say which of its parts are wanted.
+    using CPre = MP_Controls::CombinedPrePass;
+    const auto pre = MP_controlsOf(b);
     int f = 0;
-    b.p[1][0] = 0.0f;
+    pre[CPre::shadows] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas)
     {
         ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"),
                       0);
         f = 1;
-        b.p[1][0] = 1.0f;
+        pre[CPre::shadows] = 1.0f;
     }
-    b.p[2][0] = b.p[2][1] = b.p[2][2] = 1.0f;
+    pre[CPre::white] = pre.at(CPre::white, 1) = pre.at(CPre::white, 2) = 1.0f;
     if (settings.bWhiteBalance)
     {
         ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
         f += 2;
         MP_TimerStartGlobal();
         MP_GetWhiteValue(MirrorColorTemperature(settings.fColorTemperature), float(m_iWidth),
-                         float(m_iHeight), m_pFullBuffer, &b.p[2][0], &b.p[2][1], &b.p[2][2]);
-        std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_TimerElapsedGlobalMs(), b.p[2][0],
-                    b.p[2][1], b.p[2][2]);
+                         float(m_iHeight), m_pFullBuffer, &pre[CPre::white], &pre.at(CPre::white, 1),
+                         &pre.at(CPre::white, 2));
+        std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_TimerElapsedGlobalMs(),
+                    pre[CPre::white], pre.at(CPre::white, 1), pre.at(CPre::white, 2));
     }
-    b.p[0][0] = -1.0f;
+    pre[CPre::smoothing] = -1.0f;
     if (settings.bDenoise && settings.iDenoiseQuality == 0)
     {
         ReportForFile(2, m_strFileName, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
         f += 4;
-        b.p[0][0] = std::pow(sharpness, 0.5f);
+        pre[CPre::smoothing] = std::pow(sharpness, 0.5f);
         if (settings.bDenoiseDarkStronger)
         {
             MP_TimerStartGlobal();
             const float l = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
-            const float s = b.p[0][0];
-            b.p[0][0] = s + (1.0f - s) * (1.0f - l);
+            const float s = pre[CPre::smoothing];
+            pre[CPre::smoothing] = s + (1.0f - s) * (1.0f - l);
             std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n",
-                        MP_TimerElapsedGlobalMs(), l, b.p[0][0]);
+                        MP_TimerElapsedGlobalMs(), l, pre[CPre::smoothing]);
         }
     }
-    std::memcpy(b.p[3], ColorSpaceMatrix(0), 9 * sizeof(float));
-    std::memcpy(b.p[4], ColorSpaceMatrix(kXyzToSrgbRow), 9 * sizeof(float));
+    // The colour space conversion alone reads its matrix from the same row.
+    std::memcpy(pre.row(CPre::toXyz), ColorSpaceMatrix(0), 9 * sizeof(float));
+    std::memcpy(pre.row(CPre::toRgb), ColorSpaceMatrix(kXyzToSrgbRow), 9 * sizeof(float));
     if (settings.bColorSpace)
     {
         const int index = std::clamp(settings.iColorSpace, 0, kColorSpaceCount - 1);
         if (index != 0) f += 8;
-        std::memcpy(b.p[3], ColorSpaceMatrix(index), 9 * sizeof(float));
+        std::memcpy(pre.row(CPre::toXyz), ColorSpaceMatrix(index), 9 * sizeof(float));
     }
     int prePass = MP_SUCCESS;
     if (f == 8)

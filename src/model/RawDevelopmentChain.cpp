@@ -121,19 +121,21 @@ float localContrastStrength(float c)
 void fillGeometryRows(MP_Params& b, const SRawModuleValues& values)
 {
     auto w = [&](int value) { return values.Value(value); };
-    b.p[0][0] = w(V::eDISTORTION_LENS);
-    b.p[1][0] = w(V::eDISTORTION_VERTICAL);
-    b.p[2][0] = w(V::eDISTORTION_HORIZONTAL);
-    b.p[3][0] = w(V::eDISTORTION_ROTATE);
-    b.p[4][0] = w(V::eDISTORTION_ZOOM) - 0.5f;
-    b.p[5][0] = w(V::eDISTORTION_ASPECT);
-    b.p[6][0] = w(V::eDISTORTION_SCROLLH), b.p[6][1] = w(V::eDISTORTION_SCROLLV);
-    b.p[7][0] = 0.5f, b.p[7][1] = 0.5f;
-    b.p[8][0] = values.Flag(V::eDISTORTION_AUTOFIT) ? 1.0f : 0.0f;
-    b.p[9][0] = 1 - w(V::eDISTORTION_TRAPEZH);
-    b.p[9][1] = 1 - w(V::eDISTORTION_TRAPEZV);
-    b.p[9][2] = 1 - w(V::eDISTORTION_STRETCHV);
-    b.p[9][3] = 1 - w(V::eDISTORTION_STRETCHH);
+    using C = MP_Controls::RAWGeometry;
+    const auto controls = MP_controlsOf(b);
+    controls[C::lens] = w(V::eDISTORTION_LENS);
+    controls[C::vertical] = w(V::eDISTORTION_VERTICAL);
+    controls[C::horizontal] = w(V::eDISTORTION_HORIZONTAL);
+    controls[C::rotation] = w(V::eDISTORTION_ROTATE);
+    controls[C::zoom] = w(V::eDISTORTION_ZOOM) - 0.5f;
+    controls[C::aspect] = w(V::eDISTORTION_ASPECT);
+    controls[C::scroll] = w(V::eDISTORTION_SCROLLH), controls.at(C::scroll, 1) = w(V::eDISTORTION_SCROLLV);
+    controls[C::centre] = 0.5f, controls.at(C::centre, 1) = 0.5f;
+    controls[C::autofit] = values.Flag(V::eDISTORTION_AUTOFIT) ? 1.0f : 0.0f;
+    controls[C::keystone] = 1 - w(V::eDISTORTION_TRAPEZH);
+    controls.at(C::keystone, 1) = 1 - w(V::eDISTORTION_TRAPEZV);
+    controls.at(C::keystone, 2) = 1 - w(V::eDISTORTION_STRETCHV);
+    controls.at(C::keystone, 3) = 1 - w(V::eDISTORTION_STRETCHH);
 }
 
 // A declared control and the value a pass gives it.
@@ -556,12 +558,15 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         p.push_back({MP_Kernel::Vignette, differs(x, 0.5f), 68.4f,
                      [=](MP_Params& b)
                      {
+                         using C = MP_Controls::Vignette;
+                         const auto controls = MP_controlsOf(b);
                          const float d = 2.0f * (x - 0.5f);
                          const float sign = d < 0 ? -1.0f : (d > 0 ? 1.0f : 0.0f);
-                         b.p[0][0] = 0.5f + 0.35f * sign * std::pow(std::fabs(d), 1.5f);
-                         b.p[1][0] = 0, b.p[2][0] = 1, b.p[3][0] = 0.5f, b.p[3][1] = 0.5f;
-                         b.p[4][2] = 1, b.p[4][3] = 1, b.p[4][4] = 1;
-                         layerRow(b, 5), clearRow(b, 6);
+                         controls[C::intensity] = 0.5f + 0.35f * sign * std::pow(std::fabs(d), 1.5f);
+                         controls[C::sharpness] = 0, controls[C::aspect] = 1;
+                         controls[C::centre] = 0.5f, controls.at(C::centre, 1) = 0.5f;
+                         controls[C::tint] = 1, controls.at(C::tint, 1) = 1, controls.at(C::tint, 2) = 1;
+                         layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
@@ -594,8 +599,9 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         p.push_back({MP_Kernel::AddGrain, differs(x, 0), 41.9f,
                      [=](MP_Params& b)
                      {
-                         b.p[0][0] = x, b.p[1][0] = 0;
-                         flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
+                         using C = MP_Controls::AddGrain;
+                         MP_controlsOf(b)[C::grain] = x, MP_controlsOf(b)[C::smoothing] = 0;
+                         flatRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     {
@@ -606,8 +612,11 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
             p.push_back({MP_Kernel::FractalGrain, on, 48.16f,
                          [=](MP_Params& b)
                          {
-                             b.p[0][0] = x * 0.1f, b.p[1][0] = p1, b.p[2][0] = x * 0.5f + 0.5f;
-                             bellRow(b, 3), layerRow(b, 4), clearRow(b, 5);
+                             using C = MP_Controls::FractalGrain;
+                             const auto controls = MP_controlsOf(b);
+                             controls[C::iso] = x * 0.1f, controls[C::random] = p1;
+                             controls[C::iterations] = x * 0.5f + 0.5f;
+                             bellRow(b, C::masking), layerRow(b, C::layer), clearRow(b, C::geometry);
                          }});
         };
         fractal(0.94f);
@@ -649,10 +658,12 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         p.push_back({MP_Kernel::TiltGamma, differs(x, 0.5f), 37.3f,
                      [=](MP_Params& b)
                      {
-                         b.p[0][0] = x, b.p[1][0] = 0;
+                         using C = MP_Controls::TiltGamma;
+                         const auto controls = MP_controlsOf(b);
+                         controls[C::gamma] = x, controls[C::falloff] = 0;
                          for (int i = 0; i < 4; ++i)
-                             b.p[2][i] = line.line[i];
-                         layerRow(b, 3), clearRow(b, 4);
+                             controls.at(C::line, i) = line.line[i];
+                         layerRow(b, C::layer), clearRow(b, C::geometry);
                      }});
     }
     p.back().extra = SPass::eLUMINANCE_WEIGHTS_AFTER;

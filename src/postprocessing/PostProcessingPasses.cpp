@@ -256,12 +256,14 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     if (big(vignette))
     {
         PPClearRows(b);
-        b->p[0][0] = vignette * 0.5f + 0.5f;
-        b->p[1][0] = 0.1f;
-        b->p[2][0] = 1.0f;
-        b->p[3][0] = b->p[3][1] = 0.5f;
-        b->p[4][2] = b->p[4][3] = b->p[4][4] = 1.0f;
-        PPSetLayerRow(b->p[5]);
+        using C = MP_Controls::Vignette;
+        const auto controls = MP_controlsOf(b);
+        controls[C::intensity] = vignette * 0.5f + 0.5f;
+        controls[C::sharpness] = 0.1f;
+        controls[C::aspect] = 1.0f;
+        controls[C::centre] = controls.at(C::centre, 1) = 0.5f;
+        controls[C::tint] = controls.at(C::tint, 1) = controls.at(C::tint, 2) = 1.0f;
+        PPSetLayerRow(controls.row(C::layer));
         run(MP_Kernel::Vignette);
     }
     if (big(g))
@@ -319,10 +321,12 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     if (big(m_fFilmGraining))
     {
         PPClearRows(b);
-        b->p[0][0] = m_fFilmGraining;
-        b->p[1][0] = v[eFT_grainsize];
-        PPSetSpline(b->p[2], {1, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
-        PPSetLayerRow(b->p[3]);
+        using C = MP_Controls::AddGrain;
+        const auto controls = MP_controlsOf(b);
+        controls[C::grain] = m_fFilmGraining;
+        controls[C::smoothing] = v[eFT_grainsize];
+        PPSetSpline(controls.row(C::masking), {1, 0.8f, 0.65f, 0.52f, 0.41f, 0.31f});
+        PPSetLayerRow(controls.row(C::layer));
         run(MP_Kernel::AddGrain);
     }
     if (big(aura))

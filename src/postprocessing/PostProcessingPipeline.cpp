@@ -416,31 +416,36 @@ void CPostProcessing::runGrain(SRun& run)
     if (grain.bAnalog)
     {
         fillFreshBlock(block.get(), run.fullWidth, run.fullHeight, run.width, run.height);
-        block->p[0][0] = float(grain.iForm) / 17.0f + 0.000001f;
-        block->p[1][0] = grain.fIso;
-        block->p[2][0] = grain.fSize;
-        block->p[3][0] = grain.fAnalogRandom;
+        using C = MP_Controls::AnalogGrain;
+        const auto controls = MP_controlsOf(block.get());
+        controls[C::type] = float(grain.iForm) / 17.0f + 0.000001f;
+        controls[C::iso] = grain.fIso;
+        controls[C::size] = grain.fSize;
+        controls[C::random] = grain.fAnalogRandom;
         static const float masks[4][6] = {{1, 1, 1, 1, 1, 1},
                                           {0, 0.05f, 0.15f, 0.4f, 0.85f, 1},
                                           {1, 0.85f, 0.4f, 0.15f, 0.05f, 0},
                                           {1, 0.7f, 0.1f, 0.1f, 0.7f, 1}};
         const int mask = std::clamp(grain.iMask, 1, 4) - 1;
-        PPSetSpline(block->p[4], {masks[mask][0], masks[mask][1], masks[mask][2], masks[mask][3],
-                                  masks[mask][4], masks[mask][5]});
+        PPSetSpline(controls.row(C::masking), {masks[mask][0], masks[mask][1], masks[mask][2], masks[mask][3],
+                                               masks[mask][4], masks[mask][5]});
+        // The tint white, in the colour's columns.
         const float shape[5] = {0, 0, 1, 1, 1};
-        std::copy(shape, shape + 5, block->p[5]);
-        PPSetLayerRow(block->p[6]);
+        std::copy(shape, shape + 5, controls.row(C::colour));
+        PPSetLayerRow(controls.row(C::layer));
         run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kAnalogGrainTitle);
         run.exec(MP_Kernel::AnalogGrain, block.get(), 5, 0.25f, 0.25f, true, true);
     }
     if (grain.bFractal)
     {
         fillFreshBlock(block.get(), run.fullWidth, run.fullHeight, run.width, run.height);
-        block->p[0][0] = grain.fFractalIso;
-        block->p[1][0] = grain.fFractalRandom;
-        block->p[2][0] = grain.fFractalIterations;
-        PPSetFlatSpline(block->p[3]);
-        PPSetLayerRow(block->p[4]);
+        using C = MP_Controls::FractalGrain;
+        const auto controls = MP_controlsOf(block.get());
+        controls[C::iso] = grain.fFractalIso;
+        controls[C::random] = grain.fFractalRandom;
+        controls[C::iterations] = grain.fFractalIterations;
+        PPSetFlatSpline(controls.row(C::masking));
+        PPSetLayerRow(controls.row(C::layer));
         run.title = QCoreApplication::translate("HDRPostProcessingDockWidget", kFractalGrainTitle);
         run.exec(MP_Kernel::FractalGrain, block.get(), 5, 0.25f, 0.25f, true, true);
     }

@@ -6,11 +6,5 @@
 namespace KernelControlsBacklog
 {
 inline const char* const kUndeclared =
-    "ColorSpaceConversion SoftBorderlight CombinedPrePass RAWGeometry Enhance ColorEnhance "
-    "ArtworkEnhance MaskRemove MaskDetail MaskNonDetail MaskLuminance MaskSaturation MaskColor "
-    "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB MaskMinMax "
-    "MaskGradation MaskGradient MaskVignette MaskSkin MaskProtectSkin MaskSky MaskGrass AddGrain "
-    "FractalGrain AnalogGrain Vignette CenterLight Focus BokehBlur BokehLight TiltShift TiltColor "
-    "TiltGamma LightTuner SoftRelief AddReflector DirBlur HorBlur VerBlur DirSharpen RadialBlur "
-    "bwpoint ";
+    "ColorSpaceConversion SoftBorderlight BokehBlur BokehLight bwpoint ";
 } // namespace KernelControlsBacklog

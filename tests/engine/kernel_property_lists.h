@@ -289,22 +289,12 @@ inline const SGroup kKernelSizes[] = {
 // the spline row of the kernels without declared controls (every other name -1); a
 // declared kernel's rows are those of its controls.
 inline const SGroup kSplineRows[] = {
-    {"2", "DirSharpen SoftBorderlight DirBlur HorBlur VerBlur "},
-    {"3", "Enhance "},
+    {"2", "SoftBorderlight "},
 };
 
 // the geometry row of the kernels without declared controls (every other name -1).
 inline const SGroup kGeometryRows[] = {
-    {"1", "MaskRemove "},
-    {"3", "AddReflector RadialBlur ArtworkEnhance "},
-    {"4", "DirSharpen LightTuner AddGrain TiltGamma Focus DirBlur "
-          "HorBlur VerBlur "},
-    {"5", "MaskGradient MaskVignette MaskSkin MaskProtectSkin "
-          "MaskGrass Enhance ColorEnhance FractalGrain CenterLight TiltColor TiltShift "},
-    {"6", "MaskDetail MaskNonDetail MaskLuminance MaskSaturation "
-          "MaskHighlights MaskMidtones MaskShadows MaskChannelR MaskChannelG MaskChannelB "
-          "MaskGradation MaskSky Vignette BokehBlur BokehLight "},
-    {"7", "MaskColor MaskMinMax AnalogGrain SoftRelief "},
+    {"6", "BokehBlur BokehLight "},
     {"8", "SoftBorderlight "},
 };
 

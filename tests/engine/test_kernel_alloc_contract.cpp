@@ -223,6 +223,7 @@ const SContractFamily kContractFamilies[] = {
     {"Styles", MP_stylesKernels},
     {"Nature", MP_natureKernels},
     {"Color", MP_colorKernels},
+    {"Mask", MP_maskKernels},
 };
 
 } // namespace
@@ -248,4 +249,5 @@ NIVOREL_CONTRACT_FAMILY(12, Paint)
 NIVOREL_CONTRACT_FAMILY(13, Styles)
 NIVOREL_CONTRACT_FAMILY(14, Nature)
 NIVOREL_CONTRACT_FAMILY(15, Color)
+NIVOREL_CONTRACT_FAMILY(16, Mask)
 #undef NIVOREL_CONTRACT_FAMILY

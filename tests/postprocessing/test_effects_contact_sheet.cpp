@@ -224,17 +224,19 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
         }
         tiles.push_back({label, test_support::contactImage(r.image, w, h)});
     };
-    for (const SKernelDescriptor& d : MP_effectKernels)
-    {
-        const int index = catalogue.kernels().indexOf(QLatin1String(d.name));
-        if (index < 0 || QString(d.name) == MP_Kernel::MaskRemove) continue;
-        const SCatalogueEntry& entry = catalogue.entry(index);
-        SOperator op = catalogueDefaults(entry);
-        for (qsizetype k = 0; k < entry.controls.size(); ++k)
-            if (entry.controls[k].strName == QLatin1String("Maske anzeigen"))
-                op.parameters[k].pfValues[0] = 1.0f;
-        add(d.name, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
-    }
+    for (std::span<const SKernelDescriptor> family : {std::span<const SKernelDescriptor>(MP_maskKernels),
+                                                      std::span<const SKernelDescriptor>(MP_effectKernels)})
+        for (const SKernelDescriptor& d : family)
+        {
+            const int index = catalogue.kernels().indexOf(QLatin1String(d.name));
+            if (index < 0 || QString(d.name) == MP_Kernel::MaskRemove) continue;
+            const SCatalogueEntry& entry = catalogue.entry(index);
+            SOperator op = catalogueDefaults(entry);
+            for (qsizetype k = 0; k < entry.controls.size(); ++k)
+                if (entry.controls[k].strName == QLatin1String("Maske anzeigen"))
+                    op.parameters[k].pfValues[0] = 1.0f;
+            add(d.name, op.strName, [&op](MP_Params& p) { PPCopyOperatorRows(op, &p); });
+        }
     for (const SEffectsByName& k : kEffectsByName)
         add(k.kernel, k.label, k.setup);
     for (int slot = 0; slot < MP_MAX_TEXTURES; ++slot)

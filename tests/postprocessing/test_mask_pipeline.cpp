@@ -220,8 +220,10 @@ TEST_F(MaskPipeline, CatalogueOperatorsRunFromAPresetAtTheirDefaults)
     ASSERT_EQ(MP_installGeneratedTextures(900, 917), 18);
     const COperatorCatalogue& catalogue = m_host.m_dock.catalogue;
     std::vector<const char*> kernels;
-    for (const SKernelDescriptor& d : MP_effectKernels)
-        if (catalogue.isKnownKernel(QLatin1String(d.name))) kernels.push_back(d.name);
+    for (std::span<const SKernelDescriptor> family : {std::span<const SKernelDescriptor>(MP_maskKernels),
+                                                      std::span<const SKernelDescriptor>(MP_effectKernels)})
+        for (const SKernelDescriptor& d : family)
+            if (catalogue.isKnownKernel(QLatin1String(d.name))) kernels.push_back(d.name);
     ASSERT_EQ(kernels.size(), 17u);
     QTemporaryDir dir;
     for (const char* kernel : kernels)

@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_CombinedPrePass.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
@@ -103,15 +105,17 @@ int MP_calcPixelCombinedPrePass(int width, int height, const std::uint16_t* sour
     job.source = source;
     job.staging = staging;
     job.panorama = params->panoramamode != 0;
-    job.sigma = params->p[0][0];
-    job.shadows = params->p[1][0];
+    using C = MP_Controls::CombinedPrePass;
+    const auto controls = MP_controlsOf(params);
+    job.sigma = controls[C::smoothing];
+    job.shadows = controls[C::shadows];
     for (int i = 0; i < 3; ++i)
-        job.white[i] = params->p[2][i];
+        job.white[i] = controls.at(C::white, i);
     // The neutral white reference (1, 1, 1) is left out: the mean's constant 0.33333
     // would otherwise lower every sample by one step.
     job.whiteBalance = !(job.white[0] == 1.0f && job.white[1] == 1.0f && job.white[2] == 1.0f);
-    std::copy(params->p[3], params->p[3] + 9, job.a);
-    std::copy(params->p[4], params->p[4] + 9, job.b);
+    std::copy(controls.row(C::toXyz), controls.row(C::toXyz) + 9, job.a);
+    std::copy(controls.row(C::toRgb), controls.row(C::toRgb) + 9, job.b);
     job.lr = params->lumr, job.lg = params->lumg, job.lb = params->lumb;
     job.qr = int(params->lumr * 16383.0f);
     job.qg = int(params->lumg * 16383.0f);

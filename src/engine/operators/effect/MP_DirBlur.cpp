@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_DirBlur.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Engine.h"
@@ -15,10 +17,10 @@
 
 namespace
 {
-constexpr int kLineRow = 1;
-constexpr int kDirBlurCurveRow = 2;
-constexpr int kLineGeometryRow = 4;
-constexpr int kRadialGeometryRow = 3;
+using CLine = MP_Controls::DirBlur;
+using CRadial = MP_Controls::RadialBlur;
+constexpr int kLineGeometryRow = CLine::geometry.row;
+constexpr int kRadialGeometryRow = CRadial::geometry.row;
 constexpr int kMaxWarpKernel = 500; // longest motion path at preview scale 1
 constexpr int kMaxRadialKernel = 200; // most radial samples at preview scale 1
 
@@ -65,7 +67,7 @@ struct SLineJob : MP_MT_BandJob
 // the number of samples taken.
 void linePath(int width, int height, const MP_Params* p, std::vector<float>& ox, std::vector<float>& oy)
 {
-    const float* row = p->p[kLineRow];
+    const float* row = MP_controlsOf(p).row(CLine::line);
     const float dx = row[2] * float(width) - row[0] * float(width);
     const float dy = row[3] * float(height) - row[1] * float(height);
     const float length = std::sqrt(dx * dx + dy * dy) / 4.0f;
@@ -158,7 +160,7 @@ struct SRunTables
         STableJob t;
         t.curve = curve.get();
         t.power = power.get();
-        t.row = params->p[kDirBlurCurveRow];
+        t.row = MP_controlsOf(params).row(CLine::masking);
         MP_MT_BandArgs args;
         args.params = params;
         args.job = &t;
@@ -181,13 +183,13 @@ int runLine(int width, int height, const std::uint16_t* source, std::uint16_t* d
     linePath(width, height, params, ox, oy);
 
     SLineJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, result, params, kLineGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, result, params, CLine::layer.row);
     job.curve = tables.curve.get();
     job.power = tables.power.get();
     job.offsetX = ox.data();
     job.offsetY = oy.data();
     job.samples = static_cast<int>(ox.size());
-    job.amount = params->p[0][0];
+    job.amount = MP_controlsOf(params)[CLine::amount];
     job.panorama = params->panoramamode;
     MP_effectRunRows<K>(job, params, 1, sharpen);
     MP_effectCopyImage(destination, result, width, height);
@@ -231,7 +233,7 @@ int runBox(bool horizontal, int width, int height, const std::uint16_t* source, 
     auto* blurred = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
     if (blurred == nullptr || !tables.ok(false)) return MP_OUTOFMEMORY;
     tables.fill(params);
-    const float* line = params->p[kLineRow];
+    const float* line = MP_controlsOf(params).row(CLine::line);
     const float extent = horizontal ? std::fabs(line[2] * float(width) - line[0] * float(width)) / 8.0f
                                     : std::fabs(line[3] * float(height) - line[1] * float(height)) / 8.0f;
     const int radius = extent < 1.0e9f ? static_cast<int>(extent) : 1000000000;
@@ -245,10 +247,10 @@ int runBox(bool horizontal, int width, int height, const std::uint16_t* source, 
         if (r != MP_SUCCESS) return MP_OUTOFMEMORY;
     }
     SBoxJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kLineGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CLine::layer.row);
     job.curve = tables.curve.get();
     job.blurred = blurred;
-    job.glow = params->p[0][0];
+    job.glow = MP_controlsOf(params)[CLine::amount];
     MP_effectRunRows<KBoxGlow>(job, params, 1);
     return MP_SUCCESS;
 }
@@ -325,9 +327,10 @@ int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, s
     if (result == nullptr) return MP_OUTOFMEMORY;
 
     const float scale = params->previewscalingfactor;
-    const float count = params->p[0][0] * float(kMaxRadialKernel) * scale;
+    const auto controls = MP_controlsOf(params);
+    const float count = controls[CRadial::length] * float(kMaxRadialKernel) * scale;
     const int samples = count > 0.0f ? static_cast<int>(std::min(count, float(kMaxRadialKernel) * 64.0f)) : 0;
-    const float angle = ((1.0f - params->p[1][0]) - 0.5f) * 2.0f * 3.14159265358979f;
+    const float angle = ((1.0f - controls[CRadial::angle]) - 0.5f) * 2.0f * 3.14159265358979f;
     std::vector<float> cosines(std::size_t(std::max(samples, 1))), sines(cosines.size());
     // The angle steps on a 2^24 phase; the sine and cosine of every step come from a table of
     // one turn in 65,536 entries, their indices taken modulo the table.
@@ -346,7 +349,7 @@ int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, s
         }
     }
     SRadialJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, result, params, kRadialGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, result, params, CRadial::layer.row);
     job.cosines = cosines.data();
     job.sines = sines.data();
     job.samples = samples;

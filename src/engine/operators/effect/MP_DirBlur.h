@@ -9,6 +9,7 @@
 //     row 2, geometry row 3.
 // MP_SUCCESS, MP_OUTOFMEMORY when the scratch buffer or a table cannot be had (destination
 // untouched) or MP_ZEROPOINTER for a missing image; source and destination may be one buffer.
+// Controls: MP_Controls::DirBlur (the four line kernels) and RadialBlur (MP_EffectKernels.h).
 
 #include <cstdint>
 

@@ -84,7 +84,7 @@ void MP_effectRunRows(typename K::Job& job, MP_Params* params, int progressCaden
                          progressCadence);
 }
 
-// The stepped window of a slider radius (row 0 x 500 x preview scale x kernel multiplier):
+// The stepped window of a radius slider (x 500 x preview scale x kernel multiplier):
 // the radius at most 500, lowered to a multiple of the loop step (MP_calcLoopstep, whose
 // divisor counts as 1 below 1), at least 1; the step at least 1.
 struct MP_EffectWindow
@@ -93,9 +93,9 @@ struct MP_EffectWindow
     int step = 1;
 };
 
-inline MP_EffectWindow MP_effectSliderWindow(const MP_Params* params)
+inline MP_EffectWindow MP_effectSliderWindow(float slider, const MP_Params* params)
 {
-    int radius = MP_FrameSliderRadius(params->p[0][0], params);
+    int radius = MP_FrameSliderRadius(slider, params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     MP_EffectWindow w;

@@ -1,7 +1,8 @@
 #pragma once
-// Effect, enhancement and mask kernels: their names and descriptors.
+// Effect and enhancement kernels: their names and descriptors.
 
 #include "engine/MP_KernelActivity.h"
+#include "engine/MP_KernelControls.h"
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/operators/effect/MP_CombinedPrePass.h"
 #include "engine/operators/effect/MP_DirBlur.h"
@@ -11,37 +12,14 @@
 #include "engine/operators/effect/MP_LightTuner.h"
 #include "engine/operators/effect/MP_TiltShift.h"
 #include "engine/operators/effect/MP_Vignette.h"
-#include "engine/operators/mask/MP_MaskOperators.h"
-#include "engine/operators/geometry/MP_Geometry.h"
 
 // The kernels' names, the only place they are spelt.
 namespace MP_Kernel
 {
 inline constexpr char CombinedPrePass[] = "MP_calcPixelCombinedPrePass";
-inline constexpr char RAWGeometry[] = "MP_calcPixelRAWGeometry";
 inline constexpr char Enhance[] = "MP_calcPixelEnhance";
 inline constexpr char ColorEnhance[] = "MP_calcPixelColorEnhance";
 inline constexpr char ArtworkEnhance[] = "MP_calcPixelArtworkEnhance";
-inline constexpr char MaskRemove[] = "MP_calcPixelMaskRemove";
-inline constexpr char MaskDetail[] = "MP_calcPixelMaskDetail";
-inline constexpr char MaskNonDetail[] = "MP_calcPixelMaskNonDetail";
-inline constexpr char MaskLuminance[] = "MP_calcPixelMaskLuminance";
-inline constexpr char MaskSaturation[] = "MP_calcPixelMaskSaturation";
-inline constexpr char MaskColor[] = "MP_calcPixelMaskColor";
-inline constexpr char MaskHighlights[] = "MP_calcPixelMaskHighlights";
-inline constexpr char MaskMidtones[] = "MP_calcPixelMaskMidtones";
-inline constexpr char MaskShadows[] = "MP_calcPixelMaskShadows";
-inline constexpr char MaskChannelR[] = "MP_calcPixelMaskChannelR";
-inline constexpr char MaskChannelG[] = "MP_calcPixelMaskChannelG";
-inline constexpr char MaskChannelB[] = "MP_calcPixelMaskChannelB";
-inline constexpr char MaskMinMax[] = "MP_calcPixelMaskMinMax";
-inline constexpr char MaskGradation[] = "MP_calcPixelMaskGradation";
-inline constexpr char MaskGradient[] = "MP_calcPixelMaskGradient";
-inline constexpr char MaskVignette[] = "MP_calcPixelMaskVignette";
-inline constexpr char MaskSkin[] = "MP_calcPixelMaskSkin";
-inline constexpr char MaskProtectSkin[] = "MP_calcPixelMaskProtectSkin";
-inline constexpr char MaskSky[] = "MP_calcPixelMaskSky";
-inline constexpr char MaskGrass[] = "MP_calcPixelMaskGrass";
 inline constexpr char AddGrain[] = "MP_calcPixelAddGrain";
 inline constexpr char FractalGrain[] = "MP_calcPixelFractalGrain";
 inline constexpr char AnalogGrain[] = "MP_calcPixelAnalogGrain";
@@ -63,6 +41,213 @@ inline constexpr char DirSharpen[] = "MP_calcPixelDirSharpen";
 inline constexpr char RadialBlur[] = "MP_calcPixelRadialBlur";
 } // namespace MP_Kernel
 
+// The kernels' controls. The grains and the vignette carry the built-in catalogue's names,
+// ranges and defaults; the others are reached by name and declare the range their driver
+// maps a slider onto.
+namespace MP_Controls
+{
+// The corrections of a newly loaded image.
+struct CombinedPrePass
+{
+    // The smoothing of flat areas; below 0 it is skipped.
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 0, nullptr, 0, 1, 0.0f);
+    // 1 darkens the deepest shadows.
+    static constexpr SKernelControl shadows = MP_slider("shadows", 1, nullptr, 0, 1, 0.0f);
+    // The white values red, green and blue in columns 0..2; (1, 1, 1) balances nothing.
+    static constexpr SKernelControl white = MP_slider("white", 2, nullptr, 0, 1, 1.0f);
+    // Two 3 x 3 colour matrices in columns 0..8, applied in this order: from the image's
+    // colour space to XYZ, and from XYZ to the working RGB.
+    static constexpr SKernelControl toXyz = MP_slider("toXyz", 3, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl toRgb = MP_slider("toRgb", 4, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl all[] = {smoothing, shadows, white, toXyz, toRgb};
+};
+struct Vignette
+{
+    static constexpr SKernelControl intensity = MP_slider("intensity", 0, "Intensität", -1000, 1000, 0.525f);
+    static constexpr SKernelControl sharpness = MP_hiddenSlider("sharpness", 1, "Schärfe", 0, 1000, 0.0f);
+    // Between a circle (0) and the frame's shape (1).
+    static constexpr SKernelControl aspect = MP_slider("aspect", 2, "Seitenverhältnis", 0, 100, 1.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, "Position", 0.5f, 0.5f);
+    static constexpr SKernelControl tint = MP_colour("tint", 4, "Farbton", 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(5);
+    static constexpr SKernelControl geometry = MP_geometry(6);
+    static constexpr SKernelControl all[] = {intensity, sharpness, aspect, centre, tint, layer, geometry};
+};
+struct CenterLight
+{
+    // The light of the centre and the darkening of the surround, 0.5 none.
+    static constexpr SKernelControl centreLight = MP_slider("centreLight", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl surround = MP_slider("surround", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl aspect = MP_slider("aspect", 2, nullptr, 0, 1, 1.0f);
+    static constexpr SKernelControl centre = MP_position("centre", 3, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {centreLight, surround, aspect, centre, layer, geometry};
+};
+struct AddGrain
+{
+    static constexpr SKernelControl grain = MP_slider("grain", 0, "Körnung", 0, 1000, 0.15f);
+    static constexpr SKernelControl smoothing = MP_slider("smoothing", 1, "Glättung", 0, 100, 0.0f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {grain, smoothing, masking, layer, geometry};
+};
+struct FractalGrain
+{
+    static constexpr SKernelControl iso = MP_slider("iso", 0, "ISO", 0, 6400, 0.125f);
+    static constexpr SKernelControl random = MP_slider("random", 1, "Zufall", 0, 1000, 0.5f);
+    static constexpr SKernelControl iterations = MP_slider("iterations", 2, "Iterationen", 0, 50, 0.5125f);
+    static constexpr SKernelControl masking = MP_curve("masking", 3, "Maskierung");
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {iso, random, iterations, masking, layer, geometry};
+};
+struct AnalogGrain
+{
+    // The grain texture, slots 900 to 917.
+    static constexpr SKernelControl type = MP_slider("type", 0, "Typ", 900, 917, 0.0f);
+    static constexpr SKernelControl iso = MP_slider("iso", 1, "ISO", 0, 6400, 0.125f);
+    static constexpr SKernelControl size = MP_slider("size", 2, "Größe", 1, 100, 0.251f);
+    static constexpr SKernelControl random = MP_slider("random", 3, "Zufall", 0, 1000, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 4, "Maskierung");
+    static constexpr SKernelControl colour = MP_colour("colour", 5, "Farbton", 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {type, iso, size, random, masking, colour, layer, geometry};
+};
+// The edge-aware enhancers: the window's radius on row 0 (x 500, the kernel size).
+struct Enhance
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl detail = MP_slider("detail", 1, nullptr, 0, 1, 0.5f);
+    // The share of the micro detail against the plain detail.
+    static constexpr SKernelControl micro = MP_slider("micro", 2, nullptr, 0, 1, 0.5f);
+    // How strongly each luminance is enhanced.
+    static constexpr SKernelControl intensity = MP_curve("intensity", 3, nullptr);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {radius, detail, micro, intensity, layer, geometry};
+};
+struct ColorEnhance
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl micro = MP_slider("micro", 2, nullptr, 0, 1, 0.5f);
+    // Only pixels of a hue close to this colour change.
+    static constexpr SKernelControl target = MP_colour("target", 3, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {radius, power, micro, target, layer, geometry};
+};
+struct ArtworkEnhance
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {radius, power, layer, geometry};
+};
+struct Focus
+{
+    // The blur size (x 500, the kernel size) and the sharp zone about the centre.
+    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl zone = MP_slider("zone", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl centre = MP_position("centre", 2, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {size, zone, centre, layer, geometry};
+};
+// The tilted lens plane: the effect grows with the distance from the line.
+struct TiltShift
+{
+    // The blur size (x 500, the kernel size).
+    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl sharpness = MP_slider("sharpness", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl temperature = MP_slider("temperature", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 3, nullptr);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {size, sharpness, temperature, line, layer, geometry};
+};
+struct TiltColor
+{
+    static constexpr SKernelControl strength = MP_slider("strength", 0, nullptr, 0, 1, 0.5f);
+    // How much of the pixel's luminance the tint keeps.
+    static constexpr SKernelControl preservation = MP_slider("preservation", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 2, nullptr);
+    static constexpr SKernelControl tint = MP_colour("tint", 3, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(4);
+    static constexpr SKernelControl geometry = MP_geometry(5);
+    static constexpr SKernelControl all[] = {strength, preservation, line, tint, layer, geometry};
+};
+struct TiltGamma
+{
+    // 0.5 leaves the image as it is.
+    static constexpr SKernelControl gamma = MP_slider("gamma", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl falloff = MP_slider("falloff", 1, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl line = MP_line("line", 2, nullptr);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {gamma, falloff, line, layer, geometry};
+};
+// Relief lights: the slope of the luminance lit from a direction.
+struct LightTuner
+{
+    // The slope's radius (x 50, the kernel size).
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl exponent = MP_slider("exponent", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl light = MP_position("light", 2, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {radius, exponent, light, layer, geometry};
+};
+struct SoftRelief
+{
+    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl exponent = MP_slider("exponent", 1, nullptr, 0, 1, 0.5f);
+    // The blur of the luminance that is lit.
+    static constexpr SKernelControl blur = MP_slider("blur", 2, nullptr, 0, 1, 0.1f);
+    static constexpr SKernelControl tintAmount = MP_slider("tintAmount", 3, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl light = MP_position("light", 4, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl tint = MP_colour("tint", 5, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {radius, exponent, blur,  tintAmount,
+                                             light,  tint,     layer, geometry};
+};
+struct AddReflector
+{
+    static constexpr SKernelControl light = MP_position("light", 0, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl colour = MP_colour("colour", 1, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {light, colour, layer, geometry};
+};
+// The blurs and the sharpening along a line (DirBlur, HorBlur, VerBlur, DirSharpen).
+struct DirBlur
+{
+    // The glow of the blurs, the strength of the sharpening.
+    static constexpr SKernelControl amount = MP_slider("amount", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 1, nullptr);
+    // The weight of each luminance.
+    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl layer = MP_layer(3);
+    static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {amount, line, masking, layer, geometry};
+};
+// The spin about the image centre.
+struct RadialBlur
+{
+    static constexpr SKernelControl length = MP_slider("length", 0, nullptr, 0, 1, 0.0f);
+    // 0.5 turns nothing.
+    static constexpr SKernelControl angle = MP_slider("angle", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(2);
+    static constexpr SKernelControl geometry = MP_geometry(3);
+    static constexpr SKernelControl all[] = {length, angle, layer, geometry};
+};
+} // namespace MP_Controls
+
 // A record without a driver answers MP_NOTAVAILABLE.
 
 // The family's table: one record per kernel.
@@ -71,20 +256,16 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::CombinedPrePass,
         .driver = &MP_calcPixelCombinedPrePass,
         .device = MP_cpuOnly(),
+        .controls = MP_Controls::CombinedPrePass::all,
+        .rows = MP_rowsOf(MP_Controls::CombinedPrePass::all),
         .size = MP_sizeFixed(2.0f),
-    },
-    {
-        .name = MP_Kernel::RAWGeometry,
-        .driver = &MP_calcPixelRAWGeometry,
-        .wholeImage = true,
-        .device = MP_cpuOnly(),
-        .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::Enhance,
         .driver = &MP_calcPixelEnhance,
         .device = MP_switchedOffTwin(36),
-        .rows = {.curve = 3, .geometry = 5},
+        .controls = MP_Controls::Enhance::all,
+        .rows = MP_rowsOf(MP_Controls::Enhance::all),
         .size = MP_sizeSlider(500.0f),
         .filterClass = 2,
     },
@@ -92,7 +273,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::ColorEnhance,
         .driver = &MP_calcPixelColorEnhance,
         .device = MP_switchedOffTwin(35),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::ColorEnhance::all,
+        .rows = MP_rowsOf(MP_Controls::ColorEnhance::all),
         .size = MP_sizeSlider(500.0f),
         .filterClass = 2,
     },
@@ -100,194 +282,16 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::ArtworkEnhance,
         .driver = &MP_calcPixelArtworkEnhance,
         .device = MP_switchedOffTwin(34),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::ArtworkEnhance::all,
+        .rows = MP_rowsOf(MP_Controls::ArtworkEnhance::all),
         .size = MP_sizeSlider(500.0f),
-    },
-    {
-        .name = MP_Kernel::MaskRemove,
-        .driver = &MP_calcPixelMaskRemove,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 0, .geometry = 1},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskDetail,
-        .driver = &MP_calcPixelMaskDetail,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskNonDetail,
-        .driver = &MP_calcPixelMaskNonDetail,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskLuminance,
-        .driver = &MP_calcPixelMaskLuminance,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::MaskSaturation,
-        .driver = &MP_calcPixelMaskSaturation,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::MaskColor,
-        .driver = &MP_calcPixelMaskColor,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 6, .geometry = 7},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskHighlights,
-        .driver = &MP_calcPixelMaskHighlights,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskMidtones,
-        .driver = &MP_calcPixelMaskMidtones,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskShadows,
-        .driver = &MP_calcPixelMaskShadows,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskChannelR,
-        .driver = &MP_calcPixelMaskChannelR,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::MaskChannelG,
-        .driver = &MP_calcPixelMaskChannelG,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::MaskChannelB,
-        .driver = &MP_calcPixelMaskChannelB,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 2,
-    },
-    {
-        .name = MP_Kernel::MaskMinMax,
-        .driver = &MP_calcPixelMaskMinMax,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 6, .geometry = 7},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskGradation,
-        .driver = &MP_calcPixelMaskGradation,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskGradient,
-        .driver = &MP_calcPixelMaskGradient,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskVignette,
-        .driver = &MP_calcPixelMaskVignette,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskSkin,
-        .driver = &MP_calcPixelMaskSkin,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskProtectSkin,
-        .driver = &MP_calcPixelMaskProtectSkin,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskSky,
-        .driver = &MP_calcPixelMaskSky,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
-    },
-    {
-        .name = MP_Kernel::MaskGrass,
-        .driver = &MP_calcPixelMaskGrass,
-        .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
-        .size = MP_sizeFixed(1.0f),
-        .mask = true,
-        .filterClass = 1,
     },
     {
         .name = MP_Kernel::AddGrain,
         .driver = &MP_calcPixelAddGrain,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 3, .geometry = 4},
+        .controls = MP_Controls::AddGrain::all,
+        .rows = MP_rowsOf(MP_Controls::AddGrain::all),
         .size = MP_sizeFixed(0.0f),
         .neutral = &MP_neutralP0P3,
         .filterClass = 1,
@@ -296,14 +300,16 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::FractalGrain,
         .driver = &MP_calcPixelFractalGrain,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 4, .geometry = 5},
+        .controls = MP_Controls::FractalGrain::all,
+        .rows = MP_rowsOf(MP_Controls::FractalGrain::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
         .name = MP_Kernel::AnalogGrain,
         .driver = &MP_calcPixelAnalogGrain,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 6, .geometry = 7},
+        .controls = MP_Controls::AnalogGrain::all,
+        .rows = MP_rowsOf(MP_Controls::AnalogGrain::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -312,7 +318,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelVignette,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.layer = 5, .geometry = 6},
+        .controls = MP_Controls::Vignette::all,
+        .rows = MP_rowsOf(MP_Controls::Vignette::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 1,
     },
@@ -321,7 +328,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelCenterLight,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::CenterLight::all,
+        .rows = MP_rowsOf(MP_Controls::CenterLight::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -329,7 +337,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelFocus,
         .wholeImage = true,
         .device = MP_switchedOffTwin(19),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::Focus::all,
+        .rows = MP_rowsOf(MP_Controls::Focus::all),
         .size = MP_sizeSlider(500.0f),
         .filterClass = 2,
     },
@@ -352,7 +361,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelTiltShift,
         .wholeImage = true,
         .device = MP_switchedOffTwin(18),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::TiltShift::all,
+        .rows = MP_rowsOf(MP_Controls::TiltShift::all),
         .size = MP_sizeSlider(500.0f),
     },
     {
@@ -360,7 +370,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelTiltColor,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 5},
+        .controls = MP_Controls::TiltColor::all,
+        .rows = MP_rowsOf(MP_Controls::TiltColor::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -369,7 +380,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelTiltGamma,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::TiltGamma::all,
+        .rows = MP_rowsOf(MP_Controls::TiltGamma::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
@@ -377,7 +389,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::LightTuner,
         .driver = &MP_calcPixelLightTuner,
         .device = MP_switchedOffTwin(17),
-        .rows = {.geometry = 4},
+        .controls = MP_Controls::LightTuner::all,
+        .rows = MP_rowsOf(MP_Controls::LightTuner::all),
         .size = MP_sizeSlider(50.0f),
         .filterClass = 2,
     },
@@ -385,14 +398,16 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::SoftRelief,
         .driver = &MP_calcPixelSoftRelief,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 7},
+        .controls = MP_Controls::SoftRelief::all,
+        .rows = MP_rowsOf(MP_Controls::SoftRelief::all),
         .size = MP_sizeSlider(50.0f),
     },
     {
         .name = MP_Kernel::AddReflector,
         .driver = &MP_calcPixelAddReflector,
         .device = MP_switchedOffTwin(14),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::AddReflector::all,
+        .rows = MP_rowsOf(MP_Controls::AddReflector::all),
         .size = MP_sizePreview(25.0f),
         .filterClass = 2,
     },
@@ -401,7 +416,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelDirBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(12),
-        .rows = {.curve = 2, .geometry = 4},
+        .controls = MP_Controls::DirBlur::all,
+        .rows = MP_rowsOf(MP_Controls::DirBlur::all),
         .size = MP_sizePreview(500.0f),
     },
     {
@@ -409,7 +425,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelHorBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .geometry = 4},
+        .controls = MP_Controls::DirBlur::all,
+        .rows = MP_rowsOf(MP_Controls::DirBlur::all),
         .size = MP_sizePreview(500.0f),
     },
     {
@@ -417,7 +434,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelVerBlur,
         .wholeImage = true,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .geometry = 4},
+        .controls = MP_Controls::DirBlur::all,
+        .rows = MP_rowsOf(MP_Controls::DirBlur::all),
         .size = MP_sizePreview(500.0f),
     },
     {
@@ -425,7 +443,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelDirSharpen,
         .wholeImage = true,
         .device = MP_switchedOffTwin(11),
-        .rows = {.curve = 2, .geometry = 4},
+        .controls = MP_Controls::DirBlur::all,
+        .rows = MP_rowsOf(MP_Controls::DirBlur::all),
         .size = MP_sizePreview(500.0f),
     },
     {
@@ -433,7 +452,8 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .driver = &MP_calcPixelRadialBlur,
         .wholeImage = true,
         .device = MP_switchedOffTwin(10),
-        .rows = {.geometry = 3},
+        .controls = MP_Controls::RadialBlur::all,
+        .rows = MP_rowsOf(MP_Controls::RadialBlur::all),
         .size = MP_sizeSlider(200.0f),
         .neutral = &MP_neutralRadialBlur,
     },

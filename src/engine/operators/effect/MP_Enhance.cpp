@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_Enhance.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -49,7 +52,7 @@ void fillTablesEnhance(const MP_MT_BandArgs& args)
     float* own = job.own;
     if (job.kind == EEnhanceKind::Enhance)
     {
-        const float* r = args.params->p[3];
+        const float* r = MP_controlsOf(args.params).row(MP_Controls::Enhance::intensity);
         MP_calcCubicSplineTable(args.y0, args.y1, own, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
                                 r[9], r[11]);
     }
@@ -112,7 +115,8 @@ int centre(const SEnhanceJob& job, int x, int y)
 struct KEnhance
 {
     using Job = SEnhanceJob;
-    static constexpr int geometryRow = 5;
+    using Controls = MP_Controls::Enhance;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const int l0 = centre(job, x, y);
@@ -129,7 +133,8 @@ struct KEnhance
 struct KColorEnhance
 {
     using Job = SEnhanceJob;
-    static constexpr int geometryRow = 5;
+    using Controls = MP_Controls::ColorEnhance;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const float q = 1.0f / (length3(c0) + 0.001f);
@@ -150,7 +155,8 @@ struct KColorEnhance
 struct KArtworkEnhance
 {
     using Job = SEnhanceJob;
-    static constexpr int geometryRow = 3;
+    using Controls = MP_Controls::ArtworkEnhance;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const int l0 = centre(job, x, y);
@@ -169,7 +175,9 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const MP_EffectWindow window = MP_effectSliderWindow(params);
+    using C = typename K::Controls;
+    const auto controls = MP_controlsOf(params);
+    const MP_EffectWindow window = MP_effectSliderWindow(controls[C::radius], params);
     const int radius = window.radius;
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
@@ -178,11 +186,11 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
         radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
     if (plane == nullptr || !tables || !radial) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, K::geometryRow, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     MP_runLuminancePlanePass(source, plane, width, height, params);
 
     SEnhanceJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, C::layer.row);
     job.kind = kind;
     job.lumPlane = plane;
     job.radius = radius;
@@ -192,14 +200,16 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.signedCurve = tables.get() + kSignedSize;
     job.own = tables.get() + 2 * kSignedSize;
     job.radial = radial.get();
-    job.micro = params->p[2][0];
-    if (kind == EEnhanceKind::Enhance) job.detail = params->p[1][0];
-    if (kind == EEnhanceKind::Color)
+    if constexpr (requires { C::micro; }) job.micro = controls[C::micro];
+    if constexpr (requires { C::detail; }) job.detail = controls[C::detail];
+    if constexpr (requires { C::target; })
     {
-        job.exponent = 1.0f - 0.5f * params->p[1][0];
-        job.target = MP_normalize(params->p[3][2] + 0.001f, params->p[3][3] + 0.001f, params->p[3][4] + 0.001f);
+        job.exponent = 1.0f - 0.5f * controls[C::power];
+        job.target = MP_normalize(controls[C::target] + 0.001f, controls.at(C::target, 1) + 0.001f,
+                                  controls.at(C::target, 2) + 0.001f);
     }
-    if (kind == EEnhanceKind::Artwork) job.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
+    if constexpr (std::is_same_v<C, MP_Controls::ArtworkEnhance>)
+        job.exponent = 0.5f - 0.5f * controls[C::power] + 0.001f;
 
     MP_MT_BandArgs args;
     args.params = params;

@@ -9,6 +9,7 @@
 //     of its contrast against its bilateral mean (a painted look).
 // MP_SUCCESS, MP_OUTOFMEMORY when the luminance plane or a table cannot be had (destination
 // untouched) or MP_ZEROPOINTER for a missing image; source and destination may be one buffer.
+// Controls: MP_Controls::Enhance, ColorEnhance and ArtworkEnhance (MP_EffectKernels.h).
 
 #include <cstdint>
 

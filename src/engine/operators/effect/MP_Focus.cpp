@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_Focus.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Resample.h"
@@ -20,7 +22,7 @@
 namespace
 {
 // ---- Focus ------------------------------------------------------------------------------------
-constexpr int kFocusGeometryRow = 4;
+using CFocus = MP_Controls::Focus;
 
 struct SFocusJob : MP_MT_BandJob
 {
@@ -84,7 +86,7 @@ void focusRows(const MP_MT_BandArgs& args)
 struct KFocus
 {
     using Job = SFocusJob;
-    static constexpr int geometryRow = kFocusGeometryRow;
+    static constexpr int geometryRow = CFocus::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c)
     {
         const MP_float3 a = focusAverage(job, params, x, y);
@@ -420,7 +422,8 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const MP_EffectWindow window = MP_effectSliderWindow(params);
+    const auto controls = MP_controlsOf(params);
+    const MP_EffectWindow window = MP_effectSliderWindow(controls[CFocus::size], params);
     const int radius = window.radius;
 
     MP_WorkBuffer<std::uint16_t> plane(std::int64_t(width) * height);
@@ -429,19 +432,19 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
         MP_FrameRadialWeights(radius, 65535.0f / (2.0f * float(radius) * float(radius)), params);
     const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.25f, false, 0.0f);
     if (!plane || result == nullptr || !radial || !range) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, kFocusGeometryRow, params);
+    MP_prepareGeometrySets(width, height, CFocus::geometry.row, params);
     MP_runLuminancePlanePass(source, plane.get(), width, height, params);
     MP_MT_BandArgs args;
     args.params = params;
 
     SFocusJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, result, params, kFocusGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, result, params, CFocus::layer.row);
     job.lumPlane = plane.get();
     job.radius = radius;
     job.step = window.step;
-    job.zone = 2.0f - 1.99f * std::pow(1.0f - params->p[1][0], 0.33f);
-    job.cx = params->p[2][0];
-    job.cy = params->p[2][1];
+    job.zone = 2.0f - 1.99f * std::pow(1.0f - controls[CFocus::zone], 0.33f);
+    job.cx = controls[CFocus::centre];
+    job.cy = controls.at(CFocus::centre, 1);
     job.radial = radial.get();
     job.range = range->weight;
     args.job = &job;

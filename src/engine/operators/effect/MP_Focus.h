@@ -13,6 +13,8 @@
 // when the shape slot is empty or does not hold a 16-bit RGB texture of at most 256 x 256
 // (destination untouched); MP_ZEROPOINTER for a missing image. An image whose reduced copy
 // would have no pixels comes back unchanged.
+// Controls: MP_Controls::Focus (MP_EffectKernels.h); the bokeh kernels read their rows by
+// position.
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_Grain.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Dispatcher.h"
@@ -149,13 +151,15 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int amplitude = MP_addGrainAmplitude(width, height, params->p[0][0]);
-    const float smoothing = params->p[1][0] * 0.05f;
+    using C = MP_Controls::AddGrain;
+    const auto controls = MP_controlsOf(params);
+    const int amplitude = MP_addGrainAmplitude(width, height, controls[C::grain]);
+    const float smoothing = controls[C::smoothing] * 0.05f;
     MP_WorkBuffer<std::int16_t> plane(std::int64_t(width) * height);
     SGrainCurve weights;
     if (!plane) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 4, params);
-    if (!buildCurveGrain(2, params, weights)) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    if (!buildCurveGrain(C::masking.row, params, weights)) return MP_OUTOFMEMORY;
 
     // The grain: a hash of the position and the engine seed.
     const std::int32_t seed = MP_GetRandomSeed();
@@ -191,7 +195,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
         blurred = MP_MT_BlurShortBufferKernelSize(int(size), passes, width, height, n, n, 2, 2);
     if (blurred != MP_SUCCESS) return MP_OUTOFMEMORY;
 
-    applyGrain(width, height, source, destination, params, 3, 4, weights,
+    applyGrain(width, height, source, destination, params, C::layer.row, C::geometry.row, weights,
                [n](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = n[i]; });
     return MP_SUCCESS;
 }
@@ -203,10 +207,12 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
+    using C = MP_Controls::FractalGrain;
+    const auto controls = MP_controlsOf(params);
     const int maximum = std::min(
-        static_cast<int>(static_cast<float>(std::pow(params->p[0][0], 0.75f)) * 32766.0f + 1.0f), 32767);
-    const int reseed = static_cast<int>(params->p[1][0] * 1000.0f);
-    const int iterations = static_cast<int>(params->p[2][0] * 50.0f);
+        static_cast<int>(static_cast<float>(std::pow(controls[C::iso], 0.75f)) * 32766.0f + 1.0f), 32767);
+    const int reseed = static_cast<int>(controls[C::random] * 1000.0f);
+    const int iterations = static_cast<int>(controls[C::iterations] * 50.0f);
 
     std::int32_t seeds[8];
     seedSlots(17351, 8, reseed, seeds);
@@ -217,8 +223,8 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     MP_WorkBuffer<std::uint16_t> resampled(pixels * 3);
     SGrainCurve weights;
     if (!noise || !accumulator || !resampled) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 5, params);
-    if (!buildCurveGrain(3, params, weights)) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    if (!buildCurveGrain(C::masking.row, params, weights)) return MP_OUTOFMEMORY;
     std::memset(accumulator.get(), 0x7F, std::size_t(pixels) * 2);
 
     const int amplitude = static_cast<int>(float(maximum) / (std::sqrt(float(iterations)) + 1.0f));
@@ -259,7 +265,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     }
     MP_reportDriverProgress(1.0f);
 
-    applyGrain(width, height, source, destination, params, 4, 5, weights,
+    applyGrain(width, height, source, destination, params, C::layer.row, C::geometry.row, weights,
                [acc](std::int64_t i, int(&g)[3]) { g[0] = g[1] = g[2] = acc[i] - kMid; });
     return MP_SUCCESS;
 }
@@ -324,14 +330,16 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
 {
     if (!validImages(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const int slot = static_cast<int>(params->p[0][0] * 17.0f + 0.05f) + 900;
-    const float strength = static_cast<float>(std::pow(params->p[1][0], 0.5f));
+    using C = MP_Controls::AnalogGrain;
+    const auto controls = MP_controlsOf(params);
+    const int slot = static_cast<int>(controls[C::type] * 17.0f + 0.05f) + 900;
+    const float strength = static_cast<float>(std::pow(controls[C::iso], 0.5f));
     const float firstSize =
-        static_cast<float>(std::pow(params->p[2][0], 1.5f)) * 10.0f * params->previewscalingfactor + 1.0f;
-    const int reseed = static_cast<int>(params->p[3][0] * 1000.0f) + static_cast<int>(253.0f * strength);
+        static_cast<float>(std::pow(controls[C::size], 1.5f)) * 10.0f * params->previewscalingfactor + 1.0f;
+    const int reseed = static_cast<int>(controls[C::random] * 1000.0f) + static_cast<int>(253.0f * strength);
 
     // Channel factors of the colour: black counts as white.
-    const float cr = params->p[5][2], cg = params->p[5][3], cb = params->p[5][4];
+    const float cr = controls[C::colour], cg = controls.at(C::colour, 1), cb = controls.at(C::colour, 2);
     float f[3] = {1.0f, 1.0f, 1.0f};
     if (cr != 0.0f || cg != 0.0f || cb != 0.0f)
     {
@@ -357,8 +365,8 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     if (!grey || layers == nullptr) return MP_OUTOFMEMORY;
     for (int i = 0; i < tw * th; ++i)
         grey.get()[i] = texture[3 * i + 1];
-    MP_prepareGeometrySets(width, height, 7, params);
-    if (!buildCurveGrain(4, params, weights)) return MP_OUTOFMEMORY;
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
+    if (!buildCurveGrain(C::masking.row, params, weights)) return MP_OUTOFMEMORY;
     std::memset(layers, 0x7F, planeBytes);
 
     std::int32_t seeds[kGrainLayers];
@@ -380,7 +388,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
                         stampLayer(job, j, seeds[j]);
                 });
 
-    applyGrain(width, height, source, destination, params, 6, 7, weights,
+    applyGrain(width, height, source, destination, params, C::layer.row, C::geometry.row, weights,
                [&](std::int64_t i, int(&g)[3])
                {
                    int t = -kGrainLayers * kMid;

@@ -5,14 +5,12 @@
 // whatever the thread count.
 //
 // AddGrain: hashed per-pixel noise of the position and the engine seed (read, not
-// advanced), smoothed. p[0] "Körnung", p[1] "Glättung", p[2] the curve, layer row 3,
-// geometry row 4.
-// FractalGrain: noise summed over resolution levels from fixed seeds. p[0] "ISO",
-// p[1] "Zufall", p[2] "Iterationen", p[3] the curve, layer row 4, geometry row 5.
+// advanced), smoothed.
+// FractalGrain: noise summed over resolution levels from fixed seeds.
 // AnalogGrain: seven layers of jittered stamps cut from the grain texture of slot
-// 900 + trunc(17 p[0] + 0.05). p[1] "ISO", p[2] "Größe", p[3] "Zufall", p[4] the curve,
-// p[5] the colour "Farbton", layer row 6, geometry row 7. The slot must hold a 64 x 64
+// 900 + trunc(17 x "Typ" + 0.05), tinted by "Farbton". The slot must hold a 64 x 64
 // texture of 16-bit samples.
+// Controls: MP_Controls::AddGrain, FractalGrain and AnalogGrain (MP_EffectKernels.h).
 //
 // FractalGrain and AnalogGrain seed the engine generator with 0x12345678 and leave it
 // and their seed slots advanced. Results: MP_SUCCESS; MP_OUTOFMEMORY when a work plane

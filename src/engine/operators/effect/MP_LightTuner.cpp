@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_LightTuner.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blur.h"
 #include "engine/MP_Engine.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -63,7 +66,8 @@ float planeAtLightTuner(const SLightTunerReliefJob& job, int x, int y)
 struct KLightTuner
 {
     using Job = SLightTunerReliefJob;
-    static constexpr int geometryRow = 4;
+    using Controls = MP_Controls::LightTuner;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         float X, Y;
@@ -89,7 +93,8 @@ MP_float3 towards(MP_float3 t, MP_float3 c)
 struct KSoftRelief
 {
     using Job = SLightTunerReliefJob;
-    static constexpr int geometryRow = 7;
+    using Controls = MP_Controls::SoftRelief;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         float X = 0.0f, Y = 0.0f;
@@ -116,7 +121,8 @@ struct KSoftRelief
 struct KAddReflector
 {
     using Job = SLightTunerReliefJob;
-    static constexpr int geometryRow = 3;
+    using Controls = MP_Controls::AddReflector;
+    static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
     {
         const float l0 = planeAtLightTuner(job, x, y);
@@ -186,43 +192,44 @@ int runLightTuner(ELightTunerKind kind, int width, int height, const std::uint16
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float* p = nullptr;
+    using C = typename K::Controls;
+    const auto controls = MP_controlsOf(params);
     SLightTunerReliefJob job;
     job.kind = kind;
     auto* plane = static_cast<float*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 4));
     MP_CurveTable gain(kind != ELightTunerKind::Reflector);
     MP_WorkBuffer<float> weights(4 * (kLightTunerCentre + 1));
     if (plane == nullptr || !weights || (kind != ELightTunerKind::Reflector && !gain)) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, K::geometryRow, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     float exponent = 1.0f;
-    switch (kind)
+    // The light's direction (x, y) and, where the kernel tints, the colour.
+    const float lightX = controls[C::light], lightY = controls.at(C::light, 1);
+    if constexpr (std::is_same_v<C, MP_Controls::LightTuner>)
     {
-    case ELightTunerKind::Tuner:
-        job.radius = radiusOf(params->p[0][0] * 50.0f, params);
-        exponent = 2.0f * params->p[1][0] + 0.001f;
-        p = params->p[2];
-        job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.1f;
-        break;
-    case ELightTunerKind::Relief:
-        job.radius = radiusOf(params->p[0][0] * 50.0f, params);
-        exponent = 1.5f * params->p[1][0] + 0.001f;
-        job.tint = params->p[3][0];
-        p = params->p[4];
-        job.lx = (p[0] - 0.5f) * 0.95f, job.ly = (p[1] - 0.5f) * 0.95f, job.lz = 0.1f;
-        job.colour = {params->p[5][2], params->p[5][3], params->p[5][4]};
-        break;
-    case ELightTunerKind::Reflector:
+        job.radius = radiusOf(controls[C::radius] * 50.0f, params);
+        exponent = 2.0f * controls[C::exponent] + 0.001f;
+        job.lx = (lightX - 0.5f) * 0.5f, job.ly = (lightY - 0.5f) * 0.5f, job.lz = 0.1f;
+    }
+    else if constexpr (std::is_same_v<C, MP_Controls::SoftRelief>)
+    {
+        job.radius = radiusOf(controls[C::radius] * 50.0f, params);
+        exponent = 1.5f * controls[C::exponent] + 0.001f;
+        job.tint = controls[C::tintAmount];
+        job.lx = (lightX - 0.5f) * 0.95f, job.ly = (lightY - 0.5f) * 0.95f, job.lz = 0.1f;
+        job.colour = {controls[C::tint], controls.at(C::tint, 1), controls.at(C::tint, 2)};
+    }
+    else
+    {
         job.radius = radiusOf(25.0f, params);
-        p = params->p[0];
-        job.lx = (p[0] - 0.5f) * 0.5f, job.ly = (p[1] - 0.5f) * 0.5f, job.lz = 0.15f;
-        job.colour = {params->p[1][2], params->p[1][3], params->p[1][4]};
-        break;
+        job.lx = (lightX - 0.5f) * 0.5f, job.ly = (lightY - 0.5f) * 0.5f, job.lz = 0.15f;
+        job.colour = {controls[C::colour], controls.at(C::colour, 1), controls.at(C::colour, 2)};
     }
     job.length = std::sqrt(job.lx * job.lx + job.ly * job.ly + job.lz * job.lz);
 
     if (kind == ELightTunerKind::Relief)
     {
-        if (!softPlane(width, height, source, plane, params->p[2][0], params)) return MP_OUTOFMEMORY;
+        if constexpr (requires { C::blur; })
+            if (!softPlane(width, height, source, plane, controls[C::blur], params)) return MP_OUTOFMEMORY;
     }
     else
     {
@@ -233,7 +240,7 @@ int runLightTuner(ELightTunerKind kind, int width, int height, const std::uint16
     fillSlopeWeights(kind, job.radius, slope, absolute);
     if (gain) MP_FramePowGainTable(gain.get(), exponent);
 
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, K::geometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, C::layer.row);
     job.panorama = params->panoramamode;
     job.plane = plane;
     job.gain = gain.get();

@@ -10,6 +10,7 @@
 //     geometry row 3; adds a coloured reflection where the surface faces the light.
 // MP_SUCCESS, MP_OUTOFMEMORY when a plane or table cannot be had (destination untouched) or
 // MP_ZEROPOINTER for a missing image; source and destination may be one buffer.
+// Controls: MP_Controls::LightTuner, SoftRelief and AddReflector (MP_EffectKernels.h).
 
 #include <cstdint>
 

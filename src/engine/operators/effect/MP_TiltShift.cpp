@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_TiltShift.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_State.h"
@@ -28,7 +30,7 @@ struct STiltJob : MP_MT_BandJob
 };
 
 // ---- TiltShift ------------------------------------------------------------------------------
-constexpr int kShiftGeometryRow = 5;
+using CShift = MP_Controls::TiltShift;
 
 void shiftTables(const MP_MT_BandArgs& args)
 {
@@ -82,7 +84,7 @@ MP_float3 shiftPixel(const STiltJob& job, const MP_Params* params, int x, int y,
 struct KTiltShift
 {
     using Job = STiltJob;
-    static constexpr int geometryRow = kShiftGeometryRow;
+    static constexpr int geometryRow = CShift::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c)
     {
         return shiftPixel(job, params, x, y, c);
@@ -90,7 +92,7 @@ struct KTiltShift
 };
 
 // ---- TiltColor ---------------------------------------------------------------------------------
-constexpr int kColorGeometryRow = 5;
+using CTint = MP_Controls::TiltColor;
 
 // The tint of the pixel c (any scale; unit the scale of 1): the tint colour times the
 // luminance replaces the pixel with the distance, the luminance kept by preservation.
@@ -126,7 +128,7 @@ void tintRows(const MP_MT_BandArgs& args)
 struct KTiltColor
 {
     using Job = STiltJob;
-    static constexpr int geometryRow = kColorGeometryRow;
+    static constexpr int geometryRow = CTint::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c)
     {
         return tintPixel(job, params, x, y, c, 1.0f);
@@ -134,7 +136,7 @@ struct KTiltColor
 };
 
 // ---- TiltGamma -----------------------------------------------------------------------------------
-constexpr int kGammaGeometryRow = 4;
+using CGamma = MP_Controls::TiltGamma;
 
 float gammaWeight(const STiltJob& job, int x, int y)
 {
@@ -170,7 +172,7 @@ void gammaRows(const MP_MT_BandArgs& args)
 struct KTiltGamma
 {
     using Job = STiltJob;
-    static constexpr int geometryRow = kGammaGeometryRow;
+    static constexpr int geometryRow = CGamma::geometry.row;
     static MP_float3 effect(const Job& job, const MP_Params*, int x, int y, MP_float3 c)
     {
         const float a = gammaWeight(job, x, y);
@@ -186,21 +188,22 @@ int MP_calcPixelTiltShift(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const MP_EffectWindow window = MP_effectSliderWindow(params);
-    MP_prepareGeometrySets(width, height, kShiftGeometryRow, params);
+    const auto controls = MP_controlsOf(params);
+    const MP_EffectWindow window = MP_effectSliderWindow(controls[CShift::size], params);
+    MP_prepareGeometrySets(width, height, CShift::geometry.row, params);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
     MP_CurveTable curve, blur;
     if (result == nullptr || !curve || !blur) return MP_OUTOFMEMORY;
 
     STiltJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, result, params, kShiftGeometryRow - 1);
-    job.line = MP_EffectLine::fromRow(params->p[3]);
+    MP_FrameBeginJobLayer(job, width, height, source, result, params, CShift::layer.row);
+    job.line = MP_EffectLine::fromRow(controls.row(CShift::line));
     job.radius = window.radius;
     job.step = window.step;
     job.curve = curve.get();
     job.blur = blur.get();
-    job.exponent = 3.99f * params->p[1][0] + 0.001f;
-    const float v = params->p[2][0];
+    job.exponent = 3.99f * controls[CShift::sharpness] + 0.001f;
+    const float v = controls[CShift::temperature];
     job.temperature = 10.0f * (v < 0.5f ? v / 4.0f : v - 0.375f);
     MP_MT_BandArgs args;
     args.params = params;
@@ -216,13 +219,14 @@ int MP_calcPixelTiltColor(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_prepareGeometrySets(width, height, kColorGeometryRow, params);
+    const auto controls = MP_controlsOf(params);
+    MP_prepareGeometrySets(width, height, CTint::geometry.row, params);
     STiltJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kColorGeometryRow - 1);
-    job.line = MP_EffectLine::fromRow(params->p[2]);
-    job.strength = 2.0f * params->p[0][0];
-    job.preservation = params->p[1][0];
-    job.tint = {params->p[3][2], params->p[3][3], params->p[3][4]};
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CTint::layer.row);
+    job.line = MP_EffectLine::fromRow(controls.row(CTint::line));
+    job.strength = 2.0f * controls[CTint::strength];
+    job.preservation = controls[CTint::preservation];
+    job.tint = {controls[CTint::tint], controls.at(CTint::tint, 1), controls.at(CTint::tint, 2)};
     if (MP_FrameBlendNeeded(job, params))
         MP_effectRunRows<KTiltColor>(job, params, 8, true);
     else
@@ -240,17 +244,18 @@ int MP_calcPixelTiltGamma(int width, int height, const std::uint16_t* source, st
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    MP_prepareGeometrySets(width, height, kGammaGeometryRow, params);
+    const auto controls = MP_controlsOf(params);
+    MP_prepareGeometrySets(width, height, CGamma::geometry.row, params);
     STiltJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kGammaGeometryRow - 1);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CGamma::layer.row);
     const bool blend = MP_FrameBlendNeeded(job, params);
     MP_CurveTable curve(blend);
     MP_WorkBuffer<int> plain(blend ? 0 : MP_CURVE_TABLE_SIZE);
     if (blend ? !curve : !plain) return MP_OUTOFMEMORY;
-    job.line = MP_EffectLine::fromRow(params->p[2]);
-    const float d = 0.1f + 1.8f * (1.0f - params->p[0][0]);
+    job.line = MP_EffectLine::fromRow(controls.row(CGamma::line));
+    const float d = 0.1f + 1.8f * (1.0f - controls[CGamma::gamma]);
     job.exponent = d <= 1.0f ? d : d * d * d;
-    job.falloff = 1.0f + 2.0f * params->p[1][0];
+    job.falloff = 1.0f + 2.0f * controls[CGamma::falloff];
     job.curve = curve.get();
     job.gammaInt = plain.get();
     MP_MT_BandArgs args;

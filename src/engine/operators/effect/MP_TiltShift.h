@@ -9,6 +9,7 @@
 //   TiltGamma: gamma row 0 (0.5: none), falloff row 1, line row 2, layer row 3, geometry row 4.
 // MP_SUCCESS, MP_OUTOFMEMORY when the scratch buffer or a table cannot be had (destination
 // untouched) or MP_ZEROPOINTER for a missing image.
+// Controls: MP_Controls::TiltShift, TiltColor and TiltGamma (MP_EffectKernels.h).
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "engine/operators/effect/MP_Vignette.h"
 
+#include "engine/operators/effect/MP_EffectKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
@@ -59,15 +61,17 @@ int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float S = 3.9f * (params->p[0][0] - 0.5f);
-    const float sharp = 5.0f * params->p[1][0] + 1.0f;
+    using C = MP_Controls::Vignette;
+    const auto controls = MP_controlsOf(params);
+    const float S = 3.9f * (controls[C::intensity] - 0.5f);
+    const float sharp = 5.0f * controls[C::sharpness] + 1.0f;
     const float k = sharp * sharp;
-    const SRadial radial(width, height, params->p[2][0], params->p[3][0], params->p[3][1]);
-    const float tint[3] = {params->p[4][2], params->p[4][3], params->p[4][4]};
+    const SRadial radial(width, height, controls[C::aspect], controls[C::centre], controls.at(C::centre, 1));
+    const float tint[3] = {controls[C::tint], controls.at(C::tint, 1), controls.at(C::tint, 2)};
     const bool tinted = !(tint[0] == tint[1] && tint[1] == tint[2]);
     MP_CurveTable curve;
     if (!curve) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 6, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
 
     // Falloff T[i] = (i / 65535)^(3k).
     MP_BandCallbackJob pow;
@@ -107,7 +111,7 @@ int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std
             c[i] = c[i] * (1.0f - R) + R * gain * t[i];
     };
     runRadial(
-        width, height, source, destination, params, 5, 6,
+        width, height, source, destination, params, C::layer.row, C::geometry.row,
         [&](int x, int y, const std::uint16_t* in, std::uint16_t* out)
         {
             float D, gain;
@@ -135,10 +139,12 @@ int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, 
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float s = 2.0f * params->p[0][0] - 1.0f;
-    const float o = 1.0f - 2.0f * params->p[1][0];
-    const SRadial radial(width, height, params->p[2][0], params->p[3][0], params->p[3][1]);
-    MP_prepareGeometrySets(width, height, 5, params);
+    using C = MP_Controls::CenterLight;
+    const auto controls = MP_controlsOf(params);
+    const float s = 2.0f * controls[C::centreLight] - 1.0f;
+    const float o = 1.0f - 2.0f * controls[C::surround];
+    const SRadial radial(width, height, controls[C::aspect], controls[C::centre], controls.at(C::centre, 1));
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     // The gamma of pixel (x, y): below 1 lights the centre, above 1 darkens the surround.
     auto exponent = [&](int x, int y)
     {
@@ -150,7 +156,7 @@ int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, 
     };
     auto light = [](float c, float e) { return std::clamp(std::pow(c, e), 0.0f, 1.0f); };
     runRadial(
-        width, height, source, destination, params, 4, 5,
+        width, height, source, destination, params, C::layer.row, C::geometry.row,
         [&](int x, int y, const std::uint16_t* in, std::uint16_t* out)
         {
             const float e = exponent(x, y);

@@ -7,11 +7,7 @@
 // only, so source and destination may be one buffer. Results: MP_SUCCESS, MP_OUTOFMEMORY
 // when the vignette's falloff table cannot be had (destination untouched), MP_ZEROPOINTER
 // for a missing image or block.
-//
-// Vignette: p[0] "Intensität", p[1] "Schärfe", p[2] "Seitenverhältnis", p[3] "Position",
-// p[4] "Farbton" (columns 2..4), layer row 5, geometry row 6.
-// CenterLight: p[0] centre light, p[1] surround, p[2] aspect, p[3] position, layer row 4,
-// geometry row 5.
+// Controls: MP_Controls::Vignette and MP_Controls::CenterLight (MP_EffectKernels.h).
 
 #include <cstdint>
 

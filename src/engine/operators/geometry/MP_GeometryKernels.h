@@ -36,6 +36,7 @@ inline constexpr char KernelRGBSharpen[] = "MP_calcPixelKernelRGBSharpen";
 inline constexpr char LocalKernelSharpen[] = "MP_calcPixelLocalKernelSharpen";
 inline constexpr char WaveDistort[] = "MP_calcPixelWaveDistort";
 inline constexpr char GlasStruct[] = "MP_calcPixelGlasStruct";
+inline constexpr char RAWGeometry[] = "MP_calcPixelRAWGeometry";
 } // namespace MP_Kernel
 
 // The kernels' controls: rows, roles, and range and default as the operator catalogue
@@ -257,6 +258,27 @@ struct SoftKirlian
 // The flowing corona has the controls of the soft corona.
 struct FluidKirlian : SoftKirlian
 {
+};
+// The RAW development's geometry: each slider 0..1, 0.5 leaving the image as it is.
+struct RAWGeometry
+{
+    // Barrel (below 0.5) or pincushion (above) correction.
+    static constexpr SKernelControl lens = MP_slider("lens", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl vertical = MP_slider("vertical", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl horizontal = MP_slider("horizontal", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl rotation = MP_slider("rotation", 3, nullptr, 0, 1, 0.5f);
+    // Added to the zoom (1 with the fit off), so 0 keeps the size.
+    static constexpr SKernelControl zoom = MP_slider("zoom", 4, nullptr, -0.5f, 0.5f, 0.0f);
+    static constexpr SKernelControl aspect = MP_slider("aspect", 5, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl scroll = MP_position("scroll", 6, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl centre = MP_position("centre", 7, nullptr, 0.5f, 0.5f);
+    // Non-zero (in whole numbers) searches the smallest zoom that leaves no black border.
+    static constexpr SKernelControl autofit = MP_slider("autofit", 8, nullptr, 0, 1, 0.0f);
+    // The trapezoid, horizontal and vertical, and the stretch, vertical and horizontal, in
+    // columns 0..3.
+    static constexpr SKernelControl keystone = MP_slider("keystone", 9, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl all[] = {lens,   vertical, horizontal, rotation, zoom,
+                                             aspect, scroll,   centre,     autofit,  keystone};
 };
 } // namespace MP_Controls
 
@@ -518,6 +540,15 @@ inline constexpr SKernelDescriptor MP_geometryKernels[] = {
         .device = MP_cpuOnly(),
         .controls = MP_Controls::GlasStruct::all,
         .rows = MP_rowsOf(MP_Controls::GlasStruct::all),
+        .size = MP_sizeFixed(0.0f),
+    },
+    {
+        .name = MP_Kernel::RAWGeometry,
+        .driver = &MP_calcPixelRAWGeometry,
+        .wholeImage = true,
+        .device = MP_cpuOnly(),
+        .controls = MP_Controls::RAWGeometry::all,
+        .rows = MP_rowsOf(MP_Controls::RAWGeometry::all),
         .size = MP_sizeFixed(0.0f),
     },
 };

@@ -7,6 +7,7 @@
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include "engine/MP_Dispatcher.h"
 
@@ -171,36 +172,37 @@ int MP_calcPixelRAWGeometry(int width, int height, const std::uint16_t* source, 
     auto* staging = static_cast<std::uint16_t*>(MP_GetBuffer(rowBytes * std::uint64_t(height)));
     if (staging == nullptr) return MP_OUTOFMEMORY;
 
-    const auto& p = params->p;
+    using C = MP_Controls::RAWGeometry;
+    const auto controls = MP_controlsOf(params);
     SRawJob job;
     job.width = width, job.height = height;
     job.W = static_cast<float>(width), job.H = static_cast<float>(height);
     job.source = source;
     job.staging = staging;
-    job.lens = p[0][0] != 0.5f;
-    job.pincushion = p[0][0] > 0.5f;
-    const float d = 2.0f * std::fabs(p[0][0] - 0.5f);
+    job.lens = controls[C::lens] != 0.5f;
+    job.pincushion = controls[C::lens] > 0.5f;
+    const float d = 2.0f * std::fabs(controls[C::lens] - 0.5f);
     job.u = 10.0f - 9.5f * std::pow(std::sqrt(d), 0.25f);
     const float d4 = (d * d) * (d * d);
     job.g = job.pincushion ? 1.0f + 0.4f * d4 : 1.0f / (0.4f * d4 + 1.0f);
     job.m = MP_fmin(job.W, job.H);
-    job.v = (p[1][0] - 0.5f) / job.H;
-    job.h = (p[2][0] - 0.5f) / job.W;
-    job.rot = MP_GEOMETRY_TWO_PI * (0.75f - (p[3][0] - 0.5f) / 9.0f);
-    job.q = 1.0f + (p[5][0] - 0.5f) * 0.4f;
-    job.ox = (p[6][0] - 0.5f) * 0.4f;
-    job.oy = (p[6][1] - 0.5f) * 0.4f;
-    job.cx = p[7][0] * job.W;
-    job.cy = p[7][1] * job.H;
-    job.tH = (0.5f - p[9][0]) * 2.0f;
-    job.tV = (0.5f - p[9][1]) * 2.0f;
-    job.sV = (0.5f - p[9][2]) * 2.0f;
-    job.sH = (0.5f - p[9][3]) * 2.0f;
+    job.v = (controls[C::vertical] - 0.5f) / job.H;
+    job.h = (controls[C::horizontal] - 0.5f) / job.W;
+    job.rot = MP_GEOMETRY_TWO_PI * (0.75f - (controls[C::rotation] - 0.5f) / 9.0f);
+    job.q = 1.0f + (controls[C::aspect] - 0.5f) * 0.4f;
+    job.ox = (controls[C::scroll] - 0.5f) * 0.4f;
+    job.oy = (controls.at(C::scroll, 1) - 0.5f) * 0.4f;
+    job.cx = controls[C::centre] * job.W;
+    job.cy = controls.at(C::centre, 1) * job.H;
+    job.tH = (0.5f - controls[C::keystone]) * 2.0f;
+    job.tV = (0.5f - controls.at(C::keystone, 1)) * 2.0f;
+    job.sV = (0.5f - controls.at(C::keystone, 2)) * 2.0f;
+    job.sH = (0.5f - controls.at(C::keystone, 3)) * 2.0f;
     int counters[kMaxTasks] = {};
     job.counters = counters;
 
     float fit = 1.0f;
-    if (p[8][0] >= 1.0f || p[8][0] <= -1.0f) // (int)p[8][0] is not 0
+    if (controls[C::autofit] >= 1.0f || controls[C::autofit] <= -1.0f) // its whole part is not 0
     {
         // Twenty halving steps from 5.01, moving down while nothing of the border falls
         // outside and up while something does; the last zoom without an outside border
@@ -221,7 +223,7 @@ int MP_calcPixelRAWGeometry(int width, int height, const std::uint16_t* source, 
         }
         fit = best;
     }
-    job.Z = p[4][0] + fit;
+    job.Z = controls[C::zoom] + fit;
 
     MP_MT_BandArgs args;
     args.params = params;

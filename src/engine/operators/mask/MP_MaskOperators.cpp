@@ -1,5 +1,7 @@
 #include "engine/operators/mask/MP_MaskOperators.h"
 
+#include "engine/operators/mask/MP_MaskKernels.h"
+
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Engine.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -87,14 +90,27 @@ int displayAmount(float v)
 
 // ---- Measure masks -----------------------------------------------------------------------------
 
+// The closing controls of a measure mask, and its strength where it has one.
 struct SMeasureRows
 {
-    int strength = 0; // -1: none
-    int blur = 1;
-    int add = 2;
-    int invert = 3;
-    int display = 4;
+    bool hasStrength = false;
+    SKernelControl strength;
+    SKernelControl blur;
+    SKernelControl add;
+    SKernelControl invert;
+    SKernelControl display;
 };
+
+template <class C> constexpr SMeasureRows measureRowsOf()
+{
+    SMeasureRows rows{false, {}, C::blur, C::add, C::invert, C::display};
+    if constexpr (requires { C::strength; })
+    {
+        rows.hasStrength = true;
+        rows.strength = C::strength;
+    }
+    return rows;
+}
 
 // The curve of the per-pixel measure masks: (g + (1 - g) x)^P with the strength's exponent
 // and floor.
@@ -149,11 +165,12 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
 {
     SSelection s;
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
-    const float strength = m.rows.strength >= 0 ? params->p[m.rows.strength][0] : 0.5f;
-    const float radius = blurRadius(params->p[m.rows.blur][0], params);
-    const float add = luminanceAdd(params->p[m.rows.add][0]);
-    int invert = invertValue(params->p[m.rows.invert][0]);
-    const int display = displayAmount(params->p[m.rows.display][0]);
+    const auto controls = MP_controlsOf(params);
+    const float strength = m.rows.hasStrength ? controls[m.rows.strength] : 0.5f;
+    const float radius = blurRadius(controls[m.rows.blur], params);
+    const float add = luminanceAdd(controls[m.rows.add]);
+    int invert = invertValue(controls[m.rows.invert]);
+    const int display = displayAmount(controls[m.rows.display]);
     const std::size_t samples = std::size_t(width) * std::size_t(height);
 
     auto* lum = static_cast<std::uint16_t*>(MP_Alloc(samples * 2));
@@ -285,15 +302,18 @@ int gradationMask(Pixel, int L, const void* context)
     return static_cast<int>(static_cast<const float*>(context)[L] * 65535.0f);
 }
 
+template <class C>
 int runCurved(MeasureFn fn, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-              int guide1, int guide2, MP_Params* params, int colourRow = -1)
+              int guide1, int guide2, MP_Params* params)
 {
     if (params == nullptr) return MP_ZEROPOINTER;
-    float context[4] = {params->p[0][0], 0.0f, 0.0f, 0.0f};
-    if (colourRow >= 0)
+    const auto controls = MP_controlsOf(params);
+    float context[4] = {controls[C::strength], 0.0f, 0.0f, 0.0f};
+    if constexpr (requires { C::colour; })
         for (int k = 0; k < 3; ++k)
-            context[1 + k] = params->p[colourRow][2 + k];
+            context[1 + k] = controls.at(C::colour, k);
     SMeasure m;
+    m.rows = measureRowsOf<C>();
     m.fn = fn;
     m.context = context;
     return runMeasure(m, width, height, source, destination, guide1, guide2, params);
@@ -312,7 +332,7 @@ template <class Value> void fillOwnMask(std::uint16_t* temp, int width, int heig
                              });
 }
 
-template <class RowFn>
+template <class C, class RowFn>
 int runGeometric(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, RowFn&& row)
 {
@@ -320,28 +340,34 @@ int runGeometric(int width, int height, const std::uint16_t* source, std::uint16
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
     copySource(width, height, source, destination);
     fillOwnMask(s.temp, width, height, row);
-    return finishMask(s, width, height, invertValue(params->p[1][0]), false, false,
-                      displayAmount(params->p[2][0]), destination, params);
+    const auto controls = MP_controlsOf(params);
+    return finishMask(s, width, height, invertValue(controls[C::invert]), false, false,
+                      displayAmount(controls[C::display]), destination, params);
 }
 
 using WeightFn = float (*)(float h, float s, float v, float tolerance);
 
 // Skin, sky and vegetation: the colour's likelihood, median-filtered and smoothed.
-int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, int height,
-                  const std::uint16_t* source, std::uint16_t* destination, MP_Params* params)
+template <class C>
+int runLikelihood(WeightFn weight, bool invertFirst, int width, int height, const std::uint16_t* source,
+                  std::uint16_t* destination, MP_Params* params)
 {
     SSelection s;
     if (params == nullptr || !beginMask(width, height, source, destination, s)) return MP_ZEROPOINTER;
     // The median works in the engine scratch: take it before anything is written.
     if (MP_GetBuffer(std::size_t(width) * std::size_t(height) * 2) == nullptr) return MP_OUTOFMEMORY;
     copySource(width, height, source, destination);
-    const float tolerance = std::pow(params->p[0][0], 0.75f);
-    const float horizon = horizonRow >= 0 ? std::max(0.001f, params->p[horizonRow][1]) : 0.0f;
+    const auto controls = MP_controlsOf(params);
+    const float tolerance = std::pow(controls[C::tolerance], 0.75f);
+    // The sky fades out towards its horizon.
+    constexpr bool withHorizon = std::is_same_v<C, MP_Controls::MaskSky>;
+    float horizon = 0.0f;
+    if constexpr (withHorizon) horizon = std::max(0.001f, controls.at(C::horizon, 1));
     fillOwnMask(s.temp, width, height,
                 [&](int y, std::uint16_t* out)
                 {
                     float fade = 1.0f;
-                    if (horizonRow >= 0)
+                    if (withHorizon)
                     {
                         const float fy = static_cast<float>(y) / static_cast<float>(height);
                         const float q = fy / horizon;
@@ -360,11 +386,12 @@ int runLikelihood(WeightFn weight, bool invertFirst, int horizonRow, int width, 
                 });
     if (const int median = MP_MT_CalcSPGrey16Median(1, width, height, s.temp); median != MP_SUCCESS)
         return median;
-    if (const int blurred = MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(params->p[1][0], params));
+    if (const int blurred =
+            MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(controls[C::blur], params));
         blurred != MP_SUCCESS)
         return blurred;
-    return finishMask(s, width, height, invertValue(params->p[2][0]), false, false,
-                      displayAmount(params->p[3][0]), destination, params);
+    return finishMask(s, width, height, invertValue(controls[C::invert]), false, false,
+                      displayAmount(controls[C::display]), destination, params);
 }
 } // namespace
 
@@ -378,6 +405,7 @@ MP_MASK_DRIVER(MaskDetail)
 {
     SMeasure m;
     m.kind = EOwnMask::Detail;
+    m.rows = measureRowsOf<MP_Controls::MaskDetail>();
     return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
                   : MP_ZEROPOINTER;
 }
@@ -386,64 +414,76 @@ MP_MASK_DRIVER(MaskNonDetail)
 {
     SMeasure m;
     m.kind = EOwnMask::NonDetail;
+    m.rows = measureRowsOf<MP_Controls::MaskNonDetail>();
     return params ? runMeasure(m, width, height, source, destination, guide1, guide2, params)
                   : MP_ZEROPOINTER;
 }
 
 MP_MASK_DRIVER(MaskLuminance)
 {
-    return runCurved(&curved<luminanceX>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskLuminance>(&curved<luminanceX>, width, height, source, destination,
+                                                 guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskSaturation)
 {
-    return runCurved(&curved<saturationX>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskSaturation>(&curved<saturationX>, width, height, source, destination,
+                                                  guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskColor)
 {
-    return runCurved(&curved<colorX>, width, height, source, destination, guide1, guide2, params, 5);
+    return runCurved<MP_Controls::MaskColor>(&curved<colorX>, width, height, source, destination, guide1,
+                                             guide2, params);
 }
 
 MP_MASK_DRIVER(MaskHighlights)
 {
-    return runCurved(&curved<highlightsX>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskHighlights>(&curved<highlightsX>, width, height, source, destination,
+                                                  guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskMidtones)
 {
-    return runCurved(&curved<midtonesX>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskMidtones>(&curved<midtonesX>, width, height, source, destination,
+                                                guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskShadows)
 {
-    return runCurved(&curved<shadowsX>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskShadows>(&curved<shadowsX>, width, height, source, destination, guide1,
+                                               guide2, params);
 }
 
 MP_MASK_DRIVER(MaskChannelR)
 {
-    return runCurved(&curved<channelX<0>>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskChannel>(&curved<channelX<0>>, width, height, source, destination,
+                                               guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskChannelG)
 {
-    return runCurved(&curved<channelX<1>>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskChannel>(&curved<channelX<1>>, width, height, source, destination,
+                                               guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskChannelB)
 {
-    return runCurved(&curved<channelX<2>>, width, height, source, destination, guide1, guide2, params);
+    return runCurved<MP_Controls::MaskChannel>(&curved<channelX<2>>, width, height, source, destination,
+                                               guide1, guide2, params);
 }
 
 MP_MASK_DRIVER(MaskMinMax)
 {
     if (params == nullptr) return MP_ZEROPOINTER;
-    const float black = 0.999f * params->p[0][0];
-    float white = 0.999f * params->p[1][0] + 0.001f;
+    using C = MP_Controls::MaskMinMax;
+    const auto controls = MP_controlsOf(params);
+    const float black = 0.999f * controls[C::black];
+    float white = 0.999f * controls[C::white] + 0.001f;
     if (white <= black) white = black + 0.001f;
     const float points[2] = {black, white};
     SMeasure m;
-    m.rows = {-1, 2, 3, 4, 5};
+    m.rows = measureRowsOf<C>();
     m.fn = &minMaxMask;
     m.context = points;
     return runMeasure(m, width, height, source, destination, guide1, guide2, params);
@@ -452,10 +492,11 @@ MP_MASK_DRIVER(MaskMinMax)
 MP_MASK_DRIVER(MaskGradation)
 {
     if (params == nullptr) return MP_ZEROPOINTER;
+    using C = MP_Controls::MaskGradation;
     SMeasure m;
-    m.rows = {-1, 0, 1, 2, 3};
+    m.rows = measureRowsOf<C>();
     m.fn = &gradationMask;
-    m.curveRow = 4;
+    m.curveRow = C::curve.row;
     return runMeasure(m, width, height, source, destination, guide1, guide2, params);
 }
 
@@ -463,73 +504,83 @@ MP_MASK_DRIVER(MaskGradient)
 {
     (void)guide1, (void)guide2;
     if (params == nullptr) return MP_ZEROPOINTER;
-    const float e = params->p[0][0];
-    const float x1 = params->p[3][0], y1 = params->p[3][1], x2 = params->p[3][2], y2 = params->p[3][3];
+    using C = MP_Controls::MaskGradient;
+    const auto controls = MP_controlsOf(params);
+    const float e = controls[C::width];
+    const float x1 = controls[C::line], y1 = controls.at(C::line, 1);
+    const float x2 = controls.at(C::line, 2), y2 = controls.at(C::line, 3);
     const float ux = x2 - x1, uy = y2 - y1;
     float d2 = ux * ux + uy * uy;
     if (d2 <= 0.0f) d2 = 0.001f;
     const float exponent = 0.25f + 0.75f * e;
     const float cut = 0.99f - 0.99f * e;
     const float step = 1.0f / static_cast<float>(width);
-    return runGeometric(width, height, source, destination, params,
-                        [&](int y, std::uint16_t* out)
-                        {
-                            const float fy = static_cast<float>(y) / static_cast<float>(height);
-                            float fx = 0.0f;
-                            for (int x = 0; x < width; ++x, fx += step)
-                            {
-                                const float t = ((fx - x1) * ux + (fy - y1) * uy) / d2;
-                                const float ox = fx - x1 - t * ux, oy = fy - y1 - t * uy;
-                                const float q = ox * ox + oy * oy;
-                                const float value =
-                                    std::max(0.0f, 1.0f - std::min(1.0f, std::pow(q, exponent)) - cut) /
-                                    (1.0f - cut);
-                                out[x] = static_cast<std::uint16_t>(std::clamp(value, 0.0f, 1.0f) * 65535.0f);
-                            }
-                        });
+    return runGeometric<C>(
+        width, height, source, destination, params,
+        [&](int y, std::uint16_t* out)
+        {
+            const float fy = static_cast<float>(y) / static_cast<float>(height);
+            float fx = 0.0f;
+            for (int x = 0; x < width; ++x, fx += step)
+            {
+                const float t = ((fx - x1) * ux + (fy - y1) * uy) / d2;
+                const float ox = fx - x1 - t * ux, oy = fy - y1 - t * uy;
+                const float q = ox * ox + oy * oy;
+                const float value =
+                    std::max(0.0f, 1.0f - std::min(1.0f, std::pow(q, exponent)) - cut) / (1.0f - cut);
+                out[x] = static_cast<std::uint16_t>(std::clamp(value, 0.0f, 1.0f) * 65535.0f);
+            }
+        });
 }
 
 MP_MASK_DRIVER(MaskVignette)
 {
     (void)guide1, (void)guide2;
     if (params == nullptr) return MP_ZEROPOINTER;
-    const float f = 1.0f / (std::sqrt(2.0f) * params->p[0][0] + 0.01f);
-    const float cx = params->p[3][0], cy = params->p[3][1];
-    return runGeometric(width, height, source, destination, params,
-                        [&](int y, std::uint16_t* out)
-                        {
-                            const float dy = f * (static_cast<float>(y) / static_cast<float>(height) - cy);
-                            for (int x = 0; x < width; ++x)
-                            {
-                                const float dx = f * (static_cast<float>(x) / static_cast<float>(width) - cx);
-                                const float q = std::min(1.0f, dx * dx + dy * dy);
-                                out[x] = static_cast<std::uint16_t>((1.0f - std::sqrt(q)) * 65535.0f);
-                            }
-                        });
+    using C = MP_Controls::MaskVignette;
+    const auto controls = MP_controlsOf(params);
+    const float f = 1.0f / (std::sqrt(2.0f) * controls[C::radius] + 0.01f);
+    const float cx = controls[C::centre], cy = controls.at(C::centre, 1);
+    return runGeometric<C>(width, height, source, destination, params,
+                           [&](int y, std::uint16_t* out)
+                           {
+                               const float dy = f * (static_cast<float>(y) / static_cast<float>(height) - cy);
+                               for (int x = 0; x < width; ++x)
+                               {
+                                   const float dx =
+                                       f * (static_cast<float>(x) / static_cast<float>(width) - cx);
+                                   const float q = std::min(1.0f, dx * dx + dy * dy);
+                                   out[x] = static_cast<std::uint16_t>((1.0f - std::sqrt(q)) * 65535.0f);
+                               }
+                           });
 }
 
 MP_MASK_DRIVER(MaskSkin)
 {
     (void)guide1, (void)guide2;
-    return runLikelihood(&MP_calcSkinWeight, false, -1, width, height, source, destination, params);
+    return runLikelihood<MP_Controls::MaskSkin>(&MP_calcSkinWeight, false, width, height, source, destination,
+                                                params);
 }
 
 MP_MASK_DRIVER(MaskProtectSkin)
 {
     (void)guide1, (void)guide2;
-    return runLikelihood(&MP_calcSkinWeight, true, -1, width, height, source, destination, params);
+    return runLikelihood<MP_Controls::MaskSkin>(&MP_calcSkinWeight, true, width, height, source, destination,
+                                                params);
 }
 
 MP_MASK_DRIVER(MaskSky)
 {
     (void)guide1, (void)guide2;
-    return runLikelihood(&MP_calcSkyWeight, false, 4, width, height, source, destination, params);
+    return runLikelihood<MP_Controls::MaskSky>(&MP_calcSkyWeight, false, width, height, source, destination,
+                                               params);
 }
 
 MP_MASK_DRIVER(MaskGrass)
 {
     (void)guide1, (void)guide2;
-    return runLikelihood(&MP_calcGrassWeight, false, -1, width, height, source, destination, params);
+    return runLikelihood<MP_Controls::MaskGrass>(&MP_calcGrassWeight, false, width, height, source,
+                                                 destination, params);
 }
 
 MP_MASK_DRIVER(MaskRemove)

@@ -10,7 +10,8 @@
 // or the temporary mask is missing or was made for another image size (nothing written);
 // MP_OUTOFMEMORY when a work plane cannot be had (measure drivers: the luminance plane;
 // NonDetails and the colour-likelihood masks: the engine scratch of their mask filter),
-// nothing written then either. The layer and geometry rows of the catalogue are not read.
+// nothing written then either. Their controls are MP_Controls::<Mask…> (MP_MaskKernels.h);
+// the layer and geometry rows of the catalogue are not read.
 
 #include <cstdint>
 
@@ -20,8 +21,8 @@ struct MP_Params;
     int MP_calcPixel##Name(int width, int height, const std::uint16_t* source, std::uint16_t* destination,   \
                            int guideArgument1, int guideArgument2, MP_Params* params)
 
-// Measure masks: p[0] strength, p[1] "Maske glätten", p[2] "Luminanz addieren",
-// p[3] "Maske invertieren", p[4] "Maske anzeigen" (Farbton: p[5] the picked colour).
+// Measure masks: a strength, then "Maske glätten", "Luminanz addieren", "Maske
+// invertieren" and "Maske anzeigen" (Farbton: the picked colour after them).
 MP_MASK_DRIVER(MaskDetail);
 MP_MASK_DRIVER(MaskNonDetail);
 MP_MASK_DRIVER(MaskLuminance);
@@ -33,18 +34,17 @@ MP_MASK_DRIVER(MaskShadows);
 MP_MASK_DRIVER(MaskChannelR);
 MP_MASK_DRIVER(MaskChannelG);
 MP_MASK_DRIVER(MaskChannelB);
-// p[0] "Schwarzpunkt", p[1] "Weißpunkt", p[2] smoothing, p[3] luminance add, p[4] invert, p[5] display.
+// "Schwarzpunkt" and "Weißpunkt" in place of the strength.
 MP_MASK_DRIVER(MaskMinMax);
-// p[0] smoothing, p[1] luminance add, p[2] invert, p[3] display, p[4] the spline "Luminanz".
+// No strength; the spline "Luminanz" after the closing sliders.
 MP_MASK_DRIVER(MaskGradation);
 
-// Geometric masks: p[0] width or radius, p[1] invert, p[2] display, p[3] the line
-// (x1, y1, x2, y2) or the centre (x, y).
+// Geometric masks: width or radius, invert, display, then the line or the centre.
 MP_MASK_DRIVER(MaskGradient);
 MP_MASK_DRIVER(MaskVignette);
 
-// Colour-likelihood masks: p[0] tolerance, p[1] smoothing, p[2] invert, p[3] display
-// (Himmelsfarben: p[4] the position "Horizont", its y in column 1).
+// Colour-likelihood masks: tolerance, smoothing, invert, display (Himmelsfarben: then the
+// position "Horizont", of which its y counts).
 MP_MASK_DRIVER(MaskSkin);
 MP_MASK_DRIVER(MaskProtectSkin);
 MP_MASK_DRIVER(MaskSky);
