@@ -21,7 +21,6 @@ using LightControls = MP_Controls::StructureLight;
 constexpr int kLightMaskingRow = LightControls::masking.row;
 constexpr int kLightLayerRow = LightControls::layer.row;
 constexpr int kLightGeometryRow = LightControls::geometry.row;
-// The rows of the follow-up black and white points.
 } // namespace
 
 int MP_calcPixelStructureLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
