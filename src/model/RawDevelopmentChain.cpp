@@ -311,18 +311,6 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
                      controls[C::centre] = 0.5f, controls.at(C::centre, 1) = 0.5f;
                      layerRow(b, C::layer), clearRow(b, C::geometry);
                  }});
-    // Values in p[0..n-1][0], then layer and cleared geometry rows.
-    auto column = [&](const char* kernel, bool active, float weight, std::vector<float> cells)
-    {
-        p.push_back({kernel, active, weight,
-                     [=](MP_Params& b)
-                     {
-                         const int n = int(cells.size());
-                         for (int i = 0; i < n; ++i)
-                             b.p[i][0] = cells[size_t(i)];
-                         layerRow(b, n), clearRow(b, n + 1);
-                     }});
-    };
     // Values of declared controls, then the kernel's layer row plain and its geometry row cleared.
     auto named = [&](const char* kernel, bool active, float weight, std::span<const SKernelControl> controls,
                      std::vector<SNamedValue> values)
