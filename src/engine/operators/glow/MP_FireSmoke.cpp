@@ -243,19 +243,19 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                         });
             velocity = pairs, stride = 2, second = 1;
         }
-    MP_glowDepositPasses<3>(height, width, 8, sums.get(),
-                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
-                            {
-                                if (interleave)
-                                {
-                                    MP_glowInterleave(SFireTracer{f, velocity, stride, second, deposits},
-                                                      SGlowStarts(x0, x1, y0, y1, 1), lanes);
-                                    return;
-                                }
-                                for (int y = y0; y < y1; ++y)
-                                    for (int x = x0; x < x1; ++x)
-                                        f.streak(x, y, deposits);
-                            });
+    MP_glowDepositPasses<3>(
+        height, width, 8, sums.get(),
+        [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+        {
+            if (interleave)
+            {
+                MP_glowRounds(SFireTracer{f, velocity, stride, second, deposits}, x0, x1, y0, y1, 1, lanes);
+                return;
+            }
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    f.streak(x, y, deposits);
+        });
     timer.end("calc streaks");
 
     std::int64_t largest = 0;
@@ -480,20 +480,19 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
     const int lanes = MP_glowTracerLanes();
-    MP_glowDepositPasses<1>(height, width, 8, sums.get(),
-                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
-                            {
-                                if (lanes > 1)
-                                {
-                                    MP_glowInterleave(SSmokeTracer{s, deposits},
-                                                      SGlowStarts(x0 + (x0 & 1), x1, y0 + (y0 & 1), y1, 2),
-                                                      lanes);
-                                    return;
-                                }
-                                for (int y = y0 + (y0 & 1); y < y1; y += 2)
-                                    for (int x = x0 + (x0 & 1); x < x1; x += 2)
-                                        s.streak(x, y, deposits);
-                            });
+    MP_glowDepositPasses<1>(
+        height, width, 8, sums.get(),
+        [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
+        {
+            if (lanes > 1)
+            {
+                MP_glowRounds(SSmokeTracer{s, deposits}, x0 + (x0 & 1), x1, y0 + (y0 & 1), y1, 2, lanes);
+                return;
+            }
+            for (int y = y0 + (y0 & 1); y < y1; y += 2)
+                for (int x = x0 + (x0 & 1); x < x1; x += 2)
+                    s.streak(x, y, deposits);
+        });
     timer.end("calc streaks");
     for (std::int64_t i = 0; i < pixels; ++i)
         density.get()[i] = MP_glowSumValue(sums.get()[i]);

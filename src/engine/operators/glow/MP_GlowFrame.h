@@ -417,6 +417,57 @@ template <class Tracer> void MP_glowInterleave(const Tracer& tracer, SGlowStarts
         }
 }
 
+// Runs the tracers of the start pixels x0, x0 + step, ... below x1 of the rows y0, y0 +
+// step, ... below y1 in rounds, a tile of kRoundTile x kRoundTile start pixels at a time:
+// every tracer of the tile takes `first` steps, then those still running twice as many, and
+// so on, `lanes` of them side by side. The streaks of a tile start from neighbouring pixels
+// and run much alike, so in one round they deposit into the same pixels and read the same
+// velocities, which are still in the caches. (The tracer as for MP_glowInterleave; any order
+// gives the same sums.)
+inline constexpr int MP_GLOW_ROUND_TILE = 32;
+template <class Tracer>
+void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int step, int lanes, int first = 16)
+{
+    using State = typename Tracer::State;
+    const int span = MP_GLOW_ROUND_TILE * step;
+    const std::size_t width = std::size_t(std::clamp(lanes, 1, MP_GLOW_MAX_LANES));
+    std::vector<State> live;
+    live.reserve(std::size_t(MP_GLOW_ROUND_TILE) * MP_GLOW_ROUND_TILE);
+    for (int ty = y0; ty < y1; ty += span)
+        for (int tx = x0; tx < x1; tx += span)
+        {
+            live.clear();
+            for (int y = ty; y < std::min(y1, ty + span); y += step)
+                for (int x = tx; x < std::min(x1, tx + span); x += step)
+                {
+                    State s;
+                    if (tracer.begin(x, y, s)) live.push_back(s);
+                }
+            for (int round = std::max(1, first); !live.empty(); round = std::min(round * 2, 1 << 20))
+            {
+                std::size_t kept = 0;
+                for (std::size_t i = 0; i < live.size(); i += width)
+                {
+                    const std::size_t n = std::min(width, live.size() - i);
+                    bool running[MP_GLOW_MAX_LANES];
+                    std::size_t active = n;
+                    std::fill(running, running + n, true);
+                    for (int k = 0; k < round && active > 0; ++k)
+                        for (std::size_t j = 0; j < n; ++j)
+                            if (running[j] && !tracer.step(live[i + j]))
+                            {
+                                tracer.end(live[i + j]);
+                                running[j] = false;
+                                --active;
+                            }
+                    for (std::size_t j = 0; j < n; ++j)
+                        if (running[j]) live[kept++] = live[i + j];
+                }
+                live.resize(kept);
+            }
+        }
+}
+
 // The streak passes of kernels that deposit into glow sums: each band gathers its deposits
 // in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the tables give up reach the
 // shared sums after each pass, what they still hold at the end.
