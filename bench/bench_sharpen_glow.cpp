@@ -3,7 +3,8 @@
 // the full 50 px (15 passes), LocalKernelSharpen at the radii 1, 3 and 5 (its cost grows
 // with (2r + 1)^2 per pixel and channel) and 25 and 50 (offsets weighed in blocks, 25 to
 // 49 blocks per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
-// SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast).
+// SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast),
+// Kirlian, Fire and Smoke also at the preview scale 0.25.
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -66,6 +67,29 @@ const bench::SKernelSetting kKernels[] = {
      {
          p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
          p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+     }},
+    // The streak kernels at the preview scale 0.25 (on the whole 12-megapixel frame, four
+    // times the pixels of the preview of such a frame).
+    {MP_Kernel::Kirlian, "Kirlian preview 0.25",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f;
+         p.p[5][0] = 0.7f, p.p[6][0] = 0.3f, p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
+         p.p[8][1] = 100.0f, p.previewscalingfactor = 0.25f;
+     }},
+    {MP_Kernel::Fire, "Fire preview 0.25",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
+         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+         p.previewscalingfactor = 0.25f;
+     }},
+    {MP_Kernel::Smoke, "Smoke preview 0.25",
+     [](MP_Params& p)
+     {
+         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
+         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+         p.previewscalingfactor = 0.25f;
      }},
 };
 

@@ -9,6 +9,8 @@
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
+#include "SyntheticPhotograph.h"
+
 #include <string>
 
 using namespace operator_testing;
@@ -281,10 +283,11 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     EXPECT_NE(smoke(0.7f, 2), a);
 }
 
-// Tracers advanced side by side give every kernel the picture of tracers run one after the
-// other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
-// out-of-table streaks, with the centre ellipse fading Fire's streaks and SoftKirlian's paths,
-// on a picture of a few start pixels per band (lanes left empty) and on one thread and four.
+// Tracers advanced side by side (in rounds of growing length for Kirlian, Fire and Smoke)
+// give every kernel the picture of tracers run one after the other, byte for byte: on every kernel, with
+// Kirlian's straight, bent, noisy and out-of-table streaks, with the centre ellipse fading Fire's streaks and
+// SoftKirlian's paths, on a picture of a few start pixels per band (lanes left empty) and on one thread and
+// four.
 TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 {
     struct SCase
@@ -338,6 +341,48 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
         }
     }
     MP_setGlowTracerLanes(saved);
+}
+
+// Smoke's cascade, which lets neighbouring streaks that run alike go on as one, changes the
+// picture only within what the eye cannot see: at least 45 dB against every streak traced
+// to its end, on the landscape and on the synthetic photograph, at the package's settings,
+// denser with a drift, more turbulent and at the preview scale; it does change it (so the
+// comparison is not of one form with itself), and it gives the same on one thread and four.
+TEST_F(GlowKernels, SmokesCascadeKeepsThePictureOfEveryStreakTraced)
+{
+    const auto with = [](operator_testing::Setup change)
+    {
+        return operator_testing::Setup(
+            [change](MP_Params& p)
+            {
+                smokeRows(p);
+                change(p);
+            });
+    };
+    const operator_testing::Setup settings[] = {
+        smokeRows,
+        with([](MP_Params& p) { p.p[2][0] = 1.0f, p.p[3][0] = 0.3f; }),
+        with([](MP_Params& p) { p.p[5][0] = 1.0f, p.p[6][0] = 0.8f; }),
+        with([](MP_Params& p) { p.previewscalingfactor = 0.25f; }),
+    };
+    const int w = 240, h = 160;
+    const Image photo = test_support::SyntheticPhotograph(w, h);
+    const Image landscape = picture(w, h, 13);
+    for (std::size_t k = 0; k < std::size(settings); ++k)
+        for (const Image* src : {&landscape, &photo})
+        {
+            const char* frame = src == &photo ? "photograph" : "landscape";
+            MP_setGlowStreakCascade(false);
+            const SRun exact = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 4);
+            MP_setGlowStreakCascade(true);
+            const SRun cascade = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 4);
+            const SRun single = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 1);
+            ASSERT_EQ(exact.result, MP_SUCCESS);
+            ASSERT_EQ(cascade.result, MP_SUCCESS);
+            EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << "setting " << k << ", " << frame;
+            EXPECT_NE(cascade.image, exact.image) << "setting " << k << ", " << frame;
+            EXPECT_EQ(single.image, cascade.image) << "setting " << k << ", " << frame;
+        }
 }
 
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from

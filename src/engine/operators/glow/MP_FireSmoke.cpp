@@ -243,19 +243,19 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                         });
             velocity = pairs, stride = 2, second = 1;
         }
-    MP_glowDepositPasses<3>(height, width, 8, sums.get(),
-                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
-                            {
-                                if (interleave)
-                                {
-                                    MP_glowInterleave(SFireTracer{f, velocity, stride, second, deposits},
-                                                      SGlowStarts(x0, x1, y0, y1, 1), lanes);
-                                    return;
-                                }
-                                for (int y = y0; y < y1; ++y)
-                                    for (int x = x0; x < x1; ++x)
-                                        f.streak(x, y, deposits);
-                            });
+    MP_glowDepositPasses<3>(
+        height, width, 8, sums.get(),
+        [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+        {
+            if (interleave)
+            {
+                MP_glowRounds(SFireTracer{f, velocity, stride, second, deposits}, x0, x1, y0, y1, 1, lanes);
+                return;
+            }
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    f.streak(x, y, deposits);
+        });
     timer.end("calc streaks");
 
     std::int64_t largest = 0;
@@ -386,6 +386,77 @@ struct SSmokeTracer
     void end(State&) const {}
 };
 
+// The first stretch of Smoke's streaks in the cascade.
+constexpr int kSmokeHead = 16;
+
+// Smoke's streaks through the cascade. A merged streak carries the summed start fractions
+// (theta) of its members and their summed steps of it, and turns with their mean.
+struct SSmokeCascade
+{
+    struct State
+    {
+        float px, py, vx, vy, theta, dtheta, w;
+        int n;
+        int starts;
+    };
+    const SSmoke& s;
+    int head;
+
+    bool begin(int x, int y, State& st) const
+    {
+        const std::uint16_t* K = s.gradient + (std::int64_t(y) * s.width + x) * 3;
+        const SGlowStreakLength length = s.length(x, y, 0.001f);
+        if (length.n <= 0) return false;
+        st.n = length.n;
+        st.dtheta = 1.0f / length.steps;
+        st.theta = 0.0f, st.w = s.weight, st.starts = 1;
+        st.px = float(x) + 0.5f, st.py = float(y) + 0.5f;
+        st.vx = (float(K[0]) / 65535.0f - 0.5f) + s.drift, st.vy = -0.8f;
+        return true;
+    }
+    bool step(State& st, SGlowDeposit<1>& d) const
+    {
+        if (!MP_glowPixel(st.px, st.py, s.width, s.height, d.pixel)) return false;
+        d.value[0] = st.w * st.theta;
+        const STurbulence& t = s.field[d.pixel];
+        const float theta = st.starts == 1 ? st.theta : st.theta / float(st.starts);
+        const float t2 = theta * theta, t4 = t2 * t2;
+        st.vx = ((st.vx + t.tx) + t.ux * t4) * 0.998f;
+        st.vy = ((st.vy + t.ty) + t.uy * t4) * 0.998f - 0.008f * (1.0f - t2);
+        st.w *= s.decay;
+        st.theta += st.dtheta;
+        st.px += st.vx, st.py += st.vy;
+        --st.n;
+        return true;
+    }
+    // Alike while their velocities differ so little that they part by at most a pixel over
+    // the next stretch (head x 2^L steps), they lie within a block's side of each other and
+    // their lengths differ by at most an eighth.
+    bool alike(const State& a, const State& b, int cell) const
+    {
+        const float v = 1.0f / float(head * cell), p = float(cell);
+        return std::fabs(a.vx - b.vx) <= v && std::fabs(a.vy - b.vy) <= v && std::fabs(a.px - b.px) <= p &&
+               std::fabs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
+    }
+    void merge(const State* const* members, int count, State& st) const
+    {
+        st = *members[0];
+        float px = st.px * float(st.starts), py = st.py * float(st.starts), vx = st.vx * float(st.starts),
+              vy = st.vy * float(st.starts);
+        for (int i = 1; i < count; ++i)
+        {
+            const State& m = *members[i];
+            const float k = float(m.starts);
+            px += m.px * k, py += m.py * k, vx += m.vx * k, vy += m.vy * k;
+            st.theta += m.theta, st.dtheta += m.dtheta;
+            st.starts += m.starts;
+            st.n = std::max(st.n, m.n);
+        }
+        const float k = float(st.starts);
+        st.px = px / k, st.py = py / k, st.vx = vx / k, st.vy = vy / k;
+    }
+};
+
 // The turbulence field: the gradient pull and a sum of waves whose frequencies follow from
 // the variation's reseeding, the same for the same variation.
 void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int width, int height, float gamma,
@@ -480,20 +551,25 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
     const int lanes = MP_glowTracerLanes();
-    MP_glowDepositPasses<1>(height, width, 8, sums.get(),
-                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
-                            {
-                                if (lanes > 1)
-                                {
-                                    MP_glowInterleave(SSmokeTracer{s, deposits},
-                                                      SGlowStarts(x0 + (x0 & 1), x1, y0 + (y0 & 1), y1, 2),
-                                                      lanes);
-                                    return;
-                                }
-                                for (int y = y0 + (y0 & 1); y < y1; y += 2)
-                                    for (int x = x0 + (x0 & 1); x < x1; x += 2)
-                                        s.streak(x, y, deposits);
-                            });
+    if (MP_glowStreakCascade())
+    {
+        const SGlowCascade cascade{2, kSmokeHead};
+        MP_glowCascadePasses<1>(SSmokeCascade{s, cascade.head}, width, height, cascade, sums.get());
+    }
+    else
+        MP_glowDepositPasses<1>(
+            height, width, 8, sums.get(),
+            [&](int y0, int y1, int x0, int x1, CGlowDeposits<1>& deposits)
+            {
+                if (lanes > 1)
+                {
+                    MP_glowRounds(SSmokeTracer{s, deposits}, x0 + (x0 & 1), x1, y0 + (y0 & 1), y1, 2, lanes);
+                    return;
+                }
+                for (int y = y0 + (y0 & 1); y < y1; y += 2)
+                    for (int x = x0 + (x0 & 1); x < x1; x += 2)
+                        s.streak(x, y, deposits);
+            });
     timer.end("calc streaks");
     for (std::int64_t i = 0; i < pixels; ++i)
         density.get()[i] = MP_glowSumValue(sums.get()[i]);

@@ -373,3 +373,18 @@ void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int wi
                     row.rows(y0, y1);
                 });
 }
+
+namespace
+{
+bool s_glowCascade = true;
+}
+
+void MP_setGlowStreakCascade(bool on)
+{
+    s_glowCascade = on;
+}
+
+bool MP_glowStreakCascade()
+{
+    return s_glowCascade;
+}

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -417,18 +418,71 @@ template <class Tracer> void MP_glowInterleave(const Tracer& tracer, SGlowStarts
         }
 }
 
+// Runs the tracers of the start pixels x0, x0 + step, ... below x1 of the rows y0, y0 +
+// step, ... below y1 in rounds, a tile of kRoundTile x kRoundTile start pixels at a time:
+// every tracer of the tile takes `first` steps, then those still running twice as many, and
+// so on, `lanes` of them side by side. The streaks of a tile start from neighbouring pixels
+// and run much alike, so in one round they deposit into the same pixels and read the same
+// velocities, which are still in the caches. (The tracer as for MP_glowInterleave; any order
+// gives the same sums.)
+inline constexpr int MP_GLOW_ROUND_TILE = 32;
+template <class Tracer>
+void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int step, int lanes, int first = 16)
+{
+    using State = typename Tracer::State;
+    const int span = MP_GLOW_ROUND_TILE * step;
+    const std::size_t width = std::size_t(std::clamp(lanes, 1, MP_GLOW_MAX_LANES));
+    std::vector<State> live;
+    live.reserve(std::size_t(MP_GLOW_ROUND_TILE) * MP_GLOW_ROUND_TILE);
+    for (int ty = y0; ty < y1; ty += span)
+        for (int tx = x0; tx < x1; tx += span)
+        {
+            live.clear();
+            for (int y = ty; y < std::min(y1, ty + span); y += step)
+                for (int x = tx; x < std::min(x1, tx + span); x += step)
+                {
+                    State s;
+                    if (tracer.begin(x, y, s)) live.push_back(s);
+                }
+            for (int round = std::max(1, first); !live.empty(); round = std::min(round * 2, 1 << 20))
+            {
+                std::size_t kept = 0;
+                for (std::size_t i = 0; i < live.size(); i += width)
+                {
+                    const std::size_t n = std::min(width, live.size() - i);
+                    bool running[MP_GLOW_MAX_LANES];
+                    std::size_t active = n;
+                    std::fill(running, running + n, true);
+                    for (int k = 0; k < round && active > 0; ++k)
+                        for (std::size_t j = 0; j < n; ++j)
+                            if (running[j] && !tracer.step(live[i + j]))
+                            {
+                                tracer.end(live[i + j]);
+                                running[j] = false;
+                                --active;
+                            }
+                    for (std::size_t j = 0; j < n; ++j)
+                        if (running[j]) live[kept++] = live[i + j];
+                }
+                live.resize(kept);
+            }
+        }
+}
+
 // The streak passes of kernels that deposit into glow sums: each band gathers its deposits
 // in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the tables give up reach the
-// shared sums after each pass, what they still hold at the end.
+// shared sums after each pass, what they still hold at the end. `pixels` (the rows x
+// columns when not given) sizes the tables.
 template <int Channels, class F>
-void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn)
+void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn,
+                          std::int64_t pixels = -1)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     CGlowSpills<Channels> spills(sums, bands);
     std::vector<CGlowDeposits<Channels>> deposits;
     deposits.reserve(std::size_t(bands));
     for (int t = 0; t < bands; ++t)
-        deposits.emplace_back(spills, t, std::int64_t(rows) * columns);
+        deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns);
     MP_glowStreakPasses(
         rows, columns, factor,
         [&](int y0, int y1, int x0, int x1, int band) { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); },
@@ -501,4 +555,140 @@ struct SGlowColourStreak
 template <class F> void MP_glowRows(int height, F&& fn)
 {
     MP_runBands(height, std::max(1, MP_thread_count * MP_jobs_per_thread), fn);
+}
+
+// The streak cascade: a streak's first steps are traced from every start pixel; then the
+// streaks of each 2 x 2 block of start pixels that run alike (the tracer's alike(a, b, cell):
+// velocities and positions close for the next stretch) go on as one, which carries their
+// summed deposits from their mean position and velocity, and so on, the block doubling after
+// a stretch twice as long as the one before. Streaks that part keep going on their own, so a
+// faint tail costs a few steps per start pixel wherever neighbouring streaks run side by
+// side. Every streak deposits into the picture's own sums; the merges are made in one fixed
+// order within tiles fixed on the picture, so the result depends on no thread count.
+struct SGlowCascade
+{
+    static constexpr int kLevels = 5;
+    int stride = 1; // start pixels' spacing
+    int head = 16;  // the first stretch
+    // The step at which level L (0..kLevels) begins, and its blocks' side in pixels.
+    int begins(int L) const { return head * ((1 << L) - 1); }
+    int cell(int L) const { return stride << L; }
+};
+
+// Whether Smoke takes the cascade (on) or traces every streak to its end (the reference form).
+void MP_setGlowStreakCascade(bool on);
+bool MP_glowStreakCascade();
+
+// One deposit of a tracer: the pixel and the value of each channel.
+template <int Channels> struct SGlowDeposit
+{
+    std::int64_t pixel = 0;
+    float value[Channels] = {};
+};
+
+// A tracer of the cascade gives begin(x, y, state) (false: no streak from that pixel),
+// step(state, deposit) (false once the position lies outside: nothing deposited; else it
+// fills the deposit, moves on and counts state.n down; the streak ends at n = 0),
+// alike(a, b, cell) and merge(members, count, state) for `count` live members of one block.
+template <int Channels, class Tracer>
+void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGlowCascade& cascade,
+                          std::int64_t* sums)
+{
+    using State = typename Tracer::State;
+    constexpr int L = SGlowCascade::kLevels;
+    constexpr int T = 1 << L; // start pixels per tile side
+    const int span = T * cascade.stride;
+    const int tilesX = (width + span - 1) / span, tilesY = (height + span - 1) / span;
+    // Traces a streak of level l until it ends or its level's stretch does.
+    auto trace = [&](int l, CGlowDeposits<Channels>& deposits, State& s)
+    {
+        const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
+        SGlowDeposit<Channels> d;
+        for (int k = 0; k < steps && s.n > 0; ++k)
+        {
+            if (!tracer.step(s, d))
+            {
+                s.n = 0;
+                break;
+            }
+            std::int64_t units[Channels];
+            for (int c = 0; c < Channels; ++c)
+                units[c] = MP_glowSumUnits(d.value[c]);
+            deposits.add(d.pixel, units);
+        }
+    };
+    // A tile's streaks level by level: each block's live streaks (those of its four blocks
+    // of the level below) are gathered into groups alike with their first, each group
+    // merged into one streak.
+    struct SBlocks
+    {
+        std::vector<State> states;
+        std::vector<int> first; // block k's streaks: [first[k], first[k + 1])
+    };
+    struct SScratch
+    {
+        SBlocks blocks[2];
+        std::vector<const State*> live, members;
+        std::vector<char> taken;
+    };
+    auto tile = [&](int tx, int ty, CGlowDeposits<Channels>& deposits, SScratch& w)
+    {
+        SBlocks* cur = &w.blocks[0];
+        SBlocks* next = &w.blocks[1];
+        cur->states.clear(), cur->first.assign(1, 0);
+        for (int j = 0; j < T; ++j)
+            for (int i = 0; i < T; ++i)
+            {
+                State s;
+                const int x = tx * span + i * cascade.stride, y = ty * span + j * cascade.stride;
+                if (x < width && y < height && tracer.begin(x, y, s))
+                {
+                    trace(0, deposits, s);
+                    if (s.n > 0) cur->states.push_back(s);
+                }
+                cur->first.push_back(int(cur->states.size()));
+            }
+        for (int l = 1; l <= L && !cur->states.empty(); ++l)
+        {
+            const int D = T >> l;
+            next->states.clear(), next->first.assign(1, 0);
+            for (int j = 0; j < D; ++j)
+                for (int i = 0; i < D; ++i)
+                {
+                    w.live.clear();
+                    for (int b = 0; b < 2; ++b)
+                        for (int a = 0; a < 2; ++a)
+                        {
+                            const int k = (2 * j + b) * (2 * D) + 2 * i + a;
+                            for (int m = cur->first[std::size_t(k)]; m < cur->first[std::size_t(k) + 1]; ++m)
+                                w.live.push_back(&cur->states[std::size_t(m)]);
+                        }
+                    w.taken.assign(w.live.size(), 0);
+                    for (std::size_t m = 0; m < w.live.size(); ++m)
+                    {
+                        if (w.taken[m] != 0) continue;
+                        w.members.assign(1, w.live[m]);
+                        for (std::size_t o = m + 1; o < w.live.size(); ++o)
+                            if (w.taken[o] == 0 && tracer.alike(*w.live[m], *w.live[o], cascade.cell(l)))
+                                w.taken[o] = 1, w.members.push_back(w.live[o]);
+                        State s;
+                        tracer.merge(w.members.data(), int(w.members.size()), s);
+                        trace(l, deposits, s);
+                        if (s.n > 0) next->states.push_back(s);
+                    }
+                    next->first.push_back(int(next->states.size()));
+                }
+            std::swap(cur, next);
+        }
+    };
+    MP_glowDepositPasses<Channels>(
+        tilesY, tilesX, 1, sums,
+        [&](int y0, int y1, int x0, int x1, CGlowDeposits<Channels>& deposits)
+        {
+            SScratch w;
+            for (int ty = y0; ty < y1; ++ty)
+                for (int tx = x0; tx < x1; ++tx)
+                    tile(tx, ty, deposits, w);
+        },
+        std::int64_t(width) * height);
 }

@@ -232,7 +232,6 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
         height, width, 2, glow.get(),
         [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
         {
-            const SGlowStarts starts(x0, x1, y0, y1, 1);
             if (!interleave)
             {
                 for (int y = y0; y < y1; ++y)
@@ -240,9 +239,9 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                         k.streak(x, y, deposits);
             }
             else if (k.straight())
-                MP_glowInterleave(SKirlianTracer<false>{k, nullptr, deposits}, starts, lanes);
+                MP_glowRounds(SKirlianTracer<false>{k, nullptr, deposits}, x0, x1, y0, y1, 1, lanes);
             else
-                MP_glowInterleave(SKirlianTracer<true>{k, field, deposits}, starts, lanes);
+                MP_glowRounds(SKirlianTracer<true>{k, field, deposits}, x0, x1, y0, y1, 1, lanes);
         });
     gradient.allocate(0);
     timer.end("calc streaks");
