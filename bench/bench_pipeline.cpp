@@ -68,15 +68,7 @@ void addDefaultDenoise(CPostProcessing& pp)
 
 void BM_PipelineDenoise(benchmark::State& state)
 {
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       MP_SetStartValues();
-                       MP_InitLookupTables();
-                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
-                       MP_UI_SetTimingOutput(0);
-                   });
+    bench::StartEngineOnce();
     const int threads = bench::UseThreads(state.range(0));
 
     const std::vector<std::uint16_t> source = makeNoisyImage();

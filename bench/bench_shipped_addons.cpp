@@ -57,15 +57,7 @@ std::vector<SOperator> installedPackageOperators(const QString& id, QTemporaryDi
 // Arguments: package row, band threads (0 = all).
 void BM_ShippedAddonPackage(benchmark::State& state)
 {
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       MP_SetStartValues();
-                       MP_InitLookupTables();
-                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
-                       MP_UI_SetTimingOutput(0);
-                   });
+    bench::StartEngineOnce();
     const int threads = bench::UseThreads(state.range(1));
     const QString id = QString::fromLatin1(kShippedBenchPackages[state.range(0)]);
     state.SetLabel(id.toStdString());

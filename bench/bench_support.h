@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -255,6 +256,21 @@ void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const ch
     // load, this much less.
     state.counters["process_cpu_s"] = cpuSeconds;
 }
+// The engine as the program starts it, once per benchmark run: start values, lookup tables,
+// every kernel family registered, timing output off.
+inline void StartEngineOnce()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       MP_SetStartValues();
+                       MP_InitLookupTables();
+                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
+                       MP_UI_SetTimingOutput(0);
+                   });
+}
+
 inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& kernel, long long threads)
 {
     RunNamedKernelBenchmark(state, kernel.name, kernel.label, kernel.controls, threads);

@@ -12,8 +12,9 @@ The program looks them up at run time with QCoreApplication::translate():
     ends, units and tool-tip keys;
   - film types in the context "filmtypes_nivorel.xml": their names;
   - the add-on packages that come with the program (src/resources/addons/<id>/): their
-    catalogues like PPOperators.xml, and the package names ("Addon/name" of the
-    descriptor) in the context "peaddon", which the import dialog shows.
+    catalogues like PPOperators.xml, except the operators without a type word, which the
+    fusion dock reads like HDROperators.xml (and so in its context), and the package names
+    ("Addon/name" of the descriptor) in the context "peaddon", which the import dialog shows.
 
 This script writes one QT_TRANSLATE_NOOP per text, so that the target update_translations
 (lupdate over the sources and this file) keeps the .ts files complete and the catalogue
@@ -41,9 +42,8 @@ def is_text(value):
     return len(stripped) > 1 and not re.fullmatch(r"[\d\s.,%+\-*/°#]*", stripped)
 
 
-def operator_texts(path, with_kernel_help):
+def element_texts(root, with_kernel_help):
     texts = []
-    root = ET.parse(path).getroot()
     for element in root.iter():
         for attribute in SHOWN_ATTRIBUTES:
             value = element.get(attribute)
@@ -53,6 +53,21 @@ def operator_texts(path, with_kernel_help):
         if with_kernel_help and element.tag == "operator" and kernel:
             texts.append("tooltip " + kernel)
     return texts
+
+
+def operator_texts(path, with_kernel_help):
+    return element_texts(ET.parse(path).getroot(), with_kernel_help)
+
+
+def addon_catalogue_texts(path):
+    """An add-on catalogue's texts: (those of its operators, those of its fusion operators)."""
+    operators, fusion = [], []
+    for element in ET.parse(path).getroot().iter("operator"):
+        if element.get("type"):
+            operators += element_texts(element, True)
+        elif element.get("whiteopacity") is not None:
+            fusion += element_texts(element, False)
+    return operators, fusion
 
 
 def film_type_texts(path):
@@ -93,7 +108,9 @@ def main():
         else:
             add(OPERATOR_CONTEXT, operator_texts(path, True))
     for path in sorted(glob.glob(os.path.join(resources, "addons", "*", "xml", "*.xml"))):
-        add(OPERATOR_CONTEXT, operator_texts(path, True))
+        operators, fusion = addon_catalogue_texts(path)
+        add(OPERATOR_CONTEXT, operators)
+        add(FUSION_FILE, fusion)
     for path in sorted(glob.glob(os.path.join(resources, "addons", "*", "*.peaddon"))):
         add(ADDON_CONTEXT, addon_names(path))
     for path in sorted(glob.glob(os.path.join(resources, "program", "settings", "filmtypes*.xml"))):

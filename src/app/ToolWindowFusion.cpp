@@ -98,6 +98,14 @@ public:
     {
         if (g_pMainWindow != nullptr) g_pMainWindow->saveDepthMap();
     }
+    const CAddonTable* addonTable() const override
+    {
+        return g_pMainWindow != nullptr ? &g_pMainWindow->addonTable() : nullptr;
+    }
+    QString addonFolder() const override
+    {
+        return g_pMainWindow != nullptr ? g_pMainWindow->userFolder() : QString();
+    }
     void styleExportButtons(QPushButton* const (&green)[3], QPushButton* red) override
     {
         if (g_pMainWindow == nullptr) return;

@@ -4,13 +4,17 @@
 
 #include "gui/GUI_Hooks.h"
 #include "gui/HDRSlider.h"
+#include "postprocessing/AddonPackages.h"
 #include "postprocessing/CatalogueXml.h"
+
+#include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 static void initFusionCatalogueResource()
@@ -53,15 +57,28 @@ SFusionParameter readParameter(const CXmlElementList& xml, int e)
     p.grating = integer(xml.attribute(e, "grating"));
     return p;
 }
-} // namespace
 
-QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device)
+bool isFusionWeightKernel(const QString& kernel)
+{
+    for (const SKernelDescriptor& d : MP_fusionKernels)
+        if (kernel == QLatin1String(d.name)) return kernel != QLatin1String(MP_Kernel::HDRlinBlurHorVer);
+    return false;
+}
+
+// An add-on catalogue's operator meant for the fusion dock.
+bool isAddonFusionOperator(const CXmlElementList& xml, int e)
+{
+    return xml.attribute(e, "type").isEmpty() && !xml.attribute(e, "whiteopacity").isEmpty() &&
+           isFusionWeightKernel(xml.attribute(e, "kernel"));
+}
+
+QList<SFusionOperator> readFusionOperators(QIODevice* device, const QString& file, bool addon)
 {
     QList<SFusionOperator> operators;
     CXmlElementList xml;
     if (!xml.parse(device))
     {
-        GUI::WriteLine(QStringLiteral("ERROR in HDROperators.xml: ") + xml.errorString() +
+        GUI::WriteLine(QStringLiteral("ERROR in ") + file + QStringLiteral(": ") + xml.errorString() +
                        QStringLiteral(" at line ") + QString::number(xml.errorLine()) +
                        QStringLiteral(" column ") + QString::number(xml.errorColumn()));
         return operators;
@@ -72,6 +89,7 @@ QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device)
     {
         if (xml.attribute(e, "visible") != QLatin1String("1") || integer(xml.attribute(e, "version")) > 200)
             continue;
+        if (addon && !isAddonFusionOperator(xml, e)) continue;
         SFusionOperator op;
         op.name = translated(xml.attribute(e, "name"));
         op.kernel = xml.attribute(e, "kernel");
@@ -82,9 +100,8 @@ QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device)
             if (op.parameters.size() == kFusionParameterCount)
             {
                 GUI::WriteLine(
-                    QStringLiteral(
-                        "HDROperators.xml: operator \"%1\" has more than %2 parameters; the rest is left out")
-                        .arg(op.kernel)
+                    QStringLiteral("%1: operator \"%2\" has more than %3 parameters; the rest is left out")
+                        .arg(file, op.kernel)
                         .arg(kFusionParameterCount));
                 break;
             }
@@ -94,6 +111,12 @@ QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device)
     }
     return operators;
 }
+} // namespace
+
+QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device)
+{
+    return readFusionOperators(device, QStringLiteral("HDROperators.xml"), false);
+}
 
 QList<SFusionOperator> ReadFusionCatalogue()
 {
@@ -101,6 +124,30 @@ QList<SFusionOperator> ReadFusionCatalogue()
     QFile file(QString::fromLatin1(FUSION_CATALOGUE_RESOURCE));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return ReadFusionCatalogue(&file);
+}
+
+QList<SFusionOperator> ReadAddonFusionOperators(QIODevice* device)
+{
+    const auto* file = qobject_cast<const QFile*>(device);
+    return readFusionOperators(device,
+                               file != nullptr ? file->fileName() : QStringLiteral("add-on catalogue"), true);
+}
+
+QList<SFusionOperator> ReadFusionCatalogues(const CAddonTable& addons, const QString& userFolder)
+{
+    QList<SFusionOperator> operators = ReadFusionCatalogue();
+    for (unsigned i = 0; i < unsigned(ADDON_TABLE_SIZE); ++i)
+    {
+        const QString name = addons.addonPpXml(i);
+        if (name.isEmpty() || !addons.isAddonActive(i)) continue;
+        QFile file(userFolder + QStringLiteral("Addons/xml/") + name);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const SFusionOperator& op : ReadAddonFusionOperators(&file))
+            if (std::none_of(operators.begin(), operators.end(),
+                             [&](const SFusionOperator& known) { return known.kernel == op.kernel; }))
+                operators.append(op);
+    }
+    return operators;
 }
 
 FusionSliderRow BuildFusionParameterPage(QWidget* page, const SFusionOperator& op)

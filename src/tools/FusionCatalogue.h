@@ -12,6 +12,7 @@
 
 #include <array>
 
+class CAddonTable;
 class HDRSlider;
 class QIODevice;
 class QWidget;
@@ -53,6 +54,15 @@ struct SFusionOperator
 QList<SFusionOperator> ReadFusionCatalogue(QIODevice* device);
 // The same from the program's resource; none when it cannot be opened.
 QList<SFusionOperator> ReadFusionCatalogue();
+
+// The fusion operators of an add-on catalogue: those of its operators that have no type word
+// (which the operator catalogue passes over), state a white opacity and name a fusion weight
+// kernel; an add-on's post-processing operators stay out. Read like the built-in catalogue.
+QList<SFusionOperator> ReadAddonFusionOperators(QIODevice* device);
+// The built-in catalogue followed by the fusion operators of every active add-on's catalogue
+// (userFolder + "Addons/xml/" + its catalogue name), in the order of the add-on table; an
+// operator whose kernel an earlier one already has is left out.
+QList<SFusionOperator> ReadFusionCatalogues(const CAddonTable& addons, const QString& userFolder);
 
 // Entry k: the slider of parameter k, or null.
 using FusionSliderRow = std::array<HDRSlider*, kFusionParameterCount>;

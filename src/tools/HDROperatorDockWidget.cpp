@@ -5,6 +5,8 @@
 
 #include "tools/FusionPresets.h"
 
+#include "postprocessing/AddonPackages.h"
+
 #include "engine/MP_Settings.h"
 #include "engine/operators/fusion/MP_Fusion.h"
 #include "gui/GUI_Helpers.h"
@@ -115,7 +117,12 @@ void SetOperatorDockHost(IOperatorDockHost* host)
 HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), IProject(true)
 {
-    m_Operators = ReadFusionCatalogue();
+    {
+        const IOperatorDockHost& host = OperatorDockHost();
+        static const CAddonTable noAddons;
+        const CAddonTable* addons = host.addonTable();
+        m_Operators = ReadFusionCatalogues(addons != nullptr ? *addons : noAddons, host.addonFolder());
+    }
     QVBoxLayout* layout = contentLayout();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(5);

@@ -59,6 +59,10 @@ public:
     virtual void returnToHostApplication() {}
     virtual void closeProgram() {}
     virtual void styleExportButtons(QPushButton* const (&/*green*/)[3], QPushButton* /*red*/) {}
+    // The installed add-ons, whose catalogues add fusion operators, and the user folder that
+    // holds their "Addons/xml/"; none without a main window.
+    virtual const CAddonTable* addonTable() const { return nullptr; }
+    virtual QString addonFolder() const { return QString(); }
 };
 IOperatorDockHost& OperatorDockHost();
 void SetOperatorDockHost(IOperatorDockHost* host);

@@ -4,6 +4,7 @@
 #include "MainWindowTestSupport.h"
 #include "ModalWatchdog.h"
 #include "PictureTestSupport.h"
+#include "ShippedAddonCatalogues.h"
 #include "postprocessing/AddonTestSupport.h"
 
 #include "app/HDROptionsWindow.h"
@@ -12,8 +13,10 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "gui/GUI_Dialogs.h"
+#include "postprocessing/AddonImport.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
+#include "tools/HDROperatorDockWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +84,25 @@ TEST(MainWindowAddons, TheAddonCatalogueReachesTheOperatorLists)
         if (catalogue.entry(i).record.strKernel == "MP_calcPixel3ddepthfog") found = i;
     ASSERT_GE(found, 0) << "the add-on's operator is in the catalogue";
     EXPECT_EQ(catalogue.entry(found).record.strName, "<b>Nebel</b>");
+}
+
+TEST(MainWindowAddons, TheShippedFusionPackageReachesTheFusionDock)
+{
+    SAddonWindow f;
+    const QString descriptor = SystemFolders::dataFolder() + QStringLiteral("/addons/fusion/fusion.peaddon");
+    ASSERT_EQ(importAddonPackage(descriptor, AppPaths::userFolder()).result, EAddonImport::eImported);
+    f.open();
+    auto* dock = qobject_cast<HDROperatorDockWidget*>(f.window->m_pHDROperatorDock);
+    ASSERT_NE(dock, nullptr);
+    QStringList kernels;
+    for (int row = 0; row < dock->m_pOperatorList->count(); ++row)
+        kernels << dock->m_pOperatorList->item(row)->data(Qt::UserRole).toString();
+    // The built-in operators keep their rows; the package's follow.
+    ASSERT_GE(kernels.size(), 3);
+    EXPECT_EQ(kernels[0], QStringLiteral("MP_calcPixelHDRaverage"));
+    EXPECT_EQ(kernels[1], QStringLiteral("MP_calcPixelFastHDRentropy"));
+    EXPECT_EQ(kernels.mid(2),
+              shippedCatalogueKernels(AppPaths::userFolder() + "Addons/xml/nivorel_fusion.xml"));
 }
 
 TEST(MainWindowAddons, SystemTexturesLoadWithThePictureAndLeaveWithTheProject)

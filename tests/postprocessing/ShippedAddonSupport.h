@@ -25,22 +25,6 @@
 #include <cstdlib>
 #include <vector>
 
-// The share of pixels whose largest channel change exceeds three 8-bit steps.
-inline double visiblyChangedShare(const std::vector<std::uint16_t>& before,
-                                  const std::vector<std::uint16_t>& after)
-{
-    if (before.size() != after.size() || before.empty()) return 0.0;
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i + 2 < before.size(); i += 3)
-    {
-        int most = 0;
-        for (int c = 0; c < 3; ++c)
-            most = std::max(most, std::abs(int(before[i + c]) - int(after[i + c])));
-        changed += most > 3 * 257 ? 1 : 0;
-    }
-    return double(changed) / double(before.size() / 3);
-}
-
 class ShippedAddonFixture : public AddonCatalogueFixture
 {
 protected:

@@ -6535,6 +6535,114 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>Helligkeitsabstand</source>
+        <translation>Helligkeitsabstand</translation>
+    </message>
+    <message>
+        <source>Farbdifferenzen</source>
+        <translation>Farbdifferenzen</translation>
+    </message>
+    <message>
+        <source>Lokale Entropie</source>
+        <translation>Lokale Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz und Farbe</source>
+        <translation>Luminanz und Farbe</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Logarithmisch-linear</source>
+        <translation>Logarithmisch-linear</translation>
+    </message>
+    <message>
+        <source>Quadratisch-linear</source>
+        <translation>Quadratisch-linear</translation>
+    </message>
+    <message>
+        <source>Sättigung und Helligkeit</source>
+        <translation>Sättigung und Helligkeit</translation>
+    </message>
+    <message>
+        <source>Absoluter Abstand</source>
+        <translation>Absoluter Abstand</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbdetail</source>
+        <translation>Farbdetail</translation>
+    </message>
+    <message>
+        <source>Absoluter Farbabstand</source>
+        <translation>Absoluter Farbabstand</translation>
+    </message>
+    <message>
+        <source>Maximale Entropie</source>
+        <translation>Maximale Entropie</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel linear</source>
+        <translation>Fokus-Stapel linear</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Luminanz</source>
+        <translation>Fokus-Stapel Luminanz</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel RGB</source>
+        <translation>Fokus-Stapel RGB</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Varianz</source>
+        <translation>Fokus-Stapel Varianz</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Abweichung</source>
+        <translation>Fokus-Stapel Abweichung</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Kontrast</source>
+        <translation>Fokus-Stapel Kontrast</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Abweichung</source>
+        <translation>Fokus-Pyramide Abweichung</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Kontrast</source>
+        <translation>Fokus-Pyramide Kontrast</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide RGB</source>
+        <translation>Fokus-Pyramide RGB</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Varianz</source>
+        <translation>Fokus-Pyramide Varianz</translation>
+    </message>
+    <message>
+        <source>Gewichtsexponent</source>
+        <translation>Gewichtsexponent</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steil</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Gewichtsexponent</source>
+        <translation>Hebt die Gewichte der Belichtungen mit diesem Exponenten an: höhere Werte bevorzugen deutlicher die jeweils beste Belichtung.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -15891,6 +15999,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Tonemapping</source>
         <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Fusionsgewichte und Fokus-Stapel</source>
+        <translation>Fusionsgewichte und Fokus-Stapel</translation>
     </message>
 </context>
 </TS>

@@ -6535,6 +6535,114 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>Helligkeitsabstand</source>
+        <translation>Brightness distance</translation>
+    </message>
+    <message>
+        <source>Farbdifferenzen</source>
+        <translation>Colour differences</translation>
+    </message>
+    <message>
+        <source>Lokale Entropie</source>
+        <translation>Local entropy</translation>
+    </message>
+    <message>
+        <source>Luminanz und Farbe</source>
+        <translation>Luminance and colour</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Logarithmisch-linear</source>
+        <translation>Log-linear</translation>
+    </message>
+    <message>
+        <source>Quadratisch-linear</source>
+        <translation>Quadratic-linear</translation>
+    </message>
+    <message>
+        <source>Sättigung und Helligkeit</source>
+        <translation>Saturation and lightness</translation>
+    </message>
+    <message>
+        <source>Absoluter Abstand</source>
+        <translation>Absolute distance</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbdetail</source>
+        <translation>Colour detail</translation>
+    </message>
+    <message>
+        <source>Absoluter Farbabstand</source>
+        <translation>Absolute colour distance</translation>
+    </message>
+    <message>
+        <source>Maximale Entropie</source>
+        <translation>Maximum entropy</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel linear</source>
+        <translation>Focus stack linear</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Luminanz</source>
+        <translation>Focus stack luminance</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel RGB</source>
+        <translation>Focus stack RGB</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Varianz</source>
+        <translation>Focus stack variance</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Abweichung</source>
+        <translation>Focus stack deviation</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Kontrast</source>
+        <translation>Focus stack contrast</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Abweichung</source>
+        <translation>Focus pyramid deviation</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Kontrast</source>
+        <translation>Focus pyramid contrast</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide RGB</source>
+        <translation>Focus pyramid RGB</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Varianz</source>
+        <translation>Focus pyramid variance</translation>
+    </message>
+    <message>
+        <source>Gewichtsexponent</source>
+        <translation>Weight exponent</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steep</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Gewichtsexponent</source>
+        <translation>Raises the exposures&apos; weights to this exponent: higher values favour the best exposure of each pixel more clearly.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -15891,6 +15999,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Tonemapping</source>
         <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Fusionsgewichte und Fokus-Stapel</source>
+        <translation>Fusion weights and focus stacking</translation>
     </message>
 </context>
 </TS>

@@ -6536,6 +6536,114 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>Helligkeitsabstand</source>
+        <translation>Écart de luminosité</translation>
+    </message>
+    <message>
+        <source>Farbdifferenzen</source>
+        <translation>Différences de couleur</translation>
+    </message>
+    <message>
+        <source>Lokale Entropie</source>
+        <translation>Entropie locale</translation>
+    </message>
+    <message>
+        <source>Luminanz und Farbe</source>
+        <translation>Luminance et couleur</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Logarithmisch-linear</source>
+        <translation>Log-linéaire</translation>
+    </message>
+    <message>
+        <source>Quadratisch-linear</source>
+        <translation>Quadratique-linéaire</translation>
+    </message>
+    <message>
+        <source>Sättigung und Helligkeit</source>
+        <translation>Saturation et luminosité</translation>
+    </message>
+    <message>
+        <source>Absoluter Abstand</source>
+        <translation>Écart absolu</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbdetail</source>
+        <translation>Détail de couleur</translation>
+    </message>
+    <message>
+        <source>Absoluter Farbabstand</source>
+        <translation>Écart absolu de couleur</translation>
+    </message>
+    <message>
+        <source>Maximale Entropie</source>
+        <translation>Entropie maximale</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel linear</source>
+        <translation>Empilement de mise au point linéaire</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Luminanz</source>
+        <translation>Empilement de mise au point luminance</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel RGB</source>
+        <translation>Empilement de mise au point RVB</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Varianz</source>
+        <translation>Empilement de mise au point variance</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Abweichung</source>
+        <translation>Empilement de mise au point écart</translation>
+    </message>
+    <message>
+        <source>Fokus-Stapel Kontrast</source>
+        <translation>Empilement de mise au point contraste</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Abweichung</source>
+        <translation>Pyramide de mise au point écart</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Kontrast</source>
+        <translation>Pyramide de mise au point contraste</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide RGB</source>
+        <translation>Pyramide de mise au point RVB</translation>
+    </message>
+    <message>
+        <source>Fokus-Pyramide Varianz</source>
+        <translation>Pyramide de mise au point variance</translation>
+    </message>
+    <message>
+        <source>Gewichtsexponent</source>
+        <translation>Exposant des poids</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>raide</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Gewichtsexponent</source>
+        <translation>Élève les poids des expositions à cet exposant : des valeurs plus hautes favorisent plus nettement la meilleure exposition de chaque pixel.</translation>
+    </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
@@ -15892,6 +16000,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Tonemapping</source>
         <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Fusionsgewichte und Fokus-Stapel</source>
+        <translation>Poids de fusion et empilement de mise au point</translation>
     </message>
 </context>
 </TS>

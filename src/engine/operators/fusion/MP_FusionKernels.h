@@ -41,20 +41,25 @@ inline constexpr char HDRlinBlurHorVer[] = "MP_calcPixelHDRlinBlurHorVer";
 // The controls of the fusion kernels. The weight kernels share one row layout, which the
 // shared settings (MP_fusionSettings) read for every one of them: the radius control, the
 // halo control, the image's own weight within the series (the series sets it, by name, for
-// each image), the day-night balance and the global exponent; row 4 is read by none. Each
-// kernel takes of these the values its weight needs. The two kernels the fusion catalogue
-// offers declare its five parameters, rows 0 to 4, as it has them; the global exponent,
-// which the catalogue leaves at 0, is row 5 of the shared layout.
+// each image, so the fusion package's catalogue hides it), the day-night balance and the
+// global exponent; row 4 is read by none. Each kernel takes of these the values its weight
+// needs. The ranges and defaults are those the fusion package's catalogue shows: a day-night
+// balance of 0.3 and half the exponent, at which the weights tell the exposures apart (at
+// exponent 0 most of them are flat and the fusion is a plain mean). The two
+// kernels the built-in fusion catalogue offers declare its five parameters, rows 0 to 4, as
+// it has them; the global exponent, which that catalogue leaves at 0, is row 5 of the
+// shared layout.
 namespace MP_Controls
 {
 struct FusionWeightControls
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.01f);
-    static constexpr SKernelControl halo = MP_slider("halo", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl weight = MP_slider("weight", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl dayNight = MP_slider("dayNight", 3, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl exponent = MP_slider("exponent", 5, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl all[] = {radius, halo, weight, dayNight, exponent};
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.01f);
+    static constexpr SKernelControl halo = MP_slider("halo", 1, "Halo-Anpassung", 0, 100, 0.5f);
+    static constexpr SKernelControl weight = MP_hiddenSlider("weight", 2, "Entrauschung", 0, 100, 0.5f);
+    static constexpr SKernelControl dayNight = MP_slider("dayNight", 3, "Nacht-Tag", -360, 360, 0.3f);
+    static constexpr SKernelControl unused4 = MP_hiddenSlider("unused4", 4, "Glättung", 0, 100, 0.5f);
+    static constexpr SKernelControl exponent = MP_slider("exponent", 5, "Gewichtsexponent", 0, 100, 0.5f);
+    static constexpr SKernelControl all[] = {radius, halo, weight, dayNight, unused4, exponent};
 };
 // The catalogue's "Durchschnitt": one constant weight; only the weight is read.
 struct HDRaverage
