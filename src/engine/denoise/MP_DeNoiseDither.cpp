@@ -49,63 +49,109 @@ int scaleStep(int u)
 // Samples per side of a scale: 2u / step + 1, at most 8 for the radii up to 511.
 constexpr int kMaxScaleSamples = 8;
 
+// The columns of one piece of a row done at a time, and the widest reach of a scale beside them.
+constexpr int kArtifactsChunk = 512;
+constexpr int kArtifactsReach = (1 << MP_REMOVEARTIFACTS_MAX_SCALES) - 1;
+
+// The sums of one column over the sampled rows of a scale: channels and squared channel sums.
+struct SArtifactsColumn
+{
+    int sum[3];
+    std::int64_t squares;
+};
+
 // Phase 1 over rows [y0, y1): the multi-scale mean of each pixel, mixed back
 // towards the pixel where the neighbourhood varies, and the flatness plane. The
 // spread of the channel means is summed exactly: with S the channel sum of a
-// pixel, (c_n - c)^2 = (S_n - S)^2 / (3 x 65535)^2.
+// pixel, (c_n - c)^2 = (S_n - S)^2 / (3 x 65535)^2, and over the N samples of a
+// scale sum (S_n - S)^2 = sum S_n^2 - 2 S sum S_n + N S^2. The samples of a scale
+// form a grid, so its sums are taken column by column over the sampled rows first,
+// then across the sampled columns, a piece of a row at a time.
 void artifactsSmoothRows(const MP_MT_BandArgs& args)
 {
     const ArtifactsJob& job = *static_cast<const ArtifactsJob*>(args.job);
     const int w = job.width;
     const int h = job.height;
     constexpr double kSpreadScale = 1.0 / (3.0 * 65535.0 * 3.0 * 65535.0);
+    SArtifactsColumn columns[kArtifactsChunk + 2 * kArtifactsReach];
+    float mean[kArtifactsChunk][3];
+    std::int64_t spread[kArtifactsChunk];
+    const std::uint16_t* rows[kMaxScaleSamples];
+    float weightSum = 0.0f;
+    int count = 0;
+    for (int s = 0; s <= job.scales; ++s)
+    {
+        const int u = (1 << s) - 1;
+        const int k = 2 * u / scaleStep(u) + 1;
+        weightSum += job.scaleWeights[s];
+        count += k * k;
+    }
     for (int y = args.y0; y < args.y1; ++y)
     {
-        for (int x = 0; x < w; ++x)
+        for (int x0 = 0; x0 < w; x0 += kArtifactsChunk)
         {
-            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x;
-            const std::uint16_t* orig = job.image + i * 3;
-            const int centreSum = orig[0] + orig[1] + orig[2];
-            float mean[3] = {0.0f, 0.0f, 0.0f};
-            float weightSum = 0.0f;
-            std::int64_t spread = 0;
-            int count = 0;
+            const int n = std::min(kArtifactsChunk, w - x0);
+            for (int x = 0; x < n; ++x)
+                mean[x][0] = mean[x][1] = mean[x][2] = 0.0f, spread[x] = 0;
             for (int s = 0; s <= job.scales; ++s)
             {
                 const int u = (1 << s) - 1;
                 const int v = scaleStep(u);
                 const int k = 2 * u / v + 1;
-                int columns[kMaxScaleSamples];
-                for (int b = 0; b < k; ++b)
-                    columns[b] = std::clamp(x - u + b * v, 0, w - 1) * 3;
-                int sum[3] = {0, 0, 0};
                 for (int a = 0; a < k; ++a)
+                    rows[a] =
+                        job.image + static_cast<std::ptrdiff_t>(std::clamp(y - u + a * v, 0, h - 1)) * w * 3;
+                // Column j of the piece stands for image column x0 - u + j (clamped).
+                for (int j = 0; j < n + 2 * u; ++j)
                 {
-                    const int yy = std::clamp(y - u + a * v, 0, h - 1);
-                    const std::uint16_t* row = job.image + static_cast<std::ptrdiff_t>(yy) * w * 3;
-                    for (int b = 0; b < k; ++b)
+                    const int c = std::clamp(x0 - u + j, 0, w - 1) * 3;
+                    SArtifactsColumn& col = columns[j];
+                    col.sum[0] = col.sum[1] = col.sum[2] = 0;
+                    col.squares = 0;
+                    for (int a = 0; a < k; ++a)
                     {
-                        const std::uint16_t* px = row + columns[b];
-                        sum[0] += px[0];
-                        sum[1] += px[1];
-                        sum[2] += px[2];
-                        const std::int64_t d = px[0] + px[1] + px[2] - centreSum;
-                        spread += d * d;
+                        const std::uint16_t* px = rows[a] + c;
+                        col.sum[0] += px[0];
+                        col.sum[1] += px[1];
+                        col.sum[2] += px[2];
+                        const std::int64_t S = px[0] + px[1] + px[2];
+                        col.squares += S * S;
                     }
                 }
                 const float ws = job.scaleWeights[s];
                 const float samples = static_cast<float>(k * k);
-                for (int ch = 0; ch < 3; ++ch)
-                    mean[ch] += ws * (static_cast<float>(sum[ch]) / samples);
-                weightSum += ws;
-                count += k * k;
+                const std::uint16_t* centre = job.image + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
+                for (int x = 0; x < n; ++x)
+                {
+                    int sum[3] = {0, 0, 0};
+                    std::int64_t squares = 0;
+                    for (int b = 0; b < k; ++b)
+                    {
+                        const SArtifactsColumn& col = columns[x + b * v];
+                        sum[0] += col.sum[0];
+                        sum[1] += col.sum[1];
+                        sum[2] += col.sum[2];
+                        squares += col.squares;
+                    }
+                    const std::int64_t S = centre[3 * x] + centre[3 * x + 1] + centre[3 * x + 2];
+                    const std::int64_t total = std::int64_t(sum[0]) + sum[1] + sum[2];
+                    spread[x] += squares - 2 * S * total + std::int64_t(k) * k * S * S;
+                    for (int ch = 0; ch < 3; ++ch)
+                        mean[x][ch] += ws * (static_cast<float>(sum[ch]) / samples);
+                }
             }
-            const auto variance = static_cast<float>(static_cast<double>(spread) * kSpreadScale / count);
-            job.flatness[i] = MP_sample16((1.0f - variance) * 65535.0f);
-            const float t = std::min(1.5f * std::sqrt(variance), 1.0f);
-            std::uint16_t* out = job.smoothed + i * 3;
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = MP_sample16(t * orig[ch] + (1.0f - t) * mean[ch] / weightSum);
+            for (int x = 0; x < n; ++x)
+            {
+                const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x0 + x;
+                const std::uint16_t* orig = job.image + i * 3;
+                const auto variance =
+                    static_cast<float>(static_cast<double>(spread[x]) * kSpreadScale / count);
+                job.flatness[i] = MP_sample16((1.0f - variance) * 65535.0f);
+                const float t = std::min(1.5f * std::sqrt(variance), 1.0f);
+                std::uint16_t* out = job.smoothed + i * 3;
+                for (int ch = 0; ch < 3; ++ch)
+                    out[ch] = MP_sample16(t * orig[ch] + (1.0f - t) * mean[x][ch] / weightSum);
+            }
         }
     }
 }

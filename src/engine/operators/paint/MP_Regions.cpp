@@ -121,6 +121,8 @@ void growGradientRegion(const SGrowth& g, const std::uint16_t* grey, int toleran
         const int v = grey[std::int64_t(y) * g.width + c];
         if (std::abs(reference - v) > tolerance - depth) return;
         *g.at(c, y) = g.region;
+        // At the last depth, or out of tolerance for the next step, no neighbour can be entered.
+        if (depth + 1 >= g.maxdepth || tolerance - (depth + 1) < 0) return;
         SFrame f{c, y, depth, v, 0, 0, {}, {}};
         int greys[8];
         for (int d = 0; d < 8; ++d)
