@@ -72,6 +72,51 @@ TEST_F(ToneMapping, EveryKernelIsRobust)
     expectRobust({"TMiterStep", &tmIterStepWithBuffers, [](MP_Params& p) { tmRows(p, 0.0f, 0.65f, 0.3f); }});
 }
 
+TEST_F(ToneMapping, EightPixelLanesGiveThePixelByPixelPicture)
+{
+    // 101 columns: blocks whose footprint reaches past a side edge, whole ones between them
+    // and a last block of fewer than eight pixels; the radii take steps of 1 and of several.
+    const int w = 101, h = 37;
+    const Image src = picture(w, h);
+    struct SLaneCase
+    {
+        const char* name;
+        Driver driver;
+        float radius;
+        bool edgeProtect;
+    };
+    std::vector<SLaneCase> cases;
+    for (const char* name : kTMKernels)
+        for (const float radius : {0.012f, 0.06f})
+            cases.push_back({name, nullptr, radius, false});
+    cases.push_back({MP_Kernel::TMfattal, nullptr, 0.03f, true});
+    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, false});
+    cases.push_back({MP_Kernel::TMiterbrillance, nullptr, 0.03f, false});
+    cases.push_back({MP_Kernel::TMitercontrast, nullptr, 0.1f, false});
+    for (const SLaneCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.radius);
+        const auto block = blockFor(c.name,
+                                    [&](MP_Params& p)
+                                    {
+                                        tmRows(p, c.radius, 0.75f, 0.35f);
+                                        if (c.edgeProtect)
+                                            p.tmedgeprotectexp = 0.5f, p.tmedgeprotectmul = 1.5f;
+                                    });
+        MP_setToneMappingLanes(ETMLanes::Off);
+        const SRun plain = run(c.name, c.driver, src, w, h, *block, 2, false);
+        MP_setToneMappingLanes(ETMLanes::Portable);
+        const SRun portable = run(c.name, c.driver, src, w, h, *block, 2, false);
+        MP_setToneMappingLanes(ETMLanes::Vector);
+        const SRun vector = run(c.name, c.driver, src, w, h, *block, 2, true);
+        ASSERT_EQ(plain.result, MP_SUCCESS);
+        EXPECT_GT(maxDifference(plain.image, src), 100);
+        EXPECT_EQ(portable.image, plain.image);
+        EXPECT_EQ(vector.image, plain.image);
+    }
+}
+
 TEST_F(ToneMapping, GuideImageAndEdgeProtectionKeepThemRobust)
 {
     MP_UI_SetOptionFlags(MP_COLMAP_EXPONENT_MASK & 0x100);

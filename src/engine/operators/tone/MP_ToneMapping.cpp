@@ -6,6 +6,7 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -25,6 +26,8 @@ using CTMControls = MP_Controls::TMfattal;
 static_assert(MP_rowsOf(CTMControls::all) == MP_rowsOf(MP_Controls::ToneMappingControls::all));
 constexpr int kTMGeometryRow = CTMControls::geometry.row;
 constexpr float kTMDamping = 0.7f;
+// How the footprint sums are gathered (MP_setToneMappingLanes).
+ETMLanes s_tmLanes = ETMLanes::Vector;
 
 // Tables every run reads the same: range weights 1 / (i / 65535 + 0.001) and square roots
 // sqrt(i / 65535), built once on first use and only read afterwards.
@@ -89,6 +92,9 @@ struct STMJob : MP_MT_BandJob
     float centreWeight = 0.0f; // radius-1 block: the whole weight of the centre
     float sideRadial = 0.0f;   // and the spatial factors of side and corner neighbours
     float cornerRadial = 0.0f;
+    // The widest row of the footprint: pixels at least this far from both side edges see
+    // every column of it, so neighbouring pixels can share one walk over the offsets.
+    int reachX = MP_MAX_KERNEL_HEIGHT;
     std::uint16_t* out = nullptr; // where the rows go
     // The run's tables: the shared range weights and square roots, and its own "Maskierung"
     // spline of row 5, gain table of the kernel (TMmeanlog, TMlummeangrad and the iterator
@@ -152,6 +158,193 @@ template <ETM K> STMSums tmGatherFootprint(const STMJob& job, const MP_Params* p
                                             job.source + at * 3);
                                });
     return sums;
+}
+
+// The footprint sums of kTMLanes neighbouring pixels x .. x + kTMLanes - 1 of row y at once,
+// each lane adding its neighbours in the order of tmGatherFootprint, so every lane's sums are
+// those of the pixel alone (without panorama mode). Cut: some lane's footprint reaches past a
+// side edge; its neighbours there are read at the edge and weighed 0, which leaves its sums
+// as they are.
+constexpr int kTMLanes = 8;
+
+// The rows dy = first, first + step .. last of the footprint of row y the scalar walk visits.
+struct STMLaneRows
+{
+    int first;
+    int last;
+};
+
+STMLaneRows tmLaneRows(const STMJob& job, int y)
+{
+    int first = -job.radius;
+    while (y + first < 0)
+        first += job.step;
+    return {first, y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius};
+}
+
+// Row y + dy of the footprint seen from x: its half width and where its luminance and pixels
+// start at column x.
+struct STMLaneRow
+{
+    int reach;
+    const std::uint16_t* lum;
+    const std::uint16_t* pixels;
+};
+
+STMLaneRow tmLaneRow(const STMJob& job, const MP_Params* params, int x, int y, int dy)
+{
+    const std::int64_t at = std::int64_t(y + dy) * job.width + x;
+    return {std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT),
+            job.lumPlane + at, job.source + at * 3};
+}
+
+// Lane sums by field (w, s, d, g, t, then r, g, b) into the sums of each lane.
+void tmLaneSums(const float (&lanes)[8][kTMLanes], STMSums* out)
+{
+    for (int i = 0; i < kTMLanes; ++i)
+    {
+        out[i].w = lanes[0][i];
+        out[i].s = lanes[1][i];
+        out[i].d = lanes[2][i];
+        out[i].g = lanes[3][i];
+        out[i].t = lanes[4][i];
+        for (int c = 0; c < 3; ++c)
+            out[i].rgb[c] = lanes[5 + c][i];
+    }
+}
+
+template <ETM K, bool Cut>
+void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, const int* l16, STMSums* out)
+{
+    float sums[8][kTMLanes] = {};
+    auto& w = sums[0];
+    auto& s = sums[1];
+    auto& d = sums[2];
+    auto& g = sums[3];
+    auto& t = sums[4];
+    if constexpr (K == ETM::Meandiff)
+        for (int c = 5; c < 8; ++c)
+            std::fill(sums[c], sums[c] + kTMLanes, 0.01f);
+    const int width = job.width;
+    const int step = job.step;
+    const STMLaneRows rows = tmLaneRows(job, y);
+    for (int dy = rows.first; dy <= rows.last; dy += step)
+    {
+        const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
+        const std::uint16_t* lumRow = row.lum;
+        const std::uint16_t* pixelRow = row.pixels;
+        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        {
+            const float spatial = job.radial->at(dx, dy);
+            for (int i = 0; i < kTMLanes; ++i)
+            {
+                int column = dx + i;
+                bool inside = true;
+                if constexpr (Cut)
+                {
+                    inside = x + column >= 0 && x + column < width;
+                    column = std::clamp(x + column, 0, width - 1) - x;
+                }
+                const int n = lumRow[column];
+                const int diff = l16[i] - n;
+                const int delta = diff < 0 ? -diff : diff;
+                const float wi = inside ? job.rangeWeight[delta] * spatial : 0.0f;
+                w[i] += wi;
+                s[i] += float(n) * wi;
+                d[i] += float(delta) * wi;
+                if constexpr (K == ETM::Sigmoid || K == ETM::Lummeangrad) g[i] += float(diff) * wi;
+                if constexpr (K == ETM::Meanlin)
+                    t[i] += (n > l16[i] ? -job.sqrtOf[delta] : job.sqrtOf[delta]) * wi;
+                if constexpr (K == ETM::Meandiff)
+                {
+                    const std::uint16_t* pixel = pixelRow + std::int64_t(column) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        sums[5 + c][i] += float(pixel[c]) * wi;
+                }
+            }
+        }
+    }
+    tmLaneSums(sums, out);
+}
+
+// tmGatherLanes with AVX2, lane for lane the same operations in the same order (no fused
+// multiply-add), so the same sums bit for bit; offsets that take some lane past a side edge
+// read it at the edge and weigh it 0. Only where MP_cpuHasAvx2().
+template <ETM K>
+__attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const MP_Params* params, int x,
+                                                       int y, const int* l16, STMSums* out)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    __m256 w = zero, s = zero, d = zero, g = zero, t = zero;
+    __m256 rgb[3] = {zero, zero, zero};
+    if constexpr (K == ETM::Meandiff)
+        for (auto& channel : rgb)
+            channel = _mm256_set1_ps(0.01f);
+    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l16));
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const int width = job.width;
+    const int step = job.step;
+    const STMLaneRows rows = tmLaneRows(job, y);
+    for (int dy = rows.first; dy <= rows.last; dy += step)
+    {
+        const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
+        const std::uint16_t* lumRow = row.lum;
+        const std::uint16_t* pixelRow = row.pixels;
+        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        {
+            const __m256 spatial = _mm256_set1_ps(job.radial->at(dx, dy));
+            const int first = x + dx;
+            const bool whole = first >= 0 && first + kTMLanes <= width;
+            alignas(32) int cutLum[kTMLanes], cutInside[kTMLanes];
+            alignas(32) float cutRgb[3][kTMLanes];
+            if (!whole)
+                for (int i = 0; i < kTMLanes; ++i)
+                {
+                    const int column = std::clamp(first + i, 0, width - 1) - x;
+                    cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
+                    cutLum[i] = lumRow[column];
+                    if constexpr (K == ETM::Meandiff)
+                        for (int c = 0; c < 3; ++c)
+                            cutRgb[c][i] = float(pixelRow[std::int64_t(column) * 3 + c]);
+                }
+            const __m256i n = whole ? MP_widenInt8(MP_load8(lumRow + dx))
+                                    : _mm256_load_si256(reinterpret_cast<const __m256i*>(cutLum));
+            const __m256i diff = _mm256_sub_epi32(centre, n);
+            const __m256i delta = _mm256_abs_epi32(diff);
+            __m256 wi = _mm256_mul_ps(_mm256_i32gather_ps(job.rangeWeight, delta, 4), spatial);
+            if (!whole) wi = _mm256_and_ps(wi, _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
+            w = _mm256_add_ps(w, wi);
+            s = _mm256_add_ps(s, _mm256_mul_ps(_mm256_cvtepi32_ps(n), wi));
+            d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_cvtepi32_ps(delta), wi));
+            if constexpr (K == ETM::Sigmoid || K == ETM::Lummeangrad)
+                g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wi));
+            if constexpr (K == ETM::Meanlin)
+            {
+                const __m256 root = _mm256_i32gather_ps(job.sqrtOf, delta, 4);
+                const __m256 above = _mm256_castsi256_ps(_mm256_cmpgt_epi32(n, centre));
+                const __m256 signedRoot = _mm256_xor_ps(root, _mm256_and_ps(above, sign));
+                t = _mm256_add_ps(t, _mm256_mul_ps(signedRoot, wi));
+            }
+            if constexpr (K == ETM::Meandiff)
+            {
+                const MP_Rgb8 px = whole ? MP_splitRgb8(pixelRow + std::int64_t(dx) * 3)
+                                         : MP_Rgb8{_mm256_load_ps(cutRgb[0]), _mm256_load_ps(cutRgb[1]),
+                                                   _mm256_load_ps(cutRgb[2])};
+                rgb[0] = _mm256_add_ps(rgb[0], _mm256_mul_ps(px.r, wi));
+                rgb[1] = _mm256_add_ps(rgb[1], _mm256_mul_ps(px.g, wi));
+                rgb[2] = _mm256_add_ps(rgb[2], _mm256_mul_ps(px.b, wi));
+            }
+        }
+    }
+    alignas(32) float lanes[8][kTMLanes];
+    _mm256_store_ps(lanes[0], w);
+    _mm256_store_ps(lanes[1], s);
+    _mm256_store_ps(lanes[2], d);
+    _mm256_store_ps(lanes[3], g);
+    _mm256_store_ps(lanes[4], t);
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[5 + c], rgb[c]);
+    tmLaneSums(lanes, out);
 }
 
 // The 3 x 3 block of the radius-1 callbacks: rows clamped, the side columns wrapped in
@@ -261,8 +454,15 @@ MP_float3 tmGain(const STMJob& job, const STMSums& sums, MP_float3 b, float lum,
         return tmScale(b, job.gain[tmWrapIndex(mean * 65535.0f)]);
 }
 
-// The effect colour of pixel (x, y), before the final clamp: steps a to e of the chain.
-template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* params, int x, int y)
+// A pixel's colour and the luminance its neighbours are weighed against.
+struct STMCentre
+{
+    MP_float3 c;
+    int l16 = 0;
+    float lum = 0.0f;
+};
+
+template <ETM K, bool R1> STMCentre tmCentre(const STMJob& job, const MP_Params* params, int x, int y)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
     const std::uint16_t* px = job.source + at * 3;
@@ -280,11 +480,19 @@ template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* 
             lum = c.r * params->lumr + c.g * params->lumg + c.b * params->lumb;
         l16 = MP_toneIndex(lum * 65535.0f);
     }
-    STMSums sums;
-    if constexpr (R1)
-        sums = tmGatherBlock<K>(job, x, y, l16);
-    else
-        sums = tmGatherFootprint<K>(job, params, x, y, l16);
+    return {c, l16, lum};
+}
+
+// The effect colour of pixel (x, y) from its centre and its neighbours' sums, before the final
+// clamp: steps a to e of the chain.
+template <ETM K, bool R1>
+MP_float3 tmFinish(const STMJob& job, const MP_Params* params, int x, int y, const STMCentre& centre,
+                   STMSums sums)
+{
+    const std::uint16_t* px = job.source + (std::int64_t(y) * job.width + x) * 3;
+    const MP_float3 c = centre.c;
+    const int l16 = centre.l16;
+    const float lum = centre.lum;
     if (!(sums.w > 0.0f))
     {
         // No neighbour on the step grid (a tiny image with a long step): the pixel alone.
@@ -312,13 +520,58 @@ template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* 
     return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
 }
 
+// The effect colour of pixel (x, y), before the final clamp.
+template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* params, int x, int y)
+{
+    const STMCentre centre = tmCentre<K, R1>(job, params, x, y);
+    if constexpr (R1)
+        return tmFinish<K, R1>(job, params, x, y, centre, tmGatherBlock<K>(job, x, y, centre.l16));
+    else
+        return tmFinish<K, R1>(job, params, x, y, centre,
+                               tmGatherFootprint<K>(job, params, x, y, centre.l16));
+}
+
 template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const STMJob*>(args.job);
+    const MP_Params* params = args.params;
+    // Blocks of kTMLanes pixels share a walk; those starting from firstLane to lastLane
+    // (inclusive) see their whole footprint.
+    const bool lanes = !R1 && !job.panorama && s_tmLanes != ETMLanes::Off;
+    const bool avx2 = s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2();
+    const int firstLane = job.reachX;
+    const int lastLane = job.width - job.reachX - kTMLanes;
     for (int y = args.y0; y < args.y1; ++y)
-        for (int x = 0; x < job.width; ++x)
-            MP_FrameWritePixel(job.out + (std::int64_t(y) * job.width + x) * 3,
-                               tmPixel<K, R1>(job, args.params, x, y));
+    {
+        std::uint16_t* row = job.out + std::int64_t(y) * job.width * 3;
+        for (int x = 0; x < job.width;)
+        {
+            if (lanes && x + kTMLanes <= job.width)
+            {
+                STMCentre centres[kTMLanes];
+                int l16[kTMLanes];
+                for (int i = 0; i < kTMLanes; ++i)
+                {
+                    centres[i] = tmCentre<K, false>(job, params, x + i, y);
+                    l16[i] = centres[i].l16;
+                }
+                STMSums sums[kTMLanes];
+                if (avx2)
+                    tmGatherLanesAvx2<K>(job, params, x, y, l16, sums);
+                else if (x >= firstLane && x <= lastLane)
+                    tmGatherLanes<K, false>(job, params, x, y, l16, sums);
+                else
+                    tmGatherLanes<K, true>(job, params, x, y, l16, sums);
+                for (int i = 0; i < kTMLanes; ++i)
+                    MP_FrameWritePixel(row + std::int64_t(x + i) * 3,
+                                       tmFinish<K, false>(job, params, x + i, y, centres[i], sums[i]));
+                x += kTMLanes;
+                continue;
+            }
+            MP_FrameWritePixel(row + std::int64_t(x) * 3, tmPixel<K, R1>(job, params, x, y));
+            ++x;
+        }
+    }
 }
 
 template <ETM K> void tmRowsBlend(const MP_MT_BandArgs& args)
@@ -544,6 +797,11 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         job.cornerRadial = radial->at(-1, -1);
     }
 
+    job.reachX = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        job.reachX = std::max(
+            job.reachX, std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT));
+
     const STMCallbacks callbacks = tmCallbacksOf(kind);
     const MP_MT_BandFunc fn = MP_FrameBlendNeeded(job, params)
                                   ? callbacks.blend
@@ -553,6 +811,11 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     return MP_SUCCESS;
 }
 } // namespace
+
+void MP_setToneMappingLanes(ETMLanes lanes)
+{
+    s_tmLanes = lanes;
+}
 
 MP_float3 MP_calcTMtonecompressionLUT(MP_float3 c, float lum, float lightCompression, const float* table)
 {

@@ -29,6 +29,17 @@
 
 struct MP_Params;
 
+// How the kernels with a footprint wider than one pixel gather their neighbours: eight pixels
+// of a row at a time, with the processor's vector instructions where it has them (Vector, the
+// default) or without (Portable), or pixel by pixel (Off). Every form gives the same picture.
+enum class ETMLanes
+{
+    Off,
+    Portable,
+    Vector,
+};
+void MP_setToneMappingLanes(ETMLanes lanes);
+
 [[nodiscard]] int MP_calcPixelTMmeandiff(int width, int height, const std::uint16_t* source,
                                          std::uint16_t* destination, int srcBpp, int dstBpp,
                                          MP_Params* params);
