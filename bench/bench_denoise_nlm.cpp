@@ -3,7 +3,8 @@
 // thread and on all of them. Reports megapixels per second. One more row runs the
 // luminance filter again and again on a cut-out of the size a preset's tile preview
 // filters, where what a run costs besides its filtering shows, and rows on a 208 x 208
-// cut-out on 1 thread and on all of them.
+// cut-out on 1 thread and on all of them, and rows of the chroma UHD and U2HD filters on the
+// 3-megapixel picture of the preview at scale 0.25.
 
 #include "engine/MP_Kernels.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
@@ -151,6 +152,56 @@ void runCutOut(benchmark::State& state, const char* name, float quality, bool al
     MP_thread_count = savedThreads;
 }
 
+// One kernel on the 3-megapixel picture that the preview at scale 0.25 filters (the middle
+// 2000 x 1500 of the noisy image), in place, with the preview's scaling factor.
+void runPreview(benchmark::State& state, const char* name, float quality, bool allThreads)
+{
+    if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
+    const int savedThreads = MP_thread_count;
+    MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    constexpr int kPreviewWidth = kWidth / 2, kPreviewHeight = kHeight / 2;
+    std::vector<std::uint16_t> source(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight * 3);
+    for (int y = 0; y < kPreviewHeight; ++y)
+        std::memcpy(&source[static_cast<std::size_t>(y) * kPreviewWidth * 3],
+                    &noisyImage()[(static_cast<std::size_t>(y + kHeight / 4) * kWidth + kWidth / 4) * 3],
+                    static_cast<std::size_t>(kPreviewWidth) * 3 * sizeof(std::uint16_t));
+    std::vector<std::uint16_t> image;
+    MP_Params P;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        image = source;
+        setNlmParams(P, quality, 0);
+        P.previewscalingfactor = 0.25f;
+        state.ResumeTiming();
+        if (MP_TestRunKernel(name, kPreviewWidth, kPreviewHeight, image.data(), image.data(), &P) !=
+            MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+    }
+    state.counters["threads"] = MP_thread_count;
+    MP_thread_count = savedThreads;
+}
+
+// A row that times single runs, `reps` of them.
+#define NLM_ONE_RUN_ROW(reps)                                                                                \
+    ->Unit(benchmark::kMillisecond)                                                                          \
+        ->MeasureProcessCPUTime()                                                                            \
+        ->UseRealTime()                                                                                      \
+        ->Iterations(1)                                                                                      \
+        ->Repetitions(reps)                                                                                  \
+        ->ReportAggregatesOnly(true)
+
+#define NLM_PREVIEW_BENCH(label, name, quality)                                                              \
+    BENCHMARK_CAPTURE(runPreview, label##_preview_1thread, name, quality, false)                             \
+    NLM_ONE_RUN_ROW(3);                                                                                      \
+    BENCHMARK_CAPTURE(runPreview, label##_preview_allthreads, name, quality, true)                           \
+    NLM_ONE_RUN_ROW(5)
+
+NLM_PREVIEW_BENCH(DeNoiseUHD, MP_Kernel::DeNoiseUHD, 0.5f);
+NLM_PREVIEW_BENCH(DeNoiseU2HD, MP_Kernel::DeNoiseU2HD, 0.195f);
+#undef NLM_PREVIEW_BENCH
+
 #define NLM_CUT_OUT_BENCH(label, name, quality)                                                              \
     BENCHMARK_CAPTURE(runCutOut, label##_208_1thread, name, quality, false)                                  \
         ->Unit(benchmark::kMicrosecond)                                                                      \
@@ -169,19 +220,9 @@ NLM_CUT_OUT_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f);
 
 #define NLM_BENCH(label, name, quality, shift)                                                               \
     BENCHMARK_CAPTURE(runKernel, label##_1thread, name, quality, shift, false)                               \
-        ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MeasureProcessCPUTime()                                                                            \
-        ->UseRealTime()                                                                                      \
-        ->Iterations(1)                                                                                      \
-        ->Repetitions(3)                                                                                     \
-        ->ReportAggregatesOnly(true);                                                                        \
+    NLM_ONE_RUN_ROW(3);                                                                                      \
     BENCHMARK_CAPTURE(runKernel, label##_allthreads, name, quality, shift, true)                             \
-        ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MeasureProcessCPUTime()                                                                            \
-        ->UseRealTime()                                                                                      \
-        ->Iterations(1)                                                                                      \
-        ->Repetitions(5)                                                                                     \
-        ->ReportAggregatesOnly(true)
+    NLM_ONE_RUN_ROW(5)
 
 NLM_BENCH(DeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.223f, 0);
 NLM_BENCH(DeNoiseLumIterHD, MP_Kernel::DeNoiseLumIterHD, 0.223f, 1);
@@ -191,5 +232,6 @@ NLM_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f, 0);
 NLM_BENCH(DeNoiseUHD, MP_Kernel::DeNoiseUHD, 0.5f, 0);
 NLM_BENCH(DeNoiseU2HD, MP_Kernel::DeNoiseU2HD, 0.195f, 0);
 #undef NLM_BENCH
+#undef NLM_ONE_RUN_ROW
 
 } // namespace

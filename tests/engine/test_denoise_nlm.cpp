@@ -365,6 +365,33 @@ TEST_F(DeNoiseNLMTest, ThreadCountDoesNotChangeTheResult)
     }
 }
 
+// The column blocks of a pass cover the width once, none wider than a tile (the work
+// storage holds no more), each starting on a strip of eight columns; thin images leave
+// blocks empty.
+TEST(NLMColumnBlocks, CoverTheWidthInWholeStripsNoneWiderThanATile)
+{
+    const int cases[][2] = {{1, 8},   {3, 1},    {20, 8},    {150, 3},   {255, 1},
+                            {257, 1}, {4000, 8}, {4000, 15}, {4093, 15}, {6001, 32}};
+    for (const auto& c : cases)
+    {
+        const int width = c[0];
+        const int blocks = MP_nlmColumnBlockCount(width, c[1]);
+        EXPECT_EQ(blocks % c[1], 0) << width;
+        int covered = 0;
+        for (int b = 0; b < blocks; ++b)
+        {
+            int first = -1, end = -1;
+            MP_nlmColumnBlock(width, blocks, b, &first, &end);
+            EXPECT_EQ(first, covered) << width << " block " << b;
+            EXPECT_LE(first, end) << width << " block " << b;
+            EXPECT_LE(end - first, MP_NLM_TILE_WIDTH) << width << " block " << b;
+            EXPECT_EQ(first % 8, 0) << width << " block " << b;
+            covered = end;
+        }
+        EXPECT_EQ(covered, width);
+    }
+}
+
 TEST_F(DeNoiseNLMTest, QualityOutsideTheControlRangeUsesTheNearestLevel)
 {
     const int W = 30, H = 20;

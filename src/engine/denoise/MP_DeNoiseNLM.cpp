@@ -1637,11 +1637,18 @@ int MP_nlmColumnBlockCount(int width, int tasks)
     return static_cast<int>(perTask * t);
 }
 
+// The blocks start on whole strips of eight columns, so that only the image's last block can
+// end in a part strip, which the filter adds pixel by pixel. Where the strips are fewer than the
+// blocks, the blocks left over are empty.
 void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
 {
     blocks = std::max(blocks, 1);
-    *first = static_cast<int>(static_cast<std::int64_t>(block) * width / blocks);
-    *end = static_cast<int>(static_cast<std::int64_t>(block + 1) * width / blocks);
+    width = std::max(width, 0);
+    const std::int64_t strips = (static_cast<std::int64_t>(width) + kNlmLanes - 1) / kNlmLanes;
+    const auto edge = [&](int b)
+    { return static_cast<int>(std::min<std::int64_t>(width, b * strips / blocks * kNlmLanes)); };
+    *first = edge(block);
+    *end = edge(block + 1);
 }
 
 void MP_setNLMVectorPaths(bool on)

@@ -186,7 +186,7 @@ constexpr int MP_NLM_TILE_HEIGHT = 32;
 // Number of column blocks of an image width for `tasks` tasks: a multiple of tasks,
 // each block at most MP_NLM_TILE_WIDTH wide.
 int MP_nlmColumnBlockCount(int width, int tasks);
-// Columns [*first, *end) of block `block` of `blocks`.
+// Columns [*first, *end) of block `block` of `blocks`, starting on a multiple of eight columns.
 void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end);
 
 // Whether the filter's inner loops take the processor's vector unit where it has AVX2
