@@ -177,6 +177,7 @@ SHARPEN_INLINE void gainChunkSums(const SSharpenKernel& k, const std::uint16_t* 
 }
 
 using VGainF64 = double __attribute__((vector_size(64)));
+using VGainU64 = std::uint64_t __attribute__((vector_size(64)));
 
 // MP_kernelSharpenGain lane by lane for the 8 pixels from `at` with footprint sums S and
 // weight sum W: the same operations in the same order, so every gain is the same.
@@ -196,7 +197,13 @@ SHARPEN_INLINE void gainLanes(const SSharpenGainPass& pass, std::int64_t at, con
     const VGainF32 g = (1.0f - m) + m * (1.0f - (ratio - 1.0f) * M);
     const VGainF64 d = __builtin_convertvector(v, VGainF64) * MP_SAMPLE_FAST_SCALE *
                        __builtin_convertvector(g - 1.0f, VGainF64);
-    VGainF32 q = __builtin_convertvector(1.0 - (d < 0.0 ? -d : d), VGainF32);
+    // fabs: the sign bit cleared.
+    VGainU64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits &= 0x7FFFFFFFFFFFFFFFull;
+    VGainF64 magnitude;
+    std::memcpy(&magnitude, &bits, sizeof bits);
+    VGainF32 q = __builtin_convertvector(1.0 - magnitude, VGainF32);
     for (int k = 0; k < 4; ++k)
         q = q * q;
     q = (1.0f - c) + c * q;
