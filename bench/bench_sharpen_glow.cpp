@@ -4,7 +4,8 @@
 // with (2r + 1)^2 per pixel and channel) and 25 and 50 (offsets weighed in blocks, 25 to
 // 49 blocks per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
 // SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast),
-// Kirlian, Fire and Smoke also at the preview scale 0.25.
+// Kirlian, Fire and Smoke also at the preview scale 0.25; KernelSharpen and KernelRGBSharpen at
+// their catalogue defaults, full size and at a quarter-size preview.
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -18,6 +19,13 @@ namespace
 void kernelRows(MP_Params& p, float radius)
 {
     p.p[0][0] = radius, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f;
+    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
+}
+
+// The catalogue's defaults of both kernel sharpeners (radii 15, 9, 6, 3, 2 and 1 px).
+void kernelCatalogueRows(MP_Params& p)
+{
+    p.p[0][0] = 0.3f, p.p[1][0] = 0.3f, p.p[2][0] = 0.8f, p.p[3][0] = 0.7f;
     p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
 }
 
@@ -91,6 +99,9 @@ const bench::SKernelSetting kKernels[] = {
          p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
          p.previewscalingfactor = 0.25f;
      }},
+    BENCH_PREVIEW_ROWS(MP_Kernel::KernelSharpen, "KernelSharpen catalogue defaults", kernelCatalogueRows(p)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen catalogue defaults",
+                       kernelCatalogueRows(p)),
 };
 
 // Arguments: kernel index, band threads (0 = all).

@@ -222,3 +222,38 @@ TEST_F(MaskToolbox, BlendIntersectAndShowByTheMask)
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(grey[3 * i + 1], mask[i]); // the full amount replaces the image by the mask
 }
+
+// The detail mask of a noisy plane is the same at every width (the inner columns are taken
+// several at a time, the first and last one by one): digests of masks whose widths leave
+// every count of columns after the full groups, with a luminance term and inverted.
+TEST_F(MaskToolbox, DetailMaskStaysAsItWasAtEveryWidth)
+{
+    struct SWidth
+    {
+        int width;
+        float add, invert;
+        std::uint64_t digest;
+    };
+    const SWidth cases[] = {
+        {1, 0.0f, 1.0f, 17690667657516288443ull},  {2, 0.0f, 1.0f, 3653638478520854320ull},
+        {3, 0.3f, 1.0f, 1438812677093618483ull},   {9, 0.0f, -1.0f, 9226423839618161487ull},
+        {10, -0.4f, 1.0f, 8983013625567146015ull}, {17, 0.0f, 1.0f, 8747150199762853171ull},
+        {40, 0.0f, 1.0f, 12994028856497368790ull}, {263, 0.2f, -1.0f, 17902994672817562305ull}};
+    for (const SWidth& c : cases)
+    {
+        const int h = 7;
+        std::vector<uint16_t> lum(std::size_t(c.width) * h), mask(lum.size());
+        std::uint32_t state = 12345u + std::uint32_t(c.width);
+        for (uint16_t& v : lum)
+        {
+            state = state * 1664525u + 1013904223u;
+            v = static_cast<uint16_t>(20000 + (state >> 16) % 30000);
+        }
+        MP_MT_CalcGrey16DetailMask(0.5f, c.add, c.invert, 1, 3, c.width, h, lum.data(), mask.data(),
+                                   params.get());
+        std::uint64_t d = 1469598103934665603ull;
+        for (const uint16_t s : mask)
+            d = (d ^ s) * 1099511628211ull;
+        EXPECT_EQ(d, c.digest) << "width " << c.width;
+    }
+}

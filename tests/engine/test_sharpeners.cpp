@@ -473,3 +473,60 @@ TEST_F(Sharpeners, MissingMemoryLeavesTheDestination)
             expectNothingWrittenWithout(c.name, allowed, *block, src, w, h);
     }
 }
+
+// KernelSharpen and KernelRGBSharpen give exactly the pictures they gave when their passes
+// were computed one pixel and one offset at a time: 64-bit FNV-1a digests of the results on
+// the landscape and a photograph-like frame, at the catalogue defaults and at the settings
+// that take the other similarity sums (pure luminance, pure detail), the full radius, a
+// small frame whose footprint always reaches a side, and the column-by-column geometry form.
+TEST_F(Sharpeners, KernelSharpenResultsStayAsTheyWere)
+{
+    const auto digest = [](const Image& img)
+    {
+        std::uint64_t d = 1469598103934665603ull;
+        for (const std::uint16_t s : img)
+        {
+            d = (d ^ (s & 0xFF)) * 1099511628211ull;
+            d = (d ^ (s >> 8)) * 1099511628211ull;
+        }
+        return d;
+    };
+    struct SPinned
+    {
+        const char* setting;
+        int frame; // 0 landscape, 1 photograph-like
+        int w, h;
+        operator_testing::Setup setup;
+        std::uint64_t luminance, rgb;
+    };
+    const SPinned cases[] = {
+        {"defaults", 0, 301, 233, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); },
+         912016763792691962ull, 16690046765634661491ull},
+        {"defaults", 1, 301, 233, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); },
+         10640620497127861089ull, 5194296111591911371ull},
+        {"luminance similarity", 1, 260, 200,
+         [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 1.0f), p.p[1][0] = 0.0f; }, 1876462162942049829ull,
+         10421232260021702165ull},
+        {"detail similarity", 0, 260, 200,
+         [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 0.6f), p.p[1][0] = 1.0f, p.p[4][0] = 1.0f; },
+         8270278163016980534ull, 93711541791578654ull},
+        {"full radius", 1, 420, 300, [](MP_Params& p) { kernelSharpenRows(p, 1.0f, 1.0f); },
+         740209450166172511ull, 13110556078774983492ull},
+        {"small frame", 0, 45, 37, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); },
+         11334186422908264764ull, 17337717315248112028ull},
+        {"geometry", 1, 160, 120,
+         [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f), setCentreEllipse(p, 8); },
+         16192858446354120309ull, 12940538149966887803ull},
+    };
+    for (const SPinned& c : cases)
+    {
+        const Image src = c.frame == 0 ? picture(c.w, c.h) : test_support::SyntheticPhotograph(c.w, c.h);
+        const SRun l = runNamed(MP_Kernel::KernelSharpen, src, c.w, c.h, c.setup);
+        const SRun rgb = runNamed(MP_Kernel::KernelRGBSharpen, src, c.w, c.h, c.setup);
+        ASSERT_EQ(l.result, MP_SUCCESS) << c.setting;
+        ASSERT_EQ(rgb.result, MP_SUCCESS) << c.setting;
+        EXPECT_GT(maxDifference(l.image, src), 100) << c.setting;
+        EXPECT_EQ(digest(l.image), c.luminance) << c.setting << " frame " << c.frame;
+        EXPECT_EQ(digest(rgb.image), c.rgb) << c.setting << " frame " << c.frame;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_BandRunner.h"
@@ -112,23 +114,92 @@ struct DetailMask
         return acc / (static_cast<float>(weights) * 4294836225.0f);
     }
 
+    void store(int x, int y, float var) const
+    {
+        const int k =
+            static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) & (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
+        int value = s_aiDetailMaskLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
+        value = value > 65535 ? 65535 : value;
+        mask[static_cast<std::ptrdiff_t>(y) * width + x] =
+            static_cast<uint16_t>(invert ? 65535 - value : value);
+    }
+
+    // Inner columns [1, width - 1) of row y: the variances of innerVariance, kDetailLanes
+    // columns at a time with the same operations in the same order, so every value is the same.
+    void innerColumns(int y) const;
+
     void rows(int y0, int y1) const
     {
         for (int y = y0; y < y1; ++y)
         {
-            for (int x = 0; x < width; ++x)
-            {
-                const float var = (x > 0 && x < width - 1) ? innerVariance(x, y) : edgeVariance(x, y);
-                const int k = static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) &
-                              (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
-                int value = s_aiDetailMaskLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
-                value = value > 65535 ? 65535 : value;
-                mask[static_cast<std::ptrdiff_t>(y) * width + x] =
-                    static_cast<uint16_t>(invert ? 65535 - value : value);
-            }
+            store(0, y, edgeVariance(0, y));
+            if (width < 2) continue;
+            innerColumns(y);
+            store(width - 1, y, edgeVariance(width - 1, y));
         }
     }
 };
+
+constexpr int kDetailLanes = 8;
+using VDetailF32 = float __attribute__((vector_size(4 * kDetailLanes)));
+using VDetailI32 = std::int32_t __attribute__((vector_size(4 * kDetailLanes)));
+using VDetailU16 = std::uint16_t __attribute__((vector_size(2 * kDetailLanes)));
+
+[[gnu::always_inline]] inline void detailLoad(const uint16_t* p, VDetailI32& out)
+{
+    VDetailU16 v;
+    std::memcpy(&v, p, sizeof v);
+    out = __builtin_convertvector(v, VDetailI32);
+}
+
+// The variances of columns [x0, x0 + groups x kDetailLanes) of row y into var.
+__attribute__((target_clones("avx2", "default"))) void detailVarianceLanes(const DetailMask& m, int y, int x0,
+                                                                           int groups, float* var)
+{
+    const std::ptrdiff_t w = m.width;
+    const int ya = y > 0 ? y - 1 : 0, yb = y < m.height - 1 ? y + 1 : m.height - 1;
+    const uint16_t* rowOf[3] = {m.lum + ya * w, m.lum + static_cast<std::ptrdiff_t>(y) * w, m.lum + yb * w};
+    const float scale = 16.0f * 4294836225.0f;
+    for (int g = 0; g < groups; ++g)
+    {
+        const int x = x0 + g * kDetailLanes;
+        VDetailI32 v[9];
+        VDetailI32 sum = {};
+        for (int r = 0; r < 3; ++r)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                detailLoad(rowOf[r] + x + dx, v[3 * r + dx + 1]);
+                sum += v[3 * r + dx + 1];
+            }
+        const VDetailF32 mean = __builtin_convertvector(sum, VDetailF32) / 9.0f;
+        VDetailF32 acc = {};
+        for (int r = 0; r < 3; ++r)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const VDetailF32 d = mean - __builtin_convertvector(v[3 * r + dx + 1], VDetailF32);
+                acc += static_cast<float>(DetailMask::weight(dx, r - 1)) * d * d;
+            }
+        const VDetailF32 out = acc / scale;
+        std::memcpy(var + g * kDetailLanes, &out, sizeof out);
+    }
+}
+
+void DetailMask::innerColumns(int y) const
+{
+    constexpr int kChunk = 32 * kDetailLanes;
+    float var[kChunk];
+    const int end = width - 1;
+    for (int x0 = 1; x0 < end; x0 += kChunk)
+    {
+        const int n = end - x0 < kChunk ? end - x0 : kChunk;
+        const int groups = n / kDetailLanes;
+        detailVarianceLanes(*this, y, x0, groups, var);
+        for (int i = groups * kDetailLanes; i < n; ++i)
+            var[i] = innerVariance(x0 + i, y);
+        for (int i = 0; i < n; ++i)
+            store(x0 + i, y, var[i]);
+    }
+}
 
 // The mask blur behind both entry points; withBuffer selects the blur that takes
 // the caller's work plane (which reports a null plane and does nothing). The blur's result.

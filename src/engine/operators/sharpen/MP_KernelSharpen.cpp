@@ -63,6 +63,55 @@ SKernelSharpenSettings settingsOf(const MP_Params* params, int width, int height
 }
 } // namespace
 
+namespace
+{
+// One row dy of the similarity sums: for every sampled pixel in order, the squared
+// differences to all the offsets dx of the row added into their own sums, so each offset's
+// sum takes its samples in the same order as when summed one offset at a time.
+__attribute__((target_clones("avx2", "default"))) void
+similarityRow(int dy, int r, float mix, int width, int step, int my, int nx, const std::uint16_t* plane,
+              const std::uint16_t* detail, float* sums, std::int64_t* isums)
+{
+    const int side = 2 * r + 1;
+    const float inv = 1.0f / 65535.0f;
+    std::fill(sums, sums + side, 0.0f);
+    std::fill(isums, isums + side, std::int64_t(0));
+    const int mode = mix < 0.001f ? 0 : (mix > 0.999f ? 2 : 1);
+    for (int i = 0; i < my; ++i)
+    {
+        const int y = r + 1 + i * step;
+        const std::int64_t at = std::int64_t(y) * width;
+        const std::int64_t shifted = std::int64_t(y + dy) * width - r;
+        for (int j = 0; j < nx; ++j)
+        {
+            const int x = r + 1 + j * step;
+            const int p0 = plane[at + x], d0 = detail[at + x];
+            const std::uint16_t* ps = plane + shifted + x;
+            const std::uint16_t* ds = detail + shifted + x;
+            if (mode == 0)
+                for (int k = 0; k < side; ++k)
+                {
+                    const float v = float(int(ps[k]) - p0) * inv;
+                    sums[k] += v * v;
+                }
+            else if (mode == 2)
+                for (int k = 0; k < side; ++k)
+                {
+                    const std::int64_t v = int(ds[k]) - d0;
+                    isums[k] += v * v;
+                }
+            else
+                for (int k = 0; k < side; ++k)
+                {
+                    const float v =
+                        (1.0f - mix) * float(int(ps[k]) - p0) * inv + mix * float(int(ds[k]) - d0) * inv;
+                    sums[k] += v * v;
+                }
+        }
+    }
+}
+} // namespace
+
 void MP_kernelSharpenSimilarity(float* table, int r, float mix, int width, int height,
                                 const std::uint16_t* plane, const std::uint16_t* detail)
 {
@@ -72,55 +121,23 @@ void MP_kernelSharpenSimilarity(float* table, int r, float mix, int width, int h
     const int my = ay < 0 ? 0 : (2 * ay) / step + 1;
     const int nx = ax < 0 ? 0 : (2 * ax) / step + 1;
     const float N = std::max(0.001f, float(std::int64_t(my) * nx));
-    const float inv = 1.0f / 65535.0f;
-    MP_runBands(
-        2 * r + 1, std::max(1, MP_thread_count),
-        [&](int a, int b)
-        {
-            for (int row = a; row < b; ++row)
-            {
-                const int dy = row - r;
-                for (int dx = -r; dx <= r; ++dx)
+    MP_runBands(2 * r + 1, std::max(1, MP_thread_count),
+                [&](int a, int b)
                 {
-                    if (dy == 0 && dx == 0)
+                    float sums[MP_SHARPEN_SIDE];
+                    std::int64_t isums[MP_SHARPEN_SIDE];
+                    for (int row = a; row < b; ++row)
                     {
-                        table[tableIndex(0, 0)] = 1.0f;
-                        continue;
-                    }
-                    float sum = 0.0f;
-                    std::int64_t isum = 0;
-                    for (int i = 0; i < my; ++i)
-                    {
-                        const int y = r + 1 + i * step;
-                        const std::int64_t at = std::int64_t(y) * width;
-                        const std::int64_t shifted = std::int64_t(y + dy) * width + dx;
-                        for (int j = 0; j < nx; ++j)
+                        const int dy = row - r;
+                        similarityRow(dy, r, mix, width, step, my, nx, plane, detail, sums, isums);
+                        for (int dx = -r; dx <= r; ++dx)
                         {
-                            const int x = r + 1 + j * step;
-                            if (mix < 0.001f)
-                            {
-                                const float v = float(int(plane[shifted + x]) - int(plane[at + x])) * inv;
-                                sum += v * v;
-                            }
-                            else if (mix > 0.999f)
-                            {
-                                const std::int64_t v = int(detail[shifted + x]) - int(detail[at + x]);
-                                isum += v * v;
-                            }
-                            else
-                            {
-                                const float v =
-                                    (1.0f - mix) * float(int(plane[shifted + x]) - int(plane[at + x])) * inv +
-                                    mix * float(int(detail[shifted + x]) - int(detail[at + x])) * inv;
-                                sum += v * v;
-                            }
+                            float sum = sums[dx + r];
+                            if (mix > 0.999f) sum = static_cast<float>(double(isums[dx + r]) / 4294836225.0);
+                            table[tableIndex(dy, dx)] = dy == 0 && dx == 0 ? 1.0f : 1.0f - std::sqrt(sum / N);
                         }
                     }
-                    if (mix > 0.999f) sum = static_cast<float>(double(isum) / 4294836225.0);
-                    table[tableIndex(dy, dx)] = 1.0f - std::sqrt(sum / N);
-                }
-            }
-        });
+                });
 }
 
 int MP_kernelSharpenShape(float* table, int r, float exponent, float keep, SSharpenKernel& kernel)

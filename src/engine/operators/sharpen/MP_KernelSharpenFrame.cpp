@@ -121,7 +121,7 @@ void gainPixel(const SSharpenGainPass& pass, int x, int y, bool intSum)
     applyGain(pass, x, y, intSum ? static_cast<float>(isum) : fsum, static_cast<float>(wsum));
 }
 
-// The columns more than R from both sides, kGainChunk of them at a time: for each kernel row
+// The columns whose footprint stays inside the image, kGainChunk of them at a time: for each kernel row
 // every tap's weight times the chunk's run of that plane row, added into sums held in
 // registers, so each row's sum is an exact integer (it stays below 2^31: at most 2R + 1
 // weights of 255 times 65535) and the rows are added, as integers or, for totals above
@@ -176,6 +176,85 @@ SHARPEN_INLINE void gainChunkSums(const SSharpenKernel& k, const std::uint16_t* 
             sums[8 * v + i] = IntSum ? static_cast<float>(itot[v][i]) : ftot[v][i];
 }
 
+using VGainF64 = double __attribute__((vector_size(64)));
+using VGainU64 = std::uint64_t __attribute__((vector_size(64)));
+
+// MP_kernelSharpenGain lane by lane for the 8 pixels from `at` with footprint sums S and
+// weight sum W: the same operations in the same order, so every gain is the same.
+SHARPEN_INLINE void gainLanes(const SSharpenGainPass& pass, std::int64_t at, const float* S, float W,
+                              float* out)
+{
+    VGainI32 v;
+    VGainF32 m, sums;
+    for (int i = 0; i < 8; ++i)
+    {
+        v[i] = pass.plane[at + i];
+        m[i] = pass.curve[pass.detail[at + i]];
+    }
+    std::memcpy(&sums, S, sizeof sums);
+    const float M = pass.strength, c = pass.protection;
+    const VGainF32 ratio = sums / (W * __builtin_convertvector(v + 1, VGainF32));
+    const VGainF32 g = (1.0f - m) + m * (1.0f - (ratio - 1.0f) * M);
+    const VGainF64 d = __builtin_convertvector(v, VGainF64) * MP_SAMPLE_FAST_SCALE *
+                       __builtin_convertvector(g - 1.0f, VGainF64);
+    // fabs: the sign bit cleared.
+    VGainU64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits &= 0x7FFFFFFFFFFFFFFFull;
+    VGainF64 magnitude;
+    std::memcpy(&magnitude, &bits, sizeof bits);
+    VGainF32 q = __builtin_convertvector(1.0 - magnitude, VGainF32);
+    for (int k = 0; k < 4; ++k)
+        q = q * q;
+    q = (1.0f - c) + c * q;
+    const VGainF32 G = q * g + (1.0f - q);
+    const VGainF32 zero = {};
+    const VGainF32 kept = G > 0.0f ? G : zero;
+    std::memcpy(out, &kept, sizeof kept);
+}
+
+// MP_kernelSharpenScale on 8 samples with their gains.
+SHARPEN_INLINE void scaleLanes(float* samples, const float* gains)
+{
+    VGainF32 s, G;
+    std::memcpy(&s, samples, sizeof s);
+    std::memcpy(&G, gains, sizeof G);
+    const VGainF32 t = G * s;
+    const VGainF32 zero = {}, top = zero + 65535.0f;
+    const VGainF32 clipped = t >= 65535.0f ? top : t;
+    const VGainF32 kept = t > 0.0f ? clipped : zero;
+    const VGainF32 whole = __builtin_convertvector(__builtin_convertvector(kept, VGainI32), VGainF32);
+    std::memcpy(samples, &whole, sizeof whole);
+}
+
+// The gains of a chunk's pixels applied to its samples (all three for the luminance, one
+// channel's otherwise).
+SHARPEN_INLINE void applyChunkGains(const SSharpenGainPass& pass, std::int64_t at, const float* gains)
+{
+    std::uint16_t* px = pass.image + at * 3;
+    if (pass.channel < 0)
+    {
+        float samples[3 * kGainChunk], spread[3 * kGainChunk];
+        for (int i = 0; i < 3 * kGainChunk; ++i)
+        {
+            samples[i] = static_cast<float>(px[i]);
+            spread[i] = gains[i / 3];
+        }
+        for (int i = 0; i < 3 * kGainChunk; i += 8)
+            scaleLanes(samples + i, spread + i);
+        for (int i = 0; i < 3 * kGainChunk; ++i)
+            px[i] = static_cast<std::uint16_t>(samples[i]);
+        return;
+    }
+    float samples[kGainChunk];
+    for (int i = 0; i < kGainChunk; ++i)
+        samples[i] = static_cast<float>(px[3 * i + pass.channel]);
+    for (int i = 0; i < kGainChunk; i += 8)
+        scaleLanes(samples + i, gains + i);
+    for (int i = 0; i < kGainChunk; ++i)
+        px[3 * i + pass.channel] = static_cast<std::uint16_t>(samples[i]);
+}
+
 SHARPEN_CLONES void gainChunks(const SSharpenGainPass& pass, int y, int x0, int chunks, int dyA, int dyB,
                                bool intSum, float weights)
 {
@@ -190,12 +269,12 @@ SHARPEN_CLONES void gainChunks(const SSharpenGainPass& pass, int y, int x0, int 
             gainChunkSums<true>(k, base, W, dyA, dyB, sums);
         else
             gainChunkSums<false>(k, base, W, dyA, dyB, sums);
-        for (int i = 0; i < kGainChunk; ++i)
-        {
-            if (pass.channel >= 0 && pass.image[(std::int64_t(y) * W + x + i) * 3 + pass.channel] == 0)
-                continue;
-            applyGain(pass, x + i, y, sums[i], weights);
-        }
+        // A zero sample stays zero whatever its gain, so every sample takes the gain rule.
+        const std::int64_t at = std::int64_t(y) * W + x;
+        float gains[kGainChunk];
+        for (int i = 0; i < kGainChunk; i += 8)
+            gainLanes(pass, at + i, sums + i, weights, gains + i);
+        applyChunkGains(pass, at, gains);
     }
 }
 } // namespace
@@ -217,13 +296,13 @@ void MP_kernelSharpenGainRows(const SSharpenGainPass& pass, int y0, int y1, int 
             }
         return;
     }
-    // The task's share of the rows: the columns whose footprint no side cuts in chunks, the
-    // rest pixel by pixel.
+    // The task's share of the rows: the columns whose footprint (the kernel's radius) no side
+    // cuts in chunks, the rest pixel by pixel.
     const int ya = y0 + static_cast<int>(std::int64_t(y1 - y0) * b / n);
     const int yb = y0 + static_cast<int>(std::int64_t(y1 - y0) * (b + 1) / n);
     const SSharpenKernel& k = *pass.kernel;
-    const int x0 = MP_SHARPEN_R + 1;
-    const int chunks = std::max(0, W - 2 * MP_SHARPEN_R - 1) / kGainChunk;
+    const int x0 = std::clamp(k.radius, 0, MP_SHARPEN_R);
+    const int chunks = std::max(0, W - 2 * x0) / kGainChunk;
     const int xe = x0 + chunks * kGainChunk;
     for (int y = ya; y < yb; ++y)
     {
