@@ -714,8 +714,7 @@ void CStackingRun::matchLuminance(int j, const QString& name)
             float e = 0.5f, step = 0.25f, l = 0.0f;
             for (int evaluations = 0;;)
             {
-                params->p[0][0] = 0.5f;
-                params->p[1][0] = e;
+                MP_setPowerCurve(*params, 0.5f, e);
                 MP_ApplyPowerCurveRGB48(qw, qh, small, pMatchImage, params.get());
                 l = MP_MT_GetAverageLuminance(float(qw), float(qh), pMatchImage);
                 std::printf(" %f ", double(l));
@@ -724,8 +723,7 @@ void CStackingRun::matchLuminance(int j, const QString& name)
                 step *= 0.5f;
                 if (++evaluations >= 10) break;
             }
-            params->p[0][0] = 0.5f;
-            params->p[1][0] = e;
+            MP_setPowerCurve(*params, 0.5f, e);
             MP_ApplyPowerCurveRGB48(w, h, frame, frame, params.get());
             std::printf("-> %f (changed)", double(l));
             MP_Free(small);

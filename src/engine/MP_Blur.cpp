@@ -121,13 +121,23 @@ inline float reciprocalWindow(int r)
     return 1.0f / static_cast<float>(2 * r + 1);
 }
 
-// Pass count and kernel size of the single-threaded members, from rows 1 and 0.
+// Pass count and kernel size of the single-threaded members.
 inline int passesOfBlur(const MP_Params* params)
 {
-    return static_cast<int>(params->p[1][0]);
+    return static_cast<int>(params->p[MP_BLUR_PASSES_ROW][0]);
+}
+inline float sizeOfBlur(const MP_Params* params)
+{
+    return params->p[MP_BLUR_SIZE_ROW][0];
 }
 
 } // namespace
+
+void MP_setBlurBlock(MP_Params& block, float size, float passes)
+{
+    block.p[MP_BLUR_SIZE_ROW][0] = size;
+    block.p[MP_BLUR_PASSES_ROW][0] = passes;
+}
 
 int MP_MT_BlurRGB16BufferKernelSize(int size, int passes, int width, int height, const uint16_t* source,
                                     uint16_t* destination, int, int)
@@ -227,7 +237,7 @@ int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* de
 {
     const int passes = passesOfBlur(params);
     if (passes < 1) return MP_SUCCESS;
-    const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
+    const int radius = static_cast<int>(sizeOfBlur(params) / params->p[MP_BLUR_PASSES_ROW][0]);
     return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Clamp>(
         passes, width, height, source, destination, nullptr, false, [radius](int) { return radius; });
 }
@@ -237,7 +247,7 @@ int MP_BlurShortBufferSeamless(int width, int height, const int16_t* source, int
 {
     const int passes = passesOfBlur(params);
     if (passes < 1) return MP_SUCCESS;
-    const int radius = static_cast<int>(params->p[0][0] / params->p[1][0]);
+    const int radius = static_cast<int>(sizeOfBlur(params) / params->p[MP_BLUR_PASSES_ROW][0]);
     return integerBlur<MP_BoxFilter::SignedPlane16, MP_BoxFilter::Border::Wrap>(
         passes, width, height, source, destination, nullptr, false, [radius](int) { return radius; });
 }
@@ -249,7 +259,7 @@ int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, ui
     if (passes < 1) return MP_SUCCESS;
     return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Wrap>(
         passes, width, height, source, destination, nullptr, false,
-        spreadRadiusPlusOne(static_cast<int>(params->p[0][0]), passes));
+        spreadRadiusPlusOne(static_cast<int>(sizeOfBlur(params)), passes));
 }
 
 int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,

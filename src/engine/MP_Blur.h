@@ -61,8 +61,15 @@ inline constexpr int MP_BLUR_NORESOLUTION = -99;
                                                   const float* source, float* destination, int,
                                                   int bytesPerSample);
 
-// Single-threaded members. The kernel size is p[0][0] and the pass count p[1][0].
-// Signed plane, clamped borders: radius trunc(p[0][0] / p[1][0]).
+// The block of the single-threaded members below: the kernel size in column 0 of row
+// MP_BLUR_SIZE_ROW and the pass count in column 0 of row MP_BLUR_PASSES_ROW; they read
+// nothing else of it. MP_setBlurBlock writes those two cells and leaves the rest.
+inline constexpr int MP_BLUR_SIZE_ROW = 0;
+inline constexpr int MP_BLUR_PASSES_ROW = 1;
+void MP_setBlurBlock(MP_Params& block, float size, float passes);
+
+// Single-threaded members.
+// Signed plane, clamped borders: radius trunc(size / passes).
 [[nodiscard]] int MP_BlurShortBuffer(int width, int height, const int16_t* source, int16_t* destination, int,
                                      int bytesPerSample, const MP_Params* params);
 // Signed plane wrapping in both directions; radius or pass count below 1 does nothing.

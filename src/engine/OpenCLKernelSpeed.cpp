@@ -253,7 +253,7 @@ void OpenCLManager::checkKernelSpeeds()
         MP_controlsOf(params)[MP_Controls::DeNoiseMedian::strength] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_DeNoiseMedian, compare(MP_Kernel::DeNoiseMedian, kTestSide, copyMs));
         setBaseControls(params);
-        params.p[0][0] = 0.5f;
+        MP_controlsOf(params)[MP_Controls::Sharpen::strength] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare(MP_Kernel::Sharpen, kTestSide, copyMs));
         for (int i = 0; i <= 8; ++i)
             params.p[0][i] = 0.5f;

@@ -47,8 +47,9 @@ CExposure* LastMaster(const QVector<CExposure*>& images)
                             float from, float to)
 {
     auto params = MakeLuminanceParams();
-    params->p[0][0] = from;
-    params->p[1][0] = to;
+    using C = MP_Controls::ReExposePicture;
+    MP_controlsOf(params.get())[C::from] = from;
+    MP_controlsOf(params.get())[C::to] = to;
     return RunImageKernel(MP_Kernel::ReExposePicture, width, height, source, destination, params.get()) ==
            MP_SUCCESS;
 }

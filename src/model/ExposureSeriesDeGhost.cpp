@@ -5,6 +5,7 @@
 #include "model/SeriesTexts.h"
 #include "model/engine/MP_DeGhost.h"
 
+#include "engine/MP_Blur.h"
 #include "engine/MP_Memory.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Progress.h"
@@ -28,8 +29,7 @@ void BlurGhostMaps(const QVector<CExposure*>& images, const std::vector<int>& fo
     const int threads = MP_CalcMaxThreadsForMemory(width, height, 2);
     if (MP_UI_GetTimingOutput() != 0) std::printf("Using up to %d threads at 32BIT\n", threads);
     auto params = MakeZeroParams();
-    params->p[0][0] = float(std::max(width, height)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f;
-    params->p[1][0] = 2.0f;
+    MP_setBlurBlock(*params, float(std::max(width, height)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f, 2.0f);
     CAlignmentThreadPool pool(threads);
     for (int i = 0; i < images.size(); ++i)
     {

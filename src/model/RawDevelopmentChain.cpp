@@ -661,7 +661,8 @@ std::vector<SPass> buildPasses(const SRawModuleValues& values, float psf)
         p.push_back({MP_Kernel::HDLumSharpen, differs(x, 0), RawSharpenWeight(q),
                      [=](MP_Params& b)
                      {
-                         b.p[0][0] = x * root, b.p[1][0] = qp;
+                         using C = MP_Controls::HDLumSharpen;
+                         MP_controlsOf(b)[C::strength] = x * root, MP_controlsOf(b)[C::quality] = qp;
                          flatRow(b, 2), layerRow(b, 3), clearRow(b, 4);
                      }});
     }

@@ -98,9 +98,14 @@ int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* referenc
                         const std::uint8_t* referencePlane);
 
 // ---- Exposure ----
-// The exposure power curve: a = p[0][0], b = p[1][0], e = (1.5 - b)^1.3 / (1.5 - a)^1.3,
-// every sample v becomes trunc(((v / 65535)^e) x 65535). destination may be source.
+// The exposure power curve: e = (1.5 - b)^1.3 / (1.5 - a)^1.3, every sample v becomes
+// trunc(((v / 65535)^e) x 65535). destination may be source. a and b are column 0 of the
+// rows MP_POWER_CURVE_A_ROW and MP_POWER_CURVE_B_ROW of the block (MP_setPowerCurve writes
+// those two cells); nothing else of it is read.
 // MP_SUCCESS, or MP_OUTOFMEMORY when the table cannot be had.
+inline constexpr int MP_POWER_CURVE_A_ROW = 0;
+inline constexpr int MP_POWER_CURVE_B_ROW = 1;
+void MP_setPowerCurve(MP_Params& block, float a, float b);
 int MP_ApplyPowerCurveRGB48(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             const MP_Params* params);
 // Searches the curve parameter that brings the exposure quality of the (reduced)

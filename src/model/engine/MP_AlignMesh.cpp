@@ -255,13 +255,19 @@ int MP_AlignMeshDefault(int group, void* workArea, const std::uint16_t* referenc
                         before, after, referencePlane);
 }
 
+void MP_setPowerCurve(MP_Params& block, float a, float b)
+{
+    block.p[MP_POWER_CURVE_A_ROW][0] = a;
+    block.p[MP_POWER_CURVE_B_ROW][0] = b;
+}
+
 int MP_ApplyPowerCurveRGB48(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             const MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr) return MP_ZEROPOINTER;
     auto* table = static_cast<std::uint16_t*>(MP_Alloc(65536 * sizeof(std::uint16_t)));
     if (table == nullptr) return MP_OUTOFMEMORY;
-    const float a = params->p[0][0], b = params->p[1][0];
+    const float a = params->p[MP_POWER_CURVE_A_ROW][0], b = params->p[MP_POWER_CURVE_B_ROW][0];
     const float e = MP_pow(1.5f - b, 1.3f) / MP_pow(1.5f - a, 1.3f);
     for (int i = 0; i < 65536; ++i)
         table[i] =
@@ -295,7 +301,6 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
     }
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
-    params.p[0][0] = 0.5f;
     int r = 64, m = 64;
     float quality = current, bestB = 0.5f, bestDistance = std::fabs(current - target);
     int result = 0;
@@ -305,7 +310,7 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
         const float b = current < target   ? 0.5f + float(r) * 0.5f / 64.0f
                         : current > target ? 0.5f - float(r) * 0.5f / 64.0f
                                            : 0.5f;
-        params.p[1][0] = b;
+        MP_setPowerCurve(params, 0.5f, b);
         if (MP_ApplyPowerCurveRGB48(sw, sh, trial, trial, &params) != MP_SUCCESS)
         {
             result = -1;
@@ -325,7 +330,7 @@ int MP_MatchExposureQuality(int width, int height, int previewWidth, int preview
     MP_Free(trial);
     if (result == 0 && bestB != 0.5f)
     {
-        params.p[1][0] = bestB;
+        MP_setPowerCurve(params, 0.5f, bestB);
         if (image != nullptr && MP_ApplyPowerCurveRGB48(width, height, image, image, &params) != MP_SUCCESS)
             return -1;
         MP_ApplyPowerCurveRGB48(previewWidth, previewHeight, preview, preview, &params);

@@ -417,12 +417,14 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     if (wax > 0.0f)
     {
         MP_Params& P = *waxBlock.get();
-        P.p[0][0] = 0.25f;
+        using WP = MP_Controls::WaxPaint;
+        const auto waxPaint = MP_controlsOf(P);
+        waxPaint[WP::radius] = 0.25f;
         const int radius = static_cast<int>(params->previewscalingfactor * 12.5f * params->unit_kernel_multiplier);
         MP_calcKernelGeometry(std::clamp(radius, 0, MP_MAX_KERNEL_HEIGHT), &P);
-        P.p[1][0] = wax;
-        P.p[2][0] = 0.42f;
-        P.p[2][1] = 0.42f;
+        waxPaint[WP::hardness] = wax;
+        waxPaint[WP::light] = 0.42f;
+        waxPaint.at(WP::light, 1) = 0.42f;
         constexpr SKernelRows waxRows = MP_rowsOf(MP_Controls::WaxPaint::all);
         MP_toneSetPlainRows(P, waxRows);
         progress.slice(0.5f, 0.85f);

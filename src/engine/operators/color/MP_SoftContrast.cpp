@@ -60,8 +60,7 @@ inline MP_float3 greyGain(const float* masking, float l, std::int16_t plane, flo
     if (allowSeamless && MP_UI_GetPanoramaMode() != 0)
     {
         MP_Params local{};
-        local.p[0][0] = float(size);
-        local.p[1][0] = float(passes);
+        MP_setBlurBlock(local, float(size), float(passes));
         return MP_BlurShortBufferSeamless(width, height, plane, plane, 2, 2, &local);
     }
     if (work != nullptr)

@@ -213,8 +213,7 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     if (params->panoramamode != 0)
     {
         auto block = std::make_unique<MP_Params>();
-        block->p[0][0] = rho;
-        block->p[1][0] = 2.0f;
+        MP_setBlurBlock(*block, rho, 2.0f);
         if (const int status = MP_BlurShortBufferSeamless(width, height, mask, mask, 2, 2, block.get());
             status != MP_SUCCESS)
             return status;

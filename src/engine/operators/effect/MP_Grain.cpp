@@ -187,8 +187,7 @@ int MP_calcPixelAddGrain(int width, int height, const std::uint16_t* source, std
     if (params->panoramamode != 0)
     {
         MP_Params blur{};
-        blur.p[0][0] = size;
-        blur.p[1][0] = float(passes);
+        MP_setBlurBlock(blur, size, float(passes));
         blurred = MP_BlurShortBufferSeamless(width, height, n, n, 2, 2, &blur);
     }
     else

@@ -177,8 +177,8 @@ bool softPlane(int width, int height, const std::uint16_t* source, float* plane,
         half.get()[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>((wr * s[0] + wg * s[1] + wb * s[2]) >> 15, 0, 32767));
     }
     const float b = 0.05f * blurSize + 0.001f;
-    block->p[0][0] = float(static_cast<int>(MP_fmax(float(width), float(height)) * b * 0.5f) * 2);
-    block->p[1][0] = 2.0f;
+    MP_setBlurBlock(*block, float(static_cast<int>(MP_fmax(float(width), float(height)) * b * 0.5f) * 2),
+                    2.0f);
     if (MP_BlurShortBufferSeamless(width, height, half.get(), half.get(), 2, 2, block.get()) != MP_SUCCESS)
         return false;
     for (std::int64_t i = 0; i < pixels; ++i)

@@ -210,8 +210,7 @@ int blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffe
     if (MP_UI_GetPanoramaMode() != 0)
     {
         MP_Params block{};
-        block.p[0][0] = radius;
-        block.p[1][0] = static_cast<float>(passes);
+        MP_setBlurBlock(block, radius, static_cast<float>(passes));
         return MP_BlurUnsignedShortBuffer(width, height, mask, mask, 2, 2, &block);
     }
     const int size = static_cast<int>(radius);

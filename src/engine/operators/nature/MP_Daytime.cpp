@@ -9,6 +9,7 @@
 #include "engine/MP_Spline.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/denoise/MP_ImageStatistics.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 #include "engine/operators/color/MP_ColorMix.h"
 #include "engine/operators/color/MP_ColorStyles.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
@@ -162,23 +163,30 @@ int MP_calcPixelYeartime(int width, int height, const std::uint16_t* source, std
     CToneProgress progress;
     std::uint16_t* W = working.get();
     // Colour palette: red, orange, yellow, green, sky blue, royal blue, purple, magenta.
+    using CP = MP_Controls::ColorPalette;
+    const auto colorPalette = MP_controlsOf(P.get());
     const float palette[8] = {T[0], T[2], T[9], T[4], T[8], T[6], T[1], T[3]};
-    for (int row = 0; row < 8; ++row)
-        P->p[row][0] = palette[row];
-    P->p[8][0] = 0.0f;
-    P->p[8][1] = 100.0f;
-    setRow(9, kept);
+    for (int k = 0; k < 8; ++k)
+        colorPalette[CP::colours[k]] = palette[k];
+    colorPalette[CP::layer] = 0.0f;
+    colorPalette.at(CP::layer, 1) = 100.0f;
+    setRow(CP::geometry.row, kept);
     progress.slice(0.0f, 1.0f / 3.0f);
     if (const int status = MP_calcPixelColorPalette(width, height, source, W, srcBpp, dstBpp, P.get());
         status != MP_SUCCESS)
         return status;
     // Colour temperature with a flat masking curve at 1.
-    P->p[0][0] = T[5];
+    using CT = MP_Controls::ColorTemperature;
+    const auto colorTemperature = MP_controlsOf(P.get());
+    colorTemperature[CT::temperature] = T[5];
     for (int k = 0; k < 6; ++k)
-        P->p[1][2 * k] = 0.2f * static_cast<float>(k), P->p[1][2 * k + 1] = 1.0f;
-    P->p[2][0] = 0.0f;
-    P->p[2][1] = 100.0f;
-    setRow(3, kept);
+    {
+        colorTemperature.at(CT::masking, 2 * k) = 0.2f * static_cast<float>(k);
+        colorTemperature.at(CT::masking, 2 * k + 1) = 1.0f;
+    }
+    colorTemperature[CT::layer] = 0.0f;
+    colorTemperature.at(CT::layer, 1) = 100.0f;
+    setRow(CT::geometry.row, kept);
     progress.slice(1.0f / 3.0f, 2.0f / 3.0f);
     if (const int status = MP_calcPixelColorTemperature(width, height, W, W, dstBpp, dstBpp, P.get());
         status != MP_SUCCESS)

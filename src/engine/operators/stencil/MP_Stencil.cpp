@@ -882,8 +882,7 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     MP_MT_BandArgs args;
     args.job = &V;
     MP_MT_RunSinglePass(stencilLuminanceRows, args, height);
-    params->p[0][0] = 6.0f;
-    params->p[1][0] = 2.0f;
+    MP_setBlurBlock(*params, 6.0f, 2.0f);
     if (MP_BlurShortBuffer(width, height, luminance.get(), luminance.get(), 0, 2, params.get()) != MP_SUCCESS)
         return;
     MP_MT_RunTablePass(stencilCurveBand, args);

@@ -186,8 +186,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
         if (params->panoramamode != 0)
         {
             auto blur = std::make_unique<MP_Params>();
-            blur->p[0][0] = float(size);
-            blur->p[1][0] = 2.0f;
+            MP_setBlurBlock(*blur, float(size), 2.0f);
             if (const int status = MP_BlurUnsignedShortBuffer(width, height, pl, pl, 0, 2, blur.get());
                 status != MP_SUCCESS)
                 return status;
