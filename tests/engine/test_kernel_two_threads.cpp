@@ -47,7 +47,7 @@ constexpr int kTwoThreadsStep = 157;
 constexpr int kTwoThreadsRounds = 3;
 
 // Kernels that still keep a part of their run in the engine: the tables each run refills
-// (the mask toolbox's tables, the colour module's), the engine's random generator, the
+// (the colour module's), the engine's random generator, the
 // panorama setting read in place of the block's switch (the soft contrast's plane blur), a
 // texture slot they write, or a kernel of this list that they call. Found by these tests and
 // by the state their sources use (a race need not show in every run). A kernel leaves the
@@ -70,10 +70,7 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelDeNoiseBanding",
         "MP_calcPixelDeNoiseColor",
         "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseIterative",
-        "MP_calcPixelDeNoiseMinMax",
         "MP_calcPixelDeNoiseRecover",
-        "MP_calcPixelDeNoiseVariance",
         "MP_calcPixelDissolve",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
@@ -92,11 +89,7 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelImageSmooth",
         "MP_calcPixelKirlian",
         "MP_calcPixelLocalContour",
-        "MP_calcPixelLocalContrast",
         "MP_calcPixelLuminanceContrast",
-        "MP_calcPixelMaskDeNoiseLumHD",
-        "MP_calcPixelMaskHDLumSharpen",
-        "MP_calcPixelMaskLocalContrast",
         "MP_calcPixelOrnament",
         "MP_calcPixelPaintbrush",
         "MP_calcPixelPastell",
