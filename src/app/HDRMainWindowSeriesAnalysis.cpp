@@ -66,6 +66,7 @@ MP_Params analysisParams()
     MP_Params params{};
     params.loopstep = 1;
     MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.panoramamode = MP_UI_GetPanoramaMode();
     params.previewscalingfactor = 1.0f;
     params.kernel_exponent = 2.0f;
     return params;

@@ -156,6 +156,7 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
     {
         MP_Params block{};
         MP_UI_GetLuminanceWeights(&block.lumr, &block.lumg, &block.lumb);
+        block.panoramamode = MP_UI_GetPanoramaMode();
         block.loopstep = 1;
         block.previewscalingfactor = 1.0f;
         block.kernel_exponent = 2.0f;

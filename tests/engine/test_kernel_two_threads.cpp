@@ -47,11 +47,10 @@ constexpr int kTwoThreadsStep = 157;
 constexpr int kTwoThreadsRounds = 3;
 
 // Kernels that still keep a part of their run in the engine: the tables each run refills
-// (the mask toolbox's tables, the colour module's), the engine's random generator, the
-// panorama setting read in place of the block's switch (the soft contrast's plane blur), a
-// texture slot they write, or a kernel of this list that they call. Found by these tests and
-// by the state their sources use (a race need not show in every run). A kernel leaves the
-// list once its state is its run's.
+// (the colour module's), the engine's random generator, a texture slot they write, or a
+// kernel of this list that they call. Found by these tests and by the state their sources
+// use (a race need not show in every run). A kernel leaves the list once its state is its
+// run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
 {
     static const std::set<std::string> names = {
@@ -70,10 +69,7 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelDeNoiseBanding",
         "MP_calcPixelDeNoiseColor",
         "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseIterative",
-        "MP_calcPixelDeNoiseMinMax",
         "MP_calcPixelDeNoiseRecover",
-        "MP_calcPixelDeNoiseVariance",
         "MP_calcPixelDissolve",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
@@ -92,11 +88,6 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelImageSmooth",
         "MP_calcPixelKirlian",
         "MP_calcPixelLocalContour",
-        "MP_calcPixelLocalContrast",
-        "MP_calcPixelLuminanceContrast",
-        "MP_calcPixelMaskDeNoiseLumHD",
-        "MP_calcPixelMaskHDLumSharpen",
-        "MP_calcPixelMaskLocalContrast",
         "MP_calcPixelOrnament",
         "MP_calcPixelPaintbrush",
         "MP_calcPixelPastell",
@@ -109,10 +100,6 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelSmoke",
         "MP_calcPixelSnow",
         "MP_calcPixelSoapBubbles",
-        "MP_calcPixelSoftContour",
-        "MP_calcPixelSoftContrast",
-        "MP_calcPixelSoftDetail",
-        "MP_calcPixelSoftRGBContrast",
         "MP_calcPixelStars",
         "MP_calcPixelStructureDouble",
         "MP_calcPixelStructureDust",

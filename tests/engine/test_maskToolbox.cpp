@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 using namespace helpers_testing;
@@ -83,7 +84,23 @@ TEST_F(MaskToolbox, DetailMaskSeesEdgesAndWrapsInPanoramaMode)
     std::fill(std::begin(g_aiKernelWeightLUT), std::end(g_aiKernelWeightLUT), 12345);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 0, 4, kW, kH, lum.data(), banded.data(), params.get());
     EXPECT_EQ(banded, plain);
+    // Nor does a run on another thread that builds its own curve meanwhile.
+    std::thread other(
+        [&]
+        {
+            std::vector<uint16_t> steep(kW * kH);
+            MP_MT_CalcGrey16DetailMask(0.95f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), steep.data(),
+                                       params.get());
+        });
+    other.join();
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 0, 4, kW, kH, lum.data(), banded.data(), params.get());
+    EXPECT_EQ(banded, plain);
+    // The block's panorama switch wraps the columns, not the setting.
     MP_UI_SetPanoramaMode(1);
+    MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), wrapped.data(), params.get());
+    EXPECT_EQ(wrapped, plain);
+    MP_UI_SetPanoramaMode(0);
+    params->panoramamode = 1;
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), wrapped.data(), params.get());
     EXPECT_GT(wrapped[0], plain[0]);
     EXPECT_EQ(wrapped[kW / 2], plain[kW / 2]);

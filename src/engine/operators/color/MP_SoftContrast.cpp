@@ -52,12 +52,13 @@ inline MP_float3 greyGain(const float* masking, float l, std::int16_t plane, flo
     return {g, g, g};
 }
 
-// Blurs the plane in place: seamless in panorama mode (when allowed), through the caller's
-// work buffer when given. The blur's result (MP_OUTOFMEMORY when its work buffer cannot be had).
+// Blurs the plane in place: seamless when the run's block has its panorama switch on (and
+// seamless is allowed), through the caller's work buffer when given. The blur's result
+// (MP_OUTOFMEMORY when its work buffer cannot be had).
 [[nodiscard]] int blurPlane(std::int16_t* plane, int width, int height, int size, int passes,
-                            std::int16_t* work, bool allowSeamless)
+                            std::int16_t* work, bool allowSeamless, const MP_Params* params)
 {
-    if (allowSeamless && MP_UI_GetPanoramaMode() != 0)
+    if (allowSeamless && params->panoramamode != 0)
     {
         MP_Params local{};
         MP_setBlurBlock(local, float(size), float(passes));
@@ -192,8 +193,8 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
                                      plane[i] = static_cast<std::int16_t>(invert ? 32767 - L : L);
                                  }
                              });
-    if (const int blurred =
-            blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes, blurWork, true);
+    if (const int blurred = blurPlane(plane, width, height, blurSize(width, height, set.k), set.passes,
+                                      blurWork, true, params);
         blurred != MP_SUCCESS)
         return blurred;
 
@@ -406,7 +407,7 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
                                              static_cast<std::int16_t>(s < 0.0f ? 16383 - t : 16384 + t);
                                      }
                              });
-    if (const int blurred = blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, true);
+    if (const int blurred = blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, true, params);
         blurred != MP_SUCCESS)
         return blurred;
     startFromSource(width, height, source, destination);
@@ -446,7 +447,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* sour
                              });
     const int size = blurSize(width, height, k);
     for (int c = 0; c < 3; ++c)
-        if (const int blurred = blurPlane(P + c * pixels, width, height, size, 2, nullptr, true);
+        if (const int blurred = blurPlane(P + c * pixels, width, height, size, 2, nullptr, true, params);
             blurred != MP_SUCCESS)
             return blurred;
     startFromSource(width, height, source, destination);
@@ -493,7 +494,8 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
         row[0] = left;
         row[width - 1] = right;
     }
-    if (const int blurred = blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, false);
+    if (const int blurred =
+            blurPlane(P, width, height, blurSize(width, height, k), 2, nullptr, false, params);
         blurred != MP_SUCCESS)
         return blurred;
     startFromSource(width, height, source, destination);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_BandRunner.h"
@@ -14,12 +15,17 @@
 #include "engine/MP_Tasks.h"
 
 int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
-int g_aiKernelRemapLUT[65536];
 
 namespace
 {
-// The detail mask's power curve, its own: other kernels overwrite the shared weight table.
-int s_aiDetailMaskLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
+// The detail mask's power curve of the calling thread's run: a run builds it and its band
+// tasks read it through the job, so a run on another thread never sees it change. A call
+// that does not rebuild it takes the one its thread built last.
+std::vector<int>& detailMaskTable()
+{
+    thread_local std::vector<int> table(MP_KERNEL_WEIGHT_TABLE_SIZE, 0);
+    return table;
+}
 
 inline int rowBands()
 {
@@ -27,10 +33,10 @@ inline int rowBands()
 }
 
 // Power curve of the detail mask over entries [first, end) of the weight table.
-void fillDetailTable(int first, int end, float exponent)
+void fillDetailTable(int* table, int first, int end, float exponent)
 {
     for (int k = first; k < end; ++k)
-        s_aiDetailMaskLUT[k] = static_cast<int>(
+        table[k] = static_cast<int>(
             std::pow(static_cast<float>(k) / static_cast<float>(MP_KERNEL_WEIGHT_TABLE_SIZE), exponent) *
             65535.0f);
 }
@@ -40,6 +46,7 @@ struct DetailMask
     int width, height;
     const uint16_t* lum;
     uint16_t* mask;
+    const int* table;
     float floor;
     float luminanceAdd;
     bool invert;
@@ -118,7 +125,7 @@ struct DetailMask
     {
         const int k =
             static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) & (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
-        int value = s_aiDetailMaskLUT[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
+        int value = table[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
         value = value > 65535 ? 65535 : value;
         mask[static_cast<std::ptrdiff_t>(y) * width + x] =
             static_cast<uint16_t>(invert ? 65535 - value : value);
@@ -240,25 +247,27 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
                                 int bandCount, int width, int height, const uint16_t* luminance,
-                                uint16_t* mask, const MP_Params*)
+                                uint16_t* mask, const MP_Params* params)
 {
     if (!luminance || !mask || width <= 0 || height <= 0) return;
+    int* const table = detailMaskTable().data();
     if (rebuildTable != 0)
     {
         strength *= 0.99f;
         const float exponent = 0.8f - 0.799f * std::sqrt(strength);
         MP_runBands(MP_KERNEL_WEIGHT_TABLE_SIZE, MP_thread_count,
-                    [exponent](int first, int end) { fillDetailTable(first, end, exponent); });
+                    [table, exponent](int first, int end) { fillDetailTable(table, first, end, exponent); });
     }
     DetailMask job;
     job.width = width;
     job.height = height;
     job.lum = luminance;
     job.mask = mask;
+    job.table = table;
     job.floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
     job.luminanceAdd = luminanceAdd;
     job.invert = invertSign < 0.0f;
-    job.panorama = MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params != nullptr ? params->panoramamode != 0 : MP_UI_GetPanoramaMode() != 0;
     MP_runBands(height, bandCount, [&job](int y0, int y1) { job.rows(y0, y1); });
 }
 
@@ -313,22 +322,20 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
         lo = lows[i] < lo ? lows[i] : lo;
         hi = highs[i] > hi ? highs[i] : hi;
     }
-    if (hi <= lo)
-    {
-        for (int v = 0; v < 65536; ++v)
-            g_aiKernelRemapLUT[v] = 65535;
-        return;
-    }
+    if (hi <= lo) return;
+    // The stretch of this run, its own table.
+    std::vector<uint16_t> remap(65536);
     for (int v = 0; v < 65536; ++v)
     {
         const int stretched = 4 * ((v - lo) * 16383 / (hi - lo));
-        g_aiKernelRemapLUT[v] = stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched);
+        remap[v] = static_cast<uint16_t>(stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched));
     }
+    const uint16_t* const table = remap.data();
     MP_runBands(height, rowBands(),
-                [mask, w](int y0, int y1)
+                [mask, w, table](int y0, int y1)
                 {
                     for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
-                        mask[i] = static_cast<uint16_t>(g_aiKernelRemapLUT[mask[i]]);
+                        mask[i] = table[mask[i]];
                 });
 }
 

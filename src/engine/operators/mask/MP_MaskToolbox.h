@@ -1,17 +1,18 @@
 #pragma once
 // Multithreaded grey16 mask functions: luminance plane, detail mask, range
 // stretch, blur and inversion of a mask (one unsigned 16-bit sample per pixel,
-// 65535 fully selected). Each runs band tasks and waits; they share one set of
-// scratch tables, so only one runs at a time.
+// 65535 fully selected). Each runs band tasks and waits; the tables an operation fills
+// are its run's own (the detail curve its calling thread's), so runs on two threads
+// do not meet.
 
 #include <cstdint>
 
 struct MP_Params;
 
-// Scratch tables of the toolbox, overwritten by other kernels between operations.
+// Weight scratch of the display conversion and the series tools, overwritten between
+// their operations; the toolbox's own operations no longer use it.
 constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
 extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // shared weight scratch
-extern int g_aiKernelRemapLUT[65536];                        // range stretch
 
 // The luminance-add term of the masks for a pixel of luminance L (0..65535): a positive
 // d raises bright pixels by d x 2 x max(0, L - 32768), a negative d raises dark ones by
@@ -29,9 +30,11 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
                               int height, const MP_Params* params);
 
 // Detail measure of a luminance plane: a weighted 3 x 3 variance through a power
-// curve (rebuilt when rebuildTable is set, with strength x 0.99), plus an optional
-// luminance term; a negative invertSign stores 65535 - value. Nothing happens when
-// either plane is null. Rows are cut into bandCount bands.
+// curve (rebuilt when rebuildTable is set, with strength x 0.99; otherwise the one the
+// calling thread built last), plus an optional luminance term; a negative invertSign
+// stores 65535 - value. First and last columns wrap when the block's panorama switch is
+// on (the setting's without a block). Nothing happens when either plane is null. Rows
+// are cut into bandCount bands.
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
                                 int bandCount, int width, int height, const uint16_t* luminance,
                                 uint16_t* mask, const MP_Params* params);
