@@ -29,7 +29,7 @@
 
 namespace
 {
-const char* const kShippedBenchPackages[] = {"painting", "art", "looks", "nature", "structure"};
+const char* const kShippedBenchPackages[] = {"painting", "art", "looks", "nature", "structure", "blurlight"};
 
 // The package installed into a scratch user folder: its operators at their defaults.
 std::vector<SOperator> installedPackageOperators(const QString& id, QTemporaryDir& home)

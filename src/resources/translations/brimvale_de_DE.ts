@@ -15319,6 +15319,186 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip MP_calcPixelLumRetinex</source>
         <translation>Retinex nur auf der Helligkeit: gleicht die Beleuchtung aus und lässt die Farben, wie sie sind.</translation>
     </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Richtungsunschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Verwischt das Bild entlang der Richtung der Linie und lässt helle Stellen dabei leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Unschärfe Stärke</source>
+        <translation>Wie stark helle Stellen in der Unschärfe leuchten; bei der Richtungsschärfung, wie stark geschärft wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Richtung</source>
+        <translation>Die Linie gibt Richtung und Länge der Wirkung vor.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Maskierung</source>
+        <translation>Wie stark jede Helligkeit des Bildes betroffen ist.</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Horizontale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Verwischt das Bild waagerecht, so weit wie die Linie breit ist.</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Vertikale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Verwischt das Bild senkrecht, so weit wie die Linie hoch ist.</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Radiale Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Dreht das Bild um seine Mitte und verwischt es dabei, wie bei einer schnellen Drehung.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Länge</source>
+        <translation>Wie lang die Spur der Drehung ist.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Drehung</source>
+        <translation>Richtung und Weite der Drehung; die Mitte dreht nicht.</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfung</source>
+        <translation>Richtungsschärfung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Schärft Kanten quer zur Richtung der Linie.</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-Shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Lässt nur einen Streifen entlang der Linie scharf und das übrige Bild unscharf, wie bei einer Miniatur.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Unschärfe</source>
+        <translation>Wie unscharf das Bild außerhalb des scharfen Streifens wird.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfe</source>
+        <translation>Wie hart der Übergang vom scharfen Streifen zur Unschärfe ist.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbtemperatur</source>
+        <translation>Färbt die unscharfen Bereiche wärmer oder kälter.</translation>
+    </message>
+    <message>
+        <source>Schärfeebene</source>
+        <translation>Schärfeebene</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfeebene</source>
+        <translation>Entlang dieser Linie bleibt das Bild scharf.</translation>
+    </message>
+    <message>
+        <source>Tilt-Farbe</source>
+        <translation>Tilt-Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tönt das Bild zu beiden Seiten der Linie hin mit der Farbe, zur Linie hin immer weniger.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Farbe Stärke</source>
+        <translation>Wie stark die Farbe das Bild tönt.</translation>
+    </message>
+    <message>
+        <source>Helligkeit halten</source>
+        <translation>Helligkeit halten</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Helligkeit halten</source>
+        <translation>Wie viel von der Helligkeit jedes Pixels die Tönung erhält.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Verlauf</source>
+        <translation>Die Linie, von der aus die Tönung zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbe</source>
+        <translation>Die Farbe der Tönung oder des Lichts.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Weiches Relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Beleuchtet das Bild von der Lichtposition aus, als wären seine hellen Stellen erhaben.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radius</source>
+        <translation>Wie weit das Licht um die Lichtposition reicht.</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>tief</translation>
+    </message>
+    <message>
+        <source>tooltip BL Exponent</source>
+        <translation>Wie steil das Licht zum Rand hin abfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Weichzeichnung</source>
+        <translation>Wie weich das Relief gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Tönung</source>
+        <translation>Wie stark das Licht die Farbe annimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Licht</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Hellt das Bild auf, als stünde an der Lichtposition ein Reflektor in der Farbe.</translation>
+    </message>
+    <message>
+        <source>Lichtformer</source>
+        <translation>Lichtformer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Hellt das Bild um die Lichtposition auf und lässt das Licht zum Rand hin abfallen.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16003,6 +16183,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Fusionsgewichte und Fokus-Stapel</source>
         <translation>Fusionsgewichte und Fokus-Stapel</translation>
+    </message>
+    <message>
+        <source>Unschärfe, Tilt und Licht</source>
+        <translation>Unschärfe, Tilt und Licht</translation>
     </message>
 </context>
 </TS>

@@ -15319,6 +15319,186 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip MP_calcPixelLumRetinex</source>
         <translation>Retinex on the brightness only: evens out the lighting and leaves the colours as they are.</translation>
     </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Directional blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Smears the picture along the direction of the line and lets bright parts glow.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Unschärfe Stärke</source>
+        <translation>How much bright parts glow in the blur; in the directional sharpening, how strongly it sharpens.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Richtung</source>
+        <translation>The line sets the direction and length of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Maskierung</source>
+        <translation>How much each brightness of the picture is affected.</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Blurs the picture horizontally, as far as the line is wide.</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Blurs the picture vertically, as far as the line is high.</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Spins the picture about its centre and blurs it, as in a fast turn.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Länge</source>
+        <translation>How long the trail of the turn is.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Drehung</source>
+        <translation>Direction and extent of the turn; the middle does not turn.</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfung</source>
+        <translation>Directional sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Sharpens edges across the direction of the line.</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Keeps only a band along the line sharp and blurs the rest of the picture, like a miniature.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Unschärfe</source>
+        <translation>How blurred the picture becomes outside the sharp band.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfe</source>
+        <translation>How hard the change from the sharp band to the blur is.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbtemperatur</source>
+        <translation>Makes the blurred parts warmer or cooler.</translation>
+    </message>
+    <message>
+        <source>Schärfeebene</source>
+        <translation>Plane of focus</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfeebene</source>
+        <translation>Along this line the picture stays sharp.</translation>
+    </message>
+    <message>
+        <source>Tilt-Farbe</source>
+        <translation>Tilt colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tints the picture towards both sides of the line with the colour, less and less towards the line.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Farbe Stärke</source>
+        <translation>How strongly the colour tints the picture.</translation>
+    </message>
+    <message>
+        <source>Helligkeit halten</source>
+        <translation>Keep brightness</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Helligkeit halten</source>
+        <translation>How much of each pixel&apos;s brightness the tint keeps.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Verlauf</source>
+        <translation>The line from which the tint grows.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbe</source>
+        <translation>The colour of the tint or of the light.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Lights the picture from the light&apos;s position as if its bright parts were raised.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radius</source>
+        <translation>How far the light reaches around the light&apos;s position.</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>tooltip BL Exponent</source>
+        <translation>How steeply the light falls off towards the edge.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Weichzeichnung</source>
+        <translation>How soft the relief is drawn.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Tönung</source>
+        <translation>How much the light takes on the colour.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Licht</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Brightens the picture as if a reflector of the colour stood at the light&apos;s position.</translation>
+    </message>
+    <message>
+        <source>Lichtformer</source>
+        <translation>Light shaper</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Brightens the picture around the light&apos;s position and lets the light fall off towards the edge.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16003,6 +16183,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Fusionsgewichte und Fokus-Stapel</source>
         <translation>Fusion weights and focus stacking</translation>
+    </message>
+    <message>
+        <source>Unschärfe, Tilt und Licht</source>
+        <translation>Blur, tilt and light</translation>
     </message>
 </context>
 </TS>

@@ -15320,6 +15320,186 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip MP_calcPixelLumRetinex</source>
         <translation>Retinex sur la luminosité seule : compense l&apos;éclairage et laisse les couleurs telles quelles.</translation>
     </message>
+    <message>
+        <source>Richtungsunschärfe</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Étale l&apos;image dans la direction de la ligne et fait briller les parties claires.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Unschärfe Stärke</source>
+        <translation>L&apos;intensité de la lueur des parties claires dans le flou ; pour la netteté directionnelle, la force de l&apos;accentuation.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Richtung</source>
+        <translation>La ligne fixe la direction et la longueur de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Maskierung</source>
+        <translation>Dans quelle mesure chaque luminosité de l&apos;image est touchée.</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Rend l&apos;image floue à l&apos;horizontale, sur la largeur de la ligne.</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Rend l&apos;image floue à la verticale, sur la hauteur de la ligne.</translation>
+    </message>
+    <message>
+        <source>Radiale Unschärfe</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Fait tourner l&apos;image autour de son centre en la rendant floue, comme dans une rotation rapide.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Länge</source>
+        <translation>La longueur de la traînée de la rotation.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radial Drehung</source>
+        <translation>Sens et ampleur de la rotation ; le milieu ne tourne pas.</translation>
+    </message>
+    <message>
+        <source>Richtungsschärfung</source>
+        <translation>Netteté directionnelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Accentue les contours perpendiculaires à la direction de la ligne.</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Bascule et décentrement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Ne garde nette qu&apos;une bande le long de la ligne et rend flou le reste de l&apos;image, comme une maquette.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Unschärfe</source>
+        <translation>Le degré de flou de l&apos;image hors de la bande nette.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfe</source>
+        <translation>La dureté du passage de la bande nette au flou.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbtemperatur</source>
+        <translation>Rend les zones floues plus chaudes ou plus froides.</translation>
+    </message>
+    <message>
+        <source>Schärfeebene</source>
+        <translation>Plan de netteté</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Schärfeebene</source>
+        <translation>Le long de cette ligne, l&apos;image reste nette.</translation>
+    </message>
+    <message>
+        <source>Tilt-Farbe</source>
+        <translation>Couleur basculée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Teinte l&apos;image de la couleur des deux côtés de la ligne, de moins en moins près de la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Farbe Stärke</source>
+        <translation>La force de la teinte de la couleur sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Helligkeit halten</source>
+        <translation>Garder la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Helligkeit halten</source>
+        <translation>La part de la luminosité de chaque pixel que la teinte conserve.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Tilt Verlauf</source>
+        <translation>La ligne à partir de laquelle la teinte augmente.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Farbe</source>
+        <translation>La couleur de la teinte ou de la lumière.</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Éclaire l&apos;image depuis la position de la lumière comme si ses parties claires étaient en relief.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Radius</source>
+        <translation>Jusqu&apos;où la lumière porte autour de sa position.</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>profond</translation>
+    </message>
+    <message>
+        <source>tooltip BL Exponent</source>
+        <translation>La pente de la baisse de la lumière vers le bord.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Weichzeichnung</source>
+        <translation>La douceur du relief.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip BL Relief Tönung</source>
+        <translation>Dans quelle mesure la lumière prend la couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Licht</source>
+        <translation>D&apos;où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Éclaircit l&apos;image comme si un réflecteur de la couleur se trouvait à la position de la lumière.</translation>
+    </message>
+    <message>
+        <source>Lichtformer</source>
+        <translation>Modeleur de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Éclaircit l&apos;image autour de la position de la lumière et laisse la lumière baisser vers le bord.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16004,6 +16184,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Fusionsgewichte und Fokus-Stapel</source>
         <translation>Poids de fusion et empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Unschärfe, Tilt und Licht</source>
+        <translation>Flou, bascule et lumière</translation>
     </message>
 </context>
 </TS>

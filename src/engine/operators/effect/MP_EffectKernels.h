@@ -162,21 +162,22 @@ struct Focus
 struct TiltShift
 {
     // The blur size (x 500, the kernel size).
-    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl sharpness = MP_slider("sharpness", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl temperature = MP_slider("temperature", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl line = MP_line("line", 3, nullptr);
+    static constexpr SKernelControl size = MP_slider("size", 0, "Unschärfe", 0, 100, 0.2f);
+    static constexpr SKernelControl sharpness = MP_slider("sharpness", 1, "Schärfe", 0, 100, 0.5f);
+    static constexpr SKernelControl temperature = MP_slider("temperature", 2, "Farbtemperatur", 0, 100, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 3, "Schärfeebene");
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {size, sharpness, temperature, line, layer, geometry};
 };
 struct TiltColor
 {
-    static constexpr SKernelControl strength = MP_slider("strength", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Stärke", 0, 100, 0.5f);
     // How much of the pixel's luminance the tint keeps.
-    static constexpr SKernelControl preservation = MP_slider("preservation", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl line = MP_line("line", 2, nullptr);
-    static constexpr SKernelControl tint = MP_colour("tint", 3, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl preservation =
+        MP_slider("preservation", 1, "Helligkeit halten", 0, 100, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 2, "Verlauf");
+    static constexpr SKernelControl tint = MP_colour("tint", 3, "Farbe", 1.0f, 0.6f, 0.3f);
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {strength, preservation, line, tint, layer, geometry};
@@ -195,22 +196,22 @@ struct TiltGamma
 struct LightTuner
 {
     // The slope's radius (x 50, the kernel size).
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl exponent = MP_slider("exponent", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl light = MP_position("light", 2, nullptr, 0.5f, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.1f);
+    static constexpr SKernelControl exponent = MP_slider("exponent", 1, "Exponent", 0, 100, 0.5f);
+    static constexpr SKernelControl light = MP_position("light", 2, "Licht", 0.5f, 0.5f);
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {radius, exponent, light, layer, geometry};
 };
 struct SoftRelief
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl exponent = MP_slider("exponent", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 100, 0.1f);
+    static constexpr SKernelControl exponent = MP_slider("exponent", 1, "Exponent", 0, 100, 0.5f);
     // The blur of the luminance that is lit.
-    static constexpr SKernelControl blur = MP_slider("blur", 2, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl tintAmount = MP_slider("tintAmount", 3, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl light = MP_position("light", 4, nullptr, 0.5f, 0.5f);
-    static constexpr SKernelControl tint = MP_colour("tint", 5, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl blur = MP_slider("blur", 2, "Weichzeichnung", 0, 100, 0.1f);
+    static constexpr SKernelControl tintAmount = MP_slider("tintAmount", 3, "Tönung", 0, 100, 0.0f);
+    static constexpr SKernelControl light = MP_position("light", 4, "Licht", 0.5f, 0.5f);
+    static constexpr SKernelControl tint = MP_colour("tint", 5, "Farbe", 1.0f, 1.0f, 1.0f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
     static constexpr SKernelControl all[] = {radius, exponent, blur,  tintAmount,
@@ -218,8 +219,8 @@ struct SoftRelief
 };
 struct AddReflector
 {
-    static constexpr SKernelControl light = MP_position("light", 0, nullptr, 0.5f, 0.5f);
-    static constexpr SKernelControl colour = MP_colour("colour", 1, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl light = MP_position("light", 0, "Licht", 0.5f, 0.5f);
+    static constexpr SKernelControl colour = MP_colour("colour", 1, "Farbe", 1.0f, 1.0f, 1.0f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {light, colour, layer, geometry};
@@ -228,10 +229,10 @@ struct AddReflector
 struct DirBlur
 {
     // The glow of the blurs, the strength of the sharpening.
-    static constexpr SKernelControl amount = MP_slider("amount", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl line = MP_line("line", 1, nullptr);
+    static constexpr SKernelControl amount = MP_slider("amount", 0, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl line = MP_line("line", 1, "Richtung");
     // The weight of each luminance.
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {amount, line, masking, layer, geometry};
@@ -239,9 +240,9 @@ struct DirBlur
 // The spin about the image centre.
 struct RadialBlur
 {
-    static constexpr SKernelControl length = MP_slider("length", 0, nullptr, 0, 1, 0.0f);
-    // 0.5 turns nothing.
-    static constexpr SKernelControl angle = MP_slider("angle", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl length = MP_slider("length", 0, "Länge", 0, 100, 0.3f);
+    // 0.5 turns nothing; the default spins a little.
+    static constexpr SKernelControl angle = MP_slider("angle", 1, "Drehung", 0, 100, 0.4f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {length, angle, layer, geometry};
