@@ -362,12 +362,17 @@ TEST_F(ColourFamily, ExactPromises)
                         0.0139322f, 0.0971045f, 0.7141733f};
     const float b[9] = {3.1338561f, -1.6168667f, -0.4906146f, -0.9787684f, 1.9161415f, 0.0334540f,
                         0.0719453f, -0.2289914f, 1.4052427f};
-    const Image converted = apply(MP_Kernel::ColorSpaceConversion, src, w, h,
-                                  [&](MP_Params& p)
-                                  {
-                                      std::copy(a, a + 9, p.p[3]);
-                                      std::copy(b, b + 9, p.p[4]);
-                                  });
+    const Image converted =
+        apply(MP_Kernel::ColorSpaceConversion, src, w, h,
+              [&](MP_Params& p)
+              {
+                  // Set by name, coefficient by coefficient, as the import does.
+                  for (int k = 0; k < 9; ++k)
+                  {
+                      ASSERT_TRUE(MP_setControl(p, MP_Kernel::ColorSpaceConversion, "matrixA", a[k], k));
+                      ASSERT_TRUE(MP_setControl(p, MP_Kernel::ColorSpaceConversion, "matrixB", b[k], k));
+                  }
+              });
     for (std::size_t i = 0; i < src.size(); i += 3)
         for (int r = 0; r < 3; ++r)
         {

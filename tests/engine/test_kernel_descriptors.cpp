@@ -274,7 +274,7 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
     // Spline and geometry rows: a kernel with declared controls has theirs, the others
     // those of the lists.
     for (const SKernelDescriptor& d : all)
-        if (!d.controls.empty() && !(d.rows == MP_rowsOf(d.controls)))
+        if (MP_controlsDeclared(d) && !(d.rows == MP_rowsOf(d.controls)))
             out.push_back(wordOf(d) + ": rows other than those of its declared controls");
     const auto rows = [&](const char* list, const auto& groups, int SKernelRows::*row)
     {
@@ -284,11 +284,11 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
             const int k = std::stoi(g.rule);
             known.insert(k);
             compareLists(out, std::string(list) + " row " + g.rule,
-                         where(all, [&](auto& d) { return d.controls.empty() && d.rows.*row == k; }),
+                         where(all, [&](auto& d) { return !MP_controlsDeclared(d) && d.rows.*row == k; }),
                          words(g.names));
         }
         for (const SKernelDescriptor& d : all)
-            if (d.controls.empty() && d.rows.*row != -1 && !known.contains(d.rows.*row))
+            if (!MP_controlsDeclared(d) && d.rows.*row != -1 && !known.contains(d.rows.*row))
                 out.push_back(wordOf(d) + ": " + list + " row " + std::to_string(d.rows.*row));
     };
     rows("spline", S::kSplineRows, &SKernelRows::curve);
@@ -336,6 +336,7 @@ TEST(KernelDescriptors, ALostPropertyFailsWithTheKernelsName)
         {"DeNoiseRecover", [](SKernelDescriptor& d) { d.needsOriginal = false; }},
         {"StructureLinen", [](SKernelDescriptor& d) { d.rows.geometry = -1; }},
         {"Mandelbrot", [](SKernelDescriptor& d) { d.runByName = false; }},
+        {"bwpoint", [](SKernelDescriptor& d) { d.rows.curve = 2; }},
     };
     for (const auto& c : cases)
     {

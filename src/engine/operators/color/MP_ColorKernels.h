@@ -233,6 +233,14 @@ struct ColorSpectrum
     static constexpr SKernelControl all[] = {red,       orange, yellow,  green, skyBlue,
                                              royalBlue, purple, magenta, layer, geometry};
 };
+// Every pixel through matrixA and then matrixB; rows 0..2 are not read, and there is no
+// layer or geometry row.
+struct ColorSpaceConversion
+{
+    static constexpr SKernelControl matrixA = MP_matrix("matrixA", 3);
+    static constexpr SKernelControl matrixB = MP_matrix("matrixB", 4);
+    static constexpr SKernelControl all[] = {matrixA, matrixB};
+};
 // The three channels scaled about the centre; the zoom row is not read.
 struct ChromaticZoom
 {
@@ -460,6 +468,8 @@ inline constexpr SKernelDescriptor MP_colorKernels[] = {
         .name = MP_Kernel::ColorSpaceConversion,
         .driver = &MP_calcPixelColorSpaceConversion,
         .device = MP_deviceTwin(MP_FORCECPU_ColorSpaceConversion),
+        .controls = MP_Controls::ColorSpaceConversion::all,
+        .rows = MP_rowsOf(MP_Controls::ColorSpaceConversion::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
