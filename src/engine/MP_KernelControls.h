@@ -14,7 +14,8 @@
 //       static constexpr SKernelControl all[] = {strength, masking, layer, geometry};
 //   };
 //
-// and the kernel's descriptor names `.controls = all` and `.rows = MP_rowsOf(all)`.
+// and the kernel's descriptor names `.controls = all` and `.rows = MP_rowsOf(all)`; a kernel
+// that reads no control of the block names `.noControls = true` instead.
 // Drivers read their controls through MP_controlsOf(params)[Controls::strength], which the
 // compiler turns into the same load as params->p[0][0]; the parameter block keeps its byte
 // layout, so the device program reads it as before, with its row numbers taken from the

@@ -5,5 +5,5 @@
 
 namespace KernelControlsBacklog
 {
-inline const char* const kUndeclared = "SoftBorderlight BokehBlur BokehLight ";
+inline const char* const kUndeclared = "";
 } // namespace KernelControlsBacklog
