@@ -14,7 +14,8 @@
 //       static constexpr SKernelControl all[] = {strength, masking, layer, geometry};
 //   };
 //
-// and the kernel's descriptor names `.controls = all` and `.rows = MP_rowsOf(all)`.
+// and the kernel's descriptor names `.controls = all` and `.rows = MP_rowsOf(all)`; a kernel
+// that reads no control of the block names `.noControls = true` instead.
 // Drivers read their controls through MP_controlsOf(params)[Controls::strength], which the
 // compiler turns into the same load as params->p[0][0]; the parameter block keeps its byte
 // layout, so the device program reads it as before, with its row numbers taken from the
@@ -38,6 +39,7 @@ enum class EControlRole : std::uint8_t
     Colour,   // columns 2..4: red, green and blue, 0..1
     Layer,    // column 0 the layer type, column 1 the opacity in percent
     Geometry, // the geometry sets
+    Matrix,   // columns 0..8: a 3 x 3 matrix row by row (column 3i + j weighs input j in output i)
 };
 
 struct SKernelControl
@@ -87,6 +89,11 @@ constexpr SKernelControl MP_curve(const char* name, int row, const char* label, 
                                   int preset = 1)
 {
     return {name, row, 0, EControlRole::Curve, label, float(family), 0.0f, float(preset), false};
+}
+// A 3 x 3 matrix in columns 0..8; set by the caller, not offered by the catalogue.
+constexpr SKernelControl MP_matrix(const char* name, int row)
+{
+    return {name, row, 0, EControlRole::Matrix, nullptr, 0.0f, 0.0f, 0.0f, false};
 }
 constexpr SKernelControl MP_layer(int row)
 {

@@ -168,6 +168,9 @@ struct SKernelDescriptor
     // The declared controls (empty for a kernel not declared yet); its rows are then
     // MP_rowsOf(controls).
     std::span<const SKernelControl> controls = {};
+    // Declared as reading no control of the block (controls empty, no rows); a kernel
+    // whose list is merely empty is one not declared yet.
+    bool noControls = false;
     SKernelRows rows = {};
     SKernelSize size = {};
     MP_KernelPackRule pack = nullptr;
@@ -192,6 +195,12 @@ struct SKernelDescriptor
     // does not know them.
     bool runByName = true;
 };
+
+// True when the kernel's controls are declared: a list of them, or none by choice.
+constexpr bool MP_controlsDeclared(const SKernelDescriptor& d)
+{
+    return d.noControls || !d.controls.empty();
+}
 
 // The descriptor of `name` in one family's table, found at compile time; naming a
 // kernel that is not in the table does not compile.

@@ -74,12 +74,14 @@ std::span<const char* const> MP_kernelDisableSwitches()
 namespace
 {
 // Every declaration is sound: rows within the block, one control per row, names unique
-// within the kernel, and the descriptor's rows those of its controls.
+// within the kernel, and the descriptor's rows those of its controls; a kernel declared
+// without controls has neither a list nor rows.
 constexpr bool controlDeclarationsAreSound()
 {
     for (std::span<const SKernelDescriptor> family : MP_KERNEL_FAMILIES)
         for (const SKernelDescriptor& d : family)
         {
+            if (d.noControls && (!d.controls.empty() || !(d.rows == SKernelRows{}))) return false;
             if (d.controls.empty()) continue;
             if (!(d.rows == MP_rowsOf(d.controls))) return false;
             for (std::size_t i = 0; i < d.controls.size(); ++i)

@@ -255,8 +255,13 @@ void OpenCLManager::checkKernelSpeeds()
         setBaseControls(params);
         MP_controlsOf(params)[MP_Controls::Sharpen::strength] = 0.5f;
         MP_UI_SetForceCPU(MP_FORCECPU_Sharpen, compare(MP_Kernel::Sharpen, kTestSide, copyMs));
+        using CSpace = MP_Controls::ColorSpaceConversion;
+        const auto spaceControls = MP_controlsOf(params);
         for (int i = 0; i <= 8; ++i)
-            params.p[0][i] = 0.5f;
+        {
+            spaceControls.row(CSpace::matrixA)[i] = 0.5f;
+            spaceControls.row(CSpace::matrixB)[i] = 0.5f;
+        }
         MP_UI_SetForceCPU(MP_FORCECPU_ColorSpaceConversion,
                           compare(MP_Kernel::ColorSpaceConversion, kTestSide, copyMs));
         using CLumHD = MP_Controls::DeNoiseLumHD;

@@ -5,6 +5,5 @@
 
 namespace KernelControlsBacklog
 {
-inline const char* const kUndeclared =
-    "ColorSpaceConversion SoftBorderlight BokehBlur BokehLight bwpoint ";
+inline const char* const kUndeclared = "";
 } // namespace KernelControlsBacklog

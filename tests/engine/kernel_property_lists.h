@@ -286,16 +286,7 @@ inline const SGroup kKernelSizes[] = {
     {"(int)p[0] (the slider value itself, not scaled)", "HDRlinBlurHorVer "},
 };
 
-// the spline row of the kernels without declared controls (every other name -1); a
-// declared kernel's rows are those of its controls.
-inline const SGroup kSplineRows[] = {
-    {"2", "SoftBorderlight "},
-};
-
-// the geometry row of the kernels without declared controls (every other name -1).
-inline const SGroup kGeometryRows[] = {
-    {"6", "BokehBlur BokehLight "},
-    {"8", "SoftBorderlight "},
-};
+// The spline and geometry rows are no list here: every kernel's are those of its
+// declared controls.
 
 } // namespace KernelPropertyLists

@@ -2,6 +2,7 @@
 // chromatic zoom and the colour-space conversion: robustness by name, the settings that
 // leave a picture alone, the exact promises, and what each does to a picture.
 
+#include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -362,12 +363,17 @@ TEST_F(ColourFamily, ExactPromises)
                         0.0139322f, 0.0971045f, 0.7141733f};
     const float b[9] = {3.1338561f, -1.6168667f, -0.4906146f, -0.9787684f, 1.9161415f, 0.0334540f,
                         0.0719453f, -0.2289914f, 1.4052427f};
-    const Image converted = apply(MP_Kernel::ColorSpaceConversion, src, w, h,
-                                  [&](MP_Params& p)
-                                  {
-                                      std::copy(a, a + 9, p.p[3]);
-                                      std::copy(b, b + 9, p.p[4]);
-                                  });
+    const Image converted =
+        apply(MP_Kernel::ColorSpaceConversion, src, w, h,
+              [&](MP_Params& p)
+              {
+                  // Set by name, coefficient by coefficient, as the import does.
+                  for (int k = 0; k < 9; ++k)
+                  {
+                      ASSERT_TRUE(MP_setControl(p, MP_Kernel::ColorSpaceConversion, "matrixA", a[k], k));
+                      ASSERT_TRUE(MP_setControl(p, MP_Kernel::ColorSpaceConversion, "matrixB", b[k], k));
+                  }
+              });
     for (std::size_t i = 0; i < src.size(); i += 3)
         for (int r = 0; r < 3; ++r)
         {
@@ -676,6 +682,27 @@ TEST_F(ColourFamily, SoftContrastAtNeutralOrWithoutMaskKeepsThePicture)
 // The soft kernels work on their own copy of the source: a separate destination holding
 // anything else gives the in-place result, the caller's buffers give the named drivers'
 // result, and a missing buffer leaves the destination alone.
+// The registry's spline row of the soft border light is the masking curve its driver reads
+// (rows 2..5 are its edge values): a full curve there lets the light act, a zero one stops it.
+TEST_F(ColourFamily, TheRegistrysCurveRowIsTheSoftBorderlightsMasking)
+{
+    const int w = 41, h = 33;
+    const Image src = picture(w, h);
+    const int curveRow = MP_getSplineParameterIndex(MP_Kernel::SoftBorderlight);
+    const auto lit = [&](float knots)
+    {
+        return apply(MP_Kernel::SoftBorderlight, src, w, h,
+                     [&](MP_Params& p)
+                     {
+                         sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
+                         spline(p, curveRow, {knots, knots, knots, knots, knots, knots});
+                         layer(p, MP_findKernel(MP_Kernel::SoftBorderlight)->rows.layer, 0, 100);
+                     });
+    };
+    EXPECT_GT(maxDifference(lit(1.0f), src), 100);
+    EXPECT_LE(maxDifference(lit(0.0f), src), 1);
+}
+
 TEST_F(ColourFamily, SoftKernelsReadTheSourceAndGuardTheirBuffers)
 {
     const int w = 30, h = 20;

@@ -4,6 +4,7 @@
 // memory).
 
 #include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Blend.h"
 #include "helpers_testing.h"
@@ -252,6 +253,14 @@ TEST_F(EffectKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
 {
     for (const SKernelCase& c : effectTypicalCases())
         expectActsOnlyInsideGeometry(c, effectGeometryRow(c.name), 200);
+}
+
+// The registry's geometry row of the bokeh kernels is the one their drivers honour (the row
+// before it is their layer): a geometry set placed there keeps the picture outside it.
+TEST_F(EffectKernels, TheRegistrysGeometryRowIsTheOneTheBokehKernelsHonour)
+{
+    for (const char* name : {MP_Kernel::BokehBlur, MP_Kernel::BokehLight})
+        expectActsOnlyInsideGeometry(effectCaseOf(name), MP_getGeometryParameterIndex(name), 200);
 }
 
 // Settings that leave the picture as it is.

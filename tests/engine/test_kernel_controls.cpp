@@ -112,27 +112,59 @@ TEST(KernelControls, TheDeviceProgramGetsOneRowConstantPerControl)
     EXPECT_EQ(lines.size(), controls);
 }
 
+namespace
+{
+// What keeps the kernels without a declaration from being the listed ones, one line per kernel.
+std::vector<std::string> backlogDifferences(const std::vector<SKernelDescriptor>& all)
+{
+    std::istringstream listed(KernelControlsBacklog::kUndeclared);
+    const std::set<std::string> backlog{std::istream_iterator<std::string>(listed), {}};
+    std::vector<std::string> out;
+    std::set<std::string> known;
+    for (const SKernelDescriptor& d : all)
+    {
+        const std::string word = controlsWordOf(d);
+        known.insert(word);
+        if (!MP_controlsDeclared(d) && !backlog.contains(word))
+            out.push_back(word + ": a kernel without declared controls");
+        if (MP_controlsDeclared(d) && backlog.contains(word))
+            out.push_back(word + ": declared now, take it off the list");
+    }
+    for (const std::string& word : backlog)
+        if (!known.contains(word)) out.push_back(word + ": no such kernel");
+    return out;
+}
+
+std::vector<SKernelDescriptor> everyDescriptor()
+{
+    std::vector<SKernelDescriptor> all;
+    for (std::span<const SKernelDescriptor> family : MP_kernelFamilies())
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
+} // namespace
+
 TEST(KernelControls, TheKernelsWithoutADeclarationAreTheListedOnes)
 {
     // The list only shrinks: a new kernel comes with its declaration, and a kernel that
     // gets one leaves the list.
-    std::istringstream listed(KernelControlsBacklog::kUndeclared);
-    const std::set<std::string> backlog{std::istream_iterator<std::string>(listed), {}};
-    std::set<std::string> known;
-    for (std::span<const SKernelDescriptor> family : MP_kernelFamilies())
-        for (const SKernelDescriptor& d : family)
-        {
-            const std::string word = controlsWordOf(d);
-            known.insert(word);
-            if (d.controls.empty())
-            {
-                EXPECT_TRUE(backlog.contains(word)) << word << ": a kernel without declared controls";
-            }
-            else
-            {
-                EXPECT_FALSE(backlog.contains(word)) << word << ": declared now, take it off the list";
-            }
-        }
-    for (const std::string& word : backlog)
-        EXPECT_TRUE(known.contains(word)) << word << ": no such kernel";
+    for (const std::string& line : backlogDifferences(everyDescriptor()))
+        ADD_FAILURE() << line;
+}
+
+TEST(KernelControls, AKernelDeclaredWithoutControlsIsNotAMissingDeclaration)
+{
+    // bwpoint reads no row: declared so, it is off the list; with the declaration taken
+    // away it is a kernel without one, named as such.
+    std::vector<SKernelDescriptor> all = everyDescriptor();
+    auto bw = std::find_if(all.begin(), all.end(),
+                           [](const SKernelDescriptor& d)
+                           { return std::string_view(d.name) == MP_Kernel::bwpoint; });
+    ASSERT_NE(bw, all.end());
+    EXPECT_TRUE(bw->noControls);
+    EXPECT_TRUE(bw->controls.empty());
+    EXPECT_TRUE(MP_kernelControls(MP_Kernel::bwpoint).empty());
+    bw->noControls = false;
+    EXPECT_EQ(backlogDifferences(all),
+              std::vector<std::string>{"bwpoint: a kernel without declared controls"});
 }

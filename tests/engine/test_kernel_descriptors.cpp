@@ -271,28 +271,13 @@ std::vector<std::string> differencesFromTheLists(const Descriptors& all)
         if (!sized.contains(wordOf(d)) && !sameSize(d.size, SKernelSize{}))
             out.push_back(wordOf(d) + ": a size rule the design does not have");
 
-    // Spline and geometry rows: a kernel with declared controls has theirs, the others
-    // those of the lists.
+    // Spline and geometry rows: those of the declared controls; a kernel not declared yet
+    // has none.
     for (const SKernelDescriptor& d : all)
-        if (!d.controls.empty() && !(d.rows == MP_rowsOf(d.controls)))
-            out.push_back(wordOf(d) + ": rows other than those of its declared controls");
-    const auto rows = [&](const char* list, const auto& groups, int SKernelRows::*row)
-    {
-        std::set<int> known;
-        for (const S::SGroup& g : groups)
-        {
-            const int k = std::stoi(g.rule);
-            known.insert(k);
-            compareLists(out, std::string(list) + " row " + g.rule,
-                         where(all, [&](auto& d) { return d.controls.empty() && d.rows.*row == k; }),
-                         words(g.names));
-        }
-        for (const SKernelDescriptor& d : all)
-            if (d.controls.empty() && d.rows.*row != -1 && !known.contains(d.rows.*row))
-                out.push_back(wordOf(d) + ": " + list + " row " + std::to_string(d.rows.*row));
-    };
-    rows("spline", S::kSplineRows, &SKernelRows::curve);
-    rows("geometry", S::kGeometryRows, &SKernelRows::geometry);
+        if (!(d.rows == MP_rowsOf(d.controls)))
+            out.push_back(wordOf(d) + (MP_controlsDeclared(d)
+                                           ? ": rows other than those of its declared controls"
+                                           : ": rows without declared controls"));
     return out;
 }
 
@@ -336,6 +321,7 @@ TEST(KernelDescriptors, ALostPropertyFailsWithTheKernelsName)
         {"DeNoiseRecover", [](SKernelDescriptor& d) { d.needsOriginal = false; }},
         {"StructureLinen", [](SKernelDescriptor& d) { d.rows.geometry = -1; }},
         {"Mandelbrot", [](SKernelDescriptor& d) { d.runByName = false; }},
+        {"bwpoint", [](SKernelDescriptor& d) { d.rows.curve = 2; }},
     };
     for (const auto& c : cases)
     {

@@ -69,6 +69,8 @@ const char* catalogueKindOf(EControlRole role)
         return "combo";
     case EControlRole::Geometry:
         return "geometry";
+    case EControlRole::Matrix:
+        return "matrix"; // no catalogue element offers a matrix
     }
     return "";
 }

@@ -1109,8 +1109,8 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
 #endif
 
 #ifndef CL_DISABLE_PixelColorSpaceConversion
-// Every pixel through the matrix of row 3 and then that of row 4 (column 3i + j weighs input
-// channel j in output channel i), in floats where the host uses 10-bit coefficients.
+// Every pixel through matrix A and then matrix B (column 3i + j weighs input channel j in
+// output channel i), in floats where the host uses 10-bit coefficients.
 __kernel void MP_calcPixelColorSpaceConversion(uint sizex, uint sizey, __global const ushort* source,
                                                __global ushort* dest, STRUCTTYPE struct Params* params)
 {
@@ -1120,8 +1120,8 @@ __kernel void MP_calcPixelColorSpaceConversion(uint sizex, uint sizey, __global 
     if (x >= width || y >= (int)sizey)
         return;
     const float3 c = MP_fetchRGB16(source, x, y, width);
-    STRUCTTYPE float* A = params->p[3];
-    STRUCTTYPE float* B = params->p[4];
+    STRUCTTYPE float* A = params->p[MP_ROW_ColorSpaceConversion_matrixA];
+    STRUCTTYPE float* B = params->p[MP_ROW_ColorSpaceConversion_matrixB];
     const float3 t = (float3)(A[0] * c.x + A[1] * c.y + A[2] * c.z, A[3] * c.x + A[4] * c.y + A[5] * c.z,
                               A[6] * c.x + A[7] * c.y + A[8] * c.z);
     const float3 o = (float3)(B[0] * t.x + B[1] * t.y + B[2] * t.z, B[3] * t.x + B[4] * t.y + B[5] * t.z,

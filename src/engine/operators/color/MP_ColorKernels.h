@@ -233,6 +233,29 @@ struct ColorSpectrum
     static constexpr SKernelControl all[] = {red,       orange, yellow,  green, skyBlue,
                                              royalBlue, purple, magenta, layer, geometry};
 };
+// Every pixel through matrixA and then matrixB; rows 0..2 are not read, and there is no
+// layer or geometry row.
+struct ColorSpaceConversion
+{
+    static constexpr SKernelControl matrixA = MP_matrix("matrixA", 3);
+    static constexpr SKernelControl matrixB = MP_matrix("matrixB", 4);
+    static constexpr SKernelControl all[] = {matrixA, matrixB};
+};
+// The soft contrast lit from the picture's edges: an edge value per side, blurred inwards.
+struct SoftBorderlight
+{
+    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl left = MP_slider("left", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl right = MP_slider("right", 3, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl top = MP_slider("top", 4, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl bottom = MP_slider("bottom", 5, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 6, nullptr);
+    static constexpr SKernelControl layer = MP_layer(7);
+    static constexpr SKernelControl geometry = MP_geometry(8);
+    static constexpr SKernelControl all[] = {size,   strength, left,  right,   top,
+                                             bottom, masking,  layer, geometry};
+};
 // The three channels scaled about the centre; the zoom row is not read.
 struct ChromaticZoom
 {
@@ -460,6 +483,8 @@ inline constexpr SKernelDescriptor MP_colorKernels[] = {
         .name = MP_Kernel::ColorSpaceConversion,
         .driver = &MP_calcPixelColorSpaceConversion,
         .device = MP_deviceTwin(MP_FORCECPU_ColorSpaceConversion),
+        .controls = MP_Controls::ColorSpaceConversion::all,
+        .rows = MP_rowsOf(MP_Controls::ColorSpaceConversion::all),
         .size = MP_sizeFixed(0.0f),
     },
     {
@@ -512,7 +537,8 @@ inline constexpr SKernelDescriptor MP_colorKernels[] = {
         .name = MP_Kernel::SoftBorderlight,
         .driver = &MP_calcPixelSoftBorderlight,
         .device = MP_cpuOnly(),
-        .rows = {.curve = 2, .geometry = 8},
+        .controls = MP_Controls::SoftBorderlight::all,
+        .rows = MP_rowsOf(MP_Controls::SoftBorderlight::all),
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },

@@ -76,11 +76,15 @@ int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t*
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     // 10-bit coefficients, truncated toward zero; the intermediate keeps two more bits.
+    using C = MP_Controls::ColorSpaceConversion;
+    const auto controls = MP_controlsOf(params);
+    const float* matrixA = controls.row(C::matrixA);
+    const float* matrixB = controls.row(C::matrixB);
     std::int64_t a[9], b[9];
     for (int i = 0; i < 9; ++i)
     {
-        a[i] = static_cast<std::int64_t>(params->p[3][i] * 1024.0f);
-        b[i] = static_cast<std::int64_t>(params->p[4][i] * 1024.0f);
+        a[i] = static_cast<std::int64_t>(matrixA[i] * 1024.0f);
+        b[i] = static_cast<std::int64_t>(matrixB[i] * 1024.0f);
     }
     MP_toneSinglePass(height,
                       [&](int y0, int y1)

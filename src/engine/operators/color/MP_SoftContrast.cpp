@@ -468,20 +468,23 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float k = 0.25f * params->p[0][0] + 0.05f;
-    const float s = 8.0f * params->p[1][0] - 4.0f;
+    using C = MP_Controls::SoftBorderlight;
+    const auto controls = MP_controlsOf(params);
+    const float k = 0.25f * controls[C::size] + 0.05f;
+    const float s = 8.0f * controls[C::strength] - 4.0f;
     auto* P = static_cast<std::int16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
     MP_CurveTable masking;
     if (P == nullptr || !masking) return MP_OUTOFMEMORY;
-    MP_prepareGeometrySets(width, height, 8, params);
+    MP_prepareGeometrySets(width, height, C::geometry.row, params);
     std::uint16_t* image = destination;
-    const float* maskingTable = MP_FrameMaskingTable(6, params, masking);
-    auto edge = [&](int row)
+    const float* maskingTable = MP_FrameMaskingTable(C::masking.row, params, masking);
+    auto edge = [&](const SKernelControl& side)
     {
-        const int v = static_cast<int>((1.0f - params->p[row][0]) * 32767.0f);
+        const int v = static_cast<int>((1.0f - controls[side]) * 32767.0f);
         return static_cast<std::int16_t>(s < 0.0f ? 32767 - v : v);
     };
-    const std::int16_t left = edge(2), right = edge(3), top = edge(4), bottom = edge(5);
+    const std::int16_t left = edge(C::left), right = edge(C::right), top = edge(C::top),
+                       bottom = edge(C::bottom);
     for (int y = 0; y < height; ++y)
     {
         std::int16_t* row = P + std::int64_t(y) * width;
@@ -500,7 +503,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* sour
         return blurred;
     startFromSource(width, height, source, destination);
     const float absS = std::fabs(s);
-    runSimpleSoft(width, height, image, params, 7, 8, true,
+    runSimpleSoft(width, height, image, params, C::layer.row, C::geometry.row, true,
                   [&](MP_float3 c, std::int64_t i, float& m)
                   { return greyGain(maskingTable, 0.33333f * (c.r + c.g + c.b), P[i], absS, m); });
     return MP_SUCCESS;

@@ -158,6 +158,24 @@ struct Focus
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {size, zone, centre, layer, geometry};
 };
+// The aperture blur: a shape texture gathered over a reduced copy and enlarged back.
+// Row 3 weighs the highlights (BokehBlur) or is the light's strength (BokehLight).
+struct BokehBlur
+{
+    static constexpr SKernelControl shape = MP_slider("shape", 0, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl size = MP_slider("size", 1, nullptr, 0, 1, 0.3f);
+    static constexpr SKernelControl rotation = MP_slider("rotation", 2, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl strength = MP_slider("strength", 3, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl saturation = MP_slider("saturation", 4, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl scale = MP_slider("scale", 5, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl layer = MP_layer(6);
+    static constexpr SKernelControl geometry = MP_geometry(7);
+    static constexpr SKernelControl all[] = {shape,      size,  rotation, strength,
+                                             saturation, scale, layer,    geometry};
+};
+struct BokehLight : BokehBlur
+{
+};
 // The tilted lens plane: the effect grows with the distance from the line.
 struct TiltShift
 {
@@ -347,14 +365,16 @@ inline constexpr SKernelDescriptor MP_effectKernels[] = {
         .name = MP_Kernel::BokehBlur,
         .driver = &MP_calcPixelBokehBlur,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .controls = MP_Controls::BokehBlur::all,
+        .rows = MP_rowsOf(MP_Controls::BokehBlur::all),
         .size = MP_sizeFixed(256.0f),
     },
     {
         .name = MP_Kernel::BokehLight,
         .driver = &MP_calcPixelBokehLight,
         .device = MP_cpuOnly(),
-        .rows = {.geometry = 6},
+        .controls = MP_Controls::BokehLight::all,
+        .rows = MP_rowsOf(MP_Controls::BokehLight::all),
         .size = MP_sizeFixed(256.0f),
     },
     {

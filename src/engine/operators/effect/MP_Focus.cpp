@@ -97,8 +97,8 @@ struct KFocus
 };
 
 // ---- Bokeh ------------------------------------------------------------------------------------
-constexpr int kBokehLayerRow = 6;
-constexpr int kBokehGeometryRow = 7;
+using CBokeh = MP_Controls::BokehBlur;
+constexpr int kBokehGeometryRow = CBokeh::geometry.row;
 
 // A shape slot the aperture can read: a filled 16-bit RGB texture of 1..256 pixels a side.
 bool shapeReadable(int slot, int first, int last)
@@ -342,14 +342,15 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
 {
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const float v0 = params->p[0][0];
+    const auto controls = MP_controlsOf(params);
+    const float v0 = controls[CBokeh::shape];
     const float pick = light ? 17.0f * v0 + 0.05f : 31.0f * v0 + 0.05f;
     const int first = light ? MP_BOKEH_LIGHT_FIRST_SLOT : MP_BOKEH_BLUR_FIRST_SLOT;
     const int last = light ? MP_BOKEH_LIGHT_LAST_SLOT : MP_BOKEH_BLUR_LAST_SLOT;
     const int slot = pick > -1.0e6f && pick < 1.0e6f ? first + static_cast<int>(pick) : -1;
     if (!shapeReadable(slot, first, last)) return MP_OUTOFMEMORY;
 
-    const float scale = std::clamp(0.3f + 0.2f * params->p[5][0], 0.01f, 1.0f);
+    const float scale = std::clamp(0.3f + 0.2f * controls[CBokeh::scale], 0.01f, 1.0f);
     const int W = static_cast<int>(float(width) * scale), H = static_cast<int>(float(height) * scale);
     if (W <= 0 || H <= 0)
     {
@@ -364,8 +365,9 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
     auto* weighted = static_cast<float*>(MP_GetBuffer(std::uint64_t(W) * std::uint64_t(H) * 16));
     if (!rotated || !reduced || !result || !highlight || (light && (!mix || !darken)) || weighted == nullptr)
         return MP_OUTOFMEMORY;
-    if (MP_MT_PolarWarpRGB16(tw, th, MP_UI_GetTextureData(slot), rotated.get(), 1.0f - params->p[2][0] - 0.0166f,
-                             0.5f, 0.0f, 0.5f, 0.5f, 0) != MP_SUCCESS)
+    if (MP_MT_PolarWarpRGB16(tw, th, MP_UI_GetTextureData(slot), rotated.get(),
+                             1.0f - controls[CBokeh::rotation] - 0.0166f, 0.5f, 0.0f, 0.5f, 0.5f,
+                             0) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     SFocusShape shape;
     shape.build(rotated.get(), tw, th);
@@ -374,7 +376,7 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
         return MP_OUTOFMEMORY;
 
     SBokehJob job;
-    MP_FrameBeginJobLayer(job, width, height, source, destination, params, kBokehLayerRow);
+    MP_FrameBeginJobLayer(job, width, height, source, destination, params, CBokeh::layer.row);
     job.light = light;
     job.reducedWidth = W;
     job.reducedHeight = H;
@@ -382,9 +384,9 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
     job.reducedResult = result.get();
     job.weighted = weighted;
     job.shape = &shape;
-    job.size = 5.0f * params->p[1][0] * params->previewscalingfactor * scale;
-    job.saturation = 1.0f - 2.0f * params->p[4][0];
-    job.strength = params->p[3][0];
+    job.size = 5.0f * controls[CBokeh::size] * params->previewscalingfactor * scale;
+    job.saturation = 1.0f - 2.0f * controls[CBokeh::saturation];
+    job.strength = controls[CBokeh::strength];
     job.highlight = highlight.get();
     job.mix = mix.get();
     job.darken = darken.get();
@@ -395,7 +397,7 @@ int runBokeh(bool light, int width, int height, const std::uint16_t* source, std
         job.exponents[2] = 1.0f + 1.5f * job.strength;
     }
     else
-        job.exponents[0] = 2.0f * params->p[3][0];
+        job.exponents[0] = 2.0f * controls[CBokeh::strength];
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;

@@ -712,6 +712,7 @@ inline constexpr SKernelDescriptor MP_toneKernels[] = {
         .name = MP_Kernel::bwpoint,
         .driver = &MP_calcPixelbwpoint,
         .device = MP_cpuOnly(),
+        .noControls = true, // reads only the block's luminance range
         .size = MP_sizeFixed(0.0f),
         .filterClass = 2,
     },
