@@ -23,13 +23,6 @@ inline constexpr char Regenbogen[] = "MP_calcPixelRegenbogen";
 inline constexpr char PolarLight[] = "MP_calcPixelPolarLight";
 } // namespace MP_Kernel
 
-// A line of two points (columns 0..3: x1, y1, x2, y2). The catalogue's start and end points
-// are not kept here: the view reads them from the row.
-constexpr SKernelControl MP_natureLine(const char* name, int row, const char* label)
-{
-    return {name, row, 0, EControlRole::Line, label, 0.0f, 0.0f, 0.0f, false};
-}
-
 // The controls as the nature package's catalogue offers them: every slider 0..100 %, except
 // the fog texture of TiltFog, which picks one of the slots 520..527.
 namespace MP_Controls
@@ -59,7 +52,7 @@ struct TiltFog
     static constexpr SKernelControl density = MP_slider("density", 2, "Dichte", 0, 100, 0.9f);
     // How much bright parts are kept clear of fog.
     static constexpr SKernelControl protection = MP_slider("protection", 3, "Schutz", 0, 100, 0.3f);
-    static constexpr SKernelControl line = MP_natureLine("line", 4, "Linie");
+    static constexpr SKernelControl line = MP_line("line", 4, "Linie");
     static constexpr SKernelControl colour = MP_colour("colour", 5, "Farbe", 0.92f, 0.92f, 0.95f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
@@ -76,7 +69,7 @@ struct Flash
     // The number of reseeds of the random generator: another flash of the same settings.
     static constexpr SKernelControl variation = MP_slider("variation", 5, "Variation", 0, 100, 0.0f);
     // Start and end of the main streak.
-    static constexpr SKernelControl line = MP_natureLine("line", 6, "Linie");
+    static constexpr SKernelControl line = MP_line("line", 6, "Linie");
     static constexpr SKernelControl colour = MP_colour("colour", 7, "Farbe", 0.8f, 0.85f, 1.0f);
     static constexpr SKernelControl layer = MP_layer(8);
     static constexpr SKernelControl geometry = MP_geometry(9);
@@ -191,7 +184,7 @@ struct PolarLight
     static constexpr SKernelControl waves = MP_slider("waves", 2, "Wellen", 0, 100, 0.6f);
     static constexpr SKernelControl variation = MP_slider("variation", 3, "Variation", 0, 100, 0.03f);
     // Start and end of the curtain.
-    static constexpr SKernelControl line = MP_natureLine("line", 4, "Linie");
+    static constexpr SKernelControl line = MP_line("line", 4, "Linie");
     static constexpr SKernelControl colour = MP_colour("colour", 5, "Farbe", 0.2f, 1.0f, 0.5f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
