@@ -15499,6 +15499,194 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Hellt das Bild um die Lichtposition auf und lässt das Licht zum Rand hin abfallen.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Dunkelt die hellsten Stellen sanft ab, damit sie nicht ausfressen, und behält dabei ihre Farben.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>Wie oft der Schutz nacheinander angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>Wie stark die Lichter abgedunkelt werden.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steil</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>Wie steil die Kurve ist, mit der die Lichter zusammengedrückt werden.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Doppelte Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Hellt das Bild mit einer doppelt angewendeten Kurve auf oder dunkelt es ab, hebt den Kontrast der Mitteltöne und spreizt Schwarz und Weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Nach links dunkler, nach rechts heller; die Mitte lässt die Helligkeit, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>Wie viel Kontrast die Mitteltöne beim Aufhellen oder Abdunkeln gewinnen.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Hebt Konturen hervor: Jeder Punkt wird heller oder dunkler, je nachdem, wie er sich von seiner Umgebung abhebt.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>Wie groß die Umgebung ist, mit der jeder Punkt verglichen wird.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>weicher</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>kräftiger</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Nach rechts kräftigere Konturen, nach links weichere; die Mitte lässt das Bild, wie es ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>Wie stark jede Helligkeit des Bildes betroffen ist.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Verstärkt Farbunterschiede: Jeder Farbkanal wird von der mittleren Farbe seiner Umgebung weggeschoben, Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>Wie stark jede Farbe von der Farbe ihrer Umgebung weggeschoben wird; bei 0 % bleibt das Bild, wie es ist, darunter gleichen sich die Farben ihrer Umgebung an.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Zeichnet Konturen weich nach: Kanten werden über eine weiche Überblendung betont oder gemildert.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>Wie breit der weiche Saum um die Konturen ist.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das unbearbeitete Bild wieder ein: nimmt die Wirkung der Operatoren davor zurück oder verstärkt sie, nach links geschoben.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>weg vom Original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>zum Original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>Nach rechts mehr vom Original, in der Mitte nichts, nach links weiter weg vom Original.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Glättung je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Glättet jeden Farbkanal für sich mit einer kantenerhaltenden Weichzeichnung, etwa um das Rauschen im Blaukanal zu mindern.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>Wie stark der Rotkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>Wie stark der Grünkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>Wie stark der Blaukanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Entfernt Farbstiche Stelle für Stelle: Die Farbe der Umgebung jedes Punktes wird herausgerechnet.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>Wie stark der Farbstich entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Farbverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt Details und Mikrokontrast nur dort, wo die Farbe der gewählten Farbe nahe ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>Wie stark die Unterschiede zur Umgebung verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Mikrokontrast</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>Der Anteil des feinen Kontrasts gegenüber dem groben.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Nur Bereiche in der Nähe dieser Farbe werden verstärkt.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Kunstverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Vergleicht jeden Punkt mit der mittleren Helligkeit seiner Umgebung und übersteigert den Unterschied, was dem Bild einen gemalten Ausdruck gibt.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16187,6 +16375,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Unschärfe, Tilt und Licht</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tonwert, Kontrast und Verstärker</translation>
     </message>
 </context>
 </TS>

@@ -15499,6 +15499,194 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Brightens the picture around the light&apos;s position and lets the light fall off towards the edge.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Gently darkens the brightest areas so that they do not burn out, and keeps their colours.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>How many times in a row the protection is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>How strongly the highlights are darkened.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steep</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>How steep the curve is that compresses the highlights.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Double dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Brightens or darkens the picture with a curve applied twice, lifts the contrast of the midtones and stretches black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Darker to the left, brighter to the right; the middle leaves the brightness as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>How much contrast the midtones gain while the picture is brightened or darkened.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Brings out contours: each point becomes brighter or darker by how much it stands out from its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>How large the surroundings are that each point is compared with.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>softer</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Stronger contours to the right, softer ones to the left; the middle leaves the picture as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>How much each brightness of the picture is affected.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Strengthens colour differences: each colour channel is pushed away from the mean colour of its surroundings, edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>How strongly each colour is pushed away from the colour of its surroundings; at 0 % the picture stays as it is, below that the colours move closer to their surroundings.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Traces contours softly: edges are stressed or eased through a soft overlay.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>How wide the soft seam around the contours is.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Blend in the original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the unprocessed picture back in: takes back the effect of the operators before it or, moved to the left, strengthens it.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>away from the original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>towards the original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>More of the original to the right, none in the middle, further away from the original to the left.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Smoothing per channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths each colour channel on its own with an edge-preserving blur, for instance to reduce the noise in the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>How strongly the red channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>How strongly the blue channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Removes colour casts area by area: the colour of each point&apos;s surroundings is divided out.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>How strongly the colour cast is removed.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Colour enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens detail and micro contrast only where the colour is close to the chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>How strongly the differences from the surroundings are strengthened.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro contrast</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>The share of fine contrast against coarse contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Only areas close to this colour are enhanced.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Artistic enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Compares each point with the mean brightness of its surroundings and exaggerates the difference, which gives the picture a painted look.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16187,6 +16375,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Blur, tilt and light</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tone, contrast and enhancers</translation>
     </message>
 </context>
 </TS>

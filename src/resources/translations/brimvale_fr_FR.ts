@@ -15500,6 +15500,194 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Éclaircit l&apos;image autour de la position de la lumière et laisse la lumière baisser vers le bord.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Assombrit doucement les zones les plus claires pour qu&apos;elles ne soient pas brûlées, en gardant leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Répétitions</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>Combien de fois de suite la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>Force de l&apos;assombrissement des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>raide</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>Raideur de la courbe qui comprime les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Double dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Éclaircit ou assombrit l&apos;image avec une courbe appliquée deux fois, relève le contraste des tons moyens et étire le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Plus sombre vers la gauche, plus clair vers la droite ; le milieu laisse la luminosité telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>Contraste que gagnent les tons moyens quand l&apos;image est éclaircie ou assombrie.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Fait ressortir les contours : chaque point devient plus clair ou plus sombre selon qu&apos;il se détache de son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>Taille de l&apos;entourage auquel chaque point est comparé.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>plus doux</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>plus marqué</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Contours plus marqués vers la droite, plus doux vers la gauche ; le milieu laisse l&apos;image telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>Dans quelle mesure chaque luminosité de l&apos;image est touchée.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Renforce les différences de couleur : chaque canal est écarté de la couleur moyenne de son entourage, les bords sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>Force avec laquelle chaque couleur est écartée de celle de son entourage ; à 0 % l&apos;image reste telle quelle, en dessous les couleurs se rapprochent de leur entourage.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Retrace les contours en douceur : les bords sont accentués ou atténués par une superposition douce.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>Largeur de la frange douce autour des contours.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Fondre avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Réintègre l&apos;image non traitée : atténue l&apos;effet des opérateurs précédents ou, vers la gauche, le renforce.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>loin de l&apos;original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>vers l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>Plus d&apos;original vers la droite, rien au milieu, plus loin de l&apos;original vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Lissage par canal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisse chaque canal de couleur séparément avec un flou qui préserve les bords, par exemple pour réduire le bruit du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>Force du lissage du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>Force du lissage du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>Force du lissage du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Supprime les dominantes de couleur zone par zone : la couleur de l&apos;entourage de chaque point est neutralisée.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>Force de la suppression de la dominante de couleur.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Renforcement des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les détails et le microcontraste uniquement là où la couleur est proche de la couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>Force du renforcement des différences avec l&apos;entourage.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Microcontraste</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>Part du contraste fin par rapport au contraste grossier.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Seules les zones proches de cette couleur sont renforcées.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Renforcement artistique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Compare chaque point à la luminosité moyenne de son entourage et exagère la différence, ce qui donne à l&apos;image un aspect peint.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16188,6 +16376,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Flou, bascule et lumière</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tonalité, contraste et renforcement</translation>
     </message>
 </context>
 </TS>

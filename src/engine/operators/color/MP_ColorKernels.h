@@ -48,8 +48,9 @@ namespace MP_Controls
 // "Maskierung" curve over the processed luminance.
 struct OriginalBlend
 {
-    static constexpr SKernelControl blend = MP_slider("blend", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 1, nullptr);
+    // 0.5 keeps the processed picture; the default goes half way back.
+    static constexpr SKernelControl blend = MP_slider("blend", 0, "Original", -100, 100, 0.75f);
+    static constexpr SKernelControl masking = MP_curve("masking", 1, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {blend, masking, layer, geometry};
@@ -298,11 +299,12 @@ struct LuminanceContrast
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {strength, details, brightness, masking, layer, geometry};
 };
+// 0.5 of the strength leaves the picture as it is.
 struct SoftContour
 {
-    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl size = MP_slider("size", 0, "Größe", 0, 100, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", -300, 300, 0.75f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {size, strength, masking, layer, geometry};

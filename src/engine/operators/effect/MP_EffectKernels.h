@@ -131,19 +131,19 @@ struct Enhance
 };
 struct ColorEnhance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl micro = MP_slider("micro", 2, nullptr, 0, 1, 0.5f);
-    // Only pixels of a hue close to this colour change.
-    static constexpr SKernelControl target = MP_colour("target", 3, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl micro = MP_slider("micro", 2, "Mikrokontrast", 0, 100, 0.5f);
+    // Only pixels of a hue close to this colour change; the default is the green of foliage.
+    static constexpr SKernelControl target = MP_colour("target", 3, "Farbe", 0.4f, 0.7f, 0.2f);
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, power, micro, target, layer, geometry};
 };
 struct ArtworkEnhance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, "Stärke", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {radius, power, layer, geometry};

@@ -341,13 +341,12 @@ struct BasicTools
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {brightness, contrast, gamma, masking, layer, geometry};
 };
-// On no catalogue: the repeats (1 to 10), the strength of the highlight weight and the
-// curve's exponent.
+// The repeats (1 to 10), the strength of the highlight weight and the curve's exponent.
 struct HighlightProtect
 {
-    static constexpr SKernelControl repeats = MP_slider("repeats", 0, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl curve = MP_slider("curve", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl repeats = MP_slider("repeats", 0, "Wiederholungen", 1, 10, 0.0f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.8f);
+    static constexpr SKernelControl curve = MP_slider("curve", 2, "Kurve", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {repeats, strength, curve, layer, geometry};
@@ -476,8 +475,12 @@ struct DynamicLuminanceControls
 struct DynamicLuminance : DynamicLuminanceControls
 {
 };
+// The package's double curve: the same rows, named, brighter by default and with midtone contrast.
 struct DoubleDynamicLuminance : DynamicLuminanceControls
 {
+    static constexpr SKernelControl brightness = MP_slider("brightness", 0, "Helligkeit", -100, 100, 0.65f);
+    static constexpr SKernelControl contrast = MP_slider("contrast", 1, "Kontrast", 0, 100, 0.5f);
+    static constexpr SKernelControl all[] = {brightness, contrast, layer, geometry};
 };
 struct BleachBypass
 {
