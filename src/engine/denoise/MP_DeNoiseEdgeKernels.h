@@ -103,6 +103,12 @@ struct DeNoiseIterative
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, iterations, strength, masking, layer, geometry};
 };
+// The device program's shared window reads the radius and strength of every kernel of the
+// family in the rows of the banding filter.
+static_assert(ColorClouds::radius.row == DeNoiseBanding::radius.row &&
+              ColorClouds::strength.row == DeNoiseBanding::strength.row &&
+              ColorSmooth::radius.row == DeNoiseBanding::radius.row &&
+              ColorSmooth::strength.row == DeNoiseBanding::strength.row);
 } // namespace MP_Controls
 
 // The family's table: one record per kernel.

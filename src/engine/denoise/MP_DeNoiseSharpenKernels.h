@@ -78,6 +78,11 @@ struct MaskHDLumSharpen : MaskDeNoiseLumHD
     static constexpr SKernelControl all[] = {strength, quality,  details, maskSmoothing, luminance,
                                              invert,   showMask, masking, layer,         geometry};
 };
+// The device program's shared helpers read every sharpener's strength and quality in the
+// rows of the luminance sharpener.
+static_assert(HDSharpen::strength.row == HDLumSharpen::strength.row &&
+              HDSharpen::quality.row == HDLumSharpen::quality.row &&
+              U2HDLumSharpen::quality.row == HDLumSharpen::quality.row);
 } // namespace MP_Controls
 
 // The family's table: one record per kernel.
