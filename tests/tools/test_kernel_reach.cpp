@@ -61,22 +61,16 @@ const char* const kCalledInternally[] = {
 // takes it out.
 const char* const kNotYetShipped[] = {
     MP_Kernel::ArtworkEnhance,
-    MP_Kernel::BokehBlur,
-    MP_Kernel::BokehLight,
     MP_Kernel::ChannelSmooth,
     MP_Kernel::ColorContrast,
     MP_Kernel::ColorEnhance,
-    MP_Kernel::ColorSpectrum,
     MP_Kernel::DeNoiseIterative,
     MP_Kernel::DeNoiseMinMax,
     MP_Kernel::DeNoiseVariance,
     MP_Kernel::Doppler,
     MP_Kernel::DoubleDynamicLuminance,
-    MP_Kernel::Greyscale,
     MP_Kernel::HDSharpen,
-    MP_Kernel::HalfWeighedBW,
     MP_Kernel::HighlightProtect,
-    MP_Kernel::InvSinCity,
     MP_Kernel::LocalContour,
     MP_Kernel::LocalWhitebalance,
     MP_Kernel::MaskChannelB,
@@ -86,15 +80,10 @@ const char* const kNotYetShipped[] = {
     MP_Kernel::MaskProtectSkin,
     MP_Kernel::MaskSkin,
     MP_Kernel::MaskSky,
-    MP_Kernel::Negative,
     MP_Kernel::OriginalBlend,
-    MP_Kernel::RedEyes,
     MP_Kernel::RemoveArtifacts,
-    MP_Kernel::SinCity,
     MP_Kernel::SoftContour,
     MP_Kernel::U2HDLumSharpen,
-    MP_Kernel::WeighedRGB,
-    MP_Kernel::automaticbwpoint,
 };
 
 // Where each kernel is reached, by name.
