@@ -29,8 +29,8 @@
 
 namespace
 {
-const char* const kShippedBenchPackages[] = {"painting",  "art",       "looks",       "nature",
-                                             "structure", "blurlight", "tonecontrast"};
+const char* const kShippedBenchPackages[] = {"painting",  "art",       "looks",        "nature",
+                                             "structure", "blurlight", "tonecontrast", "blackwhite"};
 
 // The package installed into a scratch user folder: its operators at their defaults.
 std::vector<SOperator> installedPackageOperators(const QString& id, QTemporaryDir& home)

@@ -60,17 +60,11 @@ const char* const kCalledInternally[] = {
 // Kernels whose package is still to come. This list only shrinks: a package that offers one
 // takes it out.
 const char* const kNotYetShipped[] = {
-    MP_Kernel::BokehBlur,
-    MP_Kernel::BokehLight,
-    MP_Kernel::ColorSpectrum,
     MP_Kernel::DeNoiseIterative,
     MP_Kernel::DeNoiseMinMax,
     MP_Kernel::DeNoiseVariance,
     MP_Kernel::Doppler,
-    MP_Kernel::Greyscale,
     MP_Kernel::HDSharpen,
-    MP_Kernel::HalfWeighedBW,
-    MP_Kernel::InvSinCity,
     MP_Kernel::MaskChannelB,
     MP_Kernel::MaskChannelG,
     MP_Kernel::MaskChannelR,
@@ -78,13 +72,8 @@ const char* const kNotYetShipped[] = {
     MP_Kernel::MaskProtectSkin,
     MP_Kernel::MaskSkin,
     MP_Kernel::MaskSky,
-    MP_Kernel::Negative,
-    MP_Kernel::RedEyes,
     MP_Kernel::RemoveArtifacts,
-    MP_Kernel::SinCity,
     MP_Kernel::U2HDLumSharpen,
-    MP_Kernel::WeighedRGB,
-    MP_Kernel::automaticbwpoint,
 };
 
 // Where each kernel is reached, by name.

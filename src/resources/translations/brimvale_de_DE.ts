@@ -15687,6 +15687,246 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip MP_calcPixelArtworkEnhance</source>
         <translation>Vergleicht jeden Punkt mit der mittleren Helligkeit seiner Umgebung und übersteigert den Unterschied, was dem Bild einen gemalten Ausdruck gibt.</translation>
     </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Schwarzweiß nach Farbtönen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Schwarzweiß; für jeden Farbton bestimmt ein Regler, wie hell er im Grau wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>Wie hell rote Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>Wie hell gelbe Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>Wie hell grüne Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>Wie hell cyanfarbene Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>Wie hell blaue Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>Wie hell magentafarbene Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Schwarzweiß mit Schlüsselfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Macht das Bild schwarzweiß und lässt nur die Schlüsselfarbe kräftig farbig stehen.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>Die Kurve legt fest, wie hell jede Helligkeit im Grau wird.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Schlüsselfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>Die Farbe, die farbig bleibt; Töne nahe an ihr behalten ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Schlüsselfarbe entfärben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Macht nur die Schlüsselfarbe grau und verstärkt alle anderen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>Die Farbe, die grau wird; Töne nahe an ihr verlieren ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt alle Helligkeiten und Farben um, wie ein Filmnegativ.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Rote Augen entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Nimmt das Rot aus Pupillen, die der Blitz rot leuchten ließ; am besten nur auf die Augen gemalt.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>Je höher, desto weniger muss das Rot vorherrschen, damit es entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Macht einzelne Farbtöne satter und tiefer oder blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>tiefer</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Rote Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Orangefarbene Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Gelbe Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Grüne Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Himmelblaue Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Königsblaue Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Lila Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Magentafarbene Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>gewogener RGB-Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Setzt für jeden Farbkanal einen eigenen Schwarzpunkt aus seinem Histogramm und nimmt so Farbschleier aus den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>Wie viel vom Rotkanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>Wie viel vom Grünkanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>Wie viel vom Blaukanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>halber gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Wie der gewogene Schwarz/Weißpunkt, spreizt die Tonwerte aber nur halb so stark.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Misst die dunkelste und die hellste Stelle des Bildes und spreizt die Tonwerte dazwischen auf den ganzen Umfang.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Zeichnet das Bild weich wie ein Objektiv mit offener Blende; helle Punkte werden zu Scheiben in der Form der Blende.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>Die Form, die helle Punkte in der Unschärfe annehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>Wie groß die Unschärfescheiben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Dreht die Blendenform.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Lichter betonen</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>Wie sehr helle Stellen die Unschärfe bestimmen.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>kräftig</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>Nach links wird die Unschärfe grauer, nach rechts farbiger.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>Wie fein die Unschärfe berechnet wird; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Bokeh-Licht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Legt die Lichter als leuchtende Unschärfescheiben über ein abgedunkeltes Bild.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>Wie hell die Lichtscheiben leuchten und wie stark das Bild darunter abgedunkelt wird.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16379,6 +16619,10 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Tonwert, Kontrast und Verstärker</source>
         <translation>Tonwert, Kontrast und Verstärker</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Schwarzweiß, Farbe und Tonwerte</translation>
     </message>
 </context>
 </TS>

@@ -15687,6 +15687,246 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip MP_calcPixelArtworkEnhance</source>
         <translation>Compares each point with the mean brightness of its surroundings and exaggerates the difference, which gives the picture a painted look.</translation>
     </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Black and white by hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Turns the picture into black and white; a slider per hue sets how light that hue becomes in the gray.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>How light red tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>How light yellow tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>How light green tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>How light cyan tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>How light blue tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>How light magenta tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Black and white with key color</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Turns the picture black and white and leaves only the key color, in strong color.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Gray levels</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>The curve sets how light each brightness becomes in the gray.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Key color</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>The color that stays in color; tones close to it keep their color.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Key color to gray</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Turns only the key color gray and strengthens all other colors.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>The color that turns gray; tones close to it lose their color.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts every brightness and color, like a film negative.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Remove red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Takes the red out of pupils that the flash made glow red; best painted onto the eyes only.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>The higher, the less the red has to dominate before it is taken out.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Color spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Makes single hues richer and deeper, or paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>deeper</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Red tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Orange tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Yellow tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Green tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Sky-blue tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Royal-blue tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Purple tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Magenta tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>Weighted RGB black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Sets a black point of its own for each color channel from its histogram, which takes color casts out of the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>How much of the red channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>How much of the green channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>How much of the blue channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Half weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Like the weighted black/white point, but stretches the tones only half as much.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Measures the darkest and the lightest parts of the picture and stretches the tones between them to the full range.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Blurs the picture like a lens at a wide aperture; bright points become disks in the shape of the aperture.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>The shape that bright points take in the blur.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>How large the blur disks become.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Turns the aperture shape.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Emphasize highlights</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>How much the bright parts dominate the blur.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vivid</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>To the left the blur becomes grayer, to the right more colorful.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>How finely the blur is worked out; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Bokeh light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Lays the highlights as glowing blur disks over a darkened picture.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Light strength</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>How brightly the light disks glow and how much the picture beneath is darkened.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16379,6 +16619,10 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Tonwert, Kontrast und Verstärker</source>
         <translation>Tone, contrast and enhancers</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Black and white, color and tones</translation>
     </message>
 </context>
 </TS>

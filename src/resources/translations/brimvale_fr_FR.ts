@@ -15688,6 +15688,246 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip MP_calcPixelArtworkEnhance</source>
         <translation>Compare chaque point à la luminosité moyenne de son entourage et exagère la différence, ce qui donne à l&apos;image un aspect peint.</translation>
     </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Noir et blanc par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l&apos;image en noir et blanc ; un curseur par teinte fixe la clarté de cette teinte dans le gris.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>Clarté des tons rouges dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>Clarté des tons jaunes dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>Clarté des tons verts dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>Clarté des tons cyan dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>Clarté des tons bleus dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>Clarté des tons magenta dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Noir et blanc avec couleur clé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Passe l&apos;image en noir et blanc et ne laisse que la couleur clé, renforcée.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>La courbe fixe la clarté de chaque luminosité dans le gris.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Couleur clé</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>La couleur qui reste en couleur ; les tons qui en sont proches gardent leur couleur.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Couleur clé en gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Passe seulement la couleur clé en gris et renforce toutes les autres couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>La couleur qui passe en gris ; les tons qui en sont proches perdent leur couleur.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse toutes les luminosités et couleurs, comme un négatif de film.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Supprimer les yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Retire le rouge des pupilles que le flash a fait briller en rouge ; à peindre de préférence sur les yeux seuls.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>Plus elle est élevée, moins le rouge doit dominer pour être retiré.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Rend certaines teintes plus saturées et profondes, ou plus pâles et claires.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>plus profond</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Tons rouges : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Tons orangés : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Tons jaunes : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Tons verts : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Tons bleu ciel : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Tons bleu roi : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Tons violets : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Tons magenta : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>Point noir RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Fixe pour chaque canal de couleur son propre point noir d&apos;après son histogramme, ce qui retire les dominantes des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>Part du canal rouge qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>Part du canal vert qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>Part du canal bleu qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Demi point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Comme le point noir/blanc pondéré, mais n&apos;étire les tons qu&apos;à moitié.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Mesure les parties la plus sombre et la plus claire de l&apos;image et étire les tons entre elles sur toute la plage.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Adoucit l&apos;image comme un objectif à grande ouverture ; les points clairs deviennent des disques de la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Forme du diaphragme</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>La forme que prennent les points clairs dans le flou.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>Taille des disques de flou.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Fait tourner la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Accentuer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>Dans quelle mesure les parties claires dominent le flou.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>Vers la gauche le flou devient plus gris, vers la droite plus coloré.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>Finesse du calcul du flou ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Lumière bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Pose les hautes lumières en disques de flou lumineux sur une image assombrie.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Intensité lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>Éclat des disques de lumière et assombrissement de l&apos;image en dessous.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16380,6 +16620,10 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Tonwert, Kontrast und Verstärker</source>
         <translation>Tonalité, contraste et renforcement</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Noir et blanc, couleur et tons</translation>
     </message>
 </context>
 </TS>

@@ -122,12 +122,12 @@ struct ColorFilter
 // The weight of grey per hue sector (twice the slider), 0.5 the plain mean.
 struct Greyscale
 {
-    static constexpr SKernelControl red = MP_slider("red", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl yellow = MP_slider("yellow", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl green = MP_slider("green", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl cyan = MP_slider("cyan", 3, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl blue = MP_slider("blue", 4, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl magenta = MP_slider("magenta", 5, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl red = MP_slider("red", 0, "Rot", 0, 200, 0.5f);
+    static constexpr SKernelControl yellow = MP_slider("yellow", 1, "Gelb", 0, 200, 0.5f);
+    static constexpr SKernelControl green = MP_slider("green", 2, "Grün", 0, 200, 0.5f);
+    static constexpr SKernelControl cyan = MP_slider("cyan", 3, "Cyan", 0, 200, 0.5f);
+    static constexpr SKernelControl blue = MP_slider("blue", 4, "Blau", 0, 200, 0.5f);
+    static constexpr SKernelControl magenta = MP_slider("magenta", 5, "Magenta", 0, 200, 0.5f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
     static constexpr SKernelControl all[] = {red, yellow, green, cyan, blue, magenta, layer, geometry};
