@@ -15927,6 +15927,90 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip BL Bokeh Lichtstärke</source>
         <translation>Wie hell die Lichtscheiben leuchten und wie stark das Bild darunter abgedunkelt wird.</translation>
     </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Glättet flache Flächen mit dem Mittel ihrer Umgebung und lässt Kanten und Strukturen, deren Helligkeit stark schwankt, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>Wie stark geglättet wird: höhere Werte glätten auch Stellen mit etwas Struktur.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Entrauschen (MinMax)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Zieht die Helligkeit jedes Pixels zum Mittel seiner direkten Nachbarn, an Kanten weniger; die Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>Wie weit die Helligkeit zum Mittel der Nachbarn gezogen wird.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Entrauschen (iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Glättet erst flache Flächen, dann die Helligkeit in mehreren Durchgängen mit abnehmender Stärke: gründlich bei starkem Rauschen.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Stärke der Glättung im ersten und in den folgenden Durchgängen.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Doppelkontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mischt jedes Pixel mit den Nachbarn, die sich in der Helligkeit am meisten von ihm unterscheiden: Kanten bekommen einen doppelten, weichen Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>Wie weit die Nachbarn reichen, also wie breit der doppelte Rand wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>Wie stark nahe Nachbarn gegenüber fernen zählen.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Glättet Blöcke und Stufen in flachen Flächen über mehrere Größen und verteilt die Tonstufen dabei fein gestreut neu; Details bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>Wie stark die groben Größen gegenüber den feinen zählen: höhere Werte glätten weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>Wie viele Größen geglättet werden, von einzelnen Pixeln bis zu großen Blöcken.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Tonstufen</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>In wie viele Tonstufen je Farbe das geglättete Bild fein gestreut zurückgeführt wird: wenige Stufen geben einen körnigen Look.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Schärfen RGB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärft Rot, Grün und Blau jeweils für sich gegen ähnliche Stellen der Umgebung: feine Strukturen treten hervor, flache Flächen bleiben ruhig.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16623,6 +16707,14 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Schwarzweiß, Farbe und Tonwerte</source>
         <translation>Schwarzweiß, Farbe und Tonwerte</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>Entrauschen und Schärfen extra</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Auswahlmasken</translation>
     </message>
 </context>
 </TS>

@@ -15927,6 +15927,90 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip BL Bokeh Lichtstärke</source>
         <translation>How brightly the light discs glow and how much the picture beneath is darkened.</translation>
     </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths flat areas with the mean of their surroundings and leaves edges and textures whose brightness varies strongly as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>How strongly it smooths: higher values also smooth areas with some texture.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Denoise (min/max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Pulls each pixel&apos;s brightness towards the mean of its direct neighbours, less so at edges; the colours are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>How far the brightness is pulled towards the neighbours&apos; mean.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Smooths flat areas first, then the brightness in several passes of falling strength: thorough on heavy noise.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Strength of the smoothing in the first and the following passes.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mixes each pixel with the neighbours whose brightness differs most from its own: edges get a doubled, soft rim.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>How far the neighbours reach, that is how wide the doubled rim becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>How much near neighbours count against far ones.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Remove artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Smooths blocks and steps in flat areas over several sizes and spreads the tones again finely dithered; details stay.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>How much the coarse sizes count against the fine ones: higher values smooth more softly.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>How many sizes are smoothed, from single pixels up to large blocks.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Tone levels</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>Into how many tone levels per colour the smoothed picture is dithered back: few levels give a grainy look.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Sharpen RGB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Sharpens red, green and blue each on its own against similar places nearby: fine structure stands out, flat areas stay calm.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16623,6 +16707,14 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Schwarzweiß, Farbe und Tonwerte</source>
         <translation>Black and white, colour and tones</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>More denoising and sharpening</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Selection masks</translation>
     </message>
 </context>
 </TS>

@@ -15928,6 +15928,90 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip BL Bokeh Lichtstärke</source>
         <translation>Éclat des disques de lumière et assombrissement de l&apos;image en dessous.</translation>
     </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Débruitage (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse les zones planes avec la moyenne de leur voisinage et laisse intacts les bords et les textures dont la luminosité varie fortement.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>Intensité du lissage : des valeurs plus élevées lissent aussi les zones un peu texturées.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Débruitage (min/max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Rapproche la luminosité de chaque pixel de la moyenne de ses voisins directs, moins sur les bords ; les couleurs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>Jusqu&apos;où la luminosité est rapprochée de la moyenne des voisins.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Débruitage (itératif)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Lisse d&apos;abord les zones planes, puis la luminosité en plusieurs passes d&apos;intensité décroissante : efficace sur un bruit fort.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Intensité du lissage dans la première passe et les suivantes.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mélange chaque pixel avec les voisins dont la luminosité diffère le plus de la sienne : les bords reçoivent un liseré doublé et doux.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>Jusqu&apos;où vont les voisins, donc la largeur du liseré doublé.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>Poids des voisins proches par rapport aux voisins éloignés.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Lisse les blocs et les paliers des zones planes sur plusieurs tailles et répartit à nouveau les tons par une fine diffusion ; les détails restent.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>Poids des grandes tailles par rapport aux fines : des valeurs plus élevées lissent plus doucement.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>Nombre de tailles lissées, du pixel isolé aux grands blocs.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Niveaux de ton</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>Nombre de niveaux de ton par couleur vers lequel l&apos;image lissée est ramenée par diffusion : peu de niveaux donnent un aspect granuleux.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Accentuation RVB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Accentue le rouge, le vert et le bleu chacun séparément par rapport aux zones semblables voisines : les structures fines ressortent, les zones planes restent calmes.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16624,6 +16708,14 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Schwarzweiß, Farbe und Tonwerte</source>
         <translation>Noir et blanc, couleur et tons</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>Débruitage et accentuation supplémentaires</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Masques de sélection</translation>
     </message>
 </context>
 </TS>
