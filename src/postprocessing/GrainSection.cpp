@@ -11,7 +11,6 @@
 
 #include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_State.h"
 
 #include <QEvent>
 #include <QGroupBox>
