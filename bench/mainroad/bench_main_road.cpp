@@ -3,12 +3,12 @@
 // noisy photograph opens through the main window offscreen and the automatic denoise
 // chooses its preset. Measured per size (12, 24 and 48 megapixels) and thread count
 // (1 and all): open -> automatic result (median over the iterations), the chosen ISO
-// step and how many steps the search measured, the peak resident memory of the open
-// (in MB and in bytes per pixel above what was resident before) and the PSNR of the
-// result against the clean picture. Outside the timing the result is saved as a JPEG
-// and a 16-bit TIFF: the size read back from both files, the peak memory including the
-// saves, and the mean change of the 8-bit levels that rounding brings over cutting the
-// low byte.
+// step, the step the search started at and how many it measured, the peak resident
+// memory of the open (in MB and in bytes per pixel above what was resident before) and
+// the PSNR of the result against the clean picture. Outside the timing the result is
+// saved as a JPEG and a 16-bit TIFF: the size read back from both files, the peak
+// memory including the saves, and the mean change of the 8-bit levels that rounding
+// brings over cutting the low byte.
 //
 // Two pictures, each as a clean 8-bit original and a copy with Gaussian noise of sigma
 // 15 on every channel, stored as PNG:
@@ -401,7 +401,7 @@ void BM_MainRoad(benchmark::State& state, int megapixels, EPicture picture)
 
     std::vector<double> times, cpuTimes;
     double peak = 0.0, before = 0.0, quality = 0.0, step = 0.0, levelChange = 0.0, savedMegapixels = 0.0,
-           peakWithSave = 0.0, sourceNoise = 0.0, resultNoise = 0.0, searchSteps = 0.0;
+           peakWithSave = 0.0, sourceNoise = 0.0, resultNoise = 0.0, searchSteps = 0.0, searchStart = 0.0;
     int width = 0, height = 0;
     for (auto _ : state)
     {
@@ -429,6 +429,7 @@ void BM_MainRoad(benchmark::State& state, int megapixels, EPicture picture)
         peak = std::max(peak, statusBytes("VmHWM:"));
         step = dock->m_fDeNoiseBeforeIso;
         searchSteps = double(dock->m_vecAutoDenoiseSteps.size());
+        searchStart = dock->m_vecAutoDenoiseSteps.empty() ? 0.0 : dock->m_vecAutoDenoiseSteps.front().isoStep;
         sourceNoise = dock->sourceNoise();
         resultNoise = dock->resultNoise();
         if (!g_pWindow->runFailureText().isEmpty())
@@ -453,6 +454,7 @@ void BM_MainRoad(benchmark::State& state, int megapixels, EPicture picture)
     // The presets the search measured: on these pictures each is a whole run, as the
     // noise measure reads nearly every pixel and cut-outs would cost more.
     state.counters["search_steps"] = searchSteps;
+    state.counters["search_start_iso"] = searchStart;
     state.counters["peak_rss_MB"] = peak / 1048576.0;
     state.counters["peak_bytes_per_pixel"] = (peak - before) / pixels;
     // A result as noisy as the photograph means the automatic denoise did not run.
