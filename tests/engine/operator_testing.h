@@ -7,6 +7,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_KernelControls.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -135,6 +136,14 @@ inline void setColour(MP_Params& p, int row, float r, float g, float b)
     p.p[row][2] = r;
     p.p[row][3] = g;
     p.p[row][4] = b;
+}
+
+// A control set by its kernel's name and its own, for a check that runs several kernels with
+// the same control; a control the kernel does not declare fails the test.
+inline void setControlByName(MP_Params& p, const char* kernel, const char* control, float value,
+                             int offset = 0)
+{
+    EXPECT_TRUE(MP_setControl(p, kernel, control, value, offset)) << kernel << " declares no " << control;
 }
 
 struct SRun
