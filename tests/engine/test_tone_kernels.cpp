@@ -351,8 +351,8 @@ TEST_F(ToneKernels, CurvesBendTheTones)
     EXPECT_EQ(MP_calcPixelByName(MP_Kernel::LogGradationLagrange, w, h, src.data(), out.data(), 6, 6,
                                  block.get(), -1, 0, 0),
               MP_SUCCESS);
-    EXPECT_FLOAT_EQ(block->p[0][3], 0.09f);
-    EXPECT_FLOAT_EQ(block->p[0][2], 0.04f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(MP_Controls::LogGradationLagrange::curve, 3), 0.09f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(MP_Controls::LogGradationLagrange::curve, 2), 0.04f);
 }
 
 TEST_F(ToneKernels, SaturationKernelsSpreadOrFlattenColours)

@@ -200,8 +200,10 @@ TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
                                                 [&](MP_Params& p)
                                                 {
                                                     defaults(p);
-                                                    p.p[3][0] = 1.0f;
-                                                    p.p[4][0] = 1.0f;
+                                                    MP_controlsOf(p)[MP_Controls::TMfattal::macroDetail] =
+                                                        1.0f;
+                                                    MP_controlsOf(p)[MP_Controls::TMfattal::microDetail] =
+                                                        1.0f;
                                                 });
     EXPECT_EQ(plain.image, detailed.image);
 }
