@@ -28,11 +28,11 @@ template <int PreviewPercent> void tonemappingControls(MP_Params& p)
 
 template <int PreviewPercent> void bloomControls(MP_Params& p)
 {
-    p.p[0][0] = 0.05f;
-    p.p[1][0] = 0.8f;
-    p.p[2][0] = 0.3f;
-    bench::FlatCurve(p, 3);
-    p.p[4][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::radius] = 0.05f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::strength] = 0.8f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::temperature] = 0.3f;
+    bench::FlatCurve(p, MP_Controls::ImageBloom::masking.row);
+    MP_controlsOf(p).at(MP_Controls::ImageBloom::layer, 1) = 100.0f;
     p.previewscalingfactor = float(PreviewPercent) / 100.0f;
 }
 

@@ -245,9 +245,10 @@ TEST_F(ColourFamily, EveryKernelIsRobust)
                   [](MP_Params& p)
                   {
                       const float a[9] = {0.9f, 0.2f, -0.1f, 0.1f, 0.8f, 0.1f, -0.05f, 0.15f, 1.1f};
-                      std::copy(a, a + 9, p.p[3]);
-                      identity(p, 4);
-                      p.p[4][0] = 1.3f;
+                      using C = MP_Controls::ColorSpaceConversion;
+                      std::copy(a, a + 9, MP_controlsOf(p).row(C::matrixA));
+                      identity(p, C::matrixB.row);
+                      MP_controlsOf(p)[C::matrixB] = 1.3f;
                   }});
 }
 

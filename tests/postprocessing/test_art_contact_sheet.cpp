@@ -43,9 +43,10 @@ const SArtTile kArtTiles[] = {
          MP_controlsOf(p)[MP_Controls::Cubify::ownColour] = 0.6f,
          MP_controlsOf(p)[MP_Controls::Cubify::spacing] = 0.0f;
          for (int k = 0; k < 6; ++k)
-             MP_controlsOf(p).at(MP_Controls::Cubify::masking,
-                                 2 * k) = 0.2f * float(k),
-                                     MP_controlsOf(p).at(MP_Controls::Cubify::masking, 2 * k + 1) = 1.0f;
+         {
+             MP_controlsOf(p).at(MP_Controls::Cubify::masking, 2 * k) = 0.2f * float(k);
+             MP_controlsOf(p).at(MP_Controls::Cubify::masking, 2 * k + 1) = 1.0f;
+         }
      }},
     {MP_Kernel::Ornament, "Ornament in gold",
      [](MP_Params& p)

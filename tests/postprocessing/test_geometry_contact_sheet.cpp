@@ -151,10 +151,10 @@ const SGeometryByName kGeometryByName[] = {
          MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeY] = 0.1f,
          MP_controlsOf(p)[MP_Controls::WaveDistort::zoom] = 0.1f;
          for (int k = 0; k < 6; ++k)
-             MP_controlsOf(p).at(MP_Controls::WaveDistort::caustics,
-                                 2 * k) = 0.2f * float(k),
-                                     MP_controlsOf(p).at(MP_Controls::WaveDistort::caustics, 2 * k + 1) =
-                                         0.2f * float(k);
+         {
+             MP_controlsOf(p).at(MP_Controls::WaveDistort::caustics, 2 * k) = 0.2f * float(k);
+             MP_controlsOf(p).at(MP_Controls::WaveDistort::caustics, 2 * k + 1) = 0.2f * float(k);
+         }
          p.anim_count = 3.0f;
          MP_controlsOf(p).at(MP_Controls::WaveDistort::layer, 1) = 100.0f;
      }},

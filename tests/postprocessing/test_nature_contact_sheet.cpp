@@ -31,9 +31,10 @@ const SNatureTile kNatureTiles[] = {
      {
          MP_controlsOf(p)[MP_Controls::Daytime::hour] = 0.8f;
          for (int k = 0; k < 6; ++k)
-             MP_controlsOf(p).at(MP_Controls::Daytime::masking,
-                                 2 * k) = 0.2f * float(k),
-                                     MP_controlsOf(p).at(MP_Controls::Daytime::masking, 2 * k + 1) = 1.0f;
+         {
+             MP_controlsOf(p).at(MP_Controls::Daytime::masking, 2 * k) = 0.2f * float(k);
+             MP_controlsOf(p).at(MP_Controls::Daytime::masking, 2 * k + 1) = 1.0f;
+         }
          MP_controlsOf(p).at(MP_Controls::Daytime::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Daytime, "Daytime night",
