@@ -19,15 +19,15 @@ class BloomAndNeon : public helpers_testing::EngineState
 void bloomRows(MP_Params& p, float radius, float strength, float temperature)
 {
     tone_testing::sliders(p, {radius, strength, temperature});
-    tone_testing::spline(p, 3, {1, 1, 1, 1, 1, 1});
-    tone_testing::layer(p, 4, 0, 100);
+    tone_testing::spline(p, MP_Controls::ImageBloom::masking.row, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, MP_Controls::ImageBloom::layer.row, 0, 100);
 }
 
 void neonRows(MP_Params& p, float strength, float width, float darkening)
 {
     tone_testing::sliders(p, {strength, width, darkening});
-    setColour(p, 3, 1.0f, 0.5f, 0.2f);
-    tone_testing::layer(p, 4, 0, 100);
+    setColour(p, MP_Controls::NeonLight::colour.row, 1.0f, 0.5f, 0.2f);
+    tone_testing::layer(p, MP_Controls::NeonLight::layer.row, 0, 100);
 }
 } // namespace
 

@@ -40,8 +40,8 @@ void identity(MP_Params& p, int row)
 
 void identities(MP_Params& p)
 {
-    identity(p, 3);
-    identity(p, 4);
+    identity(p, MP_Controls::ColorSpaceConversion::matrixA.row);
+    identity(p, MP_Controls::ColorSpaceConversion::matrixB.row);
 }
 
 // The soft kernels with the caller's buffers, as the iterative tone mapping runs them.
@@ -66,8 +66,8 @@ const SColourCase kColourCases[] = {
       [](MP_Params& p)
       {
           sliders(p, {0.6f});
-          setColour(p, 1, 0.9f, 0.6f, 0.2f);
-          layer(p, 2, 0, 100);
+          setColour(p, MP_Controls::ColorMix::colour.row, 0.9f, 0.6f, 0.2f);
+          layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
       }},
      3},
     {{MP_Kernel::ColorTemperature, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }}, 3},
@@ -75,36 +75,36 @@ const SColourCase kColourCases[] = {
       [](MP_Params& p)
       {
           sliders(p, {0.1f});
-          spline(p, 1, {1, 0.8f, 0.6f, 0.6f, 0.8f, 1});
+          spline(p, MP_Controls::ColorTemperature::masking.row, {1, 0.8f, 0.6f, 0.6f, 0.8f, 1});
       }},
      3},
     {{MP_Kernel::ColorTint, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.7f});
-          spline(p, 1, {0.2f, 0.4f, 0.6f, 0.6f, 0.3f, 0});
-          layer(p, 2, 0, 100);
+          spline(p, MP_Controls::ColorTint::curve.row, {0.2f, 0.4f, 0.6f, 0.6f, 0.3f, 0});
+          layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
       }},
      3},
     {{MP_Kernel::RedEyes, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.85f});
-          layer(p, 1, 0, 100);
+          layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
       }},
      2},
     {{MP_Kernel::HSL, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.6f, 0.7f, 0.45f});
-          spline(p, 3, {0.3f, 1, 1, 1, 0.7f, 0.2f});
+          spline(p, MP_Controls::HSL::masking.row, {0.3f, 1, 1, 1, 0.7f, 0.2f});
       }},
      5},
     {{MP_Kernel::AdjustHSL, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.3f, 0.8f, 0.6f, 0.2f});
-          setColour(p, 4, 0.3f, 0.5f, 0.9f);
+          setColour(p, MP_Controls::AdjustHSL::target.row, 0.3f, 0.5f, 0.9f);
       }},
      6},
     {{MP_Kernel::HueShift, nullptr,
@@ -117,13 +117,14 @@ const SColourCase kColourCases[] = {
           sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.4f});
       }},
      7},
-    {{MP_Kernel::Negative, nullptr, [](MP_Params& p) { layer(p, 0, 0, 100); }}, 1},
+    {{MP_Kernel::Negative, nullptr, [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); }},
+     1},
     {{MP_Kernel::Sepia, nullptr,
       [](MP_Params& p)
       {
-          spline(p, 0, {0.2f, 0.6f, 0.9f, 0.9f, 0.6f, 0.3f});
-          setColour(p, 1, 0.9f, 0.7f, 0.4f);
-          layer(p, 2, 0, 100);
+          spline(p, MP_Controls::Sepia::curve.row, {0.2f, 0.6f, 0.9f, 0.9f, 0.6f, 0.3f});
+          setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+          layer(p, MP_Controls::Sepia::layer.row, 0, 100);
       }},
      3},
     {{MP_Kernel::GammaColor, nullptr,
@@ -145,7 +146,7 @@ const SColourCase kColourCases[] = {
       [](MP_Params& p)
       {
           sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.2f, 0.5f, 0.6f});
-          layer(p, 8, 0, 100);
+          layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
       }},
      9},
     {{MP_Kernel::ColorBalance, nullptr,
@@ -162,7 +163,7 @@ const SColourCase kColourCases[] = {
       [](MP_Params& p)
       {
           sliders(p, {0.2f, 0.7f, 0.9f});
-          setRow4(p, 4, 0.4f, 0.6f, 0, 0);
+          setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0.4f, 0.6f, 0, 0);
       }},
      6},
     {{MP_Kernel::SoftContrast, nullptr,
@@ -204,22 +205,22 @@ const SColourCase kColourCases[] = {
       [](MP_Params& p)
       {
           sliders(p, {0.5f, 0.9f});
-          layer(p, 3, 0, 100);
+          layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
       }},
      4},
     {{MP_Kernel::SoftRGBContrast, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.5f, 0.7f});
-          layer(p, 3, 0, 100);
+          layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
       }},
      4},
     {{MP_Kernel::SoftBorderlight, nullptr,
       [](MP_Params& p)
       {
           sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
-          spline(p, 6, {1, 1, 1, 1, 1, 1});
-          layer(p, 7, 0, 100);
+          spline(p, MP_Controls::SoftBorderlight::masking.row, {1, 1, 1, 1, 1, 1});
+          layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
       }},
      8},
 };
@@ -261,49 +262,69 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
         int tolerance;
     };
     const SCase cases[] = {
-        {MP_Kernel::HSL, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
+        {MP_Kernel::HSL,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.5f});
+         },
+         1},
         {MP_Kernel::AdjustHSL,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.5f, 0.5f, 0.5f});
-             setColour(p, 4, 1, 0, 0);
+             setColour(p, MP_Controls::AdjustHSL::target.row, 1, 0, 0);
          },
          1},
-        {MP_Kernel::HueShift, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); }, 40},
-        {MP_Kernel::GammaColor, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
-        {MP_Kernel::ColorBalance, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
+        {MP_Kernel::HueShift,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+         },
+         40},
+        {MP_Kernel::GammaColor,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.5f});
+         },
+         1},
+        {MP_Kernel::ColorBalance,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.5f});
+         },
+         1},
         {MP_Kernel::ColorTemperature, [](MP_Params& p) { sliders(p, {0.353851852f}); }, 1},
         {MP_Kernel::ColorTemperature,
          [](MP_Params& p)
          {
              sliders(p, {0.9f});
-             spline(p, 1, {0, 0, 0, 0, 0, 0});
+             spline(p, MP_Controls::ColorTemperature::masking.row, {0, 0, 0, 0, 0, 0});
          },
          1},
         {MP_Kernel::ChromaticZoom,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.5f, 0.5f});
-             setRow4(p, 4, 0.5f, 0.5f, 0, 0);
+             setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0.5f, 0.5f, 0, 0);
          },
          1},
         {MP_Kernel::ColorSpaceConversion, identities, 0},
         {MP_Kernel::ColorMix,
          [](MP_Params& p)
          {
-             setColour(p, 1, 1, 0.5f, 0);
-             layer(p, 2, 0, 100);
+             setColour(p, MP_Controls::ColorMix::colour.row, 1, 0.5f, 0);
+             layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
          },
          1},
         {MP_Kernel::ColorTint,
          [](MP_Params& p)
          {
              sliders(p, {0.8f});
-             spline(p, 1, {0, 0, 0, 0, 0, 0});
-             layer(p, 2, 0, 100);
+             spline(p, MP_Controls::ColorTint::curve.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
          },
          0},
-        {MP_Kernel::ColorExchange, [](MP_Params& p) { sliders(p, {0, 0, 0}); }, 0},
+        {MP_Kernel::ColorExchange,
+         [](MP_Params& p) {
+             sliders(p, {0, 0, 0});
+         },
+         0},
     };
     // The landscape has no pure greys (a grey leaves the hue kernels with a trace of red,
     // below).
@@ -339,7 +360,7 @@ TEST_F(ColourFamily, ExactPromises)
     const int w = 29, h = 17;
     const Image src = colourPictureWithEnds(w, h);
     // The negative of the negative is the picture.
-    auto negative = [](MP_Params& p) { layer(p, 0, 0, 100); };
+    auto negative = [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); };
     EXPECT_EQ(apply(MP_Kernel::Negative, apply(MP_Kernel::Negative, src, w, h, negative), w, h, negative), src);
     // Exchanging red and green fully swaps them.
     const Image swapped = apply(MP_Kernel::ColorExchange, src, w, h, [](MP_Params& p) { sliders(p, {1, 0, 0}); });
@@ -411,7 +432,7 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                 [](MP_Params& p)
                                 {
                                     sliders(p, {0.6f, 0.5f, 0.5f, 1.0f});
-                                    setColour(p, 4, 1, 0, 0);
+                                    setColour(p, MP_Controls::AdjustHSL::target.row, 1, 0, 0);
                                 });
         EXPECT_GT(out[1], 9000 + 3000);
         EXPECT_NEAR(out[5], 65535, 1);
@@ -465,7 +486,7 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                      [&](MP_Params& p)
                                      {
                                          neutral(p);
-                                         layer(p, 8, 0, 100);
+                                         layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
                                      });
         EXPECT_GE(spectrum[3], 65);
     }
@@ -486,8 +507,8 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                     [&](MP_Params& p)
                                     {
                                         sliders(p, {1.0f});
-                                        setColour(p, 1, c, c, c);
-                                        layer(p, 2, 0, 100);
+                                        setColour(p, MP_Controls::ColorMix::colour.row, c, c, c);
+                                        layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
                                     });
             const double lum = (0.2125 * 60000 + 0.7154 * 30000 + 0.0721 * 10000);
             const double grey = c > 0.0f ? lum / 1.001 : lum * 0.57735 / (0.57735 + 0.001);
@@ -505,8 +526,8 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                     [&](MP_Params& p)
                                     {
                                         sliders(p, {a});
-                                        spline(p, 1, {1, 1, 1, 1, 1, 1});
-                                        layer(p, 2, 0, 100);
+                                        spline(p, MP_Controls::ColorTint::curve.row, {1, 1, 1, 1, 1, 1});
+                                        layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
                                     });
             for (std::uint16_t v : out)
                 ASSERT_EQ(v, 65535) << a;
@@ -520,7 +541,7 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                 [](MP_Params& p)
                                 {
                                     sliders(p, {0.0f});
-                                    layer(p, 1, 0, 100);
+                                    layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
                                 });
         EXPECT_EQ(out[0], 0);
         EXPECT_EQ(Image(out.begin() + 3, out.end()), Image(img.begin() + 3, img.end()));
@@ -531,17 +552,17 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         EXPECT_EQ(apply(MP_Kernel::Sepia, img, 9, 5,
                         [](MP_Params& p)
                         {
-                            spline(p, 0, {0, 0, 0, 0, 0, 0});
-                            setColour(p, 1, 0.9f, 0.7f, 0.4f);
-                            layer(p, 2, 0, 100);
+                            spline(p, MP_Controls::Sepia::curve.row, {0, 0, 0, 0, 0, 0});
+                            setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+                            layer(p, MP_Controls::Sepia::layer.row, 0, 100);
                         }),
                   img);
         const Image full = apply(MP_Kernel::Sepia, img, 9, 5,
                                  [](MP_Params& p)
                                  {
-                                     spline(p, 0, {1, 1, 1, 1, 1, 1});
-                                     setColour(p, 1, 0.9f, 0.7f, 0.4f);
-                                     layer(p, 2, 0, 100);
+                                     spline(p, MP_Controls::Sepia::curve.row, {1, 1, 1, 1, 1, 1});
+                                     setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+                                     layer(p, MP_Controls::Sepia::layer.row, 0, 100);
                                  });
         for (std::size_t i = 0; i < img.size(); i += 3)
         {
@@ -561,7 +582,7 @@ TEST_F(ColourFamily, ChromaticZoomSamplesOutsideAsBlack)
                             [](MP_Params& p)
                             {
                                 sliders(p, {0.5f, 0.5f, 1.0f});
-                                setRow4(p, 4, 0, 0, 0, 0);
+                                setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0, 0, 0, 0);
                             });
     const std::size_t far = (std::size_t(h - 1) * w + (w - 1)) * 3;
     EXPECT_EQ(out[far], 0);
@@ -584,7 +605,7 @@ TEST_F(ColourFamily, OriginalBlendMixesTowardsTheUnprocessedImage)
                               [&](MP_Params& p)
                               {
                                   sliders(p, {amount});
-                                  layer(p, 2, 0, 100);
+                                  layer(p, MP_Controls::OriginalBlend::layer.row, 0, 100);
                                   if (extra) extra(p);
                               });
         MP_TestRestore<int> count(MP_thread_count, threads);
@@ -599,7 +620,7 @@ TEST_F(ColourFamily, OriginalBlendMixesTowardsTheUnprocessedImage)
     const Image away = blend(0.0f, 1);
     EXPECT_GT(maxDifference(away, processed), 100);
     EXPECT_EQ(blend(0.3f, 5), blend(0.3f, 1));
-    const auto ellipse = [](MP_Params& p) { setCentreEllipse(p, 3); };
+    const auto ellipse = [](MP_Params& p) { setCentreEllipse(p, MP_Controls::OriginalBlend::geometry.row); };
     const Image inside = blend(1.0f, 5, ellipse);
     EXPECT_EQ(inside, blend(1.0f, 1, ellipse));
     EXPECT_NEAR(inside[0], processed[0], 1); // a corner keeps the processed pixel
@@ -636,34 +657,34 @@ TEST_F(ColourFamily, SoftContrastAtNeutralOrWithoutMaskKeepsThePicture)
          [](MP_Params& p)
          {
              sliders(p, {0.75f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
+             spline(p, MP_Controls::SoftContrast::masking.row, {0, 0, 0, 0, 0, 0});
          }},
         {MP_Kernel::SoftDetail,
          [](MP_Params& p)
          {
              sliders(p, {0.4f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
+             spline(p, MP_Controls::SoftDetail::masking.row, {0, 0, 0, 0, 0, 0});
          }},
         {MP_Kernel::SoftContour,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
-             layer(p, 3, 0, 100);
+             spline(p, MP_Controls::SoftContour::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
          }},
         {MP_Kernel::SoftRGBContrast,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
-             layer(p, 3, 0, 100);
+             spline(p, MP_Controls::SoftRGBContrast::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
          }},
         {MP_Kernel::SoftBorderlight,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
-             spline(p, 6, {0, 0, 0, 0, 0, 0});
-             layer(p, 7, 0, 100);
+             spline(p, MP_Controls::SoftBorderlight::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
          }},
     };
     for (const SCase& c : cases)
@@ -674,7 +695,8 @@ TEST_F(ColourFamily, SoftContrastAtNeutralOrWithoutMaskKeepsThePicture)
                                  [](MP_Params& p)
                                  {
                                      sliders(p, {0.64f, 0.5f, 0.5f});
-                                     spline(p, 3, {0, 0, 0, 0, 0, 0});
+                                     spline(p, MP_Controls::LuminanceContrast::masking.row,
+                                            {0, 0, 0, 0, 0, 0});
                                  });
     const double c = 30000.0 / 65535.0;
     EXPECT_NEAR(screened[0], (c + 0.8 * c * (1 - c)) * 65535.0, 3);
@@ -763,14 +785,14 @@ TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
           [](MP_Params& p)
           {
               sliders(p, {0.6f, 0.4f, 0.7f});
-              layer(p, 3, 0, 100);
+              layer(p, MP_Controls::Polfilter::layer.row, 0, 100);
           }},
          4},
         {{MP_Kernel::Pastell, nullptr,
           [](MP_Params& p)
           {
               sliders(p, {0.7f, 0.5f, 0.4f});
-              layer(p, 3, 0, 100);
+              layer(p, MP_Controls::Pastell::layer.row, 0, 100);
           }},
          4},
         {{MP_Kernel::ReduceFog, nullptr, [](MP_Params& p) { sliders(p, {0.6f}); }}, 2},
@@ -778,7 +800,7 @@ TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
           [](MP_Params& p)
           {
               sliders(p, {0.75f, 0.2f, 0.4f});
-              setColour(p, 3, 0.4f, 0.45f, 0.5f);
+              setColour(p, MP_Controls::FlattenLuminance::base.row, 0.4f, 0.45f, 0.5f);
           }},
          5},
     };
@@ -794,14 +816,14 @@ TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
                     [](MP_Params& p)
                     {
                         sliders(p, {0.0f, 0.2f, 0.4f});
-                        setColour(p, 3, 0.4f, 0.45f, 0.5f);
+                        setColour(p, MP_Controls::FlattenLuminance::base.row, 0.4f, 0.45f, 0.5f);
                     }),
               src);
     EXPECT_LE(maxDifference(apply(MP_Kernel::Pastell, src, w, h,
                                   [](MP_Params& p)
                                   {
                                       sliders(p, {0.0f, 0.5f, 0.4f});
-                                      layer(p, 3, 0, 100);
+                                      layer(p, MP_Controls::Pastell::layer.row, 0, 100);
                                   }),
                             src),
               2);

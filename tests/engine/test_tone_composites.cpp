@@ -27,58 +27,73 @@ const SKernelCase kComposites[] = {
      [](MP_Params& p)
      {
          sliders(p, {0.6f});
-         layer(p, 1, 0, 50);
+         layer(p, MP_Controls::WeighedBW::layer.row, 0, 50);
      }},
     {MP_Kernel::HalfWeighedBW, nullptr, [](MP_Params& p) { sliders(p, {0.5f}); }},
-    {MP_Kernel::WeighedRGB, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.6f, 0.9f}); }},
-    {MP_Kernel::AutoRGBTransform, nullptr, [](MP_Params& p) { sliders(p, {0.4f, 0.2f}); }},
+    {MP_Kernel::WeighedRGB, nullptr,
+     [](MP_Params& p) {
+         sliders(p, {0.3f, 0.6f, 0.9f});
+     }},
+    {MP_Kernel::AutoRGBTransform, nullptr,
+     [](MP_Params& p) {
+         sliders(p, {0.4f, 0.2f});
+     }},
     {MP_Kernel::AutoRGBTransform, nullptr,
      [](MP_Params& p)
      {
          sliders(p, {0.15f, 0.5f});
-         layer(p, 2, 3, 70);
+         layer(p, MP_Controls::AutoRGBTransform::layer.row, 3, 70);
      }},
-    {MP_Kernel::BWcorrection, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.4f, 0.6f, 0.3f, 0.4f, 0.6f, 0.5f, 0.7f}); }},
+    {MP_Kernel::BWcorrection, nullptr,
+     [](MP_Params& p) {
+         sliders(p, {0.7f, 0.4f, 0.6f, 0.3f, 0.4f, 0.6f, 0.5f, 0.7f});
+     }},
     {MP_Kernel::ToneCalibrate, nullptr,
      [](MP_Params& p)
      {
          sliders(p, {0.7f, 0.4f, 0.6f, 0.3f, 0.5f, 0.0f});
-         setColour(p, 6, 0.6f, 0.4f, 0.45f);
+         setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.6f, 0.4f, 0.45f);
      }},
     {MP_Kernel::ToneCalibrate, nullptr,
      [](MP_Params& p)
      {
          sliders(p, {0.2f, 0.8f, 0.6f, 0.7f, 0.9f, 1.0f});
-         setColour(p, 6, 0.5f, 0.5f, 0.5f);
-         layer(p, 7, 0, 60);
+         setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
+         layer(p, MP_Controls::ToneCalibrate::layer.row, 0, 60);
      }},
     {MP_Kernel::HistogramEqualize, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
-    {MP_Kernel::DynamicLuminance, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.5f}); }},
-    {MP_Kernel::DoubleDynamicLuminance, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.8f}); }},
+    {MP_Kernel::DynamicLuminance, nullptr,
+     [](MP_Params& p) {
+         sliders(p, {0.7f, 0.5f});
+     }},
+    {MP_Kernel::DoubleDynamicLuminance, nullptr,
+     [](MP_Params& p) {
+         sliders(p, {0.3f, 0.8f});
+     }},
     {MP_Kernel::DoubleDynamicLuminance, nullptr,
      [](MP_Params& p)
      {
          sliders(p, {0.6f, 0.8f});
-         layer(p, 2, 0, 50);
+         layer(p, MP_Controls::DoubleDynamicLuminance::layer.row, 0, 50);
      }},
     {MP_Kernel::BleachBypass, nullptr,
      [](MP_Params& p)
      {
          sliders(p, {0.8f, 0.6f});
-         spline(p, 2, {0.5f, 0.8f, 1, 1, 0.8f, 0.5f});
+         spline(p, MP_Controls::BleachBypass::masking.row, {0.5f, 0.8f, 1, 1, 0.8f, 0.5f});
      }},
     {MP_Kernel::SinCity, nullptr,
      [](MP_Params& p)
      {
-         spline(p, 0, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
-         setColour(p, 1, 0.9f, 0.1f, 0.1f);
+         spline(p, MP_Controls::SinCity::tone.row, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
+         setColour(p, MP_Controls::SinCity::key.row, 0.9f, 0.1f, 0.1f);
      }},
     {MP_Kernel::InvSinCity, nullptr,
      [](MP_Params& p)
      {
-         spline(p, 0, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
-         setColour(p, 1, 0.2f, 0.4f, 0.9f);
-         layer(p, 2, 1, 80);
+         spline(p, MP_Controls::InvSinCity::tone.row, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
+         setColour(p, MP_Controls::InvSinCity::key.row, 0.2f, 0.4f, 0.9f);
+         layer(p, MP_Controls::InvSinCity::layer.row, 1, 80);
      }},
 };
 } // namespace
@@ -187,7 +202,7 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
                                  [](MP_Params& p)
                                  {
                                      sliders(p, {0.5f});
-                                     layer(p, 1, 0, 50);
+                                     layer(p, MP_Controls::WeighedBW::layer.row, 0, 50);
                                  });
     for (std::size_t i = 0; i < dull.size(); ++i)
         ASSERT_EQ(halfMix.image[i], (8192 * full.image[i] + 8192 * dull[i]) >> 14) << i;
@@ -230,13 +245,13 @@ TEST_F(ToneComposites, ToneCalibrationDrawsItsCurves)
                                [](MP_Params& p)
                                {
                                    sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f});
-                                   setColour(p, 6, 0.5f, 0.5f, 0.5f);
+                                   setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
                                });
     const SRun shown = runWith(MP_Kernel::ToneCalibrate, grey, w, h,
                                [](MP_Params& p)
                                {
                                    sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f});
-                                   setColour(p, 6, 0.5f, 0.5f, 0.5f);
+                                   setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
                                });
     // Neutral sliders leave the picture near itself; the drawing adds bright pixels along the
     // diagonal, brighter towards the right.
@@ -256,8 +271,8 @@ TEST_F(ToneComposites, KeyColourLooks)
     src[3] = 0, src[4] = 0, src[5] = 40000;
     auto setup = [](MP_Params& p)
     {
-        spline(p, 0, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
-        setColour(p, 1, 0.8f, 0.8f, 0.0f);
+        spline(p, MP_Controls::SinCity::tone.row, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
+        setColour(p, MP_Controls::SinCity::key.row, 0.8f, 0.8f, 0.0f);
     };
     const SRun keep = runWith(MP_Kernel::SinCity, src, 2, 1, setup);
     const SRun invert = runWith(MP_Kernel::InvSinCity, src, 2, 1, setup);
@@ -275,7 +290,7 @@ TEST_F(ToneComposites, KeyColourLooks)
                               [](MP_Params& p)
                               {
                                   sliders(p, {0.5f, 1.0f});
-                                  spline(p, 2, {0, 0, 0, 0, 0, 0});
+                                  spline(p, MP_Controls::BleachBypass::masking.row, {0, 0, 0, 0, 0, 0});
                               });
     EXPECT_LE(maxDifference(none.image, pic), 1);
     // Full bleach where the mask is 1: grey pixels.
@@ -283,7 +298,7 @@ TEST_F(ToneComposites, KeyColourLooks)
                                   [](MP_Params& p)
                                   {
                                       sliders(p, {0.0f, 1.0f});
-                                      spline(p, 2, {1, 1, 1, 1, 1, 1});
+                                      spline(p, MP_Controls::BleachBypass::masking.row, {1, 1, 1, 1, 1, 1});
                                   });
     for (std::size_t i = 0; i < pic.size(); i += 3)
         ASSERT_LE(std::abs(int(bleached.image[i]) - int(bleached.image[i + 2])), 2) << i;

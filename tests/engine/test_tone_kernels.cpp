@@ -50,118 +50,159 @@ Image tonePictureWithEnds(int w, int h)
 TEST_F(ToneKernels, EveryKernelIsRobust)
 {
     const SKernelCase cases[] = {
-        {MP_Kernel::GradationLagrange, nullptr, [](MP_Params& p) { spline(p, 0, {0, 0.35f, 0.55f, 0.7f, 0.85f, 1}); }},
+        {MP_Kernel::GradationLagrange, nullptr,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.35f, 0.55f, 0.7f, 0.85f, 1});
+         }},
         {MP_Kernel::GradationLagrange, nullptr,
          [](MP_Params& p)
          {
-             spline(p, 0, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1});
-             layer(p, 1, 3, 60);
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1});
+             layer(p, MP_Controls::GradationLagrange::layer.row, 3, 60);
          }},
-        {MP_Kernel::LogGradationLagrange, nullptr, [](MP_Params& p) { spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1}); }},
+        {MP_Kernel::LogGradationLagrange, nullptr,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::LogGradationLagrange::curve.row, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1});
+         }},
         {MP_Kernel::AdjustLuminance, nullptr,
-         [](MP_Params& p) { sliders(p, {0.2f, 0.3f, 0.4f, 0.5f, 0.55f, 0.7f, 0.8f, 0.9f}); }},
+         [](MP_Params& p) {
+             sliders(p, {0.2f, 0.3f, 0.4f, 0.5f, 0.55f, 0.7f, 0.8f, 0.9f});
+         }},
         {MP_Kernel::ColorGradation, nullptr,
          [](MP_Params& p)
          {
-             spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
-             diagonal(p, 1);
-             spline(p, 2, {0, 0.1f, 0.3f, 0.5f, 0.75f, 1});
+             spline(p, MP_Controls::ColorGradation::red.row, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
+             diagonal(p, MP_Controls::ColorGradation::green.row);
+             spline(p, MP_Controls::ColorGradation::blue.row, {0, 0.1f, 0.3f, 0.5f, 0.75f, 1});
          }},
         {MP_Kernel::LogColorGradation, nullptr,
          [](MP_Params& p)
          {
-             diagonal(p, 0);
-             spline(p, 1, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
-             diagonal(p, 2);
-             layer(p, 3, 0, 50);
+             diagonal(p, MP_Controls::LogColorGradation::red.row);
+             spline(p, MP_Controls::LogColorGradation::green.row, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
+             diagonal(p, MP_Controls::LogColorGradation::blue.row);
+             layer(p, MP_Controls::LogColorGradation::layer.row, 0, 50);
          }},
         {MP_Kernel::BasicTools, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.6f, 0.7f, 0.4f});
-             spline(p, 3, {0.2f, 0.5f, 1, 1, 0.7f, 0.4f});
+             spline(p, MP_Controls::BasicTools::masking.row, {0.2f, 0.5f, 1, 1, 0.7f, 0.4f});
          }},
         {MP_Kernel::BasicTools, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.3f, 0.4f, 0.7f});
-             layer(p, 4, 5, 70);
+             layer(p, MP_Controls::BasicTools::layer.row, 5, 70);
          }},
-        {MP_Kernel::HighlightRecover, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.3f, 1.0f}); }},
+        {MP_Kernel::HighlightRecover, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.8f, 0.3f, 1.0f});
+         }},
         {MP_Kernel::HighlightRecover, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.6f, 0.5f});
-             layer(p, 3, 0, 50);
+             layer(p, MP_Controls::HighlightRecover::layer.row, 0, 50);
          }},
-        {MP_Kernel::HighlightProtect, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.8f, 0.7f}); }},
+        {MP_Kernel::HighlightProtect, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.8f, 0.7f});
+         }},
         {MP_Kernel::HighlightProtect, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.1f, 0.5f, 0.2f});
-             layer(p, 3, 2, 80);
+             layer(p, MP_Controls::HighlightProtect::layer.row, 2, 80);
          }},
-        {MP_Kernel::LightShadow, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.1f, 0.7f, 0.3f}); }},
+        {MP_Kernel::LightShadow, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.8f, 0.1f, 0.7f, 0.3f});
+         }},
         {MP_Kernel::LightShadow, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {1.0f, 0.0f, 0.3f, 0.6f});
-             layer(p, 4, 0, 40);
+             layer(p, MP_Controls::LightShadow::layer.row, 0, 40);
          }},
-        {"LightShadowIter", &lightShadowIter, [](MP_Params& p) { sliders(p, {1.0f, 0.0f, 0.7f, 0.3f}); }},
-        {MP_Kernel::ColorLightShadow, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.2f}); }},
+        {"LightShadowIter", &lightShadowIter,
+         [](MP_Params& p) {
+             sliders(p, {1.0f, 0.0f, 0.7f, 0.3f});
+         }},
+        {MP_Kernel::ColorLightShadow, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.8f, 0.2f});
+         }},
         {MP_Kernel::ColorLightShadow, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.3f, 0.7f});
-             layer(p, 2, 4, 100);
+             layer(p, MP_Controls::ColorLightShadow::layer.row, 4, 100);
          }},
-        {MP_Kernel::ExposureValue, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.4f}); }},
+        {MP_Kernel::ExposureValue, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.7f, 0.4f});
+         }},
         {MP_Kernel::ExposureValue, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.2f, 0.8f});
-             layer(p, 2, 0, 75);
+             layer(p, MP_Controls::ExposureValue::layer.row, 0, 75);
          }},
-        {MP_Kernel::BalanceShadowLight, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.6f}); }},
+        {MP_Kernel::BalanceShadowLight, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.7f, 0.6f});
+         }},
         {MP_Kernel::BalanceRGBShadowLight, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.9f, 0.5f, 0.2f, 0.7f, 0.5f, 0.5f});
-             layer(p, 6, 0, 60);
+             layer(p, MP_Controls::BalanceRGBShadowLight::layer.row, 0, 60);
          }},
-        {MP_Kernel::percentbwpoint, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.4f, 0.9f}); }},
-        {MP_Kernel::Whitebalance, nullptr, [](MP_Params& p) { setColour(p, 0, 0.8f, 0.5f, 0.55f); }},
+        {MP_Kernel::percentbwpoint, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.4f, 0.9f});
+         }},
+        {MP_Kernel::Whitebalance, nullptr,
+         [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 0.8f, 0.5f, 0.55f); }},
         {MP_Kernel::Whitebalance, nullptr,
          [](MP_Params& p)
          {
-             setColour(p, 0, 0.4f, 0.6f, 0.5f);
-             layer(p, 1, 1, 50);
+             setColour(p, MP_Controls::Whitebalance::colour.row, 0.4f, 0.6f, 0.5f);
+             layer(p, MP_Controls::Whitebalance::layer.row, 1, 50);
          }},
         {MP_Kernel::ColorIntensity, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
         {MP_Kernel::ColorIntensity, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.2f});
-             layer(p, 2, 0, 50);
+             layer(p, MP_Controls::ColorIntensity::layer.row, 0, 50);
          }},
         {MP_Kernel::ColorVibrance, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
         {MP_Kernel::ColorVibrance, nullptr, [](MP_Params& p) { sliders(p, {0.2f}); }},
-        {MP_Kernel::ColorFilter, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.5f, 0.4f}); }},
+        {MP_Kernel::ColorFilter, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.5f, 0.4f});
+         }},
         {MP_Kernel::ColorFilter, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {-0.4f, 0.3f, 0.0f});
-             layer(p, 3, 0, 60);
+             layer(p, MP_Controls::ColorFilter::layer.row, 0, 60);
          }},
-        {MP_Kernel::Greyscale, nullptr, [](MP_Params& p) { sliders(p, {0.9f, 0.2f, 0.5f, 0.7f, 0.1f, 0.6f}); }},
+        {MP_Kernel::Greyscale, nullptr,
+         [](MP_Params& p) {
+             sliders(p, {0.9f, 0.2f, 0.5f, 0.7f, 0.1f, 0.6f});
+         }},
         {MP_Kernel::RGBTransform, nullptr,
-         [](MP_Params& p) { sliders(p, {0.1f, 0.4f, 0.9f, 0.0f, 0.6f, 1.0f, 0.2f, 0.5f, 0.8f}); }},
+         [](MP_Params& p) {
+             sliders(p, {0.1f, 0.4f, 0.9f, 0.0f, 0.6f, 1.0f, 0.2f, 0.5f, 0.8f});
+         }},
         {MP_Kernel::RGBTransform, nullptr,
          [](MP_Params& p)
          {
              sliders(p, {0.9f, 0.3f, 0.1f, 0.0f, 0.5f, 1.0f, 0.0f, 0.7f, 1.0f});
-             layer(p, 9, 0, 30);
+             layer(p, MP_Controls::RGBTransform::layer.row, 0, 30);
          }},
     };
     for (const SKernelCase& c : cases)
@@ -191,15 +232,34 @@ TEST_F(ToneKernels, NeutralSettingsKeepThePicture)
          [](MP_Params& p)
          {
              sliders(p, {0.5f, 0.5f, 0.5f});
-             spline(p, 3, {0.3f, 1, 0.6f, 0.2f, 1, 0.8f});
+             spline(p, MP_Controls::BasicTools::masking.row, {0.3f, 1, 0.6f, 0.2f, 1, 0.8f});
          }},
-        {MP_Kernel::Whitebalance, [](MP_Params& p) { setColour(p, 0, 1, 1, 1); }},
-        {MP_Kernel::RGBTransform, [](MP_Params& p) { sliders(p, {0, 0.5f, 1, 0, 0.5f, 1, 0, 0.5f, 1}); }},
-        {MP_Kernel::BalanceShadowLight, [](MP_Params& p) { sliders(p, {0, 0}); }},
-        {MP_Kernel::BalanceRGBShadowLight, [](MP_Params& p) { sliders(p, {0, 0, 0, 0, 0, 0}); }},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.5f, 0.5f}); }},
-        {MP_Kernel::HighlightRecover, [](MP_Params& p) { sliders(p, {0.0f, 0.5f, 1.0f}); }},
-        {MP_Kernel::ColorFilter, [](MP_Params& p) { sliders(p, {0.3f, 0.0f, 0.0f}); }},
+        {MP_Kernel::Whitebalance,
+         [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 1, 1, 1); }},
+        {MP_Kernel::RGBTransform,
+         [](MP_Params& p) {
+             sliders(p, {0, 0.5f, 1, 0, 0.5f, 1, 0, 0.5f, 1});
+         }},
+        {MP_Kernel::BalanceShadowLight,
+         [](MP_Params& p) {
+             sliders(p, {0, 0});
+         }},
+        {MP_Kernel::BalanceRGBShadowLight,
+         [](MP_Params& p) {
+             sliders(p, {0, 0, 0, 0, 0, 0});
+         }},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f});
+         }},
+        {MP_Kernel::HighlightRecover,
+         [](MP_Params& p) {
+             sliders(p, {0.0f, 0.5f, 1.0f});
+         }},
+        {MP_Kernel::ColorFilter,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.0f, 0.0f});
+         }},
     };
     for (const SCase& c : cases)
     {
@@ -222,7 +282,7 @@ TEST_F(ToneKernels, NeutralSettingsKeepThePicture)
                 [](MP_Params& p)
                 {
                     sliders(p, {0.9f, 0.1f, 0.2f});
-                    spline(p, 3, {0, 0, 0, 0, 0, 0});
+                    spline(p, MP_Controls::BasicTools::masking.row, {0, 0, 0, 0, 0, 0});
                 });
     EXPECT_LE(maxDifference(r.image, src), 1);
 }
@@ -254,14 +314,20 @@ TEST_F(ToneKernels, DocumentedDeparturesFromTheSource)
     Image dark = src;
     dark[6] = 0, dark[7] = 0, dark[8] = 1; // luminance 0.07
     const std::pair<const char*, operator_testing::Setup> curves[] = {
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1}); }},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1});
+         }},
         {MP_Kernel::ColorGradation,
          [](MP_Params& p)
          {
              for (int row = 0; row < 3; ++row)
                  spline(p, row, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1});
          }},
-        {MP_Kernel::AdjustLuminance, [](MP_Params& p) { sliders(p, {0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 0.95f}); }},
+        {MP_Kernel::AdjustLuminance,
+         [](MP_Params& p) {
+             sliders(p, {0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 0.95f});
+         }},
     };
     for (const auto& [name, setup] : curves)
     {
@@ -271,7 +337,7 @@ TEST_F(ToneKernels, DocumentedDeparturesFromTheSource)
     }
     // The white balance gains of a warm pick.
     r = runWith(MP_Kernel::Whitebalance, uniform(2, 2, 20000, 20000, 20000), 2, 2,
-                [](MP_Params& p) { setColour(p, 0, 0.8f, 0.5f, 0.5f); });
+                [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 0.8f, 0.5f, 0.5f); });
     EXPECT_NEAR(r.image[0], 20000 * 0.64, 2);
     EXPECT_NEAR(r.image[1], 20000 * 1.21, 2);
     EXPECT_NEAR(r.image[2], 20000 * 1.21, 2);
@@ -313,18 +379,66 @@ TEST_F(ToneKernels, CurvesBendTheTones)
         int direction; // +1 brighter, -1 darker
     };
     const SCase cases[] = {
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1}); }, 1},
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.1f, 0.25f, 0.45f, 0.7f, 1}); }, -1},
-        {MP_Kernel::AdjustLuminance, [](MP_Params& p) { sliders(p, {0.2f, 0.35f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.7f, 0.5f, 0.5f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.8f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.2f}); }, -1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.3f, 0.5f, 0.5f}); }, -1},
-        {MP_Kernel::LightShadow, [](MP_Params& p) { sliders(p, {1, 0, 0.8f, 0.8f}); }, 1},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.6f, 0.5f}); }, 1},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.3f, 0.5f}); }, -1},
-        {MP_Kernel::HighlightRecover, [](MP_Params& p) { sliders(p, {1.0f, 0.3f, 1.0f}); }, -1},
-        {MP_Kernel::HighlightProtect, [](MP_Params& p) { sliders(p, {0.5f, 1.0f, 0.2f}); }, -1},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1});
+         },
+         1},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.1f, 0.25f, 0.45f, 0.7f, 1});
+         },
+         -1},
+        {MP_Kernel::AdjustLuminance,
+         [](MP_Params& p) {
+             sliders(p, {0.2f, 0.35f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p) {
+             sliders(p, {0.7f, 0.5f, 0.5f});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.8f});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.5f, 0.2f});
+         },
+         -1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.5f, 0.5f});
+         },
+         -1},
+        {MP_Kernel::LightShadow,
+         [](MP_Params& p) {
+             sliders(p, {1, 0, 0.8f, 0.8f});
+         },
+         1},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p) {
+             sliders(p, {0.6f, 0.5f});
+         },
+         1},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.5f});
+         },
+         -1},
+        {MP_Kernel::HighlightRecover,
+         [](MP_Params& p) {
+             sliders(p, {1.0f, 0.3f, 1.0f});
+         },
+         -1},
+        {MP_Kernel::HighlightProtect,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 1.0f, 0.2f});
+         },
+         -1},
     };
     for (const SCase& c : cases)
     {
@@ -333,20 +447,25 @@ TEST_F(ToneKernels, CurvesBendTheTones)
         EXPECT_GT(c.direction * (meanOf(r.image) - mean), 300.0) << c.name << " " << meanOf(r.image);
     }
     // A colour channel curve moves its channel alone.
-    const SRun red = runWith(MP_Kernel::ColorGradation, src, w, h,
-                             [](MP_Params& p)
-                             {
-                                 spline(p, 0, {0, 0.4f, 0.6f, 0.8f, 0.9f, 1});
-                                 diagonal(p, 1);
-                                 diagonal(p, 2);
-                             });
+    const SRun red =
+        runWith(MP_Kernel::ColorGradation, src, w, h,
+                [](MP_Params& p)
+                {
+                    spline(p, MP_Controls::ColorGradation::red.row, {0, 0.4f, 0.6f, 0.8f, 0.9f, 1});
+                    diagonal(p, MP_Controls::ColorGradation::green.row);
+                    diagonal(p, MP_Controls::ColorGradation::blue.row);
+                });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         ASSERT_GE(red.image[i] + 1, src[i]) << i;
         ASSERT_LE(std::abs(int(red.image[i + 1]) - int(src[i + 1])), std::max(2, src[i + 1] / 50)) << i;
     }
     // The logarithmic kernels square the caller's curve in place.
-    auto block = blockFor(MP_Kernel::LogGradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1}); });
+    auto block =
+        blockFor(MP_Kernel::LogGradationLagrange,
+                 [](MP_Params& p) {
+                     spline(p, MP_Controls::LogGradationLagrange::curve.row, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1});
+                 });
     Image out(src.size());
     EXPECT_EQ(MP_calcPixelByName(MP_Kernel::LogGradationLagrange, w, h, src.data(), out.data(), 6, 6,
                                  block.get(), -1, 0, 0),
@@ -492,7 +611,8 @@ TEST_F(ToneKernels, WithoutBuffersNothingIsWritten)
         {MP_Kernel::BalanceShadowLight, 2, nullptr},
         {MP_Kernel::percentbwpoint, 1, nullptr},
         {MP_Kernel::ColorIntensity, 1, nullptr},
-        {MP_Kernel::RGBTransform, 2, [](MP_Params& p) { layer(p, 9, 0, 50); }},
+        {MP_Kernel::RGBTransform, 2,
+         [](MP_Params& p) { layer(p, MP_Controls::RGBTransform::layer.row, 0, 50); }},
     };
     MP_UI_SetOptionFlags(0x1111); // the guides are asked for too
     for (const SCase& c : cases)

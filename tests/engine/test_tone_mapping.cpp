@@ -29,8 +29,8 @@ const char* const kTMKernels[] = {MP_Kernel::TMmeandiff,   MP_Kernel::TMmeanlog,
 void tmRows(MP_Params& p, float radius, float intensity, float light)
 {
     tone_testing::sliders(p, {radius, intensity, light, 0.5f, 0.0f});
-    tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
-    tone_testing::layer(p, 6, 0, 100);
+    tone_testing::spline(p, MP_Controls::TMlummeangrad::masking.row, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, MP_Controls::TMlummeangrad::layer.row, 0, 100);
 }
 
 // The iterator step on work buffers of its own.
@@ -184,8 +184,8 @@ TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
     auto defaults = [](MP_Params& p)
     {
         tone_testing::sliders(p, {0.5f, 0.65f, 0.25f, 0.5f, 0.0f});
-        tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
-        tone_testing::layer(p, 6, 0, 100);
+        tone_testing::spline(p, MP_Controls::TMfattal::masking.row, {1, 1, 1, 1, 1, 1});
+        tone_testing::layer(p, MP_Controls::TMfattal::layer.row, 0, 100);
     };
     const SRun r = tone_testing::runWith(MP_Kernel::TMfattal, src, w, h, defaults);
     ASSERT_EQ(r.result, MP_SUCCESS);

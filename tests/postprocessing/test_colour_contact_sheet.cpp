@@ -40,54 +40,55 @@ const SColourByName kColourByName[] = {
      [](MP_Params& p)
      {
          sliders(p, {0.5f});
-         operator_testing::setColour(p, 1, 1.0f, 0.7f, 0.3f);
-         layer(p, 2, 0, 100);
+         operator_testing::setColour(p, MP_Controls::ColorMix::colour.row, 1.0f, 0.7f, 0.3f);
+         layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorTint, "ColorTint 40 %",
      [](MP_Params& p)
      {
          sliders(p, {0.4f});
-         spline(p, 1, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0});
-         layer(p, 2, 0, 100);
+         spline(p, MP_Controls::ColorTint::curve.row, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0});
+         layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
      }},
     {MP_Kernel::RedEyes, "RedEyes",
      [](MP_Params& p)
      {
          sliders(p, {0.9f});
-         layer(p, 1, 0, 100);
+         layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftContour, "SoftContour",
      [](MP_Params& p)
      {
          sliders(p, {0.5f, 0.8f});
-         layer(p, 3, 0, 100);
+         layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftRGBContrast, "SoftRGBContrast",
      [](MP_Params& p)
      {
          sliders(p, {0.5f, 0.6f});
-         layer(p, 3, 0, 100);
+         layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftBorderlight, "SoftBorderlight",
      [](MP_Params& p)
      {
          sliders(p, {0.3f, 0.7f, 0.2f, 0.2f, 0.0f, 0.6f});
-         spline(p, 6, {1, 1, 1, 1, 1, 1});
-         layer(p, 7, 0, 100);
+         spline(p, MP_Controls::SoftBorderlight::masking.row, {1, 1, 1, 1, 1, 1});
+         layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
      }},
-    {MP_Kernel::Negative, "Negative", [](MP_Params& p) { layer(p, 0, 0, 100); }},
+    {MP_Kernel::Negative, "Negative",
+     [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); }},
     {MP_Kernel::Sepia, "Sepia",
      [](MP_Params& p)
      {
-         spline(p, 0, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
-         operator_testing::setColour(p, 1, 0.9f, 0.7f, 0.45f);
-         layer(p, 2, 0, 100);
+         spline(p, MP_Controls::Sepia::curve.row, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
+         operator_testing::setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.45f);
+         layer(p, MP_Controls::Sepia::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorSpectrum, "ColorSpectrum blues",
      [](MP_Params& p)
      {
          sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0.5f, 0.5f});
-         layer(p, 8, 0, 100);
+         layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorSpaceConversion, "ColorSpaceConversion space 2",
      [](MP_Params& p)
@@ -99,25 +100,25 @@ const SColourByName kColourByName[] = {
      [](MP_Params& p)
      {
          sliders(p, {0.7f, 0.5f, 0.6f});
-         layer(p, 3, 0, 100);
+         layer(p, MP_Controls::Polfilter::layer.row, 0, 100);
      }},
     {MP_Kernel::Pastell, "Pastell",
      [](MP_Params& p)
      {
          sliders(p, {0.7f, 0.5f, 0.5f});
-         layer(p, 3, 0, 100);
+         layer(p, MP_Controls::Pastell::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorHarmonic, "ColorHarmonic sunset",
      [](MP_Params& p)
      {
          sliders(p, {0.0f, 0.8f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f});
-         layer(p, 7, 0, 100);
+         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorHarmonic, "ColorHarmonic teal/orange",
      [](MP_Params& p)
      {
          sliders(p, {25.0f / 29.0f, 1.0f, 0.5f, 0.55f, 0.55f, 1.0f, 0.5f});
-         layer(p, 7, 0, 100);
+         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
      }},
 };
 
@@ -208,7 +209,10 @@ TEST(ColourReferenceTextures, LoadFromTheProgramsTextureFolder)
                                                                       [](MP_Params& p)
                                                                       {
                                                                           sliders(p, {1.0f, 1.0f});
-                                                                          layer(p, 7, 0, 100);
+                                                                          layer(p,
+                                                                                MP_Controls::ColorHarmonic::
+                                                                                    layer.row,
+                                                                                0, 100);
                                                                       });
     EXPECT_EQ(r.result, MP_SUCCESS);
     EXPECT_NE(r.image, photo);
