@@ -52,7 +52,13 @@ operator_testing::Setup harmonicSettings(float choice, float strength, float bri
 {
     return [=](MP_Params& p)
     {
-        sliders(p, {choice, strength, brightness, contrast, saturation, sky, skin});
+        setControls(p, {{MP_Controls::ColorHarmonic::reference, choice},
+                        {MP_Controls::ColorHarmonic::strength, strength},
+                        {MP_Controls::ColorHarmonic::brightness, brightness},
+                        {MP_Controls::ColorHarmonic::contrast, contrast},
+                        {MP_Controls::ColorHarmonic::saturation, saturation},
+                        {MP_Controls::ColorHarmonic::sky, sky},
+                        {MP_Controls::ColorHarmonic::skin, skin}});
         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
     };
 }

@@ -29,7 +29,9 @@ protected:
 
 void retinexRows(MP_Params& p, float scales, float strength, float dynamic)
 {
-    tone_testing::sliders(p, {scales, strength, dynamic});
+    tone_testing::setControls(p, {{MP_Controls::Retinex::scales, scales},
+                                  {MP_Controls::Retinex::strength, strength},
+                                  {MP_Controls::Retinex::range, dynamic}});
     tone_testing::spline(p, MP_Controls::Retinex::masking.row, {1, 1, 1, 1, 1, 1});
     tone_testing::layer(p, MP_Controls::Retinex::layer.row, 0, 100);
 }
