@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -136,6 +137,19 @@ inline void setColour(MP_Params& p, int row, float r, float g, float b)
     p.p[row][2] = r;
     p.p[row][3] = g;
     p.p[row][4] = b;
+}
+
+// Controls of one kernel set by name: {control, value} or {control, value, column after its own}.
+struct SControlValue
+{
+    SKernelControl control;
+    float value = 0.0f;
+    int offset = 0;
+};
+inline void setControls(MP_Params& p, std::initializer_list<SControlValue> values)
+{
+    for (const SControlValue& v : values)
+        MP_controlsOf(p).at(v.control, v.offset) = v.value;
 }
 
 // A control set by its kernel's name and its own, for a check that runs several kernels with

@@ -46,119 +46,120 @@ void artCurve(MP_Params& p, int row, float level)
         p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
 }
 
-// Controls of one kernel set by name: {control, value} or {control, value, column after its own}.
-struct SArtValue
-{
-    SKernelControl control;
-    float value = 0.0f;
-    int offset = 0;
-};
-void artSet(MP_Params& p, std::initializer_list<SArtValue> values)
-{
-    for (const SArtValue& v : values)
-        MP_controlsOf(p).at(v.control, v.offset) = v.value;
-}
-
 // The controls of each kernel at visible values.
 const std::vector<SKernelCase>& artCases()
 {
     namespace C = MP_Controls;
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::UnderWater, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::UnderWater::depth, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::UnderWater::depth, 0.3f}});
+         }},
         {MP_Kernel::C64, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::C64::blockSize, 0.2f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::C64::blockSize, 0.2f}});
+         }},
         {MP_Kernel::Pointilize, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Pointilize::size, 0.2f}, {C::Pointilize::ownColour, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Pointilize::size, 0.2f}, {C::Pointilize::ownColour, 0.3f}});
+         }},
         {MP_Kernel::Cubify, nullptr,
          [](MP_Params& p)
          {
              using K = C::Cubify;
-             artSet(p, {{K::size, 0.3f}, {K::ownColour, 0.5f}, {K::spacing, 0.1f}});
+             setControls(p, {{K::size, 0.3f}, {K::ownColour, 0.5f}, {K::spacing, 0.1f}});
              artCurve(p, K::masking.row, 1.0f);
          }},
         {MP_Kernel::Ornament, nullptr,
          [](MP_Params& p)
          {
              using K = C::Ornament;
-             artSet(p, {{K::length, 0.3f},
-                        {K::strokeWidth, 0.1f},
-                        {K::size, 0.6f},
-                        {K::rings, 0.1f},
-                        {K::frequency, 0.5f},
-                        {K::taper, 0.3f},
-                        {K::pattern, 0.0123f}});
+             setControls(p, {{K::length, 0.3f},
+                             {K::strokeWidth, 0.1f},
+                             {K::size, 0.6f},
+                             {K::rings, 0.1f},
+                             {K::frequency, 0.5f},
+                             {K::taper, 0.3f},
+                             {K::pattern, 0.0123f}});
              setColour(p, K::colour.row, 0.9f, 0.8f, 0.2f);
          }},
         {MP_Kernel::FotoMosaik, nullptr,
          [](MP_Params& p)
          {
              using K = C::FotoMosaik;
-             artSet(p, {{K::size, 0.5f}, {K::variety, 0.2f}, {K::tint, 0.6f}});
+             setControls(p, {{K::size, 0.5f}, {K::variety, 0.2f}, {K::tint, 0.6f}});
          }},
         {MP_Kernel::ThemeMosaik, nullptr,
          [](MP_Params& p)
          {
              using K = C::ThemeMosaik;
-             artSet(p, {{K::theme, 0.5f}, {K::size, 0.5f}, {K::tint, 0.5f}});
+             setControls(p, {{K::theme, 0.5f}, {K::size, 0.5f}, {K::tint, 0.5f}});
          }},
         {MP_Kernel::Bubble, nullptr,
          [](MP_Params& p)
          {
              using K = C::Bubble;
-             artSet(p, {{K::size, 0.2f}, {K::ownColour, 0.5f}, {K::light, 0.3f}, {K::light, 0.3f, 1}});
+             setControls(p, {{K::size, 0.2f}, {K::ownColour, 0.5f}, {K::light, 0.3f}, {K::light, 0.3f, 1}});
          }},
         {MP_Kernel::AirBubbles, nullptr,
          [](MP_Params& p)
          {
              using K = C::AirBubbles;
-             artSet(p, {{K::count, 0.3f},
-                        {K::size, 0.2f},
-                        {K::brightness, 0.8f},
-                        {K::spread, 0.8f},
-                        {K::origin, 0.5f},
-                        {K::origin, 0.9f, 1}});
+             setControls(p, {{K::count, 0.3f},
+                             {K::size, 0.2f},
+                             {K::brightness, 0.8f},
+                             {K::spread, 0.8f},
+                             {K::origin, 0.5f},
+                             {K::origin, 0.9f, 1}});
          }},
         {MP_Kernel::SoapBubbles, nullptr,
          [](MP_Params& p)
          {
              using K = C::SoapBubbles;
-             artSet(p, {{K::count, 0.05f},
-                        {K::size, 0.2f},
-                        {K::brightness, 0.8f},
-                        {K::spread, 0.8f},
-                        {K::origin, 0.5f},
-                        {K::origin, 0.5f, 1}});
+             setControls(p, {{K::count, 0.05f},
+                             {K::size, 0.2f},
+                             {K::brightness, 0.8f},
+                             {K::spread, 0.8f},
+                             {K::origin, 0.5f},
+                             {K::origin, 0.5f, 1}});
          }},
         {MP_Kernel::Posterize, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Posterize::levels, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Posterize::levels, 0.3f}});
+         }},
         {MP_Kernel::Popart, nullptr,
          [](MP_Params& p)
          {
              using K = C::Popart;
-             artSet(p, {{K::tiles, 0.2f},
-                        {K::hue, 0.6f},
-                        {K::saturation, 0.6f},
-                        {K::spread, 0.2f},
-                        {K::levels, 0.5f}});
+             setControls(p, {{K::tiles, 0.2f},
+                             {K::hue, 0.6f},
+                             {K::saturation, 0.6f},
+                             {K::spread, 0.2f},
+                             {K::levels, 0.5f}});
          }},
         {MP_Kernel::Flags, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Flags::motif, 0.3f}, {C::Flags::strength, 0.5f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Flags::motif, 0.3f}, {C::Flags::strength, 0.5f}});
+         }},
         {MP_Kernel::Motiv, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Motiv::motif, 0.0f}, {C::Motiv::strength, 0.8f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Motiv::motif, 0.0f}, {C::Motiv::strength, 0.8f}});
+         }},
         {MP_Kernel::HWMotiv, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::HWMotiv::motif, 0.4f}, {C::HWMotiv::strength, 0.8f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::HWMotiv::motif, 0.4f}, {C::HWMotiv::strength, 0.8f}});
+         }},
         {MP_Kernel::Halftone, nullptr,
          [](MP_Params& p)
          {
              using K = C::Halftone;
-             artSet(p, {{K::dotSize, 0.05f}, {K::strength, 0.8f}, {K::hardness, 0.2f}});
+             setControls(p, {{K::dotSize, 0.05f}, {K::strength, 0.8f}, {K::hardness, 0.2f}});
          }},
         {MP_Kernel::Border, nullptr,
          [](MP_Params& p)
          {
              using K = C::Border;
-             artSet(p, {{K::softness, 0.5f}, {K::width, 0.3f}});
+             setControls(p, {{K::softness, 0.5f}, {K::width, 0.3f}});
              setColour(p, K::colour.row, 0.95f, 0.9f, 0.8f);
          }},
     };

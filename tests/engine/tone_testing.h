@@ -18,18 +18,7 @@ inline void sliders(MP_Params& p, std::initializer_list<float> values)
         p.p[r++][0] = v;
 }
 
-// Controls of one kernel set by name: {control, value} or {control, value, column after its own}.
-struct SControlValue
-{
-    SKernelControl control;
-    float value = 0.0f;
-    int offset = 0;
-};
-inline void setControls(MP_Params& p, std::initializer_list<SControlValue> values)
-{
-    for (const SControlValue& v : values)
-        MP_controlsOf(p).at(v.control, v.offset) = v.value;
-}
+using operator_testing::setControls;
 
 // A six-knot curve at x = 0, 0.2 ... 1 with the given heights.
 inline void spline(MP_Params& p, int row, std::initializer_list<float> y)
