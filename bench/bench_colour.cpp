@@ -35,66 +35,71 @@ const bench::SKernelSetting kKernels[] = {
      [](MP_Params& p)
      {
          rows(p, {0.55f, 0.6f, 0.45f});
-         FlatCurve(p, 3);
-         layer(p, 4);
+         FlatCurve(p, MP_Controls::HSL::masking.row);
+         layer(p, MP_Controls::HSL::layer.row);
      }},
     {MP_Kernel::HueShift, "HueShift",
      [](MP_Params& p)
      {
          rows(p, {0.6f, 0.4f, 0.55f, 0.45f, 0.6f, 0.5f});
-         layer(p, 6);
+         layer(p, MP_Controls::HueShift::layer.row);
      }},
     {MP_Kernel::SoftContrast, "SoftContrast",
      [](MP_Params& p)
      {
          rows(p, {0.75f, 0.375f});
-         FlatCurve(p, 2);
-         layer(p, 3);
+         FlatCurve(p, MP_Controls::SoftContrast::masking.row);
+         layer(p, MP_Controls::SoftContrast::layer.row);
      }},
     {MP_Kernel::SoftDetail, "SoftDetail",
      [](MP_Params& p)
      {
          rows(p, {0.4f, 0.75f});
-         FlatCurve(p, 2);
-         layer(p, 3);
+         FlatCurve(p, MP_Controls::SoftDetail::masking.row);
+         layer(p, MP_Controls::SoftDetail::layer.row);
      }},
     {MP_Kernel::ColorBalance, "ColorBalance",
      [](MP_Params& p)
      {
          rows(p, {0.4f, 0.5f, 0.6f});
-         layer(p, 3);
+         layer(p, MP_Controls::ColorBalance::layer.row);
      }},
     {MP_Kernel::ChromaticZoom, "ChromaticZoom",
      [](MP_Params& p)
      {
          rows(p, {0.6f, 0.4f, 0.7f});
-         p.p[4][0] = p.p[4][1] = 0.5f;
-         layer(p, 5);
+         MP_controlsOf(p)[MP_Controls::ChromaticZoom::centre] =
+             MP_controlsOf(p).at(MP_Controls::ChromaticZoom::centre, 1) = 0.5f;
+         layer(p, MP_Controls::ChromaticZoom::layer.row);
      }},
     {MP_Kernel::ColorSpaceConversion, "ColorSpaceConversion",
      [](MP_Params& p)
      {
          for (int i = 0; i < 9; ++i)
-             p.p[3][i] = p.p[4][i] = i % 4 == 0 ? 0.9f : 0.05f;
+             MP_controlsOf(p).at(MP_Controls::ColorSpaceConversion::matrixA, i) =
+                 MP_controlsOf(p).at(MP_Controls::ColorSpaceConversion::matrixB, i) =
+                     i % 4 == 0 ? 0.9f : 0.05f;
      }},
     {MP_Kernel::ReduceFog, "ReduceFog",
      [](MP_Params& p)
      {
          rows(p, {0.5f});
-         layer(p, 1);
+         layer(p, MP_Controls::ReduceFog::layer.row);
      }},
     {MP_Kernel::FlattenLuminance, "FlattenLuminance",
      [](MP_Params& p)
      {
          rows(p, {0.75f, 0.2f, 0.5f});
-         p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.15f;
-         layer(p, 4);
+         MP_controlsOf(p)[MP_Controls::FlattenLuminance::base] =
+             MP_controlsOf(p).at(MP_Controls::FlattenLuminance::base, 1) =
+                 MP_controlsOf(p).at(MP_Controls::FlattenLuminance::base, 2) = 0.15f;
+         layer(p, MP_Controls::FlattenLuminance::layer.row);
      }},
     {MP_Kernel::ColorHarmonic, "ColorHarmonic",
      [](MP_Params& p)
      {
          rows(p, {0.5f, 0.8f, 0.55f, 0.6f, 0.55f, 0.5f, 0.5f});
-         layer(p, 7);
+         layer(p, MP_Controls::ColorHarmonic::layer.row);
      }},
 };
 

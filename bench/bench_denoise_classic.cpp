@@ -41,67 +41,67 @@ void flatCurve(MP_Params& p, int row)
 }
 
 // Erosion and dilation at the catalogue defaults.
-void morphologyControls(MP_Params& p)
+template <class C> void morphologyControls(MP_Params& p)
 {
-    p.p[0][0] = 0.1f;
-    p.p[1][0] = 0.75f;
-    flatCurve(p, 2);
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = 0.1f;
+    MP_controlsOf(p)[C::sharpness] = 0.75f;
+    flatCurve(p, C::masking.row);
+    MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 const KernelSetup kKernels[] = {
     {MP_Kernel::DeNoiseAverage, false,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         flatCurve(p, 1);
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseAverage::strength] = 0.5f;
+         flatCurve(p, MP_Controls::DeNoiseAverage::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DeNoiseAverage::layer, 1) = 100.0f;
      }},
     {MP_Kernel::SubDeNoiseAverage, false,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::SubDeNoiseAverage::amount] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::SubDeNoiseAverage::mix] = 0.5f;
      }},
     {MP_Kernel::DeNoiseMedian, false,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         flatCurve(p, 1);
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseMedian::strength] = 0.5f;
+         flatCurve(p, MP_Controls::DeNoiseMedian::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DeNoiseMedian::layer, 1) = 100.0f;
      }},
     {MP_Kernel::DeNoiseGapfill, false,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.25f;
-         p.p[1][0] = 0.30f;
-         p.p[2][0] = 0.0f;
-         flatCurve(p, 3);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::threshold] = 0.25f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::iterations] = 0.30f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::smoothing] = 0.0f;
+         flatCurve(p, MP_Controls::DeNoiseGapfill::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DeNoiseGapfill::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::Erode, false, morphologyControls},
-    {MP_Kernel::Dilate, false, morphologyControls},
+    {MP_Kernel::Erode, false, morphologyControls<MP_Controls::Erode>},
+    {MP_Kernel::Dilate, false, morphologyControls<MP_Controls::Dilate>},
     {MP_Kernel::Doppler, false,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f; // radius 5
-         p.p[1][0] = 0.5f;
-         flatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Doppler::radius] = 0.5f; // radius 5
+         MP_controlsOf(p)[MP_Controls::Doppler::strength] = 0.5f;
+         flatCurve(p, MP_Controls::Doppler::masking.row);
+         MP_controlsOf(p).at(MP_Controls::Doppler::layer, 1) = 100.0f;
      }},
     {MP_Kernel::RemoveArtifacts, true,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f; // six scales, up to radius 31
-         p.p[2][0] = 0.5f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::sharpness] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::scales] = 0.5f; // six scales, up to radius 31
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::levels] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::RemoveArtifacts::layer, 1) = 100.0f;
      }},
     {MP_Kernel::DitherFS, true,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DitherFS::intensity] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::DitherFS::layer, 1) = 100.0f;
      }},
 };
 

@@ -58,23 +58,23 @@ void flatCurve(MP_Params& p, int row)
     }
 }
 
-// Slider rows 0 and 1, masking curve 1 in row 2, layer effect off in row 3.
-void sliders(MP_Params& p, float r0, float row1)
+// The radius and strength, a flat masking curve and the layer at full opacity.
+template <class C> void sliders(MP_Params& p, float radius, float strength)
 {
-    p.p[0][0] = r0;
-    p.p[1][0] = row1;
-    flatCurve(p, 2);
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = radius;
+    MP_controlsOf(p)[C::strength] = strength;
+    flatCurve(p, C::masking.row);
+    MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
-void tone(MP_Params& p, float r0, float r, float g, float b)
+template <class C> void tone(MP_Params& p, float radius, float r, float g, float b)
 {
-    p.p[0][0] = r0;
-    p.p[1][0] = 0.5f;
-    p.p[2][2] = r;
-    p.p[2][3] = g;
-    p.p[2][4] = b;
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = radius;
+    MP_controlsOf(p)[C::strength] = 0.5f;
+    MP_controlsOf(p)[C::tone] = r;
+    MP_controlsOf(p).at(C::tone, 1) = g;
+    MP_controlsOf(p).at(C::tone, 2) = b;
+    MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 struct Kernel
@@ -84,29 +84,29 @@ struct Kernel
 };
 
 const Kernel kKernels[] = {
-    {MP_Kernel::ColorClouds, [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
-    {MP_Kernel::DeNoiseBanding, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {MP_Kernel::DeNoiseColor, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {MP_Kernel::DeNoiseFlatten, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {MP_Kernel::DeNoiseRecover, [](MP_Params& p) { sliders(p, 1.0f, 0.5f); }},
-    {MP_Kernel::ColorSmooth, [](MP_Params& p) { tone(p, 0.5f, 1.0f, 1.0f, 1.0f); }},
-    {MP_Kernel::SkySmooth, [](MP_Params& p) { tone(p, 0.25f, 0.39f, 0.5f, 0.74f); }},
-    {MP_Kernel::DeNoiseVariance, [](MP_Params& p) { sliders(p, 0.5f, 0.5f); }},
+    {MP_Kernel::ColorClouds, [](MP_Params& p) { sliders<MP_Controls::ColorClouds>(p, 0.5f, 0.5f); }},
+    {MP_Kernel::DeNoiseBanding, [](MP_Params& p) { sliders<MP_Controls::DeNoiseBanding>(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseColor, [](MP_Params& p) { sliders<MP_Controls::DeNoiseColor>(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseFlatten, [](MP_Params& p) { sliders<MP_Controls::DeNoiseFlatten>(p, 1.0f, 0.5f); }},
+    {MP_Kernel::DeNoiseRecover, [](MP_Params& p) { sliders<MP_Controls::DeNoiseRecover>(p, 1.0f, 0.5f); }},
+    {MP_Kernel::ColorSmooth, [](MP_Params& p) { tone<MP_Controls::ColorSmooth>(p, 0.5f, 1.0f, 1.0f, 1.0f); }},
+    {MP_Kernel::SkySmooth, [](MP_Params& p) { tone<MP_Controls::SkySmooth>(p, 0.25f, 0.39f, 0.5f, 0.74f); }},
+    {MP_Kernel::DeNoiseVariance, [](MP_Params& p) { sliders<MP_Controls::DeNoiseVariance>(p, 0.5f, 0.5f); }},
     {MP_Kernel::DeNoiseMinMax,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         flatCurve(p, 1);
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseMinMax::strength] = 0.5f;
+         flatCurve(p, MP_Controls::DeNoiseMinMax::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DeNoiseMinMax::layer, 1) = 100.0f;
      }},
     {MP_Kernel::DeNoiseIterative,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.5f;
-         flatCurve(p, 3);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseIterative::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseIterative::iterations] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseIterative::strength] = 0.5f;
+         flatCurve(p, MP_Controls::DeNoiseIterative::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DeNoiseIterative::layer, 1) = 100.0f;
      }},
 };
 

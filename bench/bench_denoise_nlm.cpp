@@ -64,14 +64,16 @@ void setNlmParams(MP_Params& P, float quality, int shift)
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
-    P.p[0][0] = 0.3f;
-    P.p[1][0] = quality;
+    const auto controls = MP_controlsOf(P);
+    const SKernelControl& masking = shift == 1 ? NlmIterControls::masking : NlmControls::masking;
+    controls[NlmControls::strength] = 0.3f;
+    controls[NlmControls::quality] = quality;
     for (int i = 0; i < 6; ++i)
     {
-        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + shift][2 * i + 1] = 1.0f;
+        controls.at(masking, 2 * i) = 0.2f * static_cast<float>(i);
+        controls.at(masking, 2 * i + 1) = 1.0f;
     }
-    P.p[3 + shift][1] = 100.0f;
+    controls.at(shift == 1 ? NlmIterControls::layer : NlmControls::layer, 1) = 100.0f;
 }
 
 void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)

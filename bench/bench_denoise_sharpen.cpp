@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct SSharpenBench
     const char* name;
     float strength;
     float quality;
-    bool masked;  // the mask controls in rows 2..6, the filter's rows from 7 on
+    bool masked;  // the mask controls before the masking curve, the filter's controls after
     float invert; // default "Maske invertieren" of a mask-guided kernel
 };
 
@@ -53,22 +54,27 @@ MP_Params defaultBlock(const SSharpenBench& k)
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
-    P.p[0][0] = k.strength;
-    P.p[1][0] = k.quality;
-    const int shift = k.masked ? 5 : 0;
+    // Every kernel of the table by the names of its declared controls; the mask-guided ones
+    // have the mask's controls and their masking curve and layer further down.
+    const auto set = [&](const char* control, float value, int offset = 0)
+    {
+        if (!MP_setControl(P, k.name, control, value, offset)) std::abort();
+    };
+    set("strength", k.strength);
+    set("quality", k.quality);
     if (k.masked)
     {
-        P.p[2][0] = 0.5f; // details
-        P.p[3][0] = 0.1f; // mask smoothing
-        P.p[4][0] = 0.5f; // luminance add
-        P.p[5][0] = k.invert;
+        set("details", 0.5f);
+        set("maskSmoothing", 0.1f);
+        set("luminance", 0.5f);
+        set("invert", k.invert);
     }
     for (int i = 0; i < 6; ++i)
     {
-        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + shift][2 * i + 1] = 1.0f;
+        set("masking", 0.2f * static_cast<float>(i), 2 * i);
+        set("masking", 1.0f, 2 * i + 1);
     }
-    P.p[3 + shift][1] = 100.0f;
+    set("layer", 100.0f, 1);
     return P;
 }
 

@@ -28,21 +28,21 @@ using bench::FlatCurve;
 // The gradient composites' catalogue defaults.
 void gradientDefaults(MP_Params& p)
 {
-    p.p[0][0] = 0.125f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.75f;
-    p.p[3][0] = 0.223f;
-    FlatCurve(p, 4);
-    p.p[5][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::radius] = 0.125f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::contours] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::strength] = 0.75f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::quality] = 0.223f;
+    FlatCurve(p, MP_Controls::GradientHDSharpen::masking.row);
+    MP_controlsOf(p).at(MP_Controls::GradientHDSharpen::layer, 1) = 100.0f;
 }
 
 // LocalContour and ColorContrast at a 50-pixel radius.
 void neighbourhoodDefaults(MP_Params& p, float strength)
 {
-    p.p[0][0] = 0.1f;
-    p.p[1][0] = strength;
-    FlatCurve(p, 2);
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::LocalContour::radius] = 0.1f;
+    MP_controlsOf(p)[MP_Controls::LocalContour::strength] = strength;
+    FlatCurve(p, MP_Controls::LocalContour::masking.row);
+    MP_controlsOf(p).at(MP_Controls::LocalContour::layer, 1) = 100.0f;
 }
 
 const bench::SKernelSetting kKernels[] = {
@@ -55,124 +55,127 @@ const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::manualbwpoint, "manualbwpoint",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f;
-         p.p[1][0] = 0.9f;
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::manualbwpoint::black] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::manualbwpoint::white] = 0.9f;
+         MP_controlsOf(p).at(MP_Controls::manualbwpoint::layer, 1) = 100.0f;
      }},
     {MP_Kernel::ManualRGBpoint, "ManualRGBpoint",
      [](MP_Params& p)
      {
          for (int c = 0; c < 3; ++c)
              p.p[2 * c + 1][0] = 1.0f;
-         p.p[6][1] = 100.0f;
+         MP_controlsOf(p).at(MP_Controls::ManualRGBpoint::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture", [](MP_Params& p) { p.p[0][0] = 0.7f; }},
+    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture",
+     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::SyntheticExposePicture::exposure] = 0.7f; }},
     {MP_Kernel::ReExposePicture, "ReExposePicture",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::ReExposePicture::from] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::ReExposePicture::to] = 0.3f;
      }},
     {MP_Kernel::LocalWhitebalance, "LocalWhitebalance",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.02f;
-         p.p[1][0] = 0.5f;
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::LocalWhitebalance::radius] = 0.02f;
+         MP_controlsOf(p)[MP_Controls::LocalWhitebalance::strength] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::LocalWhitebalance::layer, 1) = 100.0f;
      }},
     {MP_Kernel::ChromaticAberration, "ChromaticAberration",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.4f;
-         p.p[1][0] = 0.25f;
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::ChromaticAberration::radius] = 0.4f;
+         MP_controlsOf(p)[MP_Controls::ChromaticAberration::strength] = 0.25f;
+         MP_controlsOf(p).at(MP_Controls::ChromaticAberration::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Sharpen, "Sharpen",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         FlatCurve(p, 1);
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Sharpen::strength] = 0.5f;
+         FlatCurve(p, MP_Controls::Sharpen::masking.row);
+         MP_controlsOf(p).at(MP_Controls::Sharpen::layer, 1) = 100.0f;
      }},
     {MP_Kernel::SubSharpen, "SubSharpen",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::SubSharpen::strength] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::SubSharpen::pull] = 0.5f;
      }},
     {MP_Kernel::LocalContrast, "LocalContrast",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::LocalContrast::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::LocalContrast::strength] = 0.5f;
+         FlatCurve(p, MP_Controls::LocalContrast::masking.row);
+         MP_controlsOf(p).at(MP_Controls::LocalContrast::layer, 1) = 100.0f;
      }},
     {MP_Kernel::LocalContrast, "LocalContrast preview 0.25",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::LocalContrast::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::LocalContrast::strength] = 0.5f;
+         FlatCurve(p, MP_Controls::LocalContrast::masking.row);
+         MP_controlsOf(p).at(MP_Controls::LocalContrast::layer, 1) = 100.0f;
          p.previewscalingfactor = 0.25f;
      }},
     {MP_Kernel::ImageSmooth, "ImageSmooth",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.25f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.25f;
+         FlatCurve(p, MP_Controls::ImageSmooth::masking.row);
+         MP_controlsOf(p).at(MP_Controls::ImageSmooth::layer, 1) = 100.0f;
      }},
     {MP_Kernel::ChannelSmooth, "ChannelSmooth",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::ChannelSmooth::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::ChannelSmooth::red] =
+             MP_controlsOf(p)[MP_Controls::ChannelSmooth::green] =
+                 MP_controlsOf(p)[MP_Controls::ChannelSmooth::blue] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::ChannelSmooth::layer, 1) = 100.0f;
      }},
     {MP_Kernel::GaussSmooth, "GaussSmooth",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f;
-         p.p[1][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::GaussSmooth::radius] = 0.1f;
+         MP_controlsOf(p).at(MP_Controls::GaussSmooth::layer, 1) = 100.0f;
      }},
     {MP_Kernel::GaussAura, "GaussAura",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f;
-         p.p[1][0] = 0.5f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::GaussAura::radius] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::GaussAura::intensity] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::GaussAura::layer, 1) = 100.0f;
      }},
     {MP_Kernel::VeilingGlare, "VeilingGlare",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f;
-         p.p[1][0] = 0.5f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::VeilingGlare::radius] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::VeilingGlare::strength] = 0.5f;
+         FlatCurve(p, MP_Controls::VeilingGlare::masking.row);
+         MP_controlsOf(p).at(MP_Controls::VeilingGlare::layer, 1) = 100.0f;
      }},
     {MP_Kernel::MaskLocalContrast, "MaskLocalContrast",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.5f;
-         p.p[3][0] = 0.2f;
-         p.p[4][0] = 0.5f;
-         FlatCurve(p, 7);
-         p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::MaskLocalContrast::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskLocalContrast::strength] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskLocalContrast::details] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskLocalContrast::maskSmoothing] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::MaskLocalContrast::addLuminance] = 0.5f;
+         FlatCurve(p, MP_Controls::MaskLocalContrast::masking.row);
+         MP_controlsOf(p).at(MP_Controls::MaskLocalContrast::layer, 1) = 100.0f;
      }},
     {MP_Kernel::GradientHDSharpen, "GradientHDSharpen", [](MP_Params& p) { gradientDefaults(p); }},
     {MP_Kernel::GradientSoften, "GradientSoften", [](MP_Params& p) { gradientDefaults(p); }},
     {MP_Kernel::BalanceChroma, "BalanceChroma",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.49f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = 0.49f;
+         FlatCurve(p, MP_Controls::BalanceChroma::masking.row);
+         MP_controlsOf(p).at(MP_Controls::BalanceChroma::layer, 1) = 100.0f;
      }},
     {MP_Kernel::LocalContour, "LocalContour", [](MP_Params& p) { neighbourhoodDefaults(p, 0.75f); }},
     {MP_Kernel::ColorContrast, "ColorContrast", [](MP_Params& p) { neighbourhoodDefaults(p, 0.5f); }},

@@ -29,77 +29,86 @@ const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::DirBlur, "DirBlur full length",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.3f;
-         p.p[1][0] = 0.0f, p.p[1][1] = 0.5f, p.p[1][2] = 1.0f, p.p[1][3] = 0.5f; // 4000 px: 500 samples
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::DirBlur::line] = 0.0f,
+         MP_controlsOf(p).at(MP_Controls::DirBlur::line, 1) = 0.5f,
+         MP_controlsOf(p).at(MP_Controls::DirBlur::line, 2) = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::DirBlur::line, 3) = 0.5f; // 4000 px: 500 samples
+         FlatCurve(p, MP_Controls::DirBlur::masking.row);
+         MP_controlsOf(p).at(MP_Controls::DirBlur::layer, 1) = 100.0f;
      }},
     {MP_Kernel::RadialBlur, "RadialBlur",
      [](MP_Params& p)
      {
-         p.p[0][0] = 1.0f;
-         p.p[1][0] = 0.3f;
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::RadialBlur::length] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::RadialBlur::angle] = 0.3f;
+         MP_controlsOf(p).at(MP_Controls::RadialBlur::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Enhance, "Enhance radius 100",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.5f;
-         FlatCurve(p, 3);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::Enhance::detail] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Enhance::micro] = 0.5f;
+         FlatCurve(p, MP_Controls::Enhance::intensity.row);
+         MP_controlsOf(p).at(MP_Controls::Enhance::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Enhance, "Enhance radius 250",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.5f;
-         FlatCurve(p, 3);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Enhance::detail] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Enhance::micro] = 0.5f;
+         FlatCurve(p, MP_Controls::Enhance::intensity.row);
+         MP_controlsOf(p).at(MP_Controls::Enhance::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Focus, "Focus radius 100",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f;
-         p.p[1][0] = 0.3f;
-         p.p[2][0] = p.p[2][1] = 0.5f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Focus::size] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::Focus::zone] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::Focus::centre] = MP_controlsOf(p).at(MP_Controls::Focus::centre, 1) =
+             0.5f;
+         MP_controlsOf(p).at(MP_Controls::Focus::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Focus, "Focus radius 250",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.3f;
-         p.p[2][0] = p.p[2][1] = 0.5f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Focus::size] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Focus::zone] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::Focus::centre] = MP_controlsOf(p).at(MP_Controls::Focus::centre, 1) =
+             0.5f;
+         MP_controlsOf(p).at(MP_Controls::Focus::layer, 1) = 100.0f;
      }},
     {MP_Kernel::TiltShift, "TiltShift radius 250",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = 0.55f;
-         p.p[3][0] = 0.0f, p.p[3][1] = 0.6f, p.p[3][2] = 1.0f, p.p[3][3] = 0.6f;
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::TiltShift::size] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::TiltShift::sharpness] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::TiltShift::temperature] = 0.55f;
+         MP_controlsOf(p)[MP_Controls::TiltShift::line] = 0.0f,
+         MP_controlsOf(p).at(MP_Controls::TiltShift::line, 1) = 0.6f,
+         MP_controlsOf(p).at(MP_Controls::TiltShift::line, 2) = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::TiltShift::line, 3) = 0.6f;
+         MP_controlsOf(p).at(MP_Controls::TiltShift::layer, 1) = 100.0f;
      }},
     {MP_Kernel::BokehBlur, "BokehBlur size 1",
      [](MP_Params& p)
      {
-         p.p[1][0] = 1.0f;
-         p.p[3][0] = 0.5f;
-         p.p[4][0] = 0.5f;
-         p.p[5][0] = 0.5f;
-         p.p[6][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::BokehBlur::size] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::BokehBlur::strength] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::BokehBlur::saturation] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::BokehBlur::scale] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::BokehBlur::layer, 1) = 100.0f;
      }},
     {MP_Kernel::LightTuner, "LightTuner radius 10",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f;
-         p.p[1][0] = 0.5f;
-         p.p[2][0] = p.p[2][1] = 0.3f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::LightTuner::radius] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::LightTuner::exponent] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::LightTuner::light] =
+             MP_controlsOf(p).at(MP_Controls::LightTuner::light, 1) = 0.3f;
+         MP_controlsOf(p).at(MP_Controls::LightTuner::layer, 1) = 100.0f;
      }},
 };
 

@@ -109,8 +109,8 @@ void BM_FusionPlaneBlur(benchmark::State& state)
         v = static_cast<std::uint16_t>(seed >> 16);
     }
     MP_Params params{};
-    params.p[0][0] = 64.0f;
-    params.p[1][0] = 3.0f;
+    MP_controlsOf(params)[MP_Controls::HDRlinBlurHorVer::extent] = 64.0f;
+    MP_controlsOf(params)[MP_Controls::HDRlinBlurHorVer::repetitions] = 3.0f;
     for (auto _ : state)
     {
         if (MP_calcPixelHDRlinBlurHorVer(bench::kWidth, bench::kHeight, plane.data(), out.data(), 0, 2,

@@ -24,52 +24,77 @@ using bench::FlatCurve;
 
 const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::MaskDetail, "MaskDetail (detail)",
-     [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.5f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskDetail::strength] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::MaskDetail::blur] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::MaskDetail::add] = 0.5f;
+     }},
     {MP_Kernel::MaskLuminance, "MaskLuminance (per pixel)",
-     [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.5f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskLuminance::strength] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::MaskLuminance::blur] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::MaskLuminance::add] = 0.5f;
+     }},
     {MP_Kernel::MaskVignette, "MaskVignette (geometric)",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[3][0] = p.p[3][1] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskVignette::radius] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskVignette::centre] =
+             MP_controlsOf(p).at(MP_Controls::MaskVignette::centre, 1) = 0.5f;
      }},
     {MP_Kernel::AddGrain, "AddGrain",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.15f;
-         FlatCurve(p, 2);
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::AddGrain::grain] = 0.15f;
+         FlatCurve(p, MP_Controls::AddGrain::masking.row);
+         MP_controlsOf(p).at(MP_Controls::AddGrain::layer, 1) = 100.0f;
      }},
     {MP_Kernel::FractalGrain, "FractalGrain",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.125f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5125f;
-         FlatCurve(p, 3);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::FractalGrain::iso] = 0.125f,
+         MP_controlsOf(p)[MP_Controls::FractalGrain::random] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::FractalGrain::iterations] = 0.5125f;
+         FlatCurve(p, MP_Controls::FractalGrain::masking.row);
+         MP_controlsOf(p).at(MP_Controls::FractalGrain::layer, 1) = 100.0f;
      }},
     {MP_Kernel::AnalogGrain, "AnalogGrain",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.125f, p.p[2][0] = 0.251f, p.p[3][0] = 0.5f;
-         FlatCurve(p, 4);
-         p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
-         p.p[6][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::AnalogGrain::type] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::AnalogGrain::iso] = 0.125f,
+         MP_controlsOf(p)[MP_Controls::AnalogGrain::size] = 0.251f,
+         MP_controlsOf(p)[MP_Controls::AnalogGrain::random] = 0.5f;
+         FlatCurve(p, MP_Controls::AnalogGrain::masking.row);
+         MP_controlsOf(p)[MP_Controls::AnalogGrain::colour] =
+             MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 1) =
+                 MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 2) = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::AnalogGrain::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Vignette, "Vignette",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.3f, p.p[2][0] = 1.0f;
-         p.p[3][0] = p.p[3][1] = 0.5f;
-         p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
-         p.p[5][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Vignette::intensity] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Vignette::aspect] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::Vignette::centre] =
+             MP_controlsOf(p).at(MP_Controls::Vignette::centre, 1) = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Vignette::tint] = MP_controlsOf(p).at(MP_Controls::Vignette::tint, 1) =
+             MP_controlsOf(p).at(MP_Controls::Vignette::tint, 2) = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::Vignette::layer, 1) = 100.0f;
      }},
     {MP_Kernel::CombinedPrePass, "CombinedPrePass",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f, p.p[1][0] = 1.0f;
-         p.p[2][0] = 1.05f, p.p[2][1] = 1.0f, p.p[2][2] = 0.95f;
+         MP_controlsOf(p)[MP_Controls::CombinedPrePass::smoothing] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::CombinedPrePass::shadows] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::CombinedPrePass::white] = 1.05f,
+         MP_controlsOf(p).at(MP_Controls::CombinedPrePass::white, 1) = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::CombinedPrePass::white, 2) = 0.95f;
          for (int k = 0; k < 9; ++k)
-             p.p[3][k] = p.p[4][k] = (k % 4 == 0) ? 1.0f : 0.0f;
+             MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toXyz, k) =
+                 MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toRgb, k) = (k % 4 == 0) ? 1.0f : 0.0f;
      }},
 };
 

@@ -83,7 +83,8 @@ double deviceLimit()
 }
 
 // The catalogue defaults of the HD kernels: strength 0.3, quality 0.223, a flat
-// "Maskierung" curve at 1 and the normal layer at 100 %.
+// "Maskierung" curve at 1 and the normal layer at 100 % (the colour kernel declares the same
+// controls as the luminance one).
 MP_Params hdBlock()
 {
     MP_Params P{};
@@ -91,14 +92,14 @@ MP_Params hdBlock()
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
-    P.p[0][0] = 0.3f;
-    P.p[1][0] = 0.223f;
+    MP_controlsOf(P)[MP_Controls::DeNoiseLumHD::strength] = 0.3f;
+    MP_controlsOf(P)[MP_Controls::DeNoiseLumHD::quality] = 0.223f;
     for (int i = 0; i < 6; ++i)
     {
-        P.p[2][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2][2 * i + 1] = 1.0f;
+        MP_controlsOf(P).at(MP_Controls::DeNoiseLumHD::masking, 2 * i) = 0.2f * static_cast<float>(i);
+        MP_controlsOf(P).at(MP_Controls::DeNoiseLumHD::masking, 2 * i + 1) = 1.0f;
     }
-    P.p[3][1] = 100.0f;
+    MP_controlsOf(P).at(MP_Controls::DeNoiseLumHD::layer, 1) = 100.0f;
     return P;
 }
 
@@ -108,16 +109,17 @@ MP_Params paintBlock(const char* name)
 {
     MP_Params P = hdBlock();
     const bool warp = std::string(name) == MP_Kernel::Warp;
-    P.p[0][0] = warp ? 0.4f : 0.5f;
-    P.p[1][0] = warp ? 0.9f : 0.5f;
-    P.p[2][0] = 0.5f, P.p[2][1] = 0.85f;
+    MP_controlsOf(P)[MP_Controls::Warp::length] = warp ? 0.4f : 0.5f;
+    MP_controlsOf(P)[MP_Controls::Warp::glow] = warp ? 0.9f : 0.5f;
+    MP_controlsOf(P)[MP_Controls::Warp::source] = 0.5f,
+    MP_controlsOf(P).at(MP_Controls::Warp::source, 1) = 0.85f;
     const int curve = warp ? 3 : 2;
     for (int i = 0; i < 6; ++i)
     {
         P.p[curve][2 * i] = 0.2f * static_cast<float>(i);
         P.p[curve][2 * i + 1] = 1.0f;
     }
-    P.p[3][0] = 0.0f;
+    MP_controlsOf(P)[MP_Controls::Warp::masking] = 0.0f;
     P.p[warp ? 4 : 3][1] = 100.0f;
     return P;
 }

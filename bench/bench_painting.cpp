@@ -32,8 +32,12 @@ using CAqua = MP_Controls::AquaPaintbrush;
 
 const bench::SKernelSetting kKernels[] = {
     BENCH_PREVIEW_ROWS(MP_Kernel::Warp, "Warp benchmark window",
-                       (p.p[0][0] = 0.4f, p.p[1][0] = 0.9f, p.p[2][0] = 0.5f, p.p[2][1] = 0.85f,
-                        FlatCurve(p, 3), p.p[4][1] = 100.0f)),
+                       (MP_controlsOf(p)[MP_Controls::Warp::length] = 0.4f,
+                        MP_controlsOf(p)[MP_Controls::Warp::glow] = 0.9f,
+                        MP_controlsOf(p)[MP_Controls::Warp::source] = 0.5f,
+                        MP_controlsOf(p).at(MP_Controls::Warp::source, 1) = 0.85f,
+                        FlatCurve(p, MP_Controls::Warp::masking.row),
+                        MP_controlsOf(p).at(MP_Controls::Warp::layer, 1) = 100.0f)),
     BENCH_PREVIEW_ROWS(MP_Kernel::WaxPaint, "WaxPaint radius 25",
                        (Control(p, CWax::radius) = 0.5f, Control(p, CWax::hardness) = 0.5f,
                         Control(p, CWax::light) = 0.3f, Control(p, CWax::light, 1) = 0.3f,

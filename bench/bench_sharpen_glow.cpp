@@ -19,32 +19,41 @@
 
 namespace
 {
-void kernelRows(MP_Params& p, float radius)
+template <class C> void kernelRows(MP_Params& p, float radius)
 {
-    p.p[0][0] = radius, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f;
-    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = radius, MP_controlsOf(p)[C::shape] = 0.3f,
+    MP_controlsOf(p)[C::strength] = 0.6f, MP_controlsOf(p)[C::radiusFactor] = 1.0f;
+    MP_controlsOf(p)[C::share] = 0.5f, MP_controlsOf(p)[C::protection] = 0.5f,
+    MP_controlsOf(p)[C::detailCurve] = 0.4f, MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 // The catalogue's defaults of both kernel sharpeners (radii 15, 9, 6, 3, 2 and 1 px).
-void kernelCatalogueRows(MP_Params& p)
+template <class C> void kernelCatalogueRows(MP_Params& p)
 {
-    p.p[0][0] = 0.3f, p.p[1][0] = 0.3f, p.p[2][0] = 0.8f, p.p[3][0] = 0.7f;
-    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = 0.3f, MP_controlsOf(p)[C::shape] = 0.3f,
+    MP_controlsOf(p)[C::strength] = 0.8f, MP_controlsOf(p)[C::radiusFactor] = 0.7f;
+    MP_controlsOf(p)[C::share] = 0.5f, MP_controlsOf(p)[C::protection] = 0.5f,
+    MP_controlsOf(p)[C::detailCurve] = 0.4f, MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 void localRows(MP_Params& p, int radius)
 {
-    p.p[0][0] = float(radius - 1) / 49.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f;
-    p.p[4][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = float(radius - 1) / 49.0f,
+    MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = 0.8f,
+    MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::protection] = 0.3f,
+    MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::detailCurve] = 0.3f;
+    MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
 }
 
 const bench::SKernelSetting kKernels[] = {
-    {MP_Kernel::KernelSharpen, "KernelSharpen default radius 16", [](MP_Params& p) { kernelRows(p, 0.3f); }},
-    {MP_Kernel::KernelSharpen, "KernelSharpen full radius 50", [](MP_Params& p) { kernelRows(p, 1.0f); }},
+    {MP_Kernel::KernelSharpen, "KernelSharpen default radius 16",
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelSharpen>(p, 0.3f); }},
+    {MP_Kernel::KernelSharpen, "KernelSharpen full radius 50",
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelSharpen>(p, 1.0f); }},
     {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen default radius 16",
-     [](MP_Params& p) { kernelRows(p, 0.3f); }},
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelRGBSharpen>(p, 0.3f); }},
     {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen full radius 50",
-     [](MP_Params& p) { kernelRows(p, 1.0f); }},
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelRGBSharpen>(p, 1.0f); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 1", [](MP_Params& p) { localRows(p, 1); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 3", [](MP_Params& p) { localRows(p, 3); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r = 5", [](MP_Params& p) { localRows(p, 5); }},
@@ -53,58 +62,122 @@ const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::GradientSharpen, "GradientSharpen",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.05f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
-         p.p[5][0] = 0.3f, p.p[6][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::blur] = 0.05f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::protection] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::detailDependence] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::hueKeeping] = 0.3f,
+         MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Kirlian, "Kirlian",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f;
-         p.p[5][0] = 0.7f, p.p[6][0] = 0.3f, p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
-         p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
+         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
      }},
     {MP_Kernel::SoftKirlian, "SoftKirlian",
-     [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::pathLength] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::flow] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::SoftKirlian::layer, 1) = 100.0f;
+     }},
     {MP_Kernel::FluidKirlian, "FluidKirlian",
-     [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::pathLength] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::flow] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::FluidKirlian::layer, 1) = 100.0f;
+     }},
     {MP_Kernel::Fire, "Fire",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
-         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f, MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
+         MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Smoke, "Smoke",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
-         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
+         MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
      }},
     // The streak kernels at the preview scale 0.25 (on the whole 12-megapixel frame, four
     // times the pixels of the preview of such a frame).
     {MP_Kernel::Kirlian, "Kirlian preview 0.25",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f;
-         p.p[5][0] = 0.7f, p.p[6][0] = 0.3f, p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
-         p.p[8][1] = 100.0f, p.previewscalingfactor = 0.25f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
+         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f, p.previewscalingfactor = 0.25f;
      }},
     {MP_Kernel::Fire, "Fire preview 0.25",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
-         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f, MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
+         MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
          p.previewscalingfactor = 0.25f;
      }},
     {MP_Kernel::Smoke, "Smoke preview 0.25",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
-         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
+         MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
          p.previewscalingfactor = 0.25f;
      }},
-    BENCH_PREVIEW_ROWS(MP_Kernel::KernelSharpen, "KernelSharpen catalogue defaults", kernelCatalogueRows(p)),
+    BENCH_PREVIEW_ROWS(MP_Kernel::KernelSharpen, "KernelSharpen catalogue defaults",
+                       kernelCatalogueRows<MP_Controls::KernelSharpen>(p)),
     BENCH_PREVIEW_ROWS(MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen catalogue defaults",
-                       kernelCatalogueRows(p)),
+                       kernelCatalogueRows<MP_Controls::KernelRGBSharpen>(p)),
 };
 
 // Arguments: kernel index, band threads (0 = all).

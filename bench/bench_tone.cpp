@@ -34,58 +34,58 @@ const bench::SKernelSetting kKernels[] = {
      [](MP_Params& p)
      {
          rows(p, {0.55f, 0.6f, 0.45f});
-         FlatCurve(p, 3);
-         layer(p, 4);
+         FlatCurve(p, MP_Controls::BasicTools::masking.row);
+         layer(p, MP_Controls::BasicTools::layer.row);
      }},
     {MP_Kernel::GradationLagrange, "GradationLagrange",
      [](MP_Params& p)
      {
          const float curve[12] = {0, 0, 0.2f, 0.27f, 0.4f, 0.52f, 0.6f, 0.74f, 0.8f, 0.9f, 1, 1};
          std::copy(curve, curve + 12, p.p[0]);
-         layer(p, 1);
+         layer(p, MP_Controls::GradationLagrange::layer.row);
      }},
     {MP_Kernel::LightShadow, "LightShadow",
      [](MP_Params& p)
      {
          rows(p, {1.0f, 0.0f, 0.6f, 0.6f});
-         layer(p, 4);
+         layer(p, MP_Controls::LightShadow::layer.row);
      }},
     {MP_Kernel::ColorIntensity, "ColorIntensity",
      [](MP_Params& p)
      {
          rows(p, {0.5625f});
-         FlatCurve(p, 1);
-         layer(p, 2);
+         FlatCurve(p, MP_Controls::ColorIntensity::masking.row);
+         layer(p, MP_Controls::ColorIntensity::layer.row);
      }},
     {MP_Kernel::RGBTransform, "RGBTransform",
      [](MP_Params& p)
      {
          rows(p, {0.05f, 0.45f, 0.95f, 0.0f, 0.5f, 1.0f, 0.05f, 0.55f, 1.0f});
-         layer(p, 9);
+         layer(p, MP_Controls::RGBTransform::layer.row);
      }},
     {MP_Kernel::WeighedBW, "WeighedBW",
      [](MP_Params& p)
      {
          rows(p, {0.2f});
-         layer(p, 1);
+         layer(p, MP_Controls::WeighedBW::layer.row);
      }},
     {MP_Kernel::AutoRGBTransform, "AutoRGBTransform",
      [](MP_Params& p)
      {
          rows(p, {0.15f, 0.5f});
-         layer(p, 2);
+         layer(p, MP_Controls::AutoRGBTransform::layer.row);
      }},
     {MP_Kernel::HistogramEqualize, "HistogramEqualize",
      [](MP_Params& p)
      {
          rows(p, {0.5f});
-         layer(p, 1);
+         layer(p, MP_Controls::HistogramEqualize::layer.row);
      }},
     {MP_Kernel::BWcorrection, "BWcorrection",
      [](MP_Params& p)
      {
          rows(p, {0.6f, 0.45f, 0.5f, 0.55f, 0.45f, 0.5f, 0.5f, 0.55f});
-         layer(p, 8);
+         layer(p, MP_Controls::BWcorrection::layer.row);
      }},
 };
 

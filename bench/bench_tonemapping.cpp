@@ -14,39 +14,45 @@
 
 namespace
 {
-// Radius, intensity, light compression, macro and micro detail; the masking spline flat at
-// 1, the layer row at 100 % and the preview factor.
-template <int PreviewPercent> void tonemappingControls(MP_Params& p)
+// The first five sliders (the tone mapping kernels' radius, intensity, light compression,
+// macro and micro detail; the Retinex kernels' scales, strength and range and two unused
+// rows), the masking spline flat at 1, the layer at 100 % and the preview factor.
+template <class C, int PreviewPercent> void tonemappingControls(MP_Params& p)
 {
-    const float rows[5] = {0.5f, 0.65f, 0.25f, 0.5f, 0.0f};
-    for (int r = 0; r < 5; ++r)
-        p.p[r][0] = rows[r];
-    bench::FlatCurve(p, 5);
-    p.p[6][1] = 100.0f;
+    const float sliders[5] = {0.5f, 0.65f, 0.25f, 0.5f, 0.0f};
+    int next = 0;
+    for (const SKernelControl& c : C::all)
+        if (c.role == EControlRole::Slider && next < 5) MP_controlsOf(p)[c] = sliders[next++];
+    bench::FlatCurve(p, C::masking.row);
+    MP_controlsOf(p).at(C::layer, 1) = 100.0f;
     p.previewscalingfactor = float(PreviewPercent) / 100.0f;
 }
 
 template <int PreviewPercent> void bloomControls(MP_Params& p)
 {
-    p.p[0][0] = 0.05f;
-    p.p[1][0] = 0.8f;
-    p.p[2][0] = 0.3f;
-    bench::FlatCurve(p, 3);
-    p.p[4][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::radius] = 0.05f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::strength] = 0.8f;
+    MP_controlsOf(p)[MP_Controls::ImageBloom::temperature] = 0.3f;
+    bench::FlatCurve(p, MP_Controls::ImageBloom::masking.row);
+    MP_controlsOf(p).at(MP_Controls::ImageBloom::layer, 1) = 100.0f;
     p.previewscalingfactor = float(PreviewPercent) / 100.0f;
 }
 
 const bench::SKernelSetting kTonemappingKernels[] = {
-    {MP_Kernel::TMfattal, "TMfattal defaults, preview 1", tonemappingControls<100>},
-    {MP_Kernel::TMfattal, "TMfattal defaults, preview 0.25", tonemappingControls<25>},
-    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 1", tonemappingControls<100>},
-    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 0.25", tonemappingControls<25>},
-    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 1", tonemappingControls<100>},
-    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 0.25", tonemappingControls<25>},
-    {MP_Kernel::Retinex, "Retinex 3 scales", tonemappingControls<100>},
-    {MP_Kernel::LumRetinex, "LumRetinex 3 scales", tonemappingControls<100>},
-    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 1", tonemappingControls<100>},
-    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 0.25", tonemappingControls<25>},
+    {MP_Kernel::TMfattal, "TMfattal defaults, preview 1", tonemappingControls<MP_Controls::TMfattal, 100>},
+    {MP_Kernel::TMfattal, "TMfattal defaults, preview 0.25", tonemappingControls<MP_Controls::TMfattal, 25>},
+    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 1", tonemappingControls<MP_Controls::TMmeanlog, 100>},
+    {MP_Kernel::TMmeanlog, "TMmeanlog, preview 0.25", tonemappingControls<MP_Controls::TMmeanlog, 25>},
+    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 1",
+     tonemappingControls<MP_Controls::TMconstgradlum, 100>},
+    {MP_Kernel::TMconstgradlum, "TMconstgradlum, preview 0.25",
+     tonemappingControls<MP_Controls::TMconstgradlum, 25>},
+    {MP_Kernel::Retinex, "Retinex 3 scales", tonemappingControls<MP_Controls::Retinex, 100>},
+    {MP_Kernel::LumRetinex, "LumRetinex 3 scales", tonemappingControls<MP_Controls::LumRetinex, 100>},
+    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 1",
+     tonemappingControls<MP_Controls::TMitercontrast, 100>},
+    {MP_Kernel::TMitercontrast, "TMitercontrast, preview 0.25",
+     tonemappingControls<MP_Controls::TMitercontrast, 25>},
     {MP_Kernel::ImageBloom, "ImageBloom, preview 1", bloomControls<100>},
     {MP_Kernel::ImageBloom, "ImageBloom, preview 0.25", bloomControls<25>},
 };

@@ -161,28 +161,47 @@ inline MP_Params blockFor(const KernelCase& k)
     return p;
 }
 
-// Slider row 0 radius r0, row 1 value, masking curve at 1 in row 2, neutral layer row 3.
-inline std::function<void(MP_Params&)> sliderControls(float r0, float row1)
+// The slider kernels of the family declare one layout: radius, strength, masking curve and
+// layer (those of ColorClouds); the two smoothing kernels radius, strength, tone and layer.
+using SliderControls = MP_Controls::ColorClouds;
+using SmoothControls = MP_Controls::ColorSmooth;
+template <class... C>
+constexpr bool kSameSliderRows = ((C::radius.row == SliderControls::radius.row &&
+                                   C::strength.row == SliderControls::strength.row &&
+                                   C::masking.row == SliderControls::masking.row &&
+                                   C::layer.row == SliderControls::layer.row) &&
+                                  ...);
+static_assert(
+    kSameSliderRows<MP_Controls::DeNoiseBanding, MP_Controls::DeNoiseColor, MP_Controls::DeNoiseFlatten,
+                    MP_Controls::DeNoiseRecover, MP_Controls::DeNoiseVariance>);
+static_assert(MP_Controls::SkySmooth::radius.row == SmoothControls::radius.row &&
+              MP_Controls::SkySmooth::strength.row == SmoothControls::strength.row &&
+              MP_Controls::SkySmooth::tone.row == SmoothControls::tone.row &&
+              MP_Controls::SkySmooth::tone.column == SmoothControls::tone.column &&
+              MP_Controls::SkySmooth::layer.row == SmoothControls::layer.row);
+
+// The radius and strength of a slider kernel, its masking curve at 1 and a neutral layer.
+inline std::function<void(MP_Params&)> sliderControls(float radius, float strength)
 {
     return [=](MP_Params& p)
     {
-        p.p[0][0] = r0;
-        p.p[1][0] = row1;
-        setFlatSpline(p, 2, 1.0f);
-        setLayer(p, 3, 0, 100.0f);
+        MP_controlsOf(p)[SliderControls::radius] = radius;
+        MP_controlsOf(p)[SliderControls::strength] = strength;
+        setFlatSpline(p, SliderControls::masking.row, 1.0f);
+        setLayer(p, SliderControls::layer.row, 0, 100.0f);
     };
 }
 
-inline std::function<void(MP_Params&)> smoothControls(float r0, float r, float g, float b)
+inline std::function<void(MP_Params&)> smoothControls(float radius, float r, float g, float b)
 {
     return [=](MP_Params& p)
     {
-        p.p[0][0] = r0;
-        p.p[1][0] = 0.5f;
-        p.p[2][2] = r;
-        p.p[2][3] = g;
-        p.p[2][4] = b;
-        setLayer(p, 3, 0, 100.0f);
+        MP_controlsOf(p)[SmoothControls::radius] = radius;
+        MP_controlsOf(p)[SmoothControls::strength] = 0.5f;
+        MP_controlsOf(p)[SmoothControls::tone] = r;
+        MP_controlsOf(p).at(SmoothControls::tone, 1) = g;
+        MP_controlsOf(p).at(SmoothControls::tone, 2) = b;
+        setLayer(p, SmoothControls::layer.row, 0, 100.0f);
     };
 }
 
@@ -200,19 +219,19 @@ inline const std::vector<KernelCase>& kernelCases()
         {MP_Kernel::DeNoiseMinMax,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f;
-             setFlatSpline(p, 1, 1.0f);
-             setLayer(p, 2, 0, 100.0f);
+             MP_controlsOf(p)[MP_Controls::DeNoiseMinMax::strength] = 0.5f;
+             setFlatSpline(p, MP_Controls::DeNoiseMinMax::masking.row, 1.0f);
+             setLayer(p, MP_Controls::DeNoiseMinMax::layer.row, 0, 100.0f);
          },
          2, false, 2},
         {MP_Kernel::DeNoiseIterative,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f;
-             p.p[1][0] = 0.3f;
-             p.p[2][0] = 0.5f;
-             setFlatSpline(p, 3, 1.0f);
-             setLayer(p, 4, 0, 100.0f);
+             MP_controlsOf(p)[MP_Controls::DeNoiseIterative::radius] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::DeNoiseIterative::iterations] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::DeNoiseIterative::strength] = 0.5f;
+             setFlatSpline(p, MP_Controls::DeNoiseIterative::masking.row, 1.0f);
+             setLayer(p, MP_Controls::DeNoiseIterative::layer.row, 0, 100.0f);
          },
          4, false, -1},
     };

@@ -7,6 +7,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_KernelControls.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -135,6 +137,27 @@ inline void setColour(MP_Params& p, int row, float r, float g, float b)
     p.p[row][2] = r;
     p.p[row][3] = g;
     p.p[row][4] = b;
+}
+
+// Controls of one kernel set by name: {control, value} or {control, value, column after its own}.
+struct SControlValue
+{
+    SKernelControl control;
+    float value = 0.0f;
+    int offset = 0;
+};
+inline void setControls(MP_Params& p, std::initializer_list<SControlValue> values)
+{
+    for (const SControlValue& v : values)
+        MP_controlsOf(p).at(v.control, v.offset) = v.value;
+}
+
+// A control set by its kernel's name and its own, for a check that runs several kernels with
+// the same control; a control the kernel does not declare fails the test.
+inline void setControlByName(MP_Params& p, const char* kernel, const char* control, float value,
+                             int offset = 0)
+{
+    EXPECT_TRUE(MP_setControl(p, kernel, control, value, offset)) << kernel << " declares no " << control;
 }
 
 struct SRun

@@ -46,119 +46,120 @@ void artCurve(MP_Params& p, int row, float level)
         p.p[row][2 * k] = 0.2f * float(k), p.p[row][2 * k + 1] = level;
 }
 
-// Controls of one kernel set by name: {control, value} or {control, value, column after its own}.
-struct SArtValue
-{
-    SKernelControl control;
-    float value = 0.0f;
-    int offset = 0;
-};
-void artSet(MP_Params& p, std::initializer_list<SArtValue> values)
-{
-    for (const SArtValue& v : values)
-        MP_controlsOf(p).at(v.control, v.offset) = v.value;
-}
-
 // The controls of each kernel at visible values.
 const std::vector<SKernelCase>& artCases()
 {
     namespace C = MP_Controls;
     static const std::vector<SKernelCase> cases = {
         {MP_Kernel::UnderWater, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::UnderWater::depth, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::UnderWater::depth, 0.3f}});
+         }},
         {MP_Kernel::C64, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::C64::blockSize, 0.2f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::C64::blockSize, 0.2f}});
+         }},
         {MP_Kernel::Pointilize, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Pointilize::size, 0.2f}, {C::Pointilize::ownColour, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Pointilize::size, 0.2f}, {C::Pointilize::ownColour, 0.3f}});
+         }},
         {MP_Kernel::Cubify, nullptr,
          [](MP_Params& p)
          {
              using K = C::Cubify;
-             artSet(p, {{K::size, 0.3f}, {K::ownColour, 0.5f}, {K::spacing, 0.1f}});
+             setControls(p, {{K::size, 0.3f}, {K::ownColour, 0.5f}, {K::spacing, 0.1f}});
              artCurve(p, K::masking.row, 1.0f);
          }},
         {MP_Kernel::Ornament, nullptr,
          [](MP_Params& p)
          {
              using K = C::Ornament;
-             artSet(p, {{K::length, 0.3f},
-                        {K::strokeWidth, 0.1f},
-                        {K::size, 0.6f},
-                        {K::rings, 0.1f},
-                        {K::frequency, 0.5f},
-                        {K::taper, 0.3f},
-                        {K::pattern, 0.0123f}});
+             setControls(p, {{K::length, 0.3f},
+                             {K::strokeWidth, 0.1f},
+                             {K::size, 0.6f},
+                             {K::rings, 0.1f},
+                             {K::frequency, 0.5f},
+                             {K::taper, 0.3f},
+                             {K::pattern, 0.0123f}});
              setColour(p, K::colour.row, 0.9f, 0.8f, 0.2f);
          }},
         {MP_Kernel::FotoMosaik, nullptr,
          [](MP_Params& p)
          {
              using K = C::FotoMosaik;
-             artSet(p, {{K::size, 0.5f}, {K::variety, 0.2f}, {K::tint, 0.6f}});
+             setControls(p, {{K::size, 0.5f}, {K::variety, 0.2f}, {K::tint, 0.6f}});
          }},
         {MP_Kernel::ThemeMosaik, nullptr,
          [](MP_Params& p)
          {
              using K = C::ThemeMosaik;
-             artSet(p, {{K::theme, 0.5f}, {K::size, 0.5f}, {K::tint, 0.5f}});
+             setControls(p, {{K::theme, 0.5f}, {K::size, 0.5f}, {K::tint, 0.5f}});
          }},
         {MP_Kernel::Bubble, nullptr,
          [](MP_Params& p)
          {
              using K = C::Bubble;
-             artSet(p, {{K::size, 0.2f}, {K::ownColour, 0.5f}, {K::light, 0.3f}, {K::light, 0.3f, 1}});
+             setControls(p, {{K::size, 0.2f}, {K::ownColour, 0.5f}, {K::light, 0.3f}, {K::light, 0.3f, 1}});
          }},
         {MP_Kernel::AirBubbles, nullptr,
          [](MP_Params& p)
          {
              using K = C::AirBubbles;
-             artSet(p, {{K::count, 0.3f},
-                        {K::size, 0.2f},
-                        {K::brightness, 0.8f},
-                        {K::spread, 0.8f},
-                        {K::origin, 0.5f},
-                        {K::origin, 0.9f, 1}});
+             setControls(p, {{K::count, 0.3f},
+                             {K::size, 0.2f},
+                             {K::brightness, 0.8f},
+                             {K::spread, 0.8f},
+                             {K::origin, 0.5f},
+                             {K::origin, 0.9f, 1}});
          }},
         {MP_Kernel::SoapBubbles, nullptr,
          [](MP_Params& p)
          {
              using K = C::SoapBubbles;
-             artSet(p, {{K::count, 0.05f},
-                        {K::size, 0.2f},
-                        {K::brightness, 0.8f},
-                        {K::spread, 0.8f},
-                        {K::origin, 0.5f},
-                        {K::origin, 0.5f, 1}});
+             setControls(p, {{K::count, 0.05f},
+                             {K::size, 0.2f},
+                             {K::brightness, 0.8f},
+                             {K::spread, 0.8f},
+                             {K::origin, 0.5f},
+                             {K::origin, 0.5f, 1}});
          }},
         {MP_Kernel::Posterize, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Posterize::levels, 0.3f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Posterize::levels, 0.3f}});
+         }},
         {MP_Kernel::Popart, nullptr,
          [](MP_Params& p)
          {
              using K = C::Popart;
-             artSet(p, {{K::tiles, 0.2f},
-                        {K::hue, 0.6f},
-                        {K::saturation, 0.6f},
-                        {K::spread, 0.2f},
-                        {K::levels, 0.5f}});
+             setControls(p, {{K::tiles, 0.2f},
+                             {K::hue, 0.6f},
+                             {K::saturation, 0.6f},
+                             {K::spread, 0.2f},
+                             {K::levels, 0.5f}});
          }},
         {MP_Kernel::Flags, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Flags::motif, 0.3f}, {C::Flags::strength, 0.5f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Flags::motif, 0.3f}, {C::Flags::strength, 0.5f}});
+         }},
         {MP_Kernel::Motiv, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::Motiv::motif, 0.0f}, {C::Motiv::strength, 0.8f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::Motiv::motif, 0.0f}, {C::Motiv::strength, 0.8f}});
+         }},
         {MP_Kernel::HWMotiv, nullptr,
-         [](MP_Params& p) { artSet(p, {{C::HWMotiv::motif, 0.4f}, {C::HWMotiv::strength, 0.8f}}); }},
+         [](MP_Params& p) {
+             setControls(p, {{C::HWMotiv::motif, 0.4f}, {C::HWMotiv::strength, 0.8f}});
+         }},
         {MP_Kernel::Halftone, nullptr,
          [](MP_Params& p)
          {
              using K = C::Halftone;
-             artSet(p, {{K::dotSize, 0.05f}, {K::strength, 0.8f}, {K::hardness, 0.2f}});
+             setControls(p, {{K::dotSize, 0.05f}, {K::strength, 0.8f}, {K::hardness, 0.2f}});
          }},
         {MP_Kernel::Border, nullptr,
          [](MP_Params& p)
          {
              using K = C::Border;
-             artSet(p, {{K::softness, 0.5f}, {K::width, 0.3f}});
+             setControls(p, {{K::softness, 0.5f}, {K::width, 0.3f}});
              setColour(p, K::colour.row, 0.95f, 0.9f, 0.8f);
          }},
     };
@@ -235,25 +236,34 @@ TEST_F(ArtKernels, SeededKernelsRepeatTheirPictures)
     }
     auto ornament = [&](float pattern)
     {
-        return artRun(MP_Kernel::Ornament,
-                      [&](MP_Params& p)
-                      {
-                          p.p[0][0] = 0.3f, p.p[1][0] = 0.1f, p.p[2][0] = 0.6f, p.p[6][0] = pattern;
-                          setColour(p, 7, 1.0f, 1.0f, 1.0f);
-                      },
-                      src, w, h)
+        return artRun(
+                   MP_Kernel::Ornament,
+                   [&](MP_Params& p)
+                   {
+                       MP_controlsOf(p)[MP_Controls::Ornament::length] = 0.3f;
+                       MP_controlsOf(p)[MP_Controls::Ornament::strokeWidth] = 0.1f;
+                       MP_controlsOf(p)[MP_Controls::Ornament::size] = 0.6f;
+                       MP_controlsOf(p)[MP_Controls::Ornament::pattern] = pattern;
+                       setColour(p, MP_Controls::Ornament::colour.row, 1.0f, 1.0f, 1.0f);
+                   },
+                   src, w, h)
             .image;
     };
     EXPECT_NE(ornament(0.0123f), ornament(0.0124f));
     auto bubbles = [&](const char* kernel)
     {
-        return artRun(kernel,
-                      [](MP_Params& p)
-                      {
-                          p.p[0][0] = 0.05f, p.p[1][0] = 0.2f, p.p[2][0] = 0.8f, p.p[3][0] = 0.8f;
-                          p.p[4][0] = 0.5f, p.p[4][1] = 0.5f;
-                      },
-                      src, w, h)
+        return artRun(
+                   kernel,
+                   [kernel](MP_Params& p)
+                   {
+                       setControlByName(p, kernel, "count", 0.05f);
+                       setControlByName(p, kernel, "size", 0.2f);
+                       setControlByName(p, kernel, "brightness", 0.8f);
+                       setControlByName(p, kernel, "spread", 0.8f);
+                       setControlByName(p, kernel, "origin", 0.5f);
+                       setControlByName(p, kernel, "origin", 0.5f, 1);
+                   },
+                   src, w, h)
             .image;
     };
     EXPECT_NE(bubbles(MP_Kernel::AirBubbles), bubbles(MP_Kernel::SoapBubbles));
@@ -300,35 +310,92 @@ TEST_F(ArtKernels, ExamplesOfTheRules)
         std::vector<std::uint16_t> pixel; // every pixel; empty: the source
     };
     const SExample examples[] = {
-        {"C64 fills a grey-110 block with entry 12", MP_Kernel::C64, [](MP_Params& p) { p.p[0][0] = 0.0f; }, &grey110,
+        {"C64 fills a grey-110 block with entry 12",
+         MP_Kernel::C64,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::C64::blockSize] = 0.0f; },
+         &grey110,
          {27647, 27647, 27647}},
-        {"C64 at the largest block size too", MP_Kernel::C64, [](MP_Params& p) { p.p[0][0] = 1.0f; }, &grey110,
+        {"C64 at the largest block size too",
+         MP_Kernel::C64,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::C64::blockSize] = 1.0f; },
+         &grey110,
          {27647, 27647, 27647}},
-        {"Cubify with a zero curve returns the source", MP_Kernel::Cubify,
+        {"Cubify with a zero curve returns the source",
+         MP_Kernel::Cubify,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f;
-             artCurve(p, 3, 0.0f);
+             MP_controlsOf(p)[MP_Controls::Cubify::size] = 0.5f;
+             artCurve(p, MP_Controls::Cubify::masking.row, 0.0f);
          },
-         &photo, {}},
-        {"FotoMosaik at strength 0 on a uniform image takes the gamma-1 tile", MP_Kernel::FotoMosaik,
-         [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[2][0] = 0.0f; }, &uniform, {}},
-        {"Posterize keeps black", MP_Kernel::Posterize, [](MP_Params& p) { p.p[0][0] = 0.0f; },
-         &black, {0, 0, 0}},
-        {"Flags at strength 0 return the source", MP_Kernel::Flags, [](MP_Params& p) { p.p[1][0] = 0.0f; }, &photo, {}},
-        {"Motiv at strength 0 return the source", MP_Kernel::Motiv, [](MP_Params& p) { p.p[1][0] = 0.0f; }, &photo, {}},
-        {"HWMotiv at strength 0 return the source", MP_Kernel::HWMotiv, [](MP_Params& p) { p.p[1][0] = 0.0f; }, &photo,
+         &photo,
          {}},
-        {"Halftone leaves a white image", MP_Kernel::Halftone, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 1.0f; },
-         &white, {}},
-        {"AirBubbles of size 0 change nothing", MP_Kernel::AirBubbles,
-         [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.0f, p.p[2][0] = 1.0f, p.p[4][0] = 0.5f, p.p[4][1] = 0.5f, p.previewscalingfactor = 0.1f; },
-         &photo, {}},
-        {"SoapBubbles of size 0 change nothing", MP_Kernel::SoapBubbles,
-         [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.0f, p.p[2][0] = 1.0f, p.p[4][0] = 0.5f, p.p[4][1] = 0.5f, p.previewscalingfactor = 0.05f; },
-         &photo, {}},
-        {"UnderWater with depth 0 and a short image keeps the top row's blue everywhere", MP_Kernel::UnderWater,
-         [](MP_Params& p) { p.p[0][0] = 0.0f; }, &photo, {}},
+        {"FotoMosaik at strength 0 on a uniform image takes the gamma-1 tile",
+         MP_Kernel::FotoMosaik,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::FotoMosaik::variety] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::FotoMosaik::tint] = 0.0f;
+         },
+         &uniform,
+         {}},
+        {"Posterize keeps black",
+         MP_Kernel::Posterize,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Posterize::levels] = 0.0f; },
+         &black,
+         {0, 0, 0}},
+        {"Flags at strength 0 return the source",
+         MP_Kernel::Flags,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Flags::strength] = 0.0f; },
+         &photo,
+         {}},
+        {"Motiv at strength 0 return the source",
+         MP_Kernel::Motiv,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Motiv::strength] = 0.0f; },
+         &photo,
+         {}},
+        {"HWMotiv at strength 0 return the source",
+         MP_Kernel::HWMotiv,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::HWMotiv::strength] = 0.0f; },
+         &photo,
+         {}},
+        {"Halftone leaves a white image",
+         MP_Kernel::Halftone,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Halftone::dotSize] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Halftone::strength] = 1.0f;
+         },
+         &white,
+         {}},
+        {"AirBubbles of size 0 change nothing",
+         MP_Kernel::AirBubbles,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::AirBubbles::count] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::AirBubbles::size] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::AirBubbles::brightness] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::AirBubbles::origin] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::AirBubbles::origin, 1) = 0.5f, p.previewscalingfactor = 0.1f;
+         },
+         &photo,
+         {}},
+        {"SoapBubbles of size 0 change nothing",
+         MP_Kernel::SoapBubbles,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::SoapBubbles::count] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::SoapBubbles::size] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::SoapBubbles::brightness] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::SoapBubbles::origin] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::SoapBubbles::origin, 1) = 0.5f, p.previewscalingfactor = 0.05f;
+         },
+         &photo,
+         {}},
+        {"UnderWater with depth 0 and a short image keeps the top row's blue everywhere",
+         MP_Kernel::UnderWater,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::UnderWater::depth] = 0.0f; },
+         &photo,
+         {}},
     };
     for (const SExample& e : examples)
     {
@@ -356,7 +423,9 @@ TEST_F(ArtKernels, UnderWaterAtFullDepthLeavesOnlyBlue)
 {
     const int w = 16, h = 40;
     const Image src = picture(w, h);
-    const SRun r = artRun(MP_Kernel::UnderWater, [](MP_Params& p) { p.p[0][0] = 1.0f; }, src, w, h);
+    const SRun r = artRun(
+        MP_Kernel::UnderWater, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::UnderWater::depth] = 1.0f; },
+        src, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
@@ -373,7 +442,9 @@ TEST_F(ArtKernels, PointilizeKeepsThinImagesAndFlowsTowardsBrightPoints)
     for (const auto& [w, h] : {std::pair{1, 9}, {2, 9}, {9, 1}, {9, 2}})
     {
         const Image src = picture(w, h);
-        const SRun r = artRun(MP_Kernel::Pointilize, [](MP_Params& p) { p.p[0][0] = 1.0f; }, src, w, h);
+        const SRun r = artRun(
+            MP_Kernel::Pointilize,
+            [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Pointilize::size] = 1.0f; }, src, w, h);
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_EQ(r.image, src) << w << "x" << h;
     }
@@ -381,14 +452,21 @@ TEST_F(ArtKernels, PointilizeKeepsThinImagesAndFlowsTowardsBrightPoints)
     Image dot = artFlat(w, h, 10000, 10000, 10000);
     for (int k = 0; k < 3; ++k)
         dot[(std::size_t(4) * w + 4) * 3 + k] = 60000;
-    const SRun r = artRun(MP_Kernel::Pointilize, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.0f; }, dot, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Pointilize,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Pointilize::size] = 0.0f;
+            MP_controlsOf(p)[MP_Controls::Pointilize::ownColour] = 0.0f;
+        },
+        dot, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // One step with nothing kept: the neighbours of the bright point take its colour.
     EXPECT_GT(artAt(r.image, w, 3, 4, 0), 30000);
     EXPECT_EQ(artAt(r.image, w, 0, 0, 0), 10000);
 }
 
-// Posterize at p[0][0] = 0: the brightness of a grey ramp falls onto four levels, the multiples
+// Posterize at levels 0: the brightness of a grey ramp falls onto four levels, the multiples
 // of 0.302 (x 0.99, plus 0.005 of the brightness itself).
 TEST_F(ArtKernels, PosterizeGivesFourLevels)
 {
@@ -396,7 +474,9 @@ TEST_F(ArtKernels, PosterizeGivesFourLevels)
     Image ramp(std::size_t(w) * 3);
     for (int x = 0; x < w; ++x)
         ramp[x * 3] = ramp[x * 3 + 1] = ramp[x * 3 + 2] = static_cast<std::uint16_t>(x * 257);
-    const SRun r = artRun(MP_Kernel::Posterize, [](MP_Params& p) { p.p[0][0] = 0.0f; }, ramp, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Posterize, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Posterize::levels] = 0.0f; },
+        ramp, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     const double step = 0.302 * 0.99 * 65535.0;
     std::set<int> levels;
@@ -424,7 +504,14 @@ TEST_F(ArtKernels, BubblesLeaveBlackBetweenSpheres)
 {
     const int w = 40, h = 40;
     const Image dim = artFlat(w, h, 2000, 2000, 2000);
-    const SRun r = artRun(MP_Kernel::Bubble, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 1.0f; }, dim, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Bubble,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Bubble::size] = 1.0f;
+            MP_controlsOf(p)[MP_Controls::Bubble::ownColour] = 1.0f;
+        },
+        dim, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // Cells of 5 pixels; the centre of the first cell is lit, its corner is black.
     EXPECT_GT(artAt(r.image, w, 2, 2, 1), 0);
@@ -439,13 +526,18 @@ TEST_F(ArtKernels, BubblePicturesOnlyAddLight)
     const Image src = picture(w, h);
     for (const char* kernel : {MP_Kernel::AirBubbles, MP_Kernel::SoapBubbles})
     {
-        const SRun r = artRun(kernel,
-                              [](MP_Params& p)
-                              {
-                                  p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 1.0f, p.p[3][0] = 1.0f;
-                                  p.p[4][0] = 0.5f, p.p[4][1] = 0.7f;
-                              },
-                              src, w, h);
+        const SRun r = artRun(
+            kernel,
+            [kernel](MP_Params& p)
+            {
+                setControlByName(p, kernel, "count", 0.5f);
+                setControlByName(p, kernel, "size", 0.5f);
+                setControlByName(p, kernel, "brightness", 1.0f);
+                setControlByName(p, kernel, "spread", 1.0f);
+                setControlByName(p, kernel, "origin", 0.5f);
+                setControlByName(p, kernel, "origin", 0.7f, 1);
+            },
+            src, w, h);
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_NE(r.image, src) << kernel;
         for (std::size_t i = 0; i < src.size(); ++i)
@@ -458,7 +550,14 @@ TEST_F(ArtKernels, HalftoneDarkensDotsIntoGrey)
 {
     const int w = 40, h = 30;
     const Image grey = artFlat(w, h, 32768, 32768, 32768);
-    const SRun r = artRun(MP_Kernel::Halftone, [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 1.0f; }, grey, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Halftone,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Halftone::dotSize] = 0.1f;
+            MP_controlsOf(p)[MP_Controls::Halftone::strength] = 1.0f;
+        },
+        grey, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // e = 6.8, f = 6, dots of radius 4.8 with black centres at (0, 0), (12, 0), (6, 12) ...;
     // (6, 6) lies between them.
@@ -474,13 +573,15 @@ TEST_F(ArtKernels, HardBorderCopiesThePictureAndFillsTheFrame)
 {
     const int w = 60, h = 40;
     const Image src = picture(w, h);
-    const SRun r = artRun(MP_Kernel::Border,
-                          [](MP_Params& p)
-                          {
-                              p.p[0][0] = 0.0f, p.p[1][0] = 0.2f;
-                              setColour(p, 2, 1.0f, 0.5f, 0.0f);
-                          },
-                          src, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Border,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Border::softness] = 0.0f;
+            MP_controlsOf(p)[MP_Controls::Border::width] = 0.2f;
+            setColour(p, MP_Controls::Border::colour.row, 1.0f, 0.5f, 0.0f);
+        },
+        src, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     int frame = 0, copied = 0;
     for (int y = 0; y < h; ++y)
@@ -516,13 +617,15 @@ TEST_F(ArtKernels, CubifyWritesMixesBelowZeroAsBlack)
 {
     const int w = 40, h = 40;
     const Image white = artFlat(w, h, 65535, 65535, 65535);
-    const SRun r = artRun(MP_Kernel::Cubify,
-                          [](MP_Params& p)
-                          {
-                              p.p[0][0] = 0.0f, p.p[2][0] = 1.0f; // small cubes far apart
-                              artCurve(p, 3, 2.0f);
-                          },
-                          white, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Cubify,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Cubify::size] = 0.0f;
+            MP_controlsOf(p)[MP_Controls::Cubify::spacing] = 1.0f; // small cubes far apart
+            artCurve(p, MP_Controls::Cubify::masking.row, 2.0f);
+        },
+        white, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     const long black = std::count(r.image.begin(), r.image.end(), std::uint16_t(0));
     EXPECT_GT(black, long(r.image.size() / 2));
@@ -536,7 +639,8 @@ TEST_F(ArtKernels, MosaicsBuildTheirTilesAndWorkOnTinyImages)
     const Image src = picture(w, h);
     for (const char* kernel : {MP_Kernel::FotoMosaik, MP_Kernel::ThemeMosaik})
     {
-        const SRun r = artRun(kernel, [](MP_Params& p) { p.p[2][0] = 0.5f; }, src, w, h);
+        const SRun r = artRun(
+            kernel, [kernel](MP_Params& p) { setControlByName(p, kernel, "tint", 0.5f); }, src, w, h);
         ASSERT_EQ(r.result, MP_SUCCESS) << kernel;
         EXPECT_NE(r.image, Image(src.size(), 0xBEEF));
     }
@@ -583,10 +687,26 @@ TEST_F(ArtKernels, MotifChoiceStaysInsideItsFamily)
         for (int slot = f.first; slot < f.last; ++slot)
             MP_UI_FreeTexture(slot);
         for (float choice : {1.0f, 1.5f, 100.0f})
-            EXPECT_EQ(artRun(f.kernel, [&](MP_Params& p) { p.p[0][0] = choice, p.p[1][0] = 1.0f; }, src, w, h).result,
+            EXPECT_EQ(artRun(
+                          f.kernel,
+                          [&](MP_Params& p)
+                          {
+                              setControlByName(p, f.kernel, "motif", choice);
+                              setControlByName(p, f.kernel, "strength", 1.0f);
+                          },
+                          src, w, h)
+                          .result,
                       MP_SUCCESS)
                 << choice;
-        EXPECT_EQ(artRun(f.kernel, [&](MP_Params& p) { p.p[0][0] = 0.9f, p.p[1][0] = 1.0f; }, src, w, h).result,
+        EXPECT_EQ(artRun(
+                      f.kernel,
+                      [&](MP_Params& p)
+                      {
+                          setControlByName(p, f.kernel, "motif", 0.9f);
+                          setControlByName(p, f.kernel, "strength", 1.0f);
+                      },
+                      src, w, h)
+                      .result,
                   MP_OUTOFMEMORY);
         ASSERT_EQ(MP_installGeneratedTextures(f.first, f.last), f.last - f.first + 1);
     }
@@ -612,11 +732,20 @@ TEST_F(ArtKernels, TextureKernelsRefuseSlotsTheyCannotRead)
         int tw, th, bytes; // 0: empty
         operator_testing::Setup setup;
     };
-    const operator_testing::Setup none = [](MP_Params& p) { artCurve(p, 3, 1.0f); };
+    const operator_testing::Setup none = [](MP_Params& p)
+    { artCurve(p, MP_Controls::Cubify::masking.row, 1.0f); };
     const SBad cases[] = {
         {"Cubify without a sheet", MP_Kernel::Cubify, 3, 0, 0, 0, none},
-        {"Cubify with a sheet too narrow for the cell", MP_Kernel::Cubify, 3, 30, 512, 6, [](MP_Params& p) { p.p[0][0] = 1.0f, artCurve(p, 3, 1.0f); }},
-        {"Cubify with a sheet too low for the size class", MP_Kernel::Cubify, 3, 512, 400, 6, [](MP_Params& p) { p.p[0][0] = 1.0f, artCurve(p, 3, 1.0f); }},
+        {"Cubify with a sheet too narrow for the cell", MP_Kernel::Cubify, 3, 30, 512, 6,
+         [](MP_Params& p) {
+             MP_controlsOf(p)[MP_Controls::Cubify::size] = 1.0f,
+             artCurve(p, MP_Controls::Cubify::masking.row, 1.0f);
+         }},
+        {"Cubify with a sheet too low for the size class", MP_Kernel::Cubify, 3, 512, 400, 6,
+         [](MP_Params& p) {
+             MP_controlsOf(p)[MP_Controls::Cubify::size] = 1.0f,
+             artCurve(p, MP_Controls::Cubify::masking.row, 1.0f);
+         }},
         {"Cubify with an 8-bit sheet", MP_Kernel::Cubify, 3, 512, 512, 3, none},
         {"ThemeMosaik without a sheet", MP_Kernel::ThemeMosaik, 540, 0, 0, 0, none},
         {"ThemeMosaik with a sheet under 6 texels", MP_Kernel::ThemeMosaik, 540, 5, 60, 6, none},
@@ -674,14 +803,18 @@ TEST_F(ArtKernels, OrnamentSettingsBeyondTheirRangeStayInsideItsTables)
 {
     const int w = 30, h = 20;
     const Image src = picture(w, h);
-    const SRun r = artRun(MP_Kernel::Ornament,
-                          [](MP_Params& p)
-                          {
-                              p.p[0][0] = 3.0f, p.p[2][0] = 1.0f, p.p[1][0] = 0.02f, p.p[3][0] = 0.0f;
-                              p.p[6][0] = 7.0f;
-                              setColour(p, 7, 1.0f, 0.0f, 0.0f);
-                          },
-                          src, w, h);
+    const SRun r = artRun(
+        MP_Kernel::Ornament,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Ornament::length] = 3.0f;
+            MP_controlsOf(p)[MP_Controls::Ornament::size] = 1.0f;
+            MP_controlsOf(p)[MP_Controls::Ornament::strokeWidth] = 0.02f;
+            MP_controlsOf(p)[MP_Controls::Ornament::rings] = 0.0f;
+            MP_controlsOf(p)[MP_Controls::Ornament::pattern] = 7.0f;
+            setColour(p, MP_Controls::Ornament::colour.row, 1.0f, 0.0f, 0.0f);
+        },
+        src, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_NE(r.image, src);
 }

@@ -19,17 +19,17 @@ class AuraAndGlare : public helpers_testing::EngineState
 
 void aura(MP_Params& p, float radius, float intensity, float darken)
 {
-    p.p[0][0] = radius;
-    p.p[1][0] = intensity;
-    p.p[2][0] = darken;
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::GaussAura::radius] = radius;
+    MP_controlsOf(p)[MP_Controls::GaussAura::intensity] = intensity;
+    MP_controlsOf(p)[MP_Controls::GaussAura::darken] = darken;
+    MP_controlsOf(p).at(MP_Controls::GaussAura::layer, 1) = 100.0f;
 }
 
 void glare(MP_Params& p, float strength)
 {
-    p.p[0][0] = 0.01f;
-    p.p[1][0] = strength;
-    p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::VeilingGlare::radius] = 0.01f;
+    MP_controlsOf(p)[MP_Controls::VeilingGlare::strength] = strength;
+    MP_controlsOf(p).at(MP_Controls::VeilingGlare::layer, 1) = 100.0f;
 }
 
 } // namespace
@@ -42,15 +42,15 @@ TEST_F(AuraAndGlare, EveryKernelIsRobust)
          [](MP_Params& p)
          {
              aura(p, 0.5f, 1.5f, 0.0f);
-             p.p[3][0] = 4.0f;
-             p.p[3][1] = 70.0f;
+             MP_controlsOf(p)[MP_Controls::GaussAura::layer] = 4.0f;
+             MP_controlsOf(p).at(MP_Controls::GaussAura::layer, 1) = 70.0f;
          }},
         {MP_Kernel::VeilingGlare, nullptr, [](MP_Params& p) { glare(p, 0.6f); }},
         {MP_Kernel::VeilingGlare, nullptr,
          [](MP_Params& p)
          {
              glare(p, 0.9f);
-             p.p[3][1] = 50.0f;
+             MP_controlsOf(p).at(MP_Controls::VeilingGlare::layer, 1) = 50.0f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -71,7 +71,8 @@ TEST_F(AuraAndGlare, VeilingGlareNeutralSettingsReturnTheSource)
                                     {
                                         glare(p, 0.8f);
                                         for (int k = 0; k < 6; ++k)
-                                            p.p[2][2 * k + 1] = 0.0f;
+                                            MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking,
+                                                                2 * k + 1) = 0.0f;
                                     });
     r = run(MP_Kernel::VeilingGlare, nullptr, src, w, h, *zeroCurve, 3, false);
     EXPECT_EQ(r.image, src);
@@ -86,7 +87,7 @@ TEST_F(AuraAndGlare, AuraEndsWithItsOwnBlackAndWhitePoint)
     const int w = 40, h = 30;
     const Image src = picture(w, h);
     auto block = blockFor(MP_Kernel::GaussAura, [](MP_Params& p) { aura(p, 0.4f, 0.0f, 0.0f); });
-    block->p[4][0] = 0.0f;
+    MP_controlsOf(*block)[MP_Controls::GaussAura::geometry] = 0.0f;
     auto params = std::make_unique<MP_Params>(*block);
     Image out(src.size());
     ASSERT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), out.data(), 6, 6, params.get()), MP_SUCCESS);
@@ -97,9 +98,9 @@ TEST_F(AuraAndGlare, AuraEndsWithItsOwnBlackAndWhitePoint)
     ASSERT_EQ(MP_calcPixelbwpoint(w, h, src.data(), stretched.data(), 6, 6, expected.get()), MP_SUCCESS);
     EXPECT_LE(maxDifference(out, stretched), 2);
     // The block holds the black and white point's rows: all cleared but row 0's opacity.
-    EXPECT_EQ(params->p[0][1], 100.0f);
-    EXPECT_EQ(params->p[2][0], 0.0f);
-    EXPECT_EQ(params->p[3][1], 0.0f);
+    EXPECT_EQ(MP_controlsOf(*params).at(MP_Controls::GaussAura::radius, 1), 100.0f);
+    EXPECT_EQ(MP_controlsOf(*params)[MP_Controls::GaussAura::darken], 0.0f);
+    EXPECT_EQ(MP_controlsOf(*params).at(MP_Controls::GaussAura::layer, 1), 0.0f);
 
     // The work-buffer form with four passes equals the dispatcher's run.
     Image blurred(src.size()), work(src.size()), iter(src.size());

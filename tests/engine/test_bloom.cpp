@@ -18,16 +18,20 @@ class BloomAndNeon : public helpers_testing::EngineState
 
 void bloomRows(MP_Params& p, float radius, float strength, float temperature)
 {
-    tone_testing::sliders(p, {radius, strength, temperature});
-    tone_testing::spline(p, 3, {1, 1, 1, 1, 1, 1});
-    tone_testing::layer(p, 4, 0, 100);
+    tone_testing::setControls(p, {{MP_Controls::ImageBloom::radius, radius},
+                                  {MP_Controls::ImageBloom::strength, strength},
+                                  {MP_Controls::ImageBloom::temperature, temperature}});
+    tone_testing::spline(p, MP_Controls::ImageBloom::masking.row, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, MP_Controls::ImageBloom::layer.row, 0, 100);
 }
 
 void neonRows(MP_Params& p, float strength, float width, float darkening)
 {
-    tone_testing::sliders(p, {strength, width, darkening});
-    setColour(p, 3, 1.0f, 0.5f, 0.2f);
-    tone_testing::layer(p, 4, 0, 100);
+    tone_testing::setControls(p, {{MP_Controls::NeonLight::glow, strength},
+                                  {MP_Controls::NeonLight::reach, width},
+                                  {MP_Controls::NeonLight::hardness, darkening}});
+    setColour(p, MP_Controls::NeonLight::colour.row, 1.0f, 0.5f, 0.2f);
+    tone_testing::layer(p, MP_Controls::NeonLight::layer.row, 0, 100);
 }
 } // namespace
 

@@ -40,14 +40,14 @@ TEST_F(BwPoint, EveryKernelIsRobust)
          [](MP_Params& p)
          {
              points(p, 0.05f, 0.9f);
-             p.p[0][0] = 3.0f; // a blend mode
-             p.p[0][1] = 60.0f;
+             MP_controlsOf(p)[MP_Controls::automaticbwpoint::layer] = 3.0f; // a blend mode
+             MP_controlsOf(p).at(MP_Controls::automaticbwpoint::layer, 1) = 60.0f;
          }},
         {MP_Kernel::manualbwpoint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f;
-             p.p[1][0] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::manualbwpoint::black] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::manualbwpoint::white] = 0.6f;
          }},
         {MP_Kernel::ManualRGBpoint, nullptr,
          [](MP_Params& p)
@@ -57,7 +57,8 @@ TEST_F(BwPoint, EveryKernelIsRobust)
                  p.p[2 * c][0] = 0.1f * float(c + 1);
                  p.p[2 * c + 1][0] = 0.9f - 0.2f * float(c);
              }
-             p.p[6][1] = 70.0f; // opacity below 100 %: the blending rows
+             MP_controlsOf(p).at(MP_Controls::ManualRGBpoint::layer, 1) =
+                 70.0f; // opacity below 100 %: the blending rows
          }},
     };
     for (const SKernelCase& c : cases)
@@ -110,8 +111,8 @@ TEST_F(BwPoint, ManualKernelsTakeTheirSlidersAndReportThePointsUsed)
     const Image src = picture(16, 12);
     // Catalogue defaults (black 0, white 1) change nothing beyond float rounding.
     auto block = defaultBlock();
-    block->p[1][0] = 1.0f;
-    block->p[2][1] = 100.0f;
+    MP_controlsOf(*block)[MP_Controls::manualbwpoint::white] = 1.0f;
+    MP_controlsOf(*block).at(MP_Controls::manualbwpoint::layer, 1) = 100.0f;
     SRun r = run(MP_Kernel::manualbwpoint, nullptr, src, 16, 12, *block, 4, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(r.image, src), 1);
@@ -119,12 +120,15 @@ TEST_F(BwPoint, ManualKernelsTakeTheirSlidersAndReportThePointsUsed)
     // The RGB kernel: one table per channel; the block keeps blue's points.
     block = defaultBlock();
     const float dark[3] = {0.1f, 0.2f, 0.3f}, light[3] = {0.9f, 0.5f, 0.7f};
+    using RGB = MP_Controls::ManualRGBpoint;
+    const SKernelControl darkOf[3] = {RGB::darkRed, RGB::darkGreen, RGB::darkBlue};
+    const SKernelControl lightOf[3] = {RGB::lightRed, RGB::lightGreen, RGB::lightBlue};
     for (int c = 0; c < 3; ++c)
     {
-        block->p[2 * c][0] = dark[c];
-        block->p[2 * c + 1][0] = light[c];
+        MP_controlsOf(*block)[darkOf[c]] = dark[c];
+        MP_controlsOf(*block)[lightOf[c]] = light[c];
     }
-    block->p[6][1] = 100.0f;
+    MP_controlsOf(*block).at(MP_Controls::ManualRGBpoint::layer, 1) = 100.0f;
     auto params = std::make_unique<MP_Params>(*block);
     Image out(src.size());
     ASSERT_EQ(MP_calcPixelManualRGBpoint(16, 12, src.data(), out.data(), 6, 6, params.get()), MP_SUCCESS);

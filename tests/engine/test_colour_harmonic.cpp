@@ -52,8 +52,14 @@ operator_testing::Setup harmonicSettings(float choice, float strength, float bri
 {
     return [=](MP_Params& p)
     {
-        sliders(p, {choice, strength, brightness, contrast, saturation, sky, skin});
-        layer(p, 7, 0, 100);
+        setControls(p, {{MP_Controls::ColorHarmonic::reference, choice},
+                        {MP_Controls::ColorHarmonic::strength, strength},
+                        {MP_Controls::ColorHarmonic::brightness, brightness},
+                        {MP_Controls::ColorHarmonic::contrast, contrast},
+                        {MP_Controls::ColorHarmonic::saturation, saturation},
+                        {MP_Controls::ColorHarmonic::sky, sky},
+                        {MP_Controls::ColorHarmonic::skin, skin}});
+        layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
     };
 }
 
@@ -114,7 +120,7 @@ TEST_F(ColourHarmonic, IsRobustAndActsOnlyInsideItsGeometry)
                       [=](MP_Params& p)
                       {
                           harmonicSettings(choice, 1.0f)(p);
-                          setBlendLayer(p, 7);
+                          setBlendLayer(p, MP_Controls::ColorHarmonic::layer.row);
                       }});
 }
 
@@ -192,7 +198,7 @@ TEST_F(ColourHarmonic, FailsWithoutMemoryBeforeWriting)
                                   [](MP_Params& p)
                                   {
                                       harmonicSettings(0.2f, 0.9f)(p);
-                                      setBlendLayer(p, 7);
+                                      setBlendLayer(p, MP_Controls::ColorHarmonic::layer.row);
                                   });
     for (int allowed = 0; allowed < 4; ++allowed)
         expectNothingWrittenWithout(MP_Kernel::ColorHarmonic, allowed, *blended, src, w, h);
@@ -380,7 +386,7 @@ TEST_F(ColourHarmonic, GradesAfterTheReferenceMood)
                                      [](MP_Params& p)
                                      {
                                          harmonicSettings(harmonicChoiceOf(950), 1.0f)(p);
-                                         layer(p, 7, 0, 50);
+                                         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 50);
                                      });
     for (std::size_t i = 0; i < grey.size(); ++i)
         ASSERT_NEAR(half[i], (int(grey[i]) + int(warm[i])) / 2.0, 2.0) << i;

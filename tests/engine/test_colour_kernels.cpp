@@ -40,8 +40,8 @@ void identity(MP_Params& p, int row)
 
 void identities(MP_Params& p)
 {
-    identity(p, 3);
-    identity(p, 4);
+    identity(p, MP_Controls::ColorSpaceConversion::matrixA.row);
+    identity(p, MP_Controls::ColorSpaceConversion::matrixB.row);
 }
 
 // The soft kernels with the caller's buffers, as the iterative tone mapping runs them.
@@ -65,161 +65,236 @@ const SColourCase kColourCases[] = {
     {{MP_Kernel::ColorMix, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.6f});
-          setColour(p, 1, 0.9f, 0.6f, 0.2f);
-          layer(p, 2, 0, 100);
+          setControls(p, {{MP_Controls::ColorMix::amount, 0.6f}});
+          setColour(p, MP_Controls::ColorMix::colour.row, 0.9f, 0.6f, 0.2f);
+          layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
       }},
      3},
-    {{MP_Kernel::ColorTemperature, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }}, 3},
+    {{MP_Kernel::ColorTemperature, nullptr,
+      [](MP_Params& p) {
+          setControls(p, {{MP_Controls::ColorTemperature::temperature, 0.8f}});
+      }},
+     3},
     {{MP_Kernel::ColorTemperature, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.1f});
-          spline(p, 1, {1, 0.8f, 0.6f, 0.6f, 0.8f, 1});
+          setControls(p, {{MP_Controls::ColorTemperature::temperature, 0.1f}});
+          spline(p, MP_Controls::ColorTemperature::masking.row, {1, 0.8f, 0.6f, 0.6f, 0.8f, 1});
       }},
      3},
     {{MP_Kernel::ColorTint, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.7f});
-          spline(p, 1, {0.2f, 0.4f, 0.6f, 0.6f, 0.3f, 0});
-          layer(p, 2, 0, 100);
+          setControls(p, {{MP_Controls::ColorTint::amount, 0.7f}});
+          spline(p, MP_Controls::ColorTint::curve.row, {0.2f, 0.4f, 0.6f, 0.6f, 0.3f, 0});
+          layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
       }},
      3},
     {{MP_Kernel::RedEyes, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.85f});
-          layer(p, 1, 0, 100);
+          setControls(p, {{MP_Controls::RedEyes::strength, 0.85f}});
+          layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
       }},
      2},
     {{MP_Kernel::HSL, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.6f, 0.7f, 0.45f});
-          spline(p, 3, {0.3f, 1, 1, 1, 0.7f, 0.2f});
+          setControls(p, {{MP_Controls::HSL::hue, 0.6f},
+                          {MP_Controls::HSL::saturation, 0.7f},
+                          {MP_Controls::HSL::exposure, 0.45f}});
+          spline(p, MP_Controls::HSL::masking.row, {0.3f, 1, 1, 1, 0.7f, 0.2f});
       }},
      5},
     {{MP_Kernel::AdjustHSL, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.3f, 0.8f, 0.6f, 0.2f});
-          setColour(p, 4, 0.3f, 0.5f, 0.9f);
+          setControls(p, {{MP_Controls::AdjustHSL::hue, 0.3f},
+                          {MP_Controls::AdjustHSL::saturation, 0.8f},
+                          {MP_Controls::AdjustHSL::exposure, 0.6f},
+                          {MP_Controls::AdjustHSL::tolerance, 0.2f}});
+          setColour(p, MP_Controls::AdjustHSL::target.row, 0.3f, 0.5f, 0.9f);
       }},
      6},
     {{MP_Kernel::HueShift, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.6f, 0.4f, 0.7f, 0.3f, 0.8f, 0.2f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::HueShift::red, 0.6f},
+                          {MP_Controls::HueShift::yellow, 0.4f},
+                          {MP_Controls::HueShift::green, 0.7f},
+                          {MP_Controls::HueShift::cyan, 0.3f},
+                          {MP_Controls::HueShift::blue, 0.8f},
+                          {MP_Controls::HueShift::violet, 0.2f}});
       }},
      7},
     {{MP_Kernel::HueExpose, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.4f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::HueExpose::red, 0.8f},
+                          {MP_Controls::HueExpose::yellow, 0.6f},
+                          {MP_Controls::HueExpose::green, 0.3f},
+                          {MP_Controls::HueExpose::cyan, 0.7f},
+                          {MP_Controls::HueExpose::blue, 0.9f},
+                          {MP_Controls::HueExpose::violet, 0.4f}});
       }},
      7},
-    {{MP_Kernel::Negative, nullptr, [](MP_Params& p) { layer(p, 0, 0, 100); }}, 1},
+    {{MP_Kernel::Negative, nullptr, [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); }},
+     1},
     {{MP_Kernel::Sepia, nullptr,
       [](MP_Params& p)
       {
-          spline(p, 0, {0.2f, 0.6f, 0.9f, 0.9f, 0.6f, 0.3f});
-          setColour(p, 1, 0.9f, 0.7f, 0.4f);
-          layer(p, 2, 0, 100);
+          spline(p, MP_Controls::Sepia::curve.row, {0.2f, 0.6f, 0.9f, 0.9f, 0.6f, 0.3f});
+          setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+          layer(p, MP_Controls::Sepia::layer.row, 0, 100);
       }},
      3},
     {{MP_Kernel::GammaColor, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.3f, 0.6f, 0.8f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::GammaColor::red, 0.3f},
+                          {MP_Controls::GammaColor::green, 0.6f},
+                          {MP_Controls::GammaColor::blue, 0.8f}});
       }},
      4},
     {{MP_Kernel::SigmoidColor, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.4f, 0.5f, 0.6f, 0.2f, 0.5f, 0.9f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::SigmoidColor::red, 0.4f},
+                          {MP_Controls::SigmoidColor::redSpread, 0.5f},
+                          {MP_Controls::SigmoidColor::green, 0.6f},
+                          {MP_Controls::SigmoidColor::greenSpread, 0.2f},
+                          {MP_Controls::SigmoidColor::blue, 0.5f},
+                          {MP_Controls::SigmoidColor::blueSpread, 0.9f}});
       }},
      7},
     {{MP_Kernel::ColorPalette, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.2f, 0.5f, 0.6f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::ColorPalette::red, 0.8f},
+                          {MP_Controls::ColorPalette::orange, 0.6f},
+                          {MP_Controls::ColorPalette::yellow, 0.3f},
+                          {MP_Controls::ColorPalette::green, 0.7f},
+                          {MP_Controls::ColorPalette::skyBlue, 0.9f},
+                          {MP_Controls::ColorPalette::royalBlue, 0.2f},
+                          {MP_Controls::ColorPalette::purple, 0.5f},
+                          {MP_Controls::ColorPalette::magenta, 0.6f}});
       }},
      9},
     {{MP_Kernel::ColorSpectrum, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.8f, 0.6f, 0.3f, 0.7f, 0.9f, 0.2f, 0.5f, 0.6f});
-          layer(p, 8, 0, 100);
+          setControls(p, {{MP_Controls::ColorSpectrum::red, 0.8f},
+                          {MP_Controls::ColorSpectrum::orange, 0.6f},
+                          {MP_Controls::ColorSpectrum::yellow, 0.3f},
+                          {MP_Controls::ColorSpectrum::green, 0.7f},
+                          {MP_Controls::ColorSpectrum::skyBlue, 0.9f},
+                          {MP_Controls::ColorSpectrum::royalBlue, 0.2f},
+                          {MP_Controls::ColorSpectrum::purple, 0.5f},
+                          {MP_Controls::ColorSpectrum::magenta, 0.6f}});
+          layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
       }},
      9},
     {{MP_Kernel::ColorBalance, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.3f, 0.55f, 0.7f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::ColorBalance::cyanRed, 0.3f},
+                          {MP_Controls::ColorBalance::magentaGreen, 0.55f},
+                          {MP_Controls::ColorBalance::yellowBlue, 0.7f}});
       }},
      4},
     {{MP_Kernel::ColorExchange, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.3f, 0.6f, 0.2f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::ColorExchange::redGreen, 0.3f},
+                          {MP_Controls::ColorExchange::redBlue, 0.6f},
+                          {MP_Controls::ColorExchange::greenBlue, 0.2f}});
       }},
      4},
     {{MP_Kernel::ChromaticZoom, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.2f, 0.7f, 0.9f});
-          setRow4(p, 4, 0.4f, 0.6f, 0, 0);
+          setControls(p, {{MP_Controls::ChromaticZoom::green, 0.2f},
+                          {MP_Controls::ChromaticZoom::blue, 0.7f},
+                          {MP_Controls::ChromaticZoom::red, 0.9f}});
+          setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0.4f, 0.6f, 0, 0);
       }},
      6},
     {{MP_Kernel::SoftContrast, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.75f, 0.375f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::SoftContrast::smoothing, 0.75f},
+                          {MP_Controls::SoftContrast::strength, 0.375f}});
       }},
      4},
     {{MP_Kernel::SoftContrast, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.3f, 0.8f});
+      [](MP_Params& p)
+      {
+          setControls(
+              p, {{MP_Controls::SoftContrast::smoothing, 0.3f}, {MP_Controls::SoftContrast::strength, 0.8f}});
       }},
      4},
     {{MP_Kernel::SoftContrast, kSoftContrastIter,
-      [](MP_Params& p) {
-          sliders(p, {0.6f, 0.3f});
+      [](MP_Params& p)
+      {
+          setControls(
+              p, {{MP_Controls::SoftContrast::smoothing, 0.6f}, {MP_Controls::SoftContrast::strength, 0.3f}});
       }},
      4},
     {{MP_Kernel::LuminanceContrast, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.5f, 0.5f, 0.5f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::LuminanceContrast::strength, 0.5f},
+                          {MP_Controls::LuminanceContrast::details, 0.5f},
+                          {MP_Controls::LuminanceContrast::brightness, 0.5f}});
       }},
      5},
     {{MP_Kernel::LuminanceContrast, nullptr,
-      [](MP_Params& p) {
-          sliders(p, {0.8f, 0.1f, 0.2f});
+      [](MP_Params& p)
+      {
+          setControls(p, {{MP_Controls::LuminanceContrast::strength, 0.8f},
+                          {MP_Controls::LuminanceContrast::details, 0.1f},
+                          {MP_Controls::LuminanceContrast::brightness, 0.2f}});
       }},
      5},
     {{MP_Kernel::SoftDetail, nullptr,
       [](MP_Params& p) {
-          sliders(p, {0.4f, 0.75f});
+          setControls(
+              p, {{MP_Controls::SoftDetail::smoothing, 0.4f}, {MP_Controls::SoftDetail::details, 0.75f}});
       }},
      4},
     {{MP_Kernel::SoftDetail, kSoftDetailIter,
       [](MP_Params& p) {
-          sliders(p, {0.2f, 0.1f});
+          setControls(p,
+                      {{MP_Controls::SoftDetail::smoothing, 0.2f}, {MP_Controls::SoftDetail::details, 0.1f}});
       }},
      4},
     {{MP_Kernel::SoftContour, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.5f, 0.9f});
-          layer(p, 3, 0, 100);
+          setControls(p,
+                      {{MP_Controls::SoftContour::size, 0.5f}, {MP_Controls::SoftContour::strength, 0.9f}});
+          layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
       }},
      4},
     {{MP_Kernel::SoftRGBContrast, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.5f, 0.7f});
-          layer(p, 3, 0, 100);
+          setControls(p, {{MP_Controls::SoftRGBContrast::size, 0.5f},
+                          {MP_Controls::SoftRGBContrast::strength, 0.7f}});
+          layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
       }},
      4},
     {{MP_Kernel::SoftBorderlight, nullptr,
       [](MP_Params& p)
       {
-          sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
-          spline(p, 6, {1, 1, 1, 1, 1, 1});
-          layer(p, 7, 0, 100);
+          setControls(p, {{MP_Controls::SoftBorderlight::size, 0.5f},
+                          {MP_Controls::SoftBorderlight::strength, 0.2f},
+                          {MP_Controls::SoftBorderlight::left, 0.1f},
+                          {MP_Controls::SoftBorderlight::right, 0.9f},
+                          {MP_Controls::SoftBorderlight::top, 0.3f},
+                          {MP_Controls::SoftBorderlight::bottom, 0.6f}});
+          spline(p, MP_Controls::SoftBorderlight::masking.row, {1, 1, 1, 1, 1, 1});
+          layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
       }},
      8},
 };
@@ -245,9 +320,10 @@ TEST_F(ColourFamily, EveryKernelIsRobust)
                   [](MP_Params& p)
                   {
                       const float a[9] = {0.9f, 0.2f, -0.1f, 0.1f, 0.8f, 0.1f, -0.05f, 0.15f, 1.1f};
-                      std::copy(a, a + 9, p.p[3]);
-                      identity(p, 4);
-                      p.p[4][0] = 1.3f;
+                      using C = MP_Controls::ColorSpaceConversion;
+                      std::copy(a, a + 9, MP_controlsOf(p).row(C::matrixA));
+                      identity(p, C::matrixB.row);
+                      MP_controlsOf(p)[C::matrixB] = 1.3f;
                   }});
 }
 
@@ -260,49 +336,96 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
         int tolerance;
     };
     const SCase cases[] = {
-        {MP_Kernel::HSL, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
+        {MP_Kernel::HSL,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HSL::hue, 0.5f},
+                             {MP_Controls::HSL::saturation, 0.5f},
+                             {MP_Controls::HSL::exposure, 0.5f}});
+         },
+         1},
         {MP_Kernel::AdjustHSL,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.5f, 0.5f, 0.5f});
-             setColour(p, 4, 1, 0, 0);
+             setControls(p, {{MP_Controls::AdjustHSL::hue, 0.5f},
+                             {MP_Controls::AdjustHSL::saturation, 0.5f},
+                             {MP_Controls::AdjustHSL::exposure, 0.5f},
+                             {MP_Controls::AdjustHSL::tolerance, 0.5f}});
+             setColour(p, MP_Controls::AdjustHSL::target.row, 1, 0, 0);
          },
          1},
-        {MP_Kernel::HueShift, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); }, 40},
-        {MP_Kernel::GammaColor, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
-        {MP_Kernel::ColorBalance, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); }, 1},
-        {MP_Kernel::ColorTemperature, [](MP_Params& p) { sliders(p, {0.353851852f}); }, 1},
+        {MP_Kernel::HueShift,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HueShift::red, 0.5f},
+                             {MP_Controls::HueShift::yellow, 0.5f},
+                             {MP_Controls::HueShift::green, 0.5f},
+                             {MP_Controls::HueShift::cyan, 0.5f},
+                             {MP_Controls::HueShift::blue, 0.5f},
+                             {MP_Controls::HueShift::violet, 0.5f}});
+         },
+         40},
+        {MP_Kernel::GammaColor,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::GammaColor::red, 0.5f},
+                             {MP_Controls::GammaColor::green, 0.5f},
+                             {MP_Controls::GammaColor::blue, 0.5f}});
+         },
+         1},
+        {MP_Kernel::ColorBalance,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ColorBalance::cyanRed, 0.5f},
+                             {MP_Controls::ColorBalance::magentaGreen, 0.5f},
+                             {MP_Controls::ColorBalance::yellowBlue, 0.5f}});
+         },
+         1},
+        {MP_Kernel::ColorTemperature,
+         [](MP_Params& p) {
+             setControls(p, {{MP_Controls::ColorTemperature::temperature, 0.353851852f}});
+         },
+         1},
         {MP_Kernel::ColorTemperature,
          [](MP_Params& p)
          {
-             sliders(p, {0.9f});
-             spline(p, 1, {0, 0, 0, 0, 0, 0});
+             setControls(p, {{MP_Controls::ColorTemperature::temperature, 0.9f}});
+             spline(p, MP_Controls::ColorTemperature::masking.row, {0, 0, 0, 0, 0, 0});
          },
          1},
         {MP_Kernel::ChromaticZoom,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.5f, 0.5f});
-             setRow4(p, 4, 0.5f, 0.5f, 0, 0);
+             setControls(p, {{MP_Controls::ChromaticZoom::green, 0.5f},
+                             {MP_Controls::ChromaticZoom::blue, 0.5f},
+                             {MP_Controls::ChromaticZoom::red, 0.5f}});
+             setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0.5f, 0.5f, 0, 0);
          },
          1},
         {MP_Kernel::ColorSpaceConversion, identities, 0},
         {MP_Kernel::ColorMix,
          [](MP_Params& p)
          {
-             setColour(p, 1, 1, 0.5f, 0);
-             layer(p, 2, 0, 100);
+             setColour(p, MP_Controls::ColorMix::colour.row, 1, 0.5f, 0);
+             layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
          },
          1},
         {MP_Kernel::ColorTint,
          [](MP_Params& p)
          {
-             sliders(p, {0.8f});
-             spline(p, 1, {0, 0, 0, 0, 0, 0});
-             layer(p, 2, 0, 100);
+             setControls(p, {{MP_Controls::ColorTint::amount, 0.8f}});
+             spline(p, MP_Controls::ColorTint::curve.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
          },
          0},
-        {MP_Kernel::ColorExchange, [](MP_Params& p) { sliders(p, {0, 0, 0}); }, 0},
+        {MP_Kernel::ColorExchange,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ColorExchange::redGreen, 0},
+                             {MP_Controls::ColorExchange::redBlue, 0},
+                             {MP_Controls::ColorExchange::greenBlue, 0}});
+         },
+         0},
     };
     // The landscape has no pure greys (a grey leaves the hue kernels with a trace of red,
     // below).
@@ -317,7 +440,15 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
     // Hue expose at neutral scales every pixel by lum / (lum + 0.001): the dark ones darken.
     const Image ends = colourPictureWithEnds(w, h);
     const Image exposed = apply(MP_Kernel::HueExpose, ends, w, h,
-                                [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+                                [](MP_Params& p)
+                                {
+                                    setControls(p, {{MP_Controls::HueExpose::red, 0.5f},
+                                                    {MP_Controls::HueExpose::yellow, 0.5f},
+                                                    {MP_Controls::HueExpose::green, 0.5f},
+                                                    {MP_Controls::HueExpose::cyan, 0.5f},
+                                                    {MP_Controls::HueExpose::blue, 0.5f},
+                                                    {MP_Controls::HueExpose::violet, 0.5f}});
+                                });
     for (std::size_t i = 0; i < ends.size(); i += 3)
     {
         const double lum = (0.2125 * ends[i] + 0.7154 * ends[i + 1] + 0.0721 * ends[i + 2]) / 65535.0;
@@ -327,7 +458,13 @@ TEST_F(ColourFamily, NeutralSettingsKeepThePicture)
     // A grey at neutral leaves the HSV kernels with hue 0 and saturation 0.001 / value:
     // green and blue 0.001 of full scale (65 steps) below red.
     const Image grey = uniform(1, 1, 30000, 30000, 30000);
-    const Image hsl = apply(MP_Kernel::HSL, grey, 1, 1, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f}); });
+    const Image hsl = apply(MP_Kernel::HSL, grey, 1, 1,
+                            [](MP_Params& p)
+                            {
+                                setControls(p, {{MP_Controls::HSL::hue, 0.5f},
+                                                {MP_Controls::HSL::saturation, 0.5f},
+                                                {MP_Controls::HSL::exposure, 0.5f}});
+                            });
     EXPECT_NEAR(hsl[0], 30000, 1);
     EXPECT_NEAR(hsl[1], 30000 - 65, 1);
     EXPECT_EQ(hsl[1], hsl[2]);
@@ -338,10 +475,16 @@ TEST_F(ColourFamily, ExactPromises)
     const int w = 29, h = 17;
     const Image src = colourPictureWithEnds(w, h);
     // The negative of the negative is the picture.
-    auto negative = [](MP_Params& p) { layer(p, 0, 0, 100); };
+    auto negative = [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); };
     EXPECT_EQ(apply(MP_Kernel::Negative, apply(MP_Kernel::Negative, src, w, h, negative), w, h, negative), src);
     // Exchanging red and green fully swaps them.
-    const Image swapped = apply(MP_Kernel::ColorExchange, src, w, h, [](MP_Params& p) { sliders(p, {1, 0, 0}); });
+    const Image swapped = apply(MP_Kernel::ColorExchange, src, w, h,
+                                [](MP_Params& p)
+                                {
+                                    setControls(p, {{MP_Controls::ColorExchange::redGreen, 1},
+                                                    {MP_Controls::ColorExchange::redBlue, 0},
+                                                    {MP_Controls::ColorExchange::greenBlue, 0}});
+                                });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         ASSERT_EQ(swapped[i], src[i + 1]) << i;
@@ -350,8 +493,13 @@ TEST_F(ColourFamily, ExactPromises)
     }
     // Colour balance clamps: red at 0 and the other two at 1 give green and blue the power 0,
     // so they become full everywhere, black included; red keeps the power 1.
-    const Image balanced =
-        apply(MP_Kernel::ColorBalance, src, w, h, [](MP_Params& p) { sliders(p, {0.0f, 1.0f, 1.0f}); });
+    const Image balanced = apply(MP_Kernel::ColorBalance, src, w, h,
+                                 [](MP_Params& p)
+                                 {
+                                     setControls(p, {{MP_Controls::ColorBalance::cyanRed, 0.0f},
+                                                     {MP_Controls::ColorBalance::magentaGreen, 1.0f},
+                                                     {MP_Controls::ColorBalance::yellowBlue, 1.0f}});
+                                 });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         ASSERT_EQ(balanced[i + 1], 65535) << i;
@@ -393,12 +541,23 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
     // Saturation up turns a grey red (its hue is 0); a value offset lifts black to a colour.
     {
         const Image grey = uniform(2, 2, 30000, 30000, 30000);
-        const Image out = apply(MP_Kernel::HSL, grey, 2, 2, [](MP_Params& p) { sliders(p, {0.5f, 0.75f, 0.5f}); });
+        const Image out = apply(MP_Kernel::HSL, grey, 2, 2,
+                                [](MP_Params& p)
+                                {
+                                    setControls(p, {{MP_Controls::HSL::hue, 0.5f},
+                                                    {MP_Controls::HSL::saturation, 0.75f},
+                                                    {MP_Controls::HSL::exposure, 0.5f}});
+                                });
         EXPECT_NEAR(out[0], 30000, 1);
         EXPECT_LT(out[1], 17000);
         EXPECT_EQ(out[1], out[2]);
         const Image lifted = apply(MP_Kernel::HSL, uniform(1, 1, 0, 0, 0), 1, 1,
-                                   [](MP_Params& p) { sliders(p, {0.5f + 120.0f / 360.0f, 0.9f, 0.75f}); });
+                                   [](MP_Params& p)
+                                   {
+                                       setControls(p, {{MP_Controls::HSL::hue, 0.5f + 120.0f / 360.0f},
+                                                       {MP_Controls::HSL::saturation, 0.9f},
+                                                       {MP_Controls::HSL::exposure, 0.75f}});
+                                   });
         EXPECT_NEAR(lifted[1], 32767, 2); // green, value 0.5
         EXPECT_LT(lifted[0], 7000);
     }
@@ -409,8 +568,11 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         const Image out = apply(MP_Kernel::AdjustHSL, two, 2, 1,
                                 [](MP_Params& p)
                                 {
-                                    sliders(p, {0.6f, 0.5f, 0.5f, 1.0f});
-                                    setColour(p, 4, 1, 0, 0);
+                                    setControls(p, {{MP_Controls::AdjustHSL::hue, 0.6f},
+                                                    {MP_Controls::AdjustHSL::saturation, 0.5f},
+                                                    {MP_Controls::AdjustHSL::exposure, 0.5f},
+                                                    {MP_Controls::AdjustHSL::tolerance, 1.0f}});
+                                    setColour(p, MP_Controls::AdjustHSL::target.row, 1, 0, 0);
                                 });
         EXPECT_GT(out[1], 9000 + 3000);
         EXPECT_NEAR(out[5], 65535, 1);
@@ -421,19 +583,47 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         Image img = uniform(2, 1, 65535, 0, 0);
         img[3] = 65535, img[4] = 37837, img[5] = 0; // (1, 0.577)² has hue 30°... squared colour hue
         const Image shifted = apply(MP_Kernel::HueShift, img, 2, 1,
-                                    [](MP_Params& p) { sliders(p, {0.5f + 60.0f / 360.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+                                    [](MP_Params& p)
+                                    {
+                                        setControls(p, {{MP_Controls::HueShift::red, 0.5f + 60.0f / 360.0f},
+                                                        {MP_Controls::HueShift::yellow, 0.5f},
+                                                        {MP_Controls::HueShift::green, 0.5f},
+                                                        {MP_Controls::HueShift::cyan, 0.5f},
+                                                        {MP_Controls::HueShift::blue, 0.5f},
+                                                        {MP_Controls::HueShift::violet, 0.5f}});
+                                    });
         EXPECT_GT(shifted[1], 60000); // red turned to yellow
         EXPECT_NEAR(shifted[0], 65535, 40);
         const Image exposed = apply(MP_Kernel::HueExpose, uniform(1, 1, 40000, 0, 0), 1, 1,
-                                    [](MP_Params& p) { sliders(p, {1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+                                    [](MP_Params& p)
+                                    {
+                                        setControls(p, {{MP_Controls::HueExpose::red, 1.0f},
+                                                        {MP_Controls::HueExpose::yellow, 0.5f},
+                                                        {MP_Controls::HueExpose::green, 0.5f},
+                                                        {MP_Controls::HueExpose::cyan, 0.5f},
+                                                        {MP_Controls::HueExpose::blue, 0.5f},
+                                                        {MP_Controls::HueExpose::violet, 0.5f}});
+                                    });
         EXPECT_NEAR(exposed[0], 65535, 1); // doubled and clamped
     }
     // Turns of -180° and +180° meet.
     {
         const int w = 16, h = 8;
         const Image src = picture(w, h);
-        EXPECT_LE(maxDifference(apply(MP_Kernel::HSL, src, w, h, [](MP_Params& p) { sliders(p, {0.0f, 0.5f, 0.5f}); }),
-                                apply(MP_Kernel::HSL, src, w, h, [](MP_Params& p) { sliders(p, {1.0f, 0.5f, 0.5f}); })),
+        EXPECT_LE(maxDifference(apply(MP_Kernel::HSL, src, w, h,
+                                      [](MP_Params& p)
+                                      {
+                                          setControls(p, {{MP_Controls::HSL::hue, 0.0f},
+                                                          {MP_Controls::HSL::saturation, 0.5f},
+                                                          {MP_Controls::HSL::exposure, 0.5f}});
+                                      }),
+                                apply(MP_Kernel::HSL, src, w, h,
+                                      [](MP_Params& p)
+                                      {
+                                          setControls(p, {{MP_Controls::HSL::hue, 1.0f},
+                                                          {MP_Controls::HSL::saturation, 0.5f},
+                                                          {MP_Controls::HSL::exposure, 0.5f}});
+                                      })),
                   1);
     }
     // SigmoidColor at its defaults bends the tones but keeps black and white.
@@ -443,7 +633,15 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         for (int k = 0; k < 3; ++k)
             img[3 * (k + 1)] = img[3 * (k + 1) + 1] = img[3 * (k + 1) + 2] = v[k];
         const Image out = apply(MP_Kernel::SigmoidColor, img, 4, 1,
-                                [](MP_Params& p) { sliders(p, {0.5f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f}); });
+                                [](MP_Params& p)
+                                {
+                                    setControls(p, {{MP_Controls::SigmoidColor::red, 0.5f},
+                                                    {MP_Controls::SigmoidColor::redSpread, 0.0f},
+                                                    {MP_Controls::SigmoidColor::green, 0.5f},
+                                                    {MP_Controls::SigmoidColor::greenSpread, 0.0f},
+                                                    {MP_Controls::SigmoidColor::blue, 0.5f},
+                                                    {MP_Controls::SigmoidColor::blueSpread, 0.0f}});
+                                });
         EXPECT_EQ(out[0], 0);
         EXPECT_EQ(out[3], 65535);
         EXPECT_LT(out[6], 16000 - 500);
@@ -464,15 +662,21 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
                                      [&](MP_Params& p)
                                      {
                                          neutral(p);
-                                         layer(p, 8, 0, 100);
+                                         layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
                                      });
         EXPECT_GE(spectrum[3], 65);
     }
     // Warmer raises red against blue, cooler the other way.
     {
         const Image grey = uniform(1, 1, 30000, 30000, 30000);
-        const Image warm = apply(MP_Kernel::ColorTemperature, grey, 1, 1, [](MP_Params& p) { sliders(p, {0.0f}); });
-        const Image cool = apply(MP_Kernel::ColorTemperature, grey, 1, 1, [](MP_Params& p) { sliders(p, {1.0f}); });
+        const Image warm = apply(MP_Kernel::ColorTemperature, grey, 1, 1,
+                                 [](MP_Params& p) {
+                                     setControls(p, {{MP_Controls::ColorTemperature::temperature, 0.0f}});
+                                 });
+        const Image cool = apply(MP_Kernel::ColorTemperature, grey, 1, 1,
+                                 [](MP_Params& p) {
+                                     setControls(p, {{MP_Controls::ColorTemperature::temperature, 1.0f}});
+                                 });
         EXPECT_LT(warm[0], warm[2]);
         EXPECT_GT(cool[0], cool[2]);
     }
@@ -484,9 +688,9 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
             const Image out = apply(MP_Kernel::ColorMix, img, 1, 1,
                                     [&](MP_Params& p)
                                     {
-                                        sliders(p, {1.0f});
-                                        setColour(p, 1, c, c, c);
-                                        layer(p, 2, 0, 100);
+                                        setControls(p, {{MP_Controls::ColorMix::amount, 1.0f}});
+                                        setColour(p, MP_Controls::ColorMix::colour.row, c, c, c);
+                                        layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
                                     });
             const double lum = (0.2125 * 60000 + 0.7154 * 30000 + 0.0721 * 10000);
             const double grey = c > 0.0f ? lum / 1.001 : lum * 0.57735 / (0.57735 + 0.001);
@@ -503,9 +707,9 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
             const Image out = apply(MP_Kernel::ColorTint, img, 9, 5,
                                     [&](MP_Params& p)
                                     {
-                                        sliders(p, {a});
-                                        spline(p, 1, {1, 1, 1, 1, 1, 1});
-                                        layer(p, 2, 0, 100);
+                                        setControls(p, {{MP_Controls::ColorTint::amount, a}});
+                                        spline(p, MP_Controls::ColorTint::curve.row, {1, 1, 1, 1, 1, 1});
+                                        layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
                                     });
             for (std::uint16_t v : out)
                 ASSERT_EQ(v, 65535) << a;
@@ -518,8 +722,8 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         const Image out = apply(MP_Kernel::RedEyes, img, 2, 1,
                                 [](MP_Params& p)
                                 {
-                                    sliders(p, {0.0f});
-                                    layer(p, 1, 0, 100);
+                                    setControls(p, {{MP_Controls::RedEyes::strength, 0.0f}});
+                                    layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
                                 });
         EXPECT_EQ(out[0], 0);
         EXPECT_EQ(Image(out.begin() + 3, out.end()), Image(img.begin() + 3, img.end()));
@@ -530,17 +734,17 @@ TEST_F(ColourFamily, DocumentedBehaviourOnPlainColours)
         EXPECT_EQ(apply(MP_Kernel::Sepia, img, 9, 5,
                         [](MP_Params& p)
                         {
-                            spline(p, 0, {0, 0, 0, 0, 0, 0});
-                            setColour(p, 1, 0.9f, 0.7f, 0.4f);
-                            layer(p, 2, 0, 100);
+                            spline(p, MP_Controls::Sepia::curve.row, {0, 0, 0, 0, 0, 0});
+                            setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+                            layer(p, MP_Controls::Sepia::layer.row, 0, 100);
                         }),
                   img);
         const Image full = apply(MP_Kernel::Sepia, img, 9, 5,
                                  [](MP_Params& p)
                                  {
-                                     spline(p, 0, {1, 1, 1, 1, 1, 1});
-                                     setColour(p, 1, 0.9f, 0.7f, 0.4f);
-                                     layer(p, 2, 0, 100);
+                                     spline(p, MP_Controls::Sepia::curve.row, {1, 1, 1, 1, 1, 1});
+                                     setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.4f);
+                                     layer(p, MP_Controls::Sepia::layer.row, 0, 100);
                                  });
         for (std::size_t i = 0; i < img.size(); i += 3)
         {
@@ -559,8 +763,10 @@ TEST_F(ColourFamily, ChromaticZoomSamplesOutsideAsBlack)
     const Image out = apply(MP_Kernel::ChromaticZoom, src, w, h,
                             [](MP_Params& p)
                             {
-                                sliders(p, {0.5f, 0.5f, 1.0f});
-                                setRow4(p, 4, 0, 0, 0, 0);
+                                setControls(p, {{MP_Controls::ChromaticZoom::green, 0.5f},
+                                                {MP_Controls::ChromaticZoom::blue, 0.5f},
+                                                {MP_Controls::ChromaticZoom::red, 1.0f}});
+                                setRow4(p, MP_Controls::ChromaticZoom::centre.row, 0, 0, 0, 0);
                             });
     const std::size_t far = (std::size_t(h - 1) * w + (w - 1)) * 3;
     EXPECT_EQ(out[far], 0);
@@ -582,8 +788,8 @@ TEST_F(ColourFamily, OriginalBlendMixesTowardsTheUnprocessedImage)
         auto block = blockFor(MP_Kernel::OriginalBlend,
                               [&](MP_Params& p)
                               {
-                                  sliders(p, {amount});
-                                  layer(p, 2, 0, 100);
+                                  setControls(p, {{MP_Controls::OriginalBlend::blend, amount}});
+                                  layer(p, MP_Controls::OriginalBlend::layer.row, 0, 100);
                                   if (extra) extra(p);
                               });
         MP_TestRestore<int> count(MP_thread_count, threads);
@@ -598,7 +804,7 @@ TEST_F(ColourFamily, OriginalBlendMixesTowardsTheUnprocessedImage)
     const Image away = blend(0.0f, 1);
     EXPECT_GT(maxDifference(away, processed), 100);
     EXPECT_EQ(blend(0.3f, 5), blend(0.3f, 1));
-    const auto ellipse = [](MP_Params& p) { setCentreEllipse(p, 3); };
+    const auto ellipse = [](MP_Params& p) { setCentreEllipse(p, MP_Controls::OriginalBlend::geometry.row); };
     const Image inside = blend(1.0f, 5, ellipse);
     EXPECT_EQ(inside, blend(1.0f, 1, ellipse));
     EXPECT_NEAR(inside[0], processed[0], 1); // a corner keeps the processed pixel
@@ -628,41 +834,65 @@ TEST_F(ColourFamily, SoftContrastAtNeutralOrWithoutMaskKeepsThePicture)
         operator_testing::Setup setup;
     };
     const SCase cases[] = {
-        {MP_Kernel::SoftContrast, [](MP_Params& p) { sliders(p, {0.75f, 0.5f}); }},
-        {MP_Kernel::SoftDetail, [](MP_Params& p) { sliders(p, {0.4f, 0.5f}); }},
-        {MP_Kernel::LuminanceContrast, [](MP_Params& p) { sliders(p, {0.0f, 0.5f, 0.5f}); }},
         {MP_Kernel::SoftContrast,
          [](MP_Params& p)
          {
-             sliders(p, {0.75f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
+             setControls(p, {{MP_Controls::SoftContrast::smoothing, 0.75f},
+                             {MP_Controls::SoftContrast::strength, 0.5f}});
+         }},
+        {MP_Kernel::SoftDetail,
+         [](MP_Params& p) {
+             setControls(
+                 p, {{MP_Controls::SoftDetail::smoothing, 0.4f}, {MP_Controls::SoftDetail::details, 0.5f}});
+         }},
+        {MP_Kernel::LuminanceContrast,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::LuminanceContrast::strength, 0.0f},
+                             {MP_Controls::LuminanceContrast::details, 0.5f},
+                             {MP_Controls::LuminanceContrast::brightness, 0.5f}});
+         }},
+        {MP_Kernel::SoftContrast,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::SoftContrast::smoothing, 0.75f},
+                             {MP_Controls::SoftContrast::strength, 0.9f}});
+             spline(p, MP_Controls::SoftContrast::masking.row, {0, 0, 0, 0, 0, 0});
          }},
         {MP_Kernel::SoftDetail,
          [](MP_Params& p)
          {
-             sliders(p, {0.4f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
+             setControls(
+                 p, {{MP_Controls::SoftDetail::smoothing, 0.4f}, {MP_Controls::SoftDetail::details, 0.9f}});
+             spline(p, MP_Controls::SoftDetail::masking.row, {0, 0, 0, 0, 0, 0});
          }},
         {MP_Kernel::SoftContour,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
-             layer(p, 3, 0, 100);
+             setControls(
+                 p, {{MP_Controls::SoftContour::size, 0.5f}, {MP_Controls::SoftContour::strength, 0.9f}});
+             spline(p, MP_Controls::SoftContour::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
          }},
         {MP_Kernel::SoftRGBContrast,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.9f});
-             spline(p, 2, {0, 0, 0, 0, 0, 0});
-             layer(p, 3, 0, 100);
+             setControls(p, {{MP_Controls::SoftRGBContrast::size, 0.5f},
+                             {MP_Controls::SoftRGBContrast::strength, 0.9f}});
+             spline(p, MP_Controls::SoftRGBContrast::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
          }},
         {MP_Kernel::SoftBorderlight,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
-             spline(p, 6, {0, 0, 0, 0, 0, 0});
-             layer(p, 7, 0, 100);
+             setControls(p, {{MP_Controls::SoftBorderlight::size, 0.5f},
+                             {MP_Controls::SoftBorderlight::strength, 0.2f},
+                             {MP_Controls::SoftBorderlight::left, 0.1f},
+                             {MP_Controls::SoftBorderlight::right, 0.9f},
+                             {MP_Controls::SoftBorderlight::top, 0.3f},
+                             {MP_Controls::SoftBorderlight::bottom, 0.6f}});
+             spline(p, MP_Controls::SoftBorderlight::masking.row, {0, 0, 0, 0, 0, 0});
+             layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
          }},
     };
     for (const SCase& c : cases)
@@ -672,8 +902,11 @@ TEST_F(ColourFamily, SoftContrastAtNeutralOrWithoutMaskKeepsThePicture)
     const Image screened = apply(MP_Kernel::LuminanceContrast, grey, 8, 8,
                                  [](MP_Params& p)
                                  {
-                                     sliders(p, {0.64f, 0.5f, 0.5f});
-                                     spline(p, 3, {0, 0, 0, 0, 0, 0});
+                                     setControls(p, {{MP_Controls::LuminanceContrast::strength, 0.64f},
+                                                     {MP_Controls::LuminanceContrast::details, 0.5f},
+                                                     {MP_Controls::LuminanceContrast::brightness, 0.5f}});
+                                     spline(p, MP_Controls::LuminanceContrast::masking.row,
+                                            {0, 0, 0, 0, 0, 0});
                                  });
     const double c = 30000.0 / 65535.0;
     EXPECT_NEAR(screened[0], (c + 0.8 * c * (1 - c)) * 65535.0, 3);
@@ -694,7 +927,12 @@ TEST_F(ColourFamily, TheRegistrysCurveRowIsTheSoftBorderlightsMasking)
         return apply(MP_Kernel::SoftBorderlight, src, w, h,
                      [&](MP_Params& p)
                      {
-                         sliders(p, {0.5f, 0.2f, 0.1f, 0.9f, 0.3f, 0.6f});
+                         setControls(p, {{MP_Controls::SoftBorderlight::size, 0.5f},
+                                         {MP_Controls::SoftBorderlight::strength, 0.2f},
+                                         {MP_Controls::SoftBorderlight::left, 0.1f},
+                                         {MP_Controls::SoftBorderlight::right, 0.9f},
+                                         {MP_Controls::SoftBorderlight::top, 0.3f},
+                                         {MP_Controls::SoftBorderlight::bottom, 0.6f}});
                          spline(p, curveRow, {knots, knots, knots, knots, knots, knots});
                          layer(p, MP_findKernel(MP_Kernel::SoftBorderlight)->rows.layer, 0, 100);
                      });
@@ -710,8 +948,17 @@ TEST_F(ColourFamily, SoftKernelsReadTheSourceAndGuardTheirBuffers)
     for (const bool guided : {false, true})
     {
         MP_UI_SetOptionFlags(guided ? 0x1111 : 0);
-        const auto contrast = blockFor(MP_Kernel::SoftContrast, [](MP_Params& p) { sliders(p, {0.6f, 0.3f}); });
-        const auto detail = blockFor(MP_Kernel::SoftDetail, [](MP_Params& p) { sliders(p, {0.3f, 0.8f}); });
+        const auto contrast = blockFor(MP_Kernel::SoftContrast,
+                                       [](MP_Params& p)
+                                       {
+                                           setControls(p, {{MP_Controls::SoftContrast::smoothing, 0.6f},
+                                                           {MP_Controls::SoftContrast::strength, 0.3f}});
+                                       });
+        const auto detail = blockFor(MP_Kernel::SoftDetail,
+                                     [](MP_Params& p) {
+                                         setControls(p, {{MP_Controls::SoftDetail::smoothing, 0.3f},
+                                                         {MP_Controls::SoftDetail::details, 0.8f}});
+                                     });
         const SRun inPlace = run(MP_Kernel::SoftContrast, nullptr, src, w, h, *contrast, 2, true);
         EXPECT_EQ(run(MP_Kernel::SoftContrast, nullptr, src, w, h, *contrast, 2, false).image, inPlace.image);
         EXPECT_EQ(run(MP_Kernel::SoftContrast, kSoftContrastIter, src, w, h, *contrast, 2, false).image, inPlace.image);
@@ -722,7 +969,12 @@ TEST_F(ColourFamily, SoftKernelsReadTheSourceAndGuardTheirBuffers)
     MP_UI_SetOptionFlags(0);
     // A missing work buffer of the iterative variants: nothing written, out of memory. The
     // blur work is checked too (it was dereferenced before).
-    auto block = blockFor(MP_Kernel::SoftContrast, [](MP_Params& p) { sliders(p, {0.6f, 0.3f}); });
+    auto block = blockFor(MP_Kernel::SoftContrast,
+                          [](MP_Params& p)
+                          {
+                              setControls(p, {{MP_Controls::SoftContrast::smoothing, 0.6f},
+                                              {MP_Controls::SoftContrast::strength, 0.3f}});
+                          });
     std::vector<std::int16_t> plane(std::size_t(w) * h), work(std::size_t(w) * h);
     std::vector<std::uint16_t> guide(std::size_t(w) * h * 3);
     using Iter = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, MP_Params*, std::int16_t*,
@@ -761,23 +1013,33 @@ TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
         {{MP_Kernel::Polfilter, nullptr,
           [](MP_Params& p)
           {
-              sliders(p, {0.6f, 0.4f, 0.7f});
-              layer(p, 3, 0, 100);
+              setControls(p, {{MP_Controls::Polfilter::strength, 0.6f},
+                              {MP_Controls::Polfilter::highlightLevel, 0.4f},
+                              {MP_Controls::Polfilter::highlightColour, 0.7f}});
+              layer(p, MP_Controls::Polfilter::layer.row, 0, 100);
           }},
          4},
         {{MP_Kernel::Pastell, nullptr,
           [](MP_Params& p)
           {
-              sliders(p, {0.7f, 0.5f, 0.4f});
-              layer(p, 3, 0, 100);
+              setControls(p, {{MP_Controls::Pastell::strength, 0.7f},
+                              {MP_Controls::Pastell::contrast, 0.5f},
+                              {MP_Controls::Pastell::smoothing, 0.4f}});
+              layer(p, MP_Controls::Pastell::layer.row, 0, 100);
           }},
          4},
-        {{MP_Kernel::ReduceFog, nullptr, [](MP_Params& p) { sliders(p, {0.6f}); }}, 2},
+        {{MP_Kernel::ReduceFog, nullptr,
+          [](MP_Params& p) {
+              setControls(p, {{MP_Controls::ReduceFog::strength, 0.6f}});
+          }},
+         2},
         {{MP_Kernel::FlattenLuminance, nullptr,
           [](MP_Params& p)
           {
-              sliders(p, {0.75f, 0.2f, 0.4f});
-              setColour(p, 3, 0.4f, 0.45f, 0.5f);
+              setControls(p, {{MP_Controls::FlattenLuminance::strength, 0.75f},
+                              {MP_Controls::FlattenLuminance::smoothing, 0.2f},
+                              {MP_Controls::FlattenLuminance::brightness, 0.4f}});
+              setColour(p, MP_Controls::FlattenLuminance::base.row, 0.4f, 0.45f, 0.5f);
           }},
          5},
     };
@@ -792,15 +1054,19 @@ TEST_F(ColourFamily, LookCompositesAreRobustAndNeutralAtZero)
     EXPECT_EQ(apply(MP_Kernel::FlattenLuminance, src, w, h,
                     [](MP_Params& p)
                     {
-                        sliders(p, {0.0f, 0.2f, 0.4f});
-                        setColour(p, 3, 0.4f, 0.45f, 0.5f);
+                        setControls(p, {{MP_Controls::FlattenLuminance::strength, 0.0f},
+                                        {MP_Controls::FlattenLuminance::smoothing, 0.2f},
+                                        {MP_Controls::FlattenLuminance::brightness, 0.4f}});
+                        setColour(p, MP_Controls::FlattenLuminance::base.row, 0.4f, 0.45f, 0.5f);
                     }),
               src);
     EXPECT_LE(maxDifference(apply(MP_Kernel::Pastell, src, w, h,
                                   [](MP_Params& p)
                                   {
-                                      sliders(p, {0.0f, 0.5f, 0.4f});
-                                      layer(p, 3, 0, 100);
+                                      setControls(p, {{MP_Controls::Pastell::strength, 0.0f},
+                                                      {MP_Controls::Pastell::contrast, 0.5f},
+                                                      {MP_Controls::Pastell::smoothing, 0.4f}});
+                                      layer(p, MP_Controls::Pastell::layer.row, 0, 100);
                                   }),
                             src),
               2);

@@ -18,11 +18,14 @@ Setup prePass(float sigma, float delta, float wr = 1.0f, float wg = 1.0f, float 
 {
     return [=](MP_Params& p)
     {
-        p.p[0][0] = sigma;
-        p.p[1][0] = delta;
-        p.p[2][0] = wr, p.p[2][1] = wg, p.p[2][2] = wb;
+        MP_controlsOf(p)[MP_Controls::CombinedPrePass::smoothing] = sigma;
+        MP_controlsOf(p)[MP_Controls::CombinedPrePass::shadows] = delta;
+        MP_controlsOf(p)[MP_Controls::CombinedPrePass::white] = wr;
+        MP_controlsOf(p).at(MP_Controls::CombinedPrePass::white, 1) = wg;
+        MP_controlsOf(p).at(MP_Controls::CombinedPrePass::white, 2) = wb;
         for (int k = 0; k < 9; ++k)
-            p.p[3][k] = p.p[4][k] = (k % 4 == 0) ? 1.0f : 0.0f;
+            MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toXyz, k) =
+                MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toRgb, k) = (k % 4 == 0) ? 1.0f : 0.0f;
     };
 }
 
@@ -44,7 +47,8 @@ TEST_F(CombinedPrePass, IsRobust)
                   [](MP_Params& p)
                   {
                       prePass(0.6f, 0.5f, 1.1f, 1.0f, 0.9f)(p);
-                      p.p[3][1] = 0.1f, p.p[4][5] = -0.05f; // some crosstalk
+                      MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toXyz, 1) = 0.1f;
+                      MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toRgb, 5) = -0.05f; // some crosstalk
                   }});
 }
 
@@ -99,9 +103,12 @@ TEST_F(CombinedPrePass, EachStepOnItsOwn)
                                   [](MP_Params& p)
                                   {
                                       prePass(-1.0f, 0.0f)(p);
-                                      p.p[3][0] = 2.0f;   // R' = 2 R
-                                      p.p[3][5] = -20.0f; // G' = G - 20 B
-                                      p.p[4][6] = 0.5f;   // B'' = 0.5 R' + B'
+                                      MP_controlsOf(p)[MP_Controls::CombinedPrePass::toXyz] =
+                                          2.0f; // R' = 2 R
+                                      MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toXyz, 5) =
+                                          -20.0f; // G' = G - 20 B
+                                      MP_controlsOf(p).at(MP_Controls::CombinedPrePass::toRgb, 6) =
+                                          0.5f; // B'' = 0.5 R' + B'
                                   });
     EXPECT_EQ(mixed.image[0], 65535);
     EXPECT_EQ(mixed.image[1], 0);

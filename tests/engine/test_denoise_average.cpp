@@ -13,17 +13,17 @@ protected:
     TestImage average(const TestImage& image, int width, int height, float exponent, float masking = 1.0f)
     {
         auto p = newKernelParams();
-        p->p[0][0] = exponent;
-        setFlatSpline(*p, 1, masking);
-        setLayer(*p, 2, 0, 100.0f);
+        MP_controlsOf(*p)[MP_Controls::DeNoiseAverage::strength] = exponent;
+        setFlatSpline(*p, MP_Controls::DeNoiseAverage::masking.row, masking);
+        setLayer(*p, MP_Controls::DeNoiseAverage::layer.row, 0, 100.0f);
         return run(MP_Kernel::DeNoiseAverage, image, width, height, *p);
     }
 
     TestImage subAverage(const TestImage& image, int width, int height, float amount, float mix)
     {
         auto p = newKernelParams();
-        p->p[0][0] = amount;
-        p->p[1][0] = mix;
+        MP_controlsOf(*p)[MP_Controls::SubDeNoiseAverage::amount] = amount;
+        MP_controlsOf(*p)[MP_Controls::SubDeNoiseAverage::mix] = mix;
         return run(MP_Kernel::SubDeNoiseAverage, image, width, height, *p);
     }
 };

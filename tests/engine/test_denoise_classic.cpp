@@ -34,73 +34,73 @@ std::ostream& operator<<(std::ostream& out, const ClassicKernelCase& c)
 }
 
 // Erosion and dilation share their controls.
-void morphologyControls(MP_Params& p)
+template <class C> void morphologyControls(MP_Params& p)
 {
-    p.p[0][0] = 0.25f;
-    p.p[1][0] = 0.75f;
-    setFlatSpline(p, 2, 1.0f);
-    setLayer(p, 3, 0, 100.0f);
+    MP_controlsOf(p)[C::radius] = 0.25f;
+    MP_controlsOf(p)[C::sharpness] = 0.75f;
+    setFlatSpline(p, C::masking.row, 1.0f);
+    setLayer(p, C::layer.row, 0, 100.0f);
 }
 
 const ClassicKernelCase kKernels[] = {
     {MP_Kernel::DeNoiseAverage,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         setFlatSpline(p, 1, 1.0f);
-         setLayer(p, 2, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::DeNoiseAverage::strength] = 0.5f;
+         setFlatSpline(p, MP_Controls::DeNoiseAverage::masking.row, 1.0f);
+         setLayer(p, MP_Controls::DeNoiseAverage::layer.row, 0, 100.0f);
      },
      3, false, true, 1.0f},
     {MP_Kernel::SubDeNoiseAverage,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.6f;
-         p.p[1][0] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::SubDeNoiseAverage::amount] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::SubDeNoiseAverage::mix] = 0.7f;
      },
      2, false, true, 1.0f},
     {MP_Kernel::DeNoiseMedian,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         setFlatSpline(p, 1, 1.0f);
-         setLayer(p, 2, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::DeNoiseMedian::strength] = 0.5f;
+         setFlatSpline(p, MP_Controls::DeNoiseMedian::masking.row, 1.0f);
+         setLayer(p, MP_Controls::DeNoiseMedian::layer.row, 0, 100.0f);
      },
      3, false, true, 1.0f},
     {MP_Kernel::DeNoiseGapfill,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.25f;
-         p.p[1][0] = 0.30f;
-         p.p[2][0] = 0.3f;
-         setFlatSpline(p, 3, 1.0f);
-         setLayer(p, 4, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::threshold] = 0.25f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::iterations] = 0.30f;
+         MP_controlsOf(p)[MP_Controls::DeNoiseGapfill::smoothing] = 0.3f;
+         setFlatSpline(p, MP_Controls::DeNoiseGapfill::masking.row, 1.0f);
+         setLayer(p, MP_Controls::DeNoiseGapfill::layer.row, 0, 100.0f);
      },
      5, false, true, 1.0f},
-    {MP_Kernel::Erode, morphologyControls, 4, false, true, 1.0f},
-    {MP_Kernel::Dilate, morphologyControls, 4, false, true, 1.0f},
+    {MP_Kernel::Erode, morphologyControls<MP_Controls::Erode>, 4, false, true, 1.0f},
+    {MP_Kernel::Dilate, morphologyControls<MP_Controls::Dilate>, 4, false, true, 1.0f},
     {MP_Kernel::Doppler,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.3f;
-         p.p[1][0] = 0.5f;
-         setFlatSpline(p, 2, 1.0f);
-         setLayer(p, 3, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::Doppler::radius] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::Doppler::strength] = 0.5f;
+         setFlatSpline(p, MP_Controls::Doppler::masking.row, 1.0f);
+         setLayer(p, MP_Controls::Doppler::layer.row, 0, 100.0f);
      },
      4, false, true, 1.0f},
     {MP_Kernel::RemoveArtifacts,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.3f;
-         p.p[2][0] = 0.9f;
-         setLayer(p, 3, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::sharpness] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::scales] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::RemoveArtifacts::levels] = 0.9f;
+         setLayer(p, MP_Controls::RemoveArtifacts::layer.row, 0, 100.0f);
      },
      4, true, false, 0.7f},
     {MP_Kernel::DitherFS,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         setLayer(p, 1, 0, 100.0f);
+         MP_controlsOf(p)[MP_Controls::DitherFS::intensity] = 0.5f;
+         setLayer(p, MP_Controls::DitherFS::layer.row, 0, 100.0f);
      },
      2, true, false, 0.7f},
 };

@@ -14,18 +14,18 @@ protected:
     TestImage dither(const TestImage& image, int width, int height, float intensity)
     {
         auto p = newKernelParams();
-        p->p[0][0] = intensity;
-        setLayer(*p, 1, 0, 100.0f);
+        MP_controlsOf(*p)[MP_Controls::DitherFS::intensity] = intensity;
+        setLayer(*p, MP_Controls::DitherFS::layer.row, 0, 100.0f);
         return run(MP_Kernel::DitherFS, image, width, height, *p);
     }
 
     TestImage removeArtifacts(const TestImage& image, int width, int height, float scales, float levels)
     {
         auto p = newKernelParams();
-        p->p[0][0] = 0.5f;
-        p->p[1][0] = scales;
-        p->p[2][0] = levels;
-        setLayer(*p, 3, 0, 100.0f);
+        MP_controlsOf(*p)[MP_Controls::RemoveArtifacts::sharpness] = 0.5f;
+        MP_controlsOf(*p)[MP_Controls::RemoveArtifacts::scales] = scales;
+        MP_controlsOf(*p)[MP_Controls::RemoveArtifacts::levels] = levels;
+        setLayer(*p, MP_Controls::RemoveArtifacts::layer.row, 0, 100.0f);
         return run(MP_Kernel::RemoveArtifacts, image, width, height, *p);
     }
 };

@@ -178,10 +178,10 @@ TEST_F(ColourKernels, BlendVariantAddsTheLuminanceEpsilonInUnitUnits)
             const EdgeImage src = chromaNoise(
                 32, 24, [&](int, int) { return lum; }, lum / 10);
             MP_Params p = cloudsBlock();
-            p.p[0][0] = k.r0;
-            p.p[1][0] = k.strength == 1.0f ? 0.5f : k.strength;
+            MP_controlsOf(p)[SliderControls::radius] = k.r0;
+            MP_controlsOf(p)[SliderControls::strength] = k.strength == 1.0f ? 0.5f : k.strength;
             const EdgeImage plain = result(k.name, src, p);
-            setLayer(p, 3, 0, 99.999f);
+            setLayer(p, SliderControls::layer.row, 0, 99.999f);
             const EdgeImage blend = result(k.name, src, p);
             const double factor = (lum / 65535) / (lum / 65535 + 0.001);
             const double share = k.strength;
@@ -203,7 +203,7 @@ TEST_F(ColourKernels, MaskingCurveAtZeroKeepsTheSource)
                              MP_Kernel::DeNoiseFlatten, MP_Kernel::DeNoiseVariance})
     {
         MP_Params p = cloudsBlock();
-        setFlatSpline(p, 2, 0.0f);
+        setFlatSpline(p, SliderControls::masking.row, 0.0f);
         EXPECT_EQ(result(name, src, p).samples, src.samples) << name;
     }
 }
@@ -215,9 +215,9 @@ TEST_F(ColourKernels, ColourDenoiseMixesTheMeanColourAtTheOwnLuminance)
     const EdgeImage src = chromaNoise(
         40, 32, [](int x, int y) { return 15000.0 + 40.0 * x + 20.0 * y; }, 3000);
     MP_Params p = cloudsBlock(0.0f);
-    p.p[0][0] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::DeNoiseColor::radius] = 1.0f;
     EXPECT_EQ(result(MP_Kernel::DeNoiseColor, src, p).samples, src.samples);
-    p.p[1][0] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::DeNoiseColor::strength] = 1.0f;
     const EdgeImage out = result(MP_Kernel::DeNoiseColor, src, p);
     expectLuminanceKept(src, out);
     EXPECT_LT(chromaRms(out), 0.5 * chromaRms(src));
@@ -342,7 +342,7 @@ protected:
     {
         MP_Params p = callerBlock();
         smoothControls(0.04f, r, g, b)(p);
-        p.p[1][0] = sharpness;
+        MP_controlsOf(p)[SmoothControls::strength] = sharpness;
         return p;
     }
     // Noise around a colour.
@@ -398,7 +398,7 @@ TEST_F(SmoothKernels, ColourAndSkySmoothDifferOnlyInTheirPlainIndexRounding)
     MP_Params p = block(0.39f, 0.5f, 0.74f);
     EXPECT_LE(maxDifference(result(MP_Kernel::ColorSmooth, blue, p), result(MP_Kernel::SkySmooth, blue, p)),
               2);
-    setLayer(p, 3, 0, 99.999f);
+    setLayer(p, SmoothControls::layer.row, 0, 99.999f);
     EXPECT_EQ(result(MP_Kernel::ColorSmooth, blue, p).samples, result(MP_Kernel::SkySmooth, blue, p).samples);
 }
 
@@ -448,10 +448,10 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
         const EdgeImage src = chromaNoise(
             c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
         MP_Params p = cloudsBlock(c.strength);
-        p.p[0][0] = c.radius;
-        if (c.masking) setFlatSpline(p, 2, 0.6f);
+        MP_controlsOf(p)[MP_Controls::DeNoiseColor::radius] = c.radius;
+        if (c.masking) setFlatSpline(p, MP_Controls::DeNoiseColor::masking.row, 0.6f);
         if (c.startWeights) p.lumr = p.lumg = p.lumb = 1.0f / 3.0f;
-        setLayer(p, 3, 0, c.opacity);
+        setLayer(p, MP_Controls::DeNoiseColor::layer.row, 0, c.opacity);
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         std::vector<EdgeImage> results;
         for (int lanes : {0, 1, 2, 3, 4})
@@ -498,7 +498,7 @@ TEST_F(ColourKernels, ColourDenoiseRunsAfterTheFirstAskForNoNewMemory)
     const EdgeImage src = chromaNoise(
         300, 150, [](int x, int y) { return 9000.0 + 100.0 * x + 50.0 * y; }, 6000);
     MP_Params p = cloudsBlock(0.8f);
-    p.p[0][0] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::DeNoiseColor::radius] = 0.5f;
     const float savedMultiplier = MP_UI_GetUnitKernelMultiplier();
     MP_UI_SetUnitKernelMultiplier(1.0f); // a window of radius 8, which the tiles reach
     MP_ClearBuffer();

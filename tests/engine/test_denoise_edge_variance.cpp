@@ -64,19 +64,19 @@ protected:
     static MP_Params iterative(float r0, float iterations, float strength)
     {
         MP_Params p = callerBlock();
-        p.p[0][0] = r0;
-        p.p[1][0] = iterations;
-        p.p[2][0] = strength;
-        setFlatSpline(p, 3, 1.0f);
-        setLayer(p, 4, 0, 100.0f);
+        MP_controlsOf(p)[MP_Controls::DeNoiseIterative::radius] = r0;
+        MP_controlsOf(p)[MP_Controls::DeNoiseIterative::iterations] = iterations;
+        MP_controlsOf(p)[MP_Controls::DeNoiseIterative::strength] = strength;
+        setFlatSpline(p, MP_Controls::DeNoiseIterative::masking.row, 1.0f);
+        setLayer(p, MP_Controls::DeNoiseIterative::layer.row, 0, 100.0f);
         return p;
     }
     static MP_Params minMax(float strength)
     {
         MP_Params p = callerBlock();
-        p.p[0][0] = strength;
-        setFlatSpline(p, 1, 1.0f);
-        setLayer(p, 2, 0, 100.0f);
+        MP_controlsOf(p)[MP_Controls::DeNoiseMinMax::strength] = strength;
+        setFlatSpline(p, MP_Controls::DeNoiseMinMax::masking.row, 1.0f);
+        setLayer(p, MP_Controls::DeNoiseMinMax::layer.row, 0, 100.0f);
         return p;
     }
     // Two grey halves 25,000 apart with noise.
@@ -140,7 +140,7 @@ TEST_F(VarianceKernels, MinMaxAtStrengthZeroIsTheIdentity)
     ASSERT_EQ(
         MP_TestRunKernel(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(), &p),
         MP_SUCCESS);
-    p.p[0][0] = 0.0f;
+    MP_controlsOf(p)[MP_Controls::DeNoiseMinMax::strength] = 0.0f;
     dst = EdgeImage(30, 24, 7);
     ASSERT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMinMax, src.width, src.height, src.data(), dst.data(),
                                  6, 6, &p, -1, 0.0f, 1.0f),

@@ -2,6 +2,8 @@
 #include "engine/denoise/MP_DeNoiseMorphology.h"
 #include "test_denoise_support.h"
 
+#include <string>
+
 namespace
 {
 
@@ -17,10 +19,18 @@ protected:
         p->lumr = 0.25f;
         p->lumg = 0.5f;
         p->lumb = 0.25f;
-        p->p[0][0] = radius;
-        p->p[1][0] = second;
-        setFlatSpline(*p, 2, 1.0f);
-        setLayer(*p, 3, 0, 100.0f);
+        // The second slider: erosion's and dilation's sharpness, the Doppler kernel's strength.
+        const bool doppler = std::string(name) == MP_Kernel::Doppler;
+        const SKernelControl* radiusControl = MP_findControl(name, "radius");
+        const SKernelControl* secondControl = MP_findControl(name, doppler ? "strength" : "sharpness");
+        const SKernelControl* masking = MP_findControl(name, "masking");
+        const SKernelControl* layer = MP_findControl(name, "layer");
+        EXPECT_TRUE(radiusControl && secondControl && masking && layer) << name;
+        if (!radiusControl || !secondControl || !masking || !layer) return image;
+        MP_controlsOf(*p)[*radiusControl] = radius;
+        MP_controlsOf(*p)[*secondControl] = second;
+        setFlatSpline(*p, masking->row, 1.0f);
+        setLayer(*p, layer->row, 0, 100.0f);
         return run(name, image, width, height, *p);
     }
 };

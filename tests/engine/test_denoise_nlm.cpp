@@ -121,10 +121,12 @@ NlmImage referenceFilter(const NlmImage& src, int W, int H, const SNlmKernel& k,
     }
     const bool chroma = k.chroma;
     const float s = P.previewscalingfactor;
-    const float n = P.p[0][0] * P.p[0][0] * s;
+    const auto controls = MP_controlsOf(&P);
+    const float n = controls[NlmControls::strength] * controls[NlmControls::strength] * s;
     const float h = 0.000001f + (chroma ? 0.27f : 0.09f) * n * (1.0f - std::sqrt(1.0f - s));
-    const int layerType = static_cast<int>(P.p[3 + k.shift][0]);
-    const float opacity = P.p[3 + k.shift][1] * 0.01f;
+    const SKernelControl& layer = k.shift == 1 ? NlmIterControls::layer : NlmControls::layer;
+    const int layerType = controls.layerType(layer);
+    const float opacity = controls.opacity(layer);
     std::vector<float> curve(65536);
     for (int i = 0; i < 65536; ++i)
     {
@@ -417,8 +419,8 @@ TEST_F(DeNoiseNLMTest, LayerEffectBlendsWithTheSource)
         for (const auto& layer : layers)
         {
             MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
-            P.p[3][0] = layer[0];
-            P.p[3][1] = layer[1];
+            MP_controlsOf(P)[NlmControls::layer] = layer[0];
+            MP_controlsOf(P).at(NlmControls::layer, 1) = layer[1];
             const NlmImage ref = referenceFilter(src, W, H, k, 2, 3, 1.0f, P);
             EXPECT_LE(operator_testing::maxDifference(run(k, W, H, src, P), ref), 1)
                 << k.name << " type " << layer[0];
@@ -480,7 +482,7 @@ TEST_F(DeNoiseNLMTest, GeometrySetsLimitTheFilter)
     {
         const NlmImage plain = run(k, W, H, src, nlmBlock(k, 0.3f, k.defaultQuality));
         MP_Params P = nlmBlock(k, 0.3f, k.defaultQuality);
-        float* set = P.p[4 + k.shift];
+        float* set = MP_controlsOf(P).row(k.shift == 1 ? NlmIterControls::geometry : NlmControls::geometry);
         // One additive hard-edged box around the centre, a quarter of each side wide.
         const float values[8] = {1.0f, 0.25f, 0.25f, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f};
         std::copy(values, values + 8, set);
@@ -641,11 +643,11 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
     MP_Params P{};
     for (int i = 0; i < 6; ++i)
     {
-        P.p[2][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2][2 * i + 1] = 0.1f + 0.15f * static_cast<float>(i);
+        MP_controlsOf(P).at(NlmControls::masking, 2 * i) = 0.2f * static_cast<float>(i);
+        MP_controlsOf(P).at(NlmControls::masking, 2 * i + 1) = 0.1f + 0.15f * static_cast<float>(i);
     }
     std::vector<float> spline(MP_NLM_TABLE_SIZE);
-    const float* k = P.p[2];
+    const float* k = MP_controlsOf(P).row(NlmControls::masking);
     MP_calcCubicSplineTable(0, MP_NLM_TABLE_SIZE, spline.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1],
                             k[3], k[5], k[7], k[9], k[11]);
     for (const float h : {0.0005f, 0.004f, 0.0217f, 0.1f, 0.75f, 3.0f})
@@ -673,7 +675,7 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
     job.h = 0.1f;
     job.maskingRow = 2;
     const MP_NLMTables first = MP_takeNLMTables(job, &P, false);
-    P.p[2][5] += 0.01f;
+    MP_controlsOf(P).at(NlmControls::masking, 5) += 0.01f;
     const MP_NLMTables other = MP_takeNLMTables(job, &P, false);
     EXPECT_EQ(other.weight, first.weight);
     EXPECT_NE(other.masking, first.masking);

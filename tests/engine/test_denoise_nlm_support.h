@@ -12,6 +12,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
+#include "engine/denoise/MP_DeNoiseNLMKernels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -73,23 +74,46 @@ inline int MP_TestRunKernel(const char* name, int width, int height, const uint1
     return MP_calcPixelByName(name, width, height, source, destination, 6, 6, P, stage, base, span);
 }
 
+// The two layouts of the non-local-means kernels: the plain ones (those of the luminance
+// kernel) and the iterating one, whose "Iterationen" control puts its masking curve and
+// layer one row further down.
+using NlmControls = MP_Controls::DeNoiseLumHD;
+using NlmIterControls = MP_Controls::DeNoiseLumIterHD;
+template <class C> constexpr bool MP_TestNlmPlainLayout()
+{
+    return C::strength.row == NlmControls::strength.row && C::quality.row == NlmControls::quality.row &&
+           C::masking.row == NlmControls::masking.row && C::layer.row == NlmControls::layer.row;
+}
+static_assert(MP_TestNlmPlainLayout<MP_Controls::DeNoiseLumUHD>() &&
+              MP_TestNlmPlainLayout<MP_Controls::DeNoiseLumU2HD>() &&
+              MP_TestNlmPlainLayout<MP_Controls::DeNoiseHD>() &&
+              MP_TestNlmPlainLayout<MP_Controls::DeNoiseUHD>() &&
+              MP_TestNlmPlainLayout<MP_Controls::DeNoiseU2HD>());
+static_assert(NlmIterControls::strength.row == NlmControls::strength.row &&
+              NlmIterControls::quality.row == NlmControls::quality.row &&
+              NlmIterControls::masking.row == NlmControls::masking.row + 1 &&
+              NlmIterControls::layer.row == NlmControls::layer.row + 1);
+
 // The controls of a non-local-means kernel as the pipeline fills them: strength, quality,
 // the "Maskierung" curve rising from `curve` by `rise` per point (flat for rise 0), normal
-// layer at full opacity. `shift` 1 for the kernels whose rows lie one further down (HD
-// iter, with its "Iterationen" control in row 2).
+// layer at full opacity. `shift` 1 for the iterating kernel (its iterations at 0.05).
 inline MP_Params MP_TestNLMBlock(int shift, float strength, float quality, float curve, float rise = 0.0f)
 {
     MP_Params P = MP_TestCallerBlock();
-    P.p[0][0] = strength;
-    P.p[1][0] = quality;
-    if (shift == 1) P.p[2][0] = 0.05f;
+    const auto controls = MP_controlsOf(P);
+    const bool iterating = shift == 1;
+    const SKernelControl& masking = iterating ? NlmIterControls::masking : NlmControls::masking;
+    const SKernelControl& layer = iterating ? NlmIterControls::layer : NlmControls::layer;
+    controls[NlmControls::strength] = strength;
+    controls[NlmControls::quality] = quality;
+    if (iterating) controls[NlmIterControls::iterations] = 0.05f;
     for (int i = 0; i < 6; ++i)
     {
-        P.p[2 + shift][2 * i] = 0.2f * static_cast<float>(i);
-        P.p[2 + shift][2 * i + 1] = curve + rise * static_cast<float>(i);
+        controls.at(masking, 2 * i) = 0.2f * static_cast<float>(i);
+        controls.at(masking, 2 * i + 1) = curve + rise * static_cast<float>(i);
     }
-    P.p[3 + shift][0] = 0.0f;
-    P.p[3 + shift][1] = 100.0f;
+    controls[layer] = 0.0f;
+    controls.at(layer, 1) = 100.0f;
     return P;
 }
 

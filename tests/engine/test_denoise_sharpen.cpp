@@ -45,17 +45,38 @@ const SSharpenKernel kSharpenKernels[] = {kHDSharpen, kHDLum, kUHDLum, kU2HDLum}
 const SSharpenKernel kDenoiseSharpenKernels[] = {kHDSharpen, kHDLum,       kUHDLum,
                                                  kU2HDLum,   kMaskSharpen, kMaskDeNoise};
 
+// The plain kernels declare one layout, the mask-guided ones another with the mask's
+// controls between quality and masking curve.
+using PlainControls = MP_Controls::HDLumSharpen;
+using MaskedControls = MP_Controls::MaskHDLumSharpen;
+template <class C, class Like> constexpr bool sameControlRows()
+{
+    return C::strength.row == Like::strength.row && C::quality.row == Like::quality.row &&
+           C::masking.row == Like::masking.row && C::layer.row == Like::layer.row &&
+           C::geometry.row == Like::geometry.row;
+}
+static_assert(sameControlRows<MP_Controls::HDSharpen, PlainControls>() &&
+              sameControlRows<MP_Controls::UHDLumSharpen, PlainControls>() &&
+              sameControlRows<MP_Controls::U2HDLumSharpen, PlainControls>() &&
+              sameControlRows<MP_Controls::DeNoiseLumHD, PlainControls>() &&
+              sameControlRows<MP_Controls::DeNoiseHD, PlainControls>() &&
+              sameControlRows<MP_Controls::DeNoiseLumUHD, PlainControls>() &&
+              sameControlRows<MP_Controls::DeNoiseLumU2HD, PlainControls>() &&
+              sameControlRows<MP_Controls::MaskDeNoiseLumHD, MaskedControls>() &&
+              MaskedControls::strength.row == PlainControls::strength.row &&
+              MaskedControls::quality.row == PlainControls::quality.row);
+
 int curveRow(const SSharpenKernel& k)
 {
-    return k.masked ? 7 : 2;
+    return k.masked ? MaskedControls::masking.row : PlainControls::masking.row;
 }
 int layerRow(const SSharpenKernel& k)
 {
-    return k.masked ? 8 : 3;
+    return k.masked ? MaskedControls::layer.row : PlainControls::layer.row;
 }
 int geometryRow(const SSharpenKernel& k)
 {
-    return k.masked ? 9 : 4;
+    return k.masked ? MaskedControls::geometry.row : PlainControls::geometry.row;
 }
 // How far a sample the kernel leaves alone may come back: the float round trip can
 // lose one unit, which the mask gain of the mask-guided kernels (up to 1.75) makes two.
@@ -71,15 +92,16 @@ MP_Params denoiseSharpenBlock(const SSharpenKernel& k, float strength, float qua
 {
     MP_Params P = *newKernelParams();
     P.previewscalingfactor = 1.0f;
-    P.p[0][0] = strength;
-    P.p[1][0] = quality;
+    MP_controlsOf(P)[PlainControls::strength] = strength;
+    MP_controlsOf(P)[PlainControls::quality] = quality;
     if (k.masked)
     {
-        P.p[2][0] = 0.5f; // details
-        P.p[3][0] = 0.1f; // mask smoothing
-        P.p[4][0] = 0.5f; // luminance add
-        P.p[5][0] = k.invert;
-        P.p[6][0] = 0.0f; // mask display
+        const auto controls = MP_controlsOf(P);
+        controls[MaskedControls::details] = 0.5f;
+        controls[MaskedControls::maskSmoothing] = 0.1f;
+        controls[MaskedControls::luminance] = 0.5f;
+        controls[MaskedControls::invert] = k.invert;
+        controls[MaskedControls::showMask] = 0.0f;
     }
     setFlatSpline(P, curveRow(k), curve);
     setLayer(P, layerRow(k), 0, 100.0f);
@@ -95,9 +117,11 @@ SSharpenKernel filterOf(const SSharpenKernel& k)
 
 MP_Params filterBlock(const SSharpenKernel& masked, const MP_Params& P)
 {
-    MP_Params Q = denoiseSharpenBlock(filterOf(masked), P.p[0][0], P.p[1][0]);
-    std::copy_n(P.p[7], 12, Q.p[2]);
-    std::copy_n(P.p[8], 2, Q.p[3]);
+    const auto from = MP_controlsOf(&P);
+    MP_Params Q =
+        denoiseSharpenBlock(filterOf(masked), from[MaskedControls::strength], from[MaskedControls::quality]);
+    std::copy_n(from.row(MaskedControls::masking), 12, MP_controlsOf(Q).row(PlainControls::masking));
+    std::copy_n(from.row(MaskedControls::layer), 2, MP_controlsOf(Q).row(PlainControls::layer));
     return Q;
 }
 
@@ -479,11 +503,11 @@ TEST_F(DeNoiseSharpenTest, MaskBlendsTheFilterResultWithItsGain)
         for (int invert = 0; invert < 2; ++invert)
         {
             MP_Params P = denoiseSharpenBlock(k, 0.5f, k.defaultQuality);
-            P.p[5][0] = invert != 0 ? 0.6f : 0.59f;
+            MP_controlsOf(P)[MaskedControls::invert] = invert != 0 ? 0.6f : 0.59f;
             const TestImage out = run(k, src, W, H, P);
             const TestImage filtered = run(filterOf(k), src, W, H, filterBlock(k, P));
             MP_Params show = P;
-            show.p[6][0] = 1.0f;
+            MP_controlsOf(show)[MaskedControls::showMask] = 1.0f;
             const TestImage full = run(k, src, W, H, show);
             masks[invert] = shownMask(full);
             const auto& mask = masks[invert];
@@ -503,13 +527,13 @@ TEST_F(DeNoiseSharpenTest, MaskBlendsTheFilterResultWithItsGain)
 
             // Half display: half way between the result and the grey mask; an amount of
             // 2 / 16384 or less shows nothing.
-            show.p[6][0] = 0.5f;
+            MP_controlsOf(show)[MaskedControls::showMask] = 0.5f;
             const TestImage half = run(k, src, W, H, show);
             worst = 0;
             for (std::size_t i = 0; i < src.size(); ++i)
                 worst = std::max(worst, std::abs(2 * half[i] - (out[i] + full[i])));
             EXPECT_LE(worst, 4) << k.name;
-            show.p[6][0] = 2.5f / 16384.0f;
+            MP_controlsOf(show)[MaskedControls::showMask] = 2.5f / 16384.0f;
             EXPECT_EQ(run(k, src, W, H, show), out) << k.name;
         }
         for (std::size_t i = 0; i < masks[0].size(); ++i)
@@ -551,7 +575,7 @@ TEST_F(DeNoiseSharpenTest, GuideImageOnlyWhenItsWeightsAreAskedFor)
     const int W = 48, H = 32;
     const TestImage src = flatAndDetail(W, H);
     MP_Params P = denoiseSharpenBlock(kMaskSharpen, 0.5f, 0.223f);
-    P.p[6][0] = 1.0f; // show the mask, which the luminance shapes
+    MP_controlsOf(P)[MaskedControls::showMask] = 1.0f; // which the luminance shapes
     const TestImage plain = run(kMaskSharpen, src, W, H, P);
     MP_UI_SetOptionFlags(0x10);
     EXPECT_EQ(run(kMaskSharpen, src, W, H, P), plain);

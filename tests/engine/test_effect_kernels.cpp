@@ -58,146 +58,147 @@ const std::vector<SKernelCase>& effectTypicalCases()
         {MP_Kernel::DirBlur, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.4f;
-             effectLine(p, 1, 0.2f, 0.3f, 0.7f, 0.6f);
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.4f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.2f, 0.3f, 0.7f, 0.6f);
+             MP_controlsOf(p).at(MP_Controls::DirBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::HorBlur, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.4f;
-             effectLine(p, 1, 0.1f, 0.3f, 0.9f, 0.6f);
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.4f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.1f, 0.3f, 0.9f, 0.6f);
+             MP_controlsOf(p).at(MP_Controls::DirBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::VerBlur, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f;
-             effectLine(p, 1, 0.1f, 0.0f, 0.3f, 1.0f);
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.2f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.1f, 0.0f, 0.3f, 1.0f);
+             MP_controlsOf(p).at(MP_Controls::DirBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::DirSharpen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.7f;
-             effectLine(p, 1, 0.4f, 0.1f, 0.6f, 0.8f);
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.7f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.4f, 0.1f, 0.6f, 0.8f);
+             MP_controlsOf(p).at(MP_Controls::DirBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::RadialBlur, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f;
-             p.p[1][0] = 0.02f; // nearly a half turn: the phase passes the end of the table
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::RadialBlur::length] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::RadialBlur::angle] =
+                 0.02f; // nearly a half turn: the phase passes the end of the table
+             MP_controlsOf(p).at(MP_Controls::RadialBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Enhance, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][0] = 0.8f;
-             p.p[2][0] = 0.5f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::Enhance::detail] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Enhance::micro] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Enhance::layer, 1) = 100.0f;
          }},
         {MP_Kernel::ColorEnhance, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.3f;
-             colour(p, 3, 0.4f, 0.55f, 0.8f);
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::ColorEnhance::radius] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::ColorEnhance::power] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ColorEnhance::micro] = 0.3f;
+             colour(p, MP_Controls::ColorEnhance::target.row, 0.4f, 0.55f, 0.8f);
+             MP_controlsOf(p).at(MP_Controls::ColorEnhance::layer, 1) = 100.0f;
          }},
         {MP_Kernel::ArtworkEnhance, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][0] = 0.5f;
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::ArtworkEnhance::radius] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::ArtworkEnhance::power] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::ArtworkEnhance::layer, 1) = 100.0f;
          }},
         {MP_Kernel::LightTuner, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f;
-             p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.3f;
-             p.p[2][1] = 0.7f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::LightTuner::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::LightTuner::exponent] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LightTuner::light] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::LightTuner::light, 1) = 0.7f;
+             MP_controlsOf(p).at(MP_Controls::LightTuner::layer, 1) = 100.0f;
          }},
         {MP_Kernel::SoftRelief, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f;
-             p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.5f;
-             p.p[3][0] = 0.4f;
-             p.p[4][0] = 0.3f;
-             p.p[4][1] = 0.2f;
-             colour(p, 5, 0.9f, 0.7f, 0.4f);
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::SoftRelief::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::SoftRelief::exponent] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::SoftRelief::blur] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::SoftRelief::tintAmount] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::SoftRelief::light] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::SoftRelief::light, 1) = 0.2f;
+             colour(p, MP_Controls::SoftRelief::tint.row, 0.9f, 0.7f, 0.4f);
+             MP_controlsOf(p).at(MP_Controls::SoftRelief::layer, 1) = 100.0f;
          }},
         {MP_Kernel::AddReflector, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f;
-             p.p[0][1] = 0.3f;
-             colour(p, 1, 1.0f, 0.8f, 0.5f);
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::AddReflector::light] = 0.2f;
+             MP_controlsOf(p).at(MP_Controls::AddReflector::light, 1) = 0.3f;
+             colour(p, MP_Controls::AddReflector::colour.row, 1.0f, 0.8f, 0.5f);
+             MP_controlsOf(p).at(MP_Controls::AddReflector::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Focus, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][0] = 0.3f;
-             p.p[2][0] = 0.4f;
-             p.p[2][1] = 0.6f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Focus::size] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::Focus::zone] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Focus::centre] = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::Focus::centre, 1) = 0.6f;
+             MP_controlsOf(p).at(MP_Controls::Focus::layer, 1) = 100.0f;
          }},
         {MP_Kernel::BokehBlur, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f;
-             p.p[1][0] = 0.3f;
-             p.p[2][0] = 0.3f;
-             p.p[3][0] = 0.5f;
-             p.p[4][0] = 0.3f;
-             p.p[5][0] = 0.5f;
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::shape] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::size] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::rotation] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::strength] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::saturation] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::BokehBlur::scale] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::BokehBlur::layer, 1) = 100.0f;
          }},
         {MP_Kernel::BokehLight, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f;
-             p.p[1][0] = 0.3f;
-             p.p[3][0] = 0.6f;
-             p.p[4][0] = 0.5f;
-             p.p[5][0] = 1.0f;
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::BokehLight::shape] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::BokehLight::size] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::BokehLight::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::BokehLight::saturation] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::BokehLight::scale] = 1.0f;
+             MP_controlsOf(p).at(MP_Controls::BokehLight::layer, 1) = 100.0f;
          }},
         {MP_Kernel::TiltShift, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.01f;
-             p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.6f;
-             effectLine(p, 3, 0.0f, 0.5f, 1.0f, 0.6f);
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::TiltShift::size] = 0.01f;
+             MP_controlsOf(p)[MP_Controls::TiltShift::sharpness] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::TiltShift::temperature] = 0.6f;
+             effectLine(p, MP_Controls::TiltShift::line.row, 0.0f, 0.5f, 1.0f, 0.6f);
+             MP_controlsOf(p).at(MP_Controls::TiltShift::layer, 1) = 100.0f;
          }},
         {MP_Kernel::TiltColor, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f;
-             p.p[1][0] = 0.5f;
-             effectLine(p, 2, 0.0f, 0.5f, 1.0f, 0.5f);
-             colour(p, 3, 1.0f, 0.6f, 0.3f);
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::TiltColor::strength] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::TiltColor::preservation] = 0.5f;
+             effectLine(p, MP_Controls::TiltColor::line.row, 0.0f, 0.5f, 1.0f, 0.5f);
+             colour(p, MP_Controls::TiltColor::tint.row, 1.0f, 0.6f, 0.3f);
+             MP_controlsOf(p).at(MP_Controls::TiltColor::layer, 1) = 100.0f;
          }},
         {MP_Kernel::TiltGamma, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f;
-             p.p[1][0] = 0.5f;
-             effectLine(p, 2, 0.0f, 0.4f, 1.0f, 0.5f);
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::TiltGamma::gamma] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::TiltGamma::falloff] = 0.5f;
+             effectLine(p, MP_Controls::TiltGamma::line.row, 0.0f, 0.4f, 1.0f, 0.5f);
+             MP_controlsOf(p).at(MP_Controls::TiltGamma::layer, 1) = 100.0f;
          }},
     };
     return cases;
@@ -278,29 +279,34 @@ TEST_F(EffectKernels, NeutralSettingsReturnTheSource)
     const Image flat = flatImage(w, h, 21000, 30000, 12000);
     const SNeutral cases[] = {
         // RadialBlur at angle 0.5 averages copies of the pixel itself.
-        {MP_Kernel::RadialBlur, [](MP_Params& p) { p.p[1][0] = 0.5f; }, src},
+        {MP_Kernel::RadialBlur, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::RadialBlur::angle] = 0.5f; },
+         src},
         // A zero-length line with no glow takes the pixel itself.
         {MP_Kernel::DirBlur,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.0f;
-             effectLine(p, 1, 0.5f, 0.5f, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.0f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.5f, 0.5f, 0.5f, 0.5f);
          },
          src},
         {MP_Kernel::HorBlur,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.0f;
-             effectLine(p, 1, 0.5f, 0.1f, 0.5f, 0.9f);
+             MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.0f;
+             effectLine(p, MP_Controls::DirBlur::line.row, 0.5f, 0.1f, 0.5f, 0.9f);
          },
          src},
-        {MP_Kernel::DirSharpen, [](MP_Params& p) { p.p[0][0] = 0.0f; }, src},
+        {MP_Kernel::DirSharpen, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.0f; },
+         src},
         // A uniform picture has no luminance differences.
         {MP_Kernel::Enhance, nullptr, flat},
-        {MP_Kernel::ColorEnhance, [](MP_Params& p) { colour(p, 3, 0.7f, 1.0f, 0.4f); }, flat},
+        {MP_Kernel::ColorEnhance,
+         [](MP_Params& p) { colour(p, MP_Controls::ColorEnhance::target.row, 0.7f, 1.0f, 0.4f); }, flat},
         // Nothing is reflected in black.
-        {MP_Kernel::AddReflector, [](MP_Params& p) { colour(p, 1, 0.0f, 0.0f, 0.0f); }, src},
-        {MP_Kernel::Enhance, [](MP_Params& p) { p.p[1][0] = 0.0f; }, src},
+        {MP_Kernel::AddReflector,
+         [](MP_Params& p) { colour(p, MP_Controls::AddReflector::colour.row, 0.0f, 0.0f, 0.0f); }, src},
+        {MP_Kernel::Enhance, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Enhance::detail] = 0.0f; },
+         src},
     };
     for (const SNeutral& n : cases)
     {
@@ -319,13 +325,14 @@ TEST_F(EffectKernels, TiltGammaAtOneHalfOnlyLiftsZero)
     for (int i = 0; i < 12; ++i)
         src[std::size_t(i) * 7] = 0;
     // Both points far outside: every pixel is more than 1 away, so the effect is whole.
-    const SRun r = effectRunCase(effectCaseOf(MP_Kernel::TiltGamma), src, w, h,
-                                 [](MP_Params& p)
-                                 {
-                                     p.p[0][0] = 0.5f;
-                                     p.p[1][0] = 0.0f;
-                                     effectLine(p, 2, -2.0f, -2.0f, -2.0f, -2.0f);
-                                 });
+    const SRun r =
+        effectRunCase(effectCaseOf(MP_Kernel::TiltGamma), src, w, h,
+                      [](MP_Params& p)
+                      {
+                          MP_controlsOf(p)[MP_Controls::TiltGamma::gamma] = 0.5f;
+                          MP_controlsOf(p)[MP_Controls::TiltGamma::falloff] = 0.0f;
+                          effectLine(p, MP_Controls::TiltGamma::line.row, -2.0f, -2.0f, -2.0f, -2.0f);
+                      });
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_EQ(r.image[i], src[i] == 0 ? 1 : src[i]) << i;
@@ -347,8 +354,8 @@ TEST_F(EffectKernels, PixelsOnTheTiltLineKeepTheirValue)
                                      [&](MP_Params& p)
                                      {
                                          vertical(2)(p);
-                                         p.p[1][0] =
-                                             name == std::string(MP_Kernel::TiltColor) ? 0.0f : p.p[1][0];
+                                         if (name == std::string(MP_Kernel::TiltColor))
+                                             MP_controlsOf(p)[MP_Controls::TiltColor::preservation] = 0.0f;
                                      });
         ASSERT_EQ(r.result, MP_SUCCESS);
         for (int y = 0; y < h; ++y)
@@ -361,7 +368,7 @@ TEST_F(EffectKernels, PixelsOnTheTiltLineKeepTheirValue)
                                      [&](MP_Params& p)
                                      {
                                          vertical(3)(p);
-                                         p.p[0][0] = 0.02f;
+                                         MP_controlsOf(p)[MP_Controls::TiltShift::size] = 0.02f;
                                      });
     int differentOff = 0;
     for (int y = 0; y < h; ++y)
@@ -379,7 +386,7 @@ TEST_F(EffectKernels, PixelsOnTheTiltLineKeepTheirValue)
                                     [&](MP_Params& p)
                                     {
                                         vertical(2)(p);
-                                        p.p[1][0] = 1.0f;
+                                        MP_controlsOf(p)[MP_Controls::TiltColor::preservation] = 1.0f;
                                     });
     for (int y = 0; y < h; ++y)
         EXPECT_NEAR(effectAt(kept.image, w, lineX, y), effectAt(src, w, lineX, y), 150);
@@ -395,8 +402,9 @@ TEST_F(EffectKernels, BokehLightAtStrengthZeroKeepsThePicture)
         const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehLight), src, w, h,
                                      [&](MP_Params& p)
                                      {
-                                         p.p[3][0] = 0.0f;
-                                         if (blend) p.p[6][1] = 99.0f;
+                                         MP_controlsOf(p)[MP_Controls::BokehLight::strength] = 0.0f;
+                                         if (blend)
+                                             MP_controlsOf(p).at(MP_Controls::BokehLight::layer, 1) = 99.0f;
                                      });
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_LE(maxDifference(r.image, src), blend ? 2 : 1);
@@ -428,15 +436,19 @@ TEST_F(EffectKernels, FlatPictureUnderAnOverheadLight)
     const SRun tuner = effectRunCase(effectCaseOf(MP_Kernel::LightTuner), flat, w, h,
                                      [](MP_Params& p)
                                      {
-                                         p.p[1][0] = 0.25f; // e = 0.501
-                                         p.p[2][0] = p.p[2][1] = 0.5f;
+                                         MP_controlsOf(p)[MP_Controls::LightTuner::exponent] =
+                                             0.25f; // e = 0.501
+                                         MP_controlsOf(p)[MP_Controls::LightTuner::light] =
+                                             MP_controlsOf(p).at(MP_Controls::LightTuner::light, 1) = 0.5f;
                                      });
     const SRun relief = effectRunCase(effectCaseOf(MP_Kernel::SoftRelief), flat, w, h,
                                       [](MP_Params& p)
                                       {
-                                          p.p[1][0] = 0.25f; // e = 0.376
-                                          p.p[3][0] = 0.0f;
-                                          p.p[4][0] = p.p[4][1] = 0.5f;
+                                          MP_controlsOf(p)[MP_Controls::SoftRelief::exponent] =
+                                              0.25f; // e = 0.376
+                                          MP_controlsOf(p)[MP_Controls::SoftRelief::tintAmount] = 0.0f;
+                                          MP_controlsOf(p)[MP_Controls::SoftRelief::light] =
+                                              MP_controlsOf(p).at(MP_Controls::SoftRelief::light, 1) = 0.5f;
                                       });
     for (int i = 0; i < w * h * 3; i += 3)
     {
@@ -460,8 +472,8 @@ TEST_F(EffectKernels, BlursFollowTheirDirection)
         const SRun r = effectRunCase(effectCaseOf(name), edge, w, h,
                                      [&](MP_Params& p)
                                      {
-                                         p.p[0][0] = 0.0f;
-                                         effectLine(p, 1, x1, y1, x2, y2);
+                                         MP_controlsOf(p)[MP_Controls::DirBlur::amount] = 0.0f;
+                                         effectLine(p, MP_Controls::DirBlur::line.row, x1, y1, x2, y2);
                                      });
         EXPECT_EQ(r.result, MP_SUCCESS);
         return r.image;
@@ -483,8 +495,9 @@ TEST_F(EffectKernels, BlursFollowTheirDirection)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
                 ramp[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(std::clamp(20000 + (x - 20) * 6000, 8000, 50000));
-    const SRun sharp = effectRunCase(effectCaseOf(MP_Kernel::DirSharpen), ramp, w, h,
-                                     [](MP_Params& p) { effectLine(p, 1, 0.0f, 0.5f, 1.0f, 0.5f); });
+    const SRun sharp = effectRunCase(
+        effectCaseOf(MP_Kernel::DirSharpen), ramp, w, h,
+        [](MP_Params& p) { effectLine(p, MP_Controls::DirBlur::line.row, 0.0f, 0.5f, 1.0f, 0.5f); });
     EXPECT_LT(effectAt(sharp.image, w, 18, 10), effectAt(ramp, w, 18, 10));
     EXPECT_GT(effectAt(sharp.image, w, 22, 10), effectAt(ramp, w, 22, 10));
 }
@@ -513,8 +526,8 @@ TEST_F(EffectKernels, RadialBlurTurnsAroundTheCentre)
         return effectRunCase(effectCaseOf(MP_Kernel::RadialBlur), img, w, h,
                              [](MP_Params& p)
                              {
-                                 p.p[0][0] = 1.0f;
-                                 p.p[1][0] = 0.3f;
+                                 MP_controlsOf(p)[MP_Controls::RadialBlur::length] = 1.0f;
+                                 MP_controlsOf(p)[MP_Controls::RadialBlur::angle] = 0.3f;
                              })
             .image;
     };
@@ -539,8 +552,8 @@ TEST_F(EffectKernels, DetailFocusAndReflection)
     const SRun enhanced = effectRunCase(effectCaseOf(MP_Kernel::Enhance), edge, w, h,
                                         [](MP_Params& p)
                                         {
-                                            p.p[1][0] = 1.0f;
-                                            p.p[2][0] = 0.0f;
+                                            MP_controlsOf(p)[MP_Controls::Enhance::detail] = 1.0f;
+                                            MP_controlsOf(p)[MP_Controls::Enhance::micro] = 0.0f;
                                         });
     EXPECT_LT(effectAt(enhanced.image, w, w / 2 - 1, 20), 15000);
     EXPECT_GT(effectAt(enhanced.image, w, w / 2, 20), 40000);
@@ -550,9 +563,10 @@ TEST_F(EffectKernels, DetailFocusAndReflection)
     const SRun focus = effectRunCase(effectCaseOf(MP_Kernel::Focus), src, w, h,
                                      [](MP_Params& p)
                                      {
-                                         p.p[0][0] = 0.01f;
-                                         p.p[1][0] = 0.0f;
-                                         p.p[2][0] = p.p[2][1] = 0.5f;
+                                         MP_controlsOf(p)[MP_Controls::Focus::size] = 0.01f;
+                                         MP_controlsOf(p)[MP_Controls::Focus::zone] = 0.0f;
+                                         MP_controlsOf(p)[MP_Controls::Focus::centre] =
+                                             MP_controlsOf(p).at(MP_Controls::Focus::centre, 1) = 0.5f;
                                      });
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(effectAt(focus.image, w, w / 2, h / 2, k), effectAt(src, w, w / 2, h / 2, k));
@@ -584,11 +598,13 @@ TEST_F(EffectKernels, BokehSpreadsAPointIntoItsShape)
     const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehBlur), dark, w, h,
                                  [](MP_Params& p)
                                  {
-                                     p.p[0][0] = 0.0f; // the first shape: a hard disc
-                                     p.p[1][0] = 0.25f;
-                                     p.p[3][0] = 1.0f;
-                                     p.p[4][0] = 0.5f;
-                                     p.p[5][0] = 1.0f; // working scale 0.5
+                                     MP_controlsOf(p)[MP_Controls::BokehBlur::shape] =
+                                         0.0f; // the first shape: a hard disc
+                                     MP_controlsOf(p)[MP_Controls::BokehBlur::size] = 0.25f;
+                                     MP_controlsOf(p)[MP_Controls::BokehBlur::strength] = 1.0f;
+                                     MP_controlsOf(p)[MP_Controls::BokehBlur::saturation] = 0.5f;
+                                     MP_controlsOf(p)[MP_Controls::BokehBlur::scale] =
+                                         1.0f; // working scale 0.5
                                  });
     ASSERT_EQ(r.result, MP_SUCCESS);
     // Diameter 0.25 x 5 x 0.5 x 64 = 40 reduced pixels, 80 full ones: the light reaches
@@ -630,8 +646,9 @@ TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
     {
         SCOPED_TRACE(s.what);
         s.install();
-        const SRun r = effectRunCase(effectCaseOf(MP_Kernel::BokehBlur), src, w, h,
-                                     [](MP_Params& p) { p.p[0][0] = 0.0f; });
+        const SRun r =
+            effectRunCase(effectCaseOf(MP_Kernel::BokehBlur), src, w, h,
+                          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::BokehBlur::shape] = 0.0f; });
         EXPECT_EQ(r.result, s.expected);
         if (s.expected != MP_SUCCESS)
         {
@@ -641,14 +658,16 @@ TEST_F(EffectKernels, BokehShapeSlotsAndTinyPictures)
     // A value outside the control's range names no shape slot.
     installShapes();
     const SRun outside =
-        effectRunCase(effectCaseOf(MP_Kernel::BokehLight), src, w, h, [](MP_Params& p) { p.p[0][0] = 2.0f; });
+        effectRunCase(effectCaseOf(MP_Kernel::BokehLight), src, w, h,
+                      [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::BokehLight::shape] = 2.0f; });
     EXPECT_EQ(outside.result, MP_OUTOFMEMORY);
 
     // 2 x 2 at working scale 0.3 reduces to nothing.
     const Image tiny = picture(2, 2);
     for (const char* name : {MP_Kernel::BokehBlur, MP_Kernel::BokehLight})
     {
-        const SRun r = effectRunCase(effectCaseOf(name), tiny, 2, 2, [](MP_Params& p) { p.p[5][0] = 0.0f; });
+        const SRun r = effectRunCase(effectCaseOf(name), tiny, 2, 2,
+                                     [name](MP_Params& p) { setControlByName(p, name, "scale", 0.0f); });
         EXPECT_EQ(r.result, MP_SUCCESS);
         EXPECT_EQ(r.image, tiny) << name;
     }
@@ -660,9 +679,21 @@ TEST_F(EffectKernels, LoopStepDivisorAndRadiusAreGuarded)
 {
     const int w = 30, h = 24;
     const Image src = picture(w, h);
-    for (const char* name : {MP_Kernel::Enhance, MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance,
-                             MP_Kernel::Focus, MP_Kernel::TiltShift})
+    struct SRadius
     {
+        const char* name;
+        SKernelControl radius;
+    };
+    const SRadius kernels[] = {
+        {MP_Kernel::Enhance, MP_Controls::Enhance::radius},
+        {MP_Kernel::ColorEnhance, MP_Controls::ColorEnhance::radius},
+        {MP_Kernel::ArtworkEnhance, MP_Controls::ArtworkEnhance::radius},
+        {MP_Kernel::Focus, MP_Controls::Focus::size},
+        {MP_Kernel::TiltShift, MP_Controls::TiltShift::size},
+    };
+    for (const SRadius& k : kernels)
+    {
+        const char* name = k.name;
         SCOPED_TRACE(name);
         auto blockWith = [&](float multiplier, float radius)
         {
@@ -670,7 +701,7 @@ TEST_F(EffectKernels, LoopStepDivisorAndRadiusAreGuarded)
                               [&](MP_Params& p)
                               {
                                   effectCaseOf(name).setup(p);
-                                  p.p[0][0] = radius;
+                                  MP_controlsOf(p)[k.radius] = radius;
                               });
             b->cpu_loopstep_mulitplier = multiplier;
             return b;

@@ -19,25 +19,25 @@ class ExposureKernels : public helpers_testing::EngineState
 
 void synthetic(MP_Params& p, float v)
 {
-    p.p[0][0] = v;
+    MP_controlsOf(p)[MP_Controls::SyntheticExposePicture::exposure] = v;
 }
 
 void reExpose(MP_Params& p, float from, float to)
 {
-    p.p[0][0] = from;
-    p.p[1][0] = to;
+    MP_controlsOf(p)[MP_Controls::ReExposePicture::from] = from;
+    MP_controlsOf(p)[MP_Controls::ReExposePicture::to] = to;
 }
 
 void whitebalance(MP_Params& p, float radius, float strength)
 {
-    p.p[0][0] = radius;
-    p.p[1][0] = strength;
+    MP_controlsOf(p)[MP_Controls::LocalWhitebalance::radius] = radius;
+    MP_controlsOf(p)[MP_Controls::LocalWhitebalance::strength] = strength;
 }
 
 void chromatic(MP_Params& p, float radius, float strength)
 {
-    p.p[0][0] = radius;
-    p.p[1][0] = strength;
+    MP_controlsOf(p)[MP_Controls::ChromaticAberration::radius] = radius;
+    MP_controlsOf(p)[MP_Controls::ChromaticAberration::strength] = strength;
 }
 
 // Every sample of out equals the source's or lies one below it.
@@ -88,16 +88,16 @@ TEST_F(ExposureKernels, EveryKernelIsRobust)
          [](MP_Params& p)
          {
              whitebalance(p, 0.08f, 0.7f);
-             p.p[2][0] = 2.0f;
-             p.p[2][1] = 60.0f;
+             MP_controlsOf(p)[MP_Controls::LocalWhitebalance::layer] = 2.0f;
+             MP_controlsOf(p).at(MP_Controls::LocalWhitebalance::layer, 1) = 60.0f;
          }},
         {MP_Kernel::ChromaticAberration, nullptr, [](MP_Params& p) { chromatic(p, 0.4f, 0.25f); }},
         {MP_Kernel::ChromaticAberration, nullptr,
          [](MP_Params& p)
          {
              chromatic(p, 0.2f, 1.0f);
-             p.p[2][0] = 3.0f;
-             p.p[2][1] = 80.0f;
+             MP_controlsOf(p)[MP_Controls::ChromaticAberration::layer] = 3.0f;
+             MP_controlsOf(p).at(MP_Controls::ChromaticAberration::layer, 1) = 80.0f;
          }},
     };
     for (const SKernelCase& c : cases)

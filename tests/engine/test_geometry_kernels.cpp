@@ -67,14 +67,15 @@ void risingCurve(MP_Params& p, int row)
 // RAW controls at their neutral values (zoom value 0.5 - 0.5, centre in the middle).
 void rawNeutral(MP_Params& p)
 {
-    for (int r : {0, 1, 2, 3, 5})
-        p.p[r][0] = 0.5f;
-    p.p[4][0] = 0.0f;
-    position(p, 6, 0.5f, 0.5f);
-    position(p, 7, 0.5f, 0.5f);
-    p.p[8][0] = 0.0f;
+    using C = MP_Controls::RAWGeometry;
+    for (const SKernelControl& c : {C::lens, C::vertical, C::horizontal, C::rotation, C::aspect})
+        MP_controlsOf(p)[c] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::RAWGeometry::zoom] = 0.0f;
+    position(p, MP_Controls::RAWGeometry::scroll.row, 0.5f, 0.5f);
+    position(p, MP_Controls::RAWGeometry::centre.row, 0.5f, 0.5f);
+    MP_controlsOf(p)[MP_Controls::RAWGeometry::autofit] = 0.0f;
     for (int k = 0; k < 4; ++k)
-        p.p[9][k] = 0.5f;
+        MP_controlsOf(p).at(MP_Controls::RAWGeometry::keystone, k) = 0.5f;
 }
 
 // Every kernel at settings that visibly change the picture.
@@ -84,117 +85,148 @@ const std::vector<SKernelCase>& geometryVisibleCases()
         {MP_Kernel::Horizon, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.2f;
-             position(p, 2, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Horizon::angle] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Horizon::zoom] = 0.2f;
+             position(p, MP_Controls::Horizon::centre.row, 0.5f, 0.5f);
          }},
         {MP_Kernel::Rotate, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.45f, p.p[2][0] = 0.1f;
-             position(p, 3, 0.4f, 0.6f);
+             MP_controlsOf(p)[MP_Controls::Rotate::angle] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Rotate::twist] = 0.45f;
+             MP_controlsOf(p)[MP_Controls::Rotate::zoom] = 0.1f;
+             position(p, MP_Controls::Rotate::centre.row, 0.4f, 0.6f);
          }},
         {MP_Kernel::Perspective, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f, p.p[1][0] = 0.7f, p.p[2][0] = 0.1f;
-             position(p, 3, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Perspective::vertical] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Perspective::horizontal] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Perspective::zoom] = 0.1f;
+             position(p, MP_Controls::Perspective::centre.row, 0.5f, 0.5f);
          }},
         {MP_Kernel::Trapez, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.7f, p.p[2][0] = 0.4f, p.p[3][0] = 0.6f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Trapez::horizontal] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Trapez::vertical] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Trapez::stretchHorizontal] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Trapez::stretchVertical] = 0.6f;
+         }},
         {MP_Kernel::Offset, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.35f;
+             MP_controlsOf(p)[MP_Controls::Offset::horizontal] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Offset::vertical] = 0.35f;
              full(p, MP_Kernel::Offset);
          }},
         {MP_Kernel::HorMirror, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f;
-             position(p, 1, 0.6f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::HorMirror::cover] = 0.1f;
+             position(p, MP_Controls::HorMirror::axis.row, 0.6f, 0.5f);
              full(p, MP_Kernel::HorMirror);
          }},
         {MP_Kernel::VerMirror, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.85f;
-             position(p, 1, 0.5f, 0.4f);
+             MP_controlsOf(p)[MP_Controls::VerMirror::cover] = 0.85f;
+             position(p, MP_Controls::VerMirror::axis.row, 0.5f, 0.4f);
              full(p, MP_Kernel::VerMirror);
          }},
         {MP_Kernel::AddFrame, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f;
-             position(p, 1, 0.4f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::AddFrame::size] = 0.3f;
+             position(p, MP_Controls::AddFrame::centre.row, 0.4f, 0.5f);
              full(p, MP_Kernel::AddFrame);
          }},
         {MP_Kernel::Scissor, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.1f;
-             position(p, 3, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Scissor::horizontal] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Scissor::vertical] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Scissor::zoom] = 0.1f;
+             position(p, MP_Controls::Scissor::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::Scissor);
          }},
         {MP_Kernel::Stretch, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f, p.p[1][0] = 0.7f, p.p[2][0] = 0.1f;
-             position(p, 3, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Stretch::horizontal] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Stretch::vertical] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Stretch::zoom] = 0.1f;
+             position(p, MP_Controls::Stretch::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::Stretch);
          }},
         {MP_Kernel::Magnet, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 1.0f, p.p[1][0] = 0.4f, p.p[2][0] = 0.05f;
-             position(p, 3, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Magnet::strength] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Magnet::radius] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Magnet::zoom] = 0.05f;
+             position(p, MP_Controls::Magnet::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::Magnet);
          }},
         {MP_Kernel::LensCorrection, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.85f;
-             position(p, 1, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::LensCorrection::distortion] = 0.85f;
+             position(p, MP_Controls::LensCorrection::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::LensCorrection);
          }},
         {MP_Kernel::ChromaticMove, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.9f, p.p[2][0] = 0.5f, p.p[3][0] = 0.1f;
-             position(p, 4, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::ChromaticMove::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::ChromaticMove::red] = 0.9f;
+             MP_controlsOf(p)[MP_Controls::ChromaticMove::green] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ChromaticMove::blue] = 0.1f;
+             position(p, MP_Controls::ChromaticMove::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::ChromaticMove);
          }},
         {MP_Kernel::Dissolve, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Dissolve::passes] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Dissolve::mixing] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Dissolve::share] = 0.5f;
              full(p, MP_Kernel::Dissolve);
          }},
         {MP_Kernel::Airbag, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.3f;
-             position(p, 2, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Airbag::bulge] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Airbag::size] = 0.3f;
+             position(p, MP_Controls::Airbag::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::Airbag);
          }},
         {MP_Kernel::GlasStruct, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.8f;
-             position(p, 2, 0.3f, 0.2f);
+             MP_controlsOf(p)[MP_Controls::GlasStruct::repeat] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::GlasStruct::strength] = 0.8f;
+             position(p, MP_Controls::GlasStruct::light.row, 0.3f, 0.2f);
              full(p, MP_Kernel::GlasStruct);
          }},
         {MP_Kernel::Twirl, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.2f, p.p[2][0] = 0.1f;
-             position(p, 3, 0.5f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::Twirl::radius] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Twirl::twist] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Twirl::zoom] = 0.1f;
+             position(p, MP_Controls::Twirl::centre.row, 0.5f, 0.5f);
              full(p, MP_Kernel::Twirl);
          }},
         {MP_Kernel::WaveDistort, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.4f, p.p[2][0] = 0.3f, p.p[3][0] = 0.2f, p.p[4][0] = 0.1f;
-             risingCurve(p, 5);
+             MP_controlsOf(p)[MP_Controls::WaveDistort::frequencyX] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::WaveDistort::frequencyY] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeX] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeY] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::WaveDistort::zoom] = 0.1f;
+             risingCurve(p, MP_Controls::WaveDistort::caustics.row);
              p.anim_count = 2.0f;
              full(p, MP_Kernel::WaveDistort);
          }},
@@ -202,10 +234,14 @@ const std::vector<SKernelCase>& geometryVisibleCases()
          [](MP_Params& p)
          {
              rawNeutral(p);
-             p.p[0][0] = 0.7f, p.p[1][0] = 0.6f, p.p[2][0] = 0.45f, p.p[3][0] = 0.8f;
-             p.p[5][0] = 0.6f;
-             p.p[8][0] = 1.0f; // auto fit
-             p.p[9][0] = 0.6f, p.p[9][2] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::lens] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::vertical] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::horizontal] = 0.45f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::rotation] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::aspect] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::autofit] = 1.0f; // auto fit
+             MP_controlsOf(p)[MP_Controls::RAWGeometry::keystone] = 0.6f;
+             MP_controlsOf(p).at(MP_Controls::RAWGeometry::keystone, 2) = 0.4f;
          }},
     };
     return cases;
@@ -413,8 +449,10 @@ TEST_F(GeometryKernels, CatalogueCorrectionsExamples)
     const SRun half = geometryRunCase(MP_Kernel::Rotate, src, w, h,
                                       [](MP_Params& p)
                                       {
-                                          p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                          position(p, 3, 0.5f, 0.5f);
+                                          MP_controlsOf(p)[MP_Controls::Rotate::angle] = 1.0f;
+                                          MP_controlsOf(p)[MP_Controls::Rotate::twist] = 0.5f;
+                                          MP_controlsOf(p)[MP_Controls::Rotate::zoom] = 0.0f;
+                                          position(p, MP_Controls::Rotate::centre.row, 0.5f, 0.5f);
                                       });
     for (int y = 1; y < h; ++y)
         for (int x = 1; x < w; ++x)
@@ -425,27 +463,49 @@ TEST_F(GeometryKernels, CatalogueCorrectionsExamples)
     const SRun quarter = geometryRunCase(MP_Kernel::Rotate, src, w, h,
                                          [](MP_Params& p)
                                          {
-                                             p.p[0][0] = 0.75f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                             position(p, 3, 0.5f, 0.5f);
+                                             MP_controlsOf(p)[MP_Controls::Rotate::angle] = 0.75f;
+                                             MP_controlsOf(p)[MP_Controls::Rotate::twist] = 0.5f;
+                                             MP_controlsOf(p)[MP_Controls::Rotate::zoom] = 0.0f;
+                                             position(p, MP_Controls::Rotate::centre.row, 0.5f, 0.5f);
                                          });
     EXPECT_TRUE(black(quarter.image, w, 0, 0));
     EXPECT_TRUE(black(quarter.image, w, w - 1, h - 1));
     // Trapez row 0 at 0.0: the top row shows source columns W/4 .. 3W/4 of row 0.
-    const SRun trapez =
-        geometryRunCase(MP_Kernel::Trapez, src, w, h,
-                        [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
+    const SRun trapez = geometryRunCase(MP_Kernel::Trapez, src, w, h,
+                                        [](MP_Params& p)
+                                        {
+                                            MP_controlsOf(p)[MP_Controls::Trapez::horizontal] = 0.0f;
+                                            MP_controlsOf(p)[MP_Controls::Trapez::vertical] =
+                                                MP_controlsOf(p)[MP_Controls::Trapez::stretchHorizontal] =
+                                                    MP_controlsOf(p)[MP_Controls::Trapez::stretchVertical] =
+                                                        0.5f;
+                                        });
     for (int x = 0; x < w; ++x)
         ASSERT_NEAR(geometryAt(trapez.image, w, x, 0, 2), value(w / 4.0f + x * 0.5f, 0.0f, 2), 2.0) << x;
     // Perspective and Trapez at their defaults return the source.
-    for (const char* name : {MP_Kernel::Perspective, MP_Kernel::Trapez})
+    const std::pair<const char*, operator_testing::Setup> neutral[] = {
+        {MP_Kernel::Perspective,
+         [](MP_Params& p)
+         {
+             using C = MP_Controls::Perspective;
+             const auto controls = MP_controlsOf(p);
+             controls[C::vertical] = controls[C::horizontal] = 0.5f;
+             controls[C::zoom] = 0.0f;
+             controls[C::centre] = 0.5f, controls.at(C::centre, 1) = 0.5f;
+         }},
+        {MP_Kernel::Trapez,
+         [](MP_Params& p)
+         {
+             using C = MP_Controls::Trapez;
+             const auto controls = MP_controlsOf(p);
+             controls[C::horizontal] = controls[C::vertical] = 0.5f;
+             controls[C::stretchHorizontal] = 0.5f;
+             controls[C::stretchVertical] = 0.5f, controls.at(C::stretchVertical, 1) = 0.5f;
+         }},
+    };
+    for (const auto& [name, setup] : neutral)
     {
-        const SRun r = geometryRunCase(name, src, w, h,
-                                       [&](MP_Params& p)
-                                       {
-                                           p.p[0][0] = p.p[1][0] = 0.5f;
-                                           p.p[2][0] = name == std::string(MP_Kernel::Trapez) ? 0.5f : 0.0f;
-                                           p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
-                                       });
+        const SRun r = geometryRunCase(name, src, w, h, setup);
         EXPECT_EQ(r.image, src) << name;
     }
 }
@@ -455,7 +515,11 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
     // Offset (1.0, 0.5) rolls an 8-wide image by 4 columns.
     const Image eight = picture(8, 5);
     const SRun rolled = geometryRunCase(MP_Kernel::Offset, eight, 8, 5,
-                                        [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; });
+                                        [](MP_Params& p)
+                                        {
+                                            MP_controlsOf(p)[MP_Controls::Offset::horizontal] = 1.0f;
+                                            MP_controlsOf(p)[MP_Controls::Offset::vertical] = 0.5f;
+                                        });
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 8; ++x)
             for (int c = 0; c < 3; ++c)
@@ -464,14 +528,25 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
     const int w = 31, h = 21;
     const Image src = picture(w, h);
     for (const char* name : {MP_Kernel::HorMirror, MP_Kernel::VerMirror})
-        EXPECT_EQ(geometryRunCase(name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.5f; }).image, src)
+        EXPECT_EQ(geometryRunCase(name, src, w, h,
+                                  [name](MP_Params& p) { setControlByName(p, name, "cover", 0.5f); })
+                      .image,
+                  src)
             << name;
     // HorMirror at 0.0 about the middle: the left half shows the right half mirrored; the
     // axis column keeps its colour. VerMirror at 1.0: the lower half shows the upper.
     const SRun left = geometryRunCase(MP_Kernel::HorMirror, src, w, h,
-                                      [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; });
+                                      [](MP_Params& p)
+                                      {
+                                          MP_controlsOf(p)[MP_Controls::HorMirror::cover] = 0.0f;
+                                          MP_controlsOf(p)[MP_Controls::HorMirror::axis] = 0.5f;
+                                      });
     const SRun lower = geometryRunCase(MP_Kernel::VerMirror, src, w, h,
-                                       [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][1] = 0.5f; });
+                                       [](MP_Params& p)
+                                       {
+                                           MP_controlsOf(p)[MP_Controls::VerMirror::cover] = 1.0f;
+                                           MP_controlsOf(p).at(MP_Controls::VerMirror::axis, 1) = 0.5f;
+                                       });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -483,7 +558,11 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
         }
     // The axis at 0.75 with a = -1: columns up to 2 ax - W mirror from beyond the border and stay.
     const SRun far = geometryRunCase(MP_Kernel::HorMirror, src, w, h,
-                                     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.75f; });
+                                     [](MP_Params& p)
+                                     {
+                                         MP_controlsOf(p)[MP_Controls::HorMirror::cover] = 0.0f;
+                                         MP_controlsOf(p)[MP_Controls::HorMirror::axis] = 0.75f;
+                                     });
     const int ax = int(0.75f * w);
     for (int x = 0; x <= 2 * ax - w; ++x)
         EXPECT_EQ(geometryAt(far.image, w, x, 3), geometryAt(src, w, x, 3));
@@ -492,9 +571,13 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
     // Stretch row 0 at 0.0 squeezes the picture to two thirds of its width: a third black.
     const int sw = 60, sh = 20;
     const Image r = geometryRamp(sw, sh, 40.0f, 30.0f);
-    const SRun squeezed =
-        geometryRunCase(MP_Kernel::Stretch, r, sw, sh,
-                        [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
+    const SRun squeezed = geometryRunCase(MP_Kernel::Stretch, r, sw, sh,
+                                          [](MP_Params& p)
+                                          {
+                                              MP_controlsOf(p)[MP_Controls::Stretch::horizontal] = 0.0f;
+                                              MP_controlsOf(p)[MP_Controls::Stretch::vertical] = 0.5f;
+                                              MP_controlsOf(p)[MP_Controls::Stretch::zoom] = 0.0f;
+                                          });
     int blackColumns = 0;
     for (int x = 0; x < sw; ++x)
         blackColumns += black(squeezed.image, sw, x, 10);
@@ -503,7 +586,11 @@ TEST_F(GeometryKernels, OffsetMirrorAndStretchExamples)
                 2.0);
     // AddFrame at 0.0: the picture at half size in the middle, the border black.
     const SRun framed = geometryRunCase(MP_Kernel::AddFrame, r, sw, sh,
-                                        [](MP_Params& p) { p.p[0][0] = 0.0f, position(p, 1, 0.5f, 0.5f); });
+                                        [](MP_Params& p)
+                                        {
+                                            MP_controlsOf(p)[MP_Controls::AddFrame::size] = 0.0f,
+                                            position(p, MP_Controls::AddFrame::centre.row, 0.5f, 0.5f);
+                                        });
     EXPECT_TRUE(black(framed.image, sw, 2, 10));
     EXPECT_FALSE(black(framed.image, sw, 30, 10));
 }
@@ -517,8 +604,10 @@ TEST_F(GeometryKernels, RadialLensExamples)
     const SRun magnet = geometryRunCase(MP_Kernel::Magnet, src, w, h,
                                         [](MP_Params& p)
                                         {
-                                            p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f;
-                                            position(p, 3, 0.5f, 0.5f);
+                                            MP_controlsOf(p)[MP_Controls::Magnet::strength] = 1.0f;
+                                            MP_controlsOf(p)[MP_Controls::Magnet::radius] = 0.5f;
+                                            MP_controlsOf(p)[MP_Controls::Magnet::zoom] = 0.0f;
+                                            position(p, MP_Controls::Magnet::centre.row, 0.5f, 0.5f);
                                         });
     EXPECT_NEAR(geometryAt(magnet.image, w, 275, 150), 8000.0f + 40.0f * 267.5f, 2.0);
     EXPECT_NEAR(geometryAt(magnet.image, w, 125, 150), 8000.0f + 40.0f * 132.5f, 2.0);
@@ -526,9 +615,12 @@ TEST_F(GeometryKernels, RadialLensExamples)
     // Strength 0.5 and zoom 0: the identity; radius 0 moves nothing either.
     for (float radius : {0.4f, 0.0f})
         EXPECT_EQ(geometryRunCase(MP_Kernel::Magnet, src, w, h,
-                                  [&](MP_Params& p) {
-                                      p.p[0][0] = radius == 0.0f ? 1.0f : 0.5f, p.p[1][0] = radius,
-                                      p.p[2][0] = 0.0f;
+                                  [&](MP_Params& p)
+                                  {
+                                      MP_controlsOf(p)[MP_Controls::Magnet::strength] =
+                                          radius == 0.0f ? 1.0f : 0.5f,
+                                      MP_controlsOf(p)[MP_Controls::Magnet::radius] = radius,
+                                      MP_controlsOf(p)[MP_Controls::Magnet::zoom] = 0.0f;
                                   })
                       .image,
                   src)
@@ -537,8 +629,9 @@ TEST_F(GeometryKernels, RadialLensExamples)
     // LensCorrection at 0.5: the identity but for a black last column and row.
     const int lw = 40, lh = 30;
     const Image pic = picture(lw, lh);
-    const SRun lens =
-        geometryRunCase(MP_Kernel::LensCorrection, pic, lw, lh, [](MP_Params& p) { p.p[0][0] = 0.5f; });
+    const SRun lens = geometryRunCase(MP_Kernel::LensCorrection, pic, lw, lh,
+                                      [](MP_Params& p)
+                                      { MP_controlsOf(p)[MP_Controls::LensCorrection::distortion] = 0.5f; });
     for (int y = 0; y < lh; ++y)
         for (int x = 0; x < lw; ++x)
             for (int c = 0; c < 3; ++c)
@@ -551,12 +644,23 @@ TEST_F(GeometryKernels, RadialLensExamples)
     for (std::size_t i = 0; i < grey.size(); i += 3)
         grey[i + 1] = grey[i + 2] = grey[i];
     const SRun together = geometryRunCase(MP_Kernel::ChromaticMove, grey, lw, lh,
-                                          [](MP_Params& p) { p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f; });
+                                          [](MP_Params& p)
+                                          {
+                                              MP_controlsOf(p)[MP_Controls::ChromaticMove::red] =
+                                                  MP_controlsOf(p)[MP_Controls::ChromaticMove::green] =
+                                                      MP_controlsOf(p)[MP_Controls::ChromaticMove::blue] =
+                                                          0.5f;
+                                          });
     for (std::size_t i = 0; i < grey.size(); i += 3)
         ASSERT_TRUE(together.image[i] == together.image[i + 1] && together.image[i] == together.image[i + 2])
             << i;
     const SRun apart = geometryRunCase(MP_Kernel::ChromaticMove, grey, lw, lh,
-                                       [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = p.p[3][0] = 0.0f; });
+                                       [](MP_Params& p)
+                                       {
+                                           MP_controlsOf(p)[MP_Controls::ChromaticMove::red] = 1.0f;
+                                           MP_controlsOf(p)[MP_Controls::ChromaticMove::green] =
+                                               MP_controlsOf(p)[MP_Controls::ChromaticMove::blue] = 0.0f;
+                                       });
     // At the right edge the channel drawn in least reads furthest out: the brightest red.
     EXPECT_GT(geometryAt(apart.image, lw, lw - 1, lh / 2, 0), geometryAt(apart.image, lw, lw - 1, lh / 2, 1));
 }
@@ -564,13 +668,14 @@ TEST_F(GeometryKernels, RadialLensExamples)
 TEST_F(GeometryKernels, DissolveExamples)
 {
     auto block = defaultBlock();
-    block->p[0][0] = 1.0f;
+    MP_controlsOf(*block)[MP_Controls::ChromaticMove::strength] = 1.0f;
     EXPECT_EQ(MP_dissolvePassCount(block.get()), 50);
     block->previewscalingfactor = 0.25f;
     EXPECT_EQ(MP_dissolvePassCount(block.get()), 13);
-    block->p[0][0] = 0.0f;
+    MP_controlsOf(*block)[MP_Controls::ChromaticMove::strength] = 0.0f;
     EXPECT_EQ(MP_dissolvePassCount(block.get()), 1);
-    block->p[0][0] = 1e9f; // a preset value far out of range stays at 50 passes
+    MP_controlsOf(*block)[MP_Controls::ChromaticMove::strength] =
+        1e9f; // a preset value far out of range stays at 50 passes
     block->previewscalingfactor = 1.0f;
     EXPECT_EQ(MP_dissolvePassCount(block.get()), 50);
 
@@ -578,7 +683,14 @@ TEST_F(GeometryKernels, DissolveExamples)
     const int w = 50, h = 37;
     const Image src = picture(w, h);
     auto setup = [](float variation)
-    { return [=](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = variation, p.p[2][0] = 0.0f; }; };
+    {
+        return [=](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Dissolve::passes] = 1.0f,
+            MP_controlsOf(p)[MP_Controls::Dissolve::mixing] = variation,
+            MP_controlsOf(p)[MP_Controls::Dissolve::share] = 0.0f;
+        };
+    };
     const SRun one = geometryRunCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 1);
     const SRun eight = geometryRunCase(MP_Kernel::Dissolve, src, w, h, setup(0.3f), 8);
     EXPECT_EQ(one.image, eight.image);
@@ -588,7 +700,11 @@ TEST_F(GeometryKernels, DissolveExamples)
     Image dot(std::size_t(w) * h * 3, 0);
     std::fill_n(dot.begin() + (std::size_t(18) * w + 25) * 3, 3, 60000);
     const SRun scattered = geometryRunCase(MP_Kernel::Dissolve, dot, w, h,
-                                           [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[2][0] = 0.0f; });
+                                           [](MP_Params& p)
+                                           {
+                                               MP_controlsOf(p)[MP_Controls::Dissolve::passes] = 0.0f;
+                                               MP_controlsOf(p)[MP_Controls::Dissolve::share] = 0.0f;
+                                           });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -613,7 +729,11 @@ TEST_F(GeometryKernels, DistortionExamples)
     // Twirl with no twist and no zoom: the source enlarged by 1 / 0.9995, no pixel black.
     const Image smooth = geometryRamp(w, h, 40.0f, 30.0f);
     const SRun twirl = geometryRunCase(MP_Kernel::Twirl, smooth, w, h,
-                                       [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; });
+                                       [](MP_Params& p)
+                                       {
+                                           MP_controlsOf(p)[MP_Controls::Twirl::twist] = 0.5f;
+                                           MP_controlsOf(p)[MP_Controls::Twirl::zoom] = 0.0f;
+                                       });
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -624,22 +744,29 @@ TEST_F(GeometryKernels, DistortionExamples)
                         2.0);
         }
     // Airbag with exponent and scale 1: the identity away from the centre.
-    const SRun airbag =
-        geometryRunCase(MP_Kernel::Airbag, smooth, w, h, [](MP_Params& p) { p.p[0][0] = p.p[1][0] = 0.0f; });
+    const SRun airbag = geometryRunCase(MP_Kernel::Airbag, smooth, w, h,
+                                        [](MP_Params& p) {
+                                            MP_controlsOf(p)[MP_Controls::Airbag::bulge] =
+                                                MP_controlsOf(p)[MP_Controls::Airbag::size] = 0.0f;
+                                        });
     EXPECT_NEAR(geometryAt(airbag.image, w, 2, 3), geometryAt(smooth, w, 2, 3), 3);
     // GlasStruct at strength 0 neither shifts nor shades: one step at most.
     const SRun flatGlass =
-        geometryRunCase(MP_Kernel::GlasStruct, src, w, h, [](MP_Params& p) { p.p[1][0] = 0.0f; });
+        geometryRunCase(MP_Kernel::GlasStruct, src, w, h,
+                        [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::GlasStruct::strength] = 0.0f; });
     EXPECT_LE(maxDifference(flatGlass.image, src), 1);
     // WaveDistort without waves or zoom and a curve at 0 shows the source unmoved, to the three
     // truncations of its float read.
-    const SRun still = geometryRunCase(MP_Kernel::WaveDistort, smooth, w, h,
-                                       [](MP_Params& p)
-                                       {
-                                           p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.0f;
-                                           for (int k = 0; k < 6; ++k)
-                                               p.p[5][2 * k + 1] = 0.0f;
-                                       });
+    const SRun still =
+        geometryRunCase(MP_Kernel::WaveDistort, smooth, w, h,
+                        [](MP_Params& p)
+                        {
+                            MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeX] =
+                                MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeY] =
+                                    MP_controlsOf(p)[MP_Controls::WaveDistort::zoom] = 0.0f;
+                            for (int k = 0; k < 6; ++k)
+                                MP_controlsOf(p).at(MP_Controls::WaveDistort::caustics, 2 * k + 1) = 0.0f;
+                        });
     EXPECT_LE(maxDifference(still.image, smooth), 3);
     // Luminance weights summing above 1 on a white picture: the curve's last entry, no read
     // past the table; the brightening clips at white.
@@ -648,7 +775,9 @@ TEST_F(GeometryKernels, DistortionExamples)
                                         [](MP_Params& p)
                                         {
                                             p.lumr = p.lumg = p.lumb = 1.0f;
-                                            p.p[4][0] = 0.0f, p.p[2][0] = p.p[3][0] = 0.0f;
+                                            MP_controlsOf(p)[MP_Controls::WaveDistort::zoom] = 0.0f;
+                                            MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeX] =
+                                                MP_controlsOf(p)[MP_Controls::WaveDistort::amplitudeY] = 0.0f;
                                         });
     ASSERT_EQ(bright.result, MP_SUCCESS);
     EXPECT_EQ(bright.image, white);
@@ -716,8 +845,8 @@ TEST_F(GeometryKernels, RawGeometryExamples)
                                [&](MP_Params& p)
                                {
                                    rawNeutral(p);
-                                   p.p[3][0] = 0.8f;
-                                   p.p[8][0] = fit;
+                                   MP_controlsOf(p)[MP_Controls::RAWGeometry::rotation] = 0.8f;
+                                   MP_controlsOf(p)[MP_Controls::RAWGeometry::autofit] = fit;
                                })
             .image;
     };
@@ -733,7 +862,11 @@ TEST_F(GeometryKernels, RawGeometryExamples)
     auto strong = [](MP_Params& p)
     {
         rawNeutral(p);
-        p.p[0][0] = 0.2f, p.p[1][0] = 0.7f, p.p[3][0] = 0.65f, p.p[9][1] = 0.3f, p.p[6][0] = 0.6f;
+        MP_controlsOf(p)[MP_Controls::RAWGeometry::lens] = 0.2f;
+        MP_controlsOf(p)[MP_Controls::RAWGeometry::vertical] = 0.7f;
+        MP_controlsOf(p)[MP_Controls::RAWGeometry::rotation] = 0.65f;
+        MP_controlsOf(p).at(MP_Controls::RAWGeometry::keystone, 1) = 0.3f;
+        MP_controlsOf(p)[MP_Controls::RAWGeometry::scroll] = 0.6f;
     };
     const SRun image = geometryRunCase(MP_Kernel::RAWGeometry, pic, w, h, strong);
     const SRun carried = geometryRunCase(MP_Kernel::RAWGeometry, mask, w, h, strong);

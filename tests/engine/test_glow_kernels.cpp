@@ -27,38 +27,62 @@ int glowGeometryRow(const char* name)
 
 void kirlianRows(MP_Params& p)
 {
-    p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f;
-    p.p[5][0] = 0.7f, p.p[6][0] = 0.3f;
-    p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
-    p.p[8][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f;
+    MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f;
+    MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
+    MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
 }
 
 void fireRows(MP_Params& p)
 {
-    p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f,
-    p.p[5][0] = 0.4f;
-    p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f;
-    p.p[8][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f;
+    MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f;
+    MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f;
+    MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f, MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f;
+    MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f;
+    MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f;
+    MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f;
+    MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
 }
 
 void smokeRows(MP_Params& p)
 {
-    p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f,
-    p.p[6][0] = 0.3f;
-    p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f;
-    p.p[8][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f;
+    MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f;
+    MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f;
+    MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f;
+    MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f,
+    MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f;
+    MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f;
+    MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f;
+    MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f;
+    MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
 }
 
-void particleRows(MP_Params& p)
+// The two particle kernels declare the same controls.
+template <class C> void particleRows(MP_Params& p)
 {
-    p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f;
+    MP_controlsOf(p)[C::smoothing] = 0.2f;
+    MP_controlsOf(p)[C::pathLength] = 0.3f;
+    MP_controlsOf(p)[C::flow] = 1.0f;
+    MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 const std::vector<SKernelCase>& glowVisibleCases()
 {
     static const std::vector<SKernelCase> cases = {
-        {MP_Kernel::Kirlian, nullptr, kirlianRows},       {MP_Kernel::SoftKirlian, nullptr, particleRows},
-        {MP_Kernel::FluidKirlian, nullptr, particleRows}, {MP_Kernel::Fire, nullptr, fireRows},
+        {MP_Kernel::Kirlian, nullptr, kirlianRows},
+        {MP_Kernel::SoftKirlian, nullptr, particleRows<MP_Controls::SoftKirlian>},
+        {MP_Kernel::FluidKirlian, nullptr, particleRows<MP_Controls::FluidKirlian>},
+        {MP_Kernel::Fire, nullptr, fireRows},
         {MP_Kernel::Smoke, nullptr, smokeRows},
     };
     return cases;
@@ -158,7 +182,8 @@ TEST_F(GlowKernels, AFlatPictureHasNoGradientAndNoGlow)
                                 [&](MP_Params& p)
                                 {
                                     c.setup(p);
-                                    if (std::string(c.name) == MP_Kernel::Kirlian) p.p[3][0] = 1.0f; // base
+                                    if (std::string(c.name) == MP_Kernel::Kirlian)
+                                        MP_controlsOf(p)[MP_Controls::Kirlian::base] = 1.0f; // base
                                 });
         ASSERT_EQ(r.result, MP_SUCCESS);
         EXPECT_LE(maxDifference(r.image, grey), 1) << c.name;
@@ -224,8 +249,10 @@ TEST_F(GlowKernels, KirlianStreaksWithoutSpeedStayOnTheirPixel)
                                 [&](MP_Params& p)
                                 {
                                     kirlianRows(p);
-                                    p.p[0][0] = 0.0f, p.p[3][0] = 0.0f, p.p[4][0] = direction,
-                                    p.p[6][0] = 0.0f;
+                                    MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.0f;
+                                    MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.0f;
+                                    MP_controlsOf(p)[MP_Controls::Kirlian::direction] = direction,
+                                    MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
                                 });
         EXPECT_EQ(r.result, MP_SUCCESS);
         int lit = 0, far = 0;
@@ -252,8 +279,8 @@ TEST_F(GlowKernels, SoftKirlianWithoutPathLengthReturnsTheSource)
     const SRun r = runNamed(MP_Kernel::SoftKirlian, src, w, h,
                             [](MP_Params& p)
                             {
-                                particleRows(p);
-                                p.p[1][0] = 0.0f;
+                                particleRows<MP_Controls::SoftKirlian>(p);
+                                MP_controlsOf(p)[MP_Controls::SoftKirlian::pathLength] = 0.0f;
                             });
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(r.image, src), 1);
@@ -272,7 +299,7 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
                    [&](MP_Params& p)
                    {
                        smokeRows(p);
-                       p.p[6][0] = variation;
+                       MP_controlsOf(p)[MP_Controls::Smoke::variation] = variation;
                    },
                    threads)
             .image;
@@ -310,15 +337,33 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
         cases.push_back({c.name, c.setup, 64, 48});
     // Straight streaks, bent without noise, noise without bending.
     cases.push_back({MP_Kernel::Kirlian,
-                     with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 0.5f, p.p[6][0] = 0.0f; }), 64, 48});
-    cases.push_back({MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[6][0] = 0.0f; }), 64, 48});
-    cases.push_back({MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 0.5f; }), 64, 48});
+                     with(kirlianRows,
+                          [](MP_Params& p)
+                          {
+                              MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f;
+                              MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
+                          }),
+                     64, 48});
+    cases.push_back(
+        {MP_Kernel::Kirlian,
+         with(kirlianRows, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f; }), 64,
+         48});
+    cases.push_back(
+        {MP_Kernel::Kirlian,
+         with(kirlianRows, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f; }), 64,
+         48});
     // Increments too large for 16 bits.
     cases.push_back(
-        {MP_Kernel::Kirlian, with(kirlianRows, [](MP_Params& p) { p.p[5][0] = 400.0f; }), 64, 48});
-    cases.push_back({MP_Kernel::Fire, with(fireRows, [](MP_Params& p) { setCentreEllipse(p, 9); }), 64, 48});
+        {MP_Kernel::Kirlian,
+         with(kirlianRows, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 400.0f; }),
+         64, 48});
     cases.push_back(
-        {MP_Kernel::SoftKirlian, with(particleRows, [](MP_Params& p) { setCentreEllipse(p, 4); }), 64, 48});
+        {MP_Kernel::Fire,
+         with(fireRows, [](MP_Params& p) { setCentreEllipse(p, MP_Controls::Fire::geometry.row); }), 64, 48});
+    cases.push_back({MP_Kernel::SoftKirlian,
+                     with(particleRows<MP_Controls::SoftKirlian>,
+                          [](MP_Params& p) { setCentreEllipse(p, MP_Controls::SoftKirlian::geometry.row); }),
+                     64, 48});
     cases.push_back({MP_Kernel::Kirlian, kirlianRows, 5, 7});
     cases.push_back({MP_Kernel::Smoke, smokeRows, 9, 6});
     const int saved = MP_glowTracerLanes();
@@ -361,8 +406,18 @@ TEST_F(GlowKernels, SmokesCascadeKeepsThePictureOfEveryStreakTraced)
     };
     const operator_testing::Setup settings[] = {
         smokeRows,
-        with([](MP_Params& p) { p.p[2][0] = 1.0f, p.p[3][0] = 0.3f; }),
-        with([](MP_Params& p) { p.p[5][0] = 1.0f, p.p[6][0] = 0.8f; }),
+        with(
+            [](MP_Params& p)
+            {
+                MP_controlsOf(p)[MP_Controls::Smoke::density] = 1.0f;
+                MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.3f;
+            }),
+        with(
+            [](MP_Params& p)
+            {
+                MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 1.0f;
+                MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.8f;
+            }),
         with([](MP_Params& p) { p.previewscalingfactor = 0.25f; }),
     };
     const int w = 240, h = 160;

@@ -18,22 +18,22 @@ class GradientAndChroma : public helpers_testing::EngineState
 
 void gradient(MP_Params& p, float strength)
 {
-    p.p[0][0] = 0.06f; // 3 px
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = strength;
-    p.p[3][0] = 0.223f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::radius] = 0.06f; // 3 px
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::contours] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::strength] = strength;
+    MP_controlsOf(p)[MP_Controls::GradientHDSharpen::quality] = 0.223f;
 }
 
 void neighbourhood(MP_Params& p, float strength)
 {
-    p.p[0][0] = 0.008f; // 4 px
-    p.p[1][0] = strength;
+    MP_controlsOf(p)[MP_Controls::LocalContour::radius] = 0.008f; // 4 px
+    MP_controlsOf(p)[MP_Controls::LocalContour::strength] = strength;
 }
 
 void balance(MP_Params& p)
 {
-    p.p[0][0] = 0.8f;
-    p.p[1][0] = 0.49f;
+    MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 0.8f;
+    MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = 0.49f;
 }
 
 // Dark grey left, light grey right, with a little noise.
@@ -73,28 +73,28 @@ TEST_F(GradientAndChroma, EveryKernelIsRobust)
          [](MP_Params& p)
          {
              gradient(p, 0.9f);
-             p.p[5][1] = 60.0f; // the blending pass
+             MP_controlsOf(p).at(MP_Controls::GradientHDSharpen::layer, 1) = 60.0f; // the blending pass
          }},
         {MP_Kernel::BalanceChroma, nullptr, balance},
         {MP_Kernel::BalanceChroma, nullptr,
          [](MP_Params& p)
          {
              balance(p);
-             p.p[3][0] = 3.0f; // a blend mode
+             MP_controlsOf(p)[MP_Controls::BalanceChroma::layer] = 3.0f; // a blend mode
          }},
         {MP_Kernel::LocalContour, nullptr, [](MP_Params& p) { neighbourhood(p, 0.9f); }},
         {MP_Kernel::LocalContour, nullptr,
          [](MP_Params& p)
          {
              neighbourhood(p, 0.1f);
-             p.p[3][1] = 70.0f;
+             MP_controlsOf(p).at(MP_Controls::LocalContour::layer, 1) = 70.0f;
          }},
         {MP_Kernel::ColorContrast, nullptr, [](MP_Params& p) { neighbourhood(p, 0.6f); }},
         {MP_Kernel::ColorContrast, nullptr,
          [](MP_Params& p)
          {
              neighbourhood(p, 0.6f);
-             p.p[3][0] = 2.0f;
+             MP_controlsOf(p)[MP_Controls::LocalContour::layer] = 2.0f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -147,8 +147,8 @@ TEST_F(GradientAndChroma, BalanceChromaKeepsGreyGreyAndTamesDominantChannels)
         const auto block = blockFor(MP_Kernel::BalanceChroma,
                                     [=](MP_Params& p)
                                     {
-                                        p.p[0][0] = 1.0f;
-                                        p.p[1][0] = iterations;
+                                        MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 1.0f;
+                                        MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = iterations;
                                     });
         const SRun r = run(MP_Kernel::BalanceChroma, nullptr, grey, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
@@ -165,8 +165,8 @@ TEST_F(GradientAndChroma, BalanceChromaKeepsGreyGreyAndTamesDominantChannels)
                        *blockFor(MP_Kernel::BalanceChroma,
                                  [](MP_Params& p)
                                  {
-                                     p.p[0][0] = 1.0f;
-                                     p.p[1][0] = 0.49f;
+                                     MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 1.0f;
+                                     MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = 0.49f;
                                  }),
                        1, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -178,8 +178,8 @@ TEST_F(GradientAndChroma, BalanceChromaKeepsGreyGreyAndTamesDominantChannels)
                    *blockFor(MP_Kernel::BalanceChroma,
                              [v](MP_Params& p)
                              {
-                                 p.p[0][0] = 1.0f;
-                                 p.p[1][0] = v;
+                                 MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 1.0f;
+                                 MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = v;
                              }),
                    1, false)
             .image;

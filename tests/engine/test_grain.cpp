@@ -42,27 +42,29 @@ void grainFlatCurve(MP_Params& p, int row)
 
 void addGrain(MP_Params& p)
 {
-    p.p[0][0] = 0.15f;
-    p.p[1][0] = 0.1f;
-    grainFlatCurve(p, 2);
+    MP_controlsOf(p)[MP_Controls::AddGrain::grain] = 0.15f;
+    MP_controlsOf(p)[MP_Controls::AddGrain::smoothing] = 0.1f;
+    grainFlatCurve(p, MP_Controls::AddGrain::masking.row);
 }
 
 void fractalGrain(MP_Params& p)
 {
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = 0.02f;
-    p.p[2][0] = 0.06f; // three iterations
-    grainFlatCurve(p, 3);
+    MP_controlsOf(p)[MP_Controls::FractalGrain::iso] = 0.3f;
+    MP_controlsOf(p)[MP_Controls::FractalGrain::random] = 0.02f;
+    MP_controlsOf(p)[MP_Controls::FractalGrain::iterations] = 0.06f; // three iterations
+    grainFlatCurve(p, MP_Controls::FractalGrain::masking.row);
 }
 
 void analogGrain(MP_Params& p)
 {
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.251f;
-    p.p[3][0] = 0.01f;
-    grainFlatCurve(p, 4);
-    p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::AnalogGrain::type] = 0.3f;
+    MP_controlsOf(p)[MP_Controls::AnalogGrain::iso] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::AnalogGrain::size] = 0.251f;
+    MP_controlsOf(p)[MP_Controls::AnalogGrain::random] = 0.01f;
+    grainFlatCurve(p, MP_Controls::AnalogGrain::masking.row);
+    MP_controlsOf(p)[MP_Controls::AnalogGrain::colour] =
+        MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 1) =
+            MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 2) = 1.0f;
 }
 
 // The same rows blended: a layer mode at 70 %.
@@ -167,7 +169,7 @@ TEST_F(Grain, FractalGrainLevelsAndSeeds)
                            [](MP_Params& p)
                            {
                                fractalGrain(p);
-                               p.p[2][0] = 0.0f;
+                               MP_controlsOf(p)[MP_Controls::FractalGrain::iterations] = 0.0f;
                            });
     const SRun one = run(MP_Kernel::FractalGrain, nullptr, src, w, h, *single, 2, false);
     const int M = int(float(std::pow(0.3f, 0.75f)) * 32766.0f + 1.0f);
@@ -186,7 +188,9 @@ TEST_F(Grain, AnalogGrainColourFactors)
                           [](MP_Params& p)
                           {
                               analogGrain(p);
-                              p.p[5][2] = p.p[5][3] = p.p[5][4] = 0.0f;
+                              MP_controlsOf(p)[MP_Controls::AnalogGrain::colour] =
+                                  MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 1) =
+                                      MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 2) = 0.0f;
                           });
     const SRun w1 = run(MP_Kernel::AnalogGrain, nullptr, src, w, h, *white, 2, false);
     EXPECT_EQ(run(MP_Kernel::AnalogGrain, nullptr, src, w, h, *black, 2, false).image, w1.image);
@@ -195,7 +199,9 @@ TEST_F(Grain, AnalogGrainColourFactors)
                            [](MP_Params& p)
                            {
                                analogGrain(p);
-                               p.p[5][2] = 0.5f, p.p[5][3] = 0.5f, p.p[5][4] = 0.25f;
+                               MP_controlsOf(p)[MP_Controls::AnalogGrain::colour] = 0.5f;
+                               MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 1) = 0.5f;
+                               MP_controlsOf(p).at(MP_Controls::AnalogGrain::colour, 2) = 0.25f;
                            });
     const SRun t = run(MP_Kernel::AnalogGrain, nullptr, src, w, h, *tinted, 2, false);
     int moved = 0;
@@ -246,7 +252,7 @@ TEST_F(Grain, AnalogGrainRefusesAMissingOrForeignTexture)
                          [](MP_Params& p)
                          {
                              analogGrain(p);
-                             p.p[0][0] = 1.0f;
+                             MP_controlsOf(p)[MP_Controls::AnalogGrain::type] = 1.0f;
                          });
     EXPECT_EQ(run(MP_Kernel::AnalogGrain, nullptr, src, w, h, *last, 2, false).result, MP_OUTOFMEMORY);
 }

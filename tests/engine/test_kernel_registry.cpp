@@ -170,48 +170,94 @@ TEST(KernelRegistry, ActivityRules)
         int active;
     } cases[] = {
         {"Sharpen", [](MP_Params&) {}, 0},
-        {"Sharpen", [](MP_Params& b) { b.p[1][0] = 0.7f; }, 0}, // p[1] is not looked at
-        {"Sharpen", [](MP_Params& b) { b.p[2][0] = 0.002f; }, 1},
-        {"ColorTint", [](MP_Params& b) { b.p[0][0] = 0.001f; }, 0},
-        {"AddGrain", [](MP_Params& b) { b.p[3][0] = 0.01f; }, 1},
-        {"ColorMix", [](MP_Params& b) { b.p[0][0] = 0.0005f; }, 1}, // compared with 0, not the tolerance
+        {"Sharpen", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::Sharpen::masking] = 0.7f; },
+         0}, // the masking curve is not looked at
+        {"Sharpen", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::Sharpen::layer] = 0.002f; }, 1},
+        {"ColorTint", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ColorTint::amount] = 0.001f; }, 0},
+        {"AddGrain", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::AddGrain::layer] = 0.01f; }, 1},
+        {"ColorMix", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ColorMix::amount] = 0.0005f; },
+         1}, // compared with 0, not the tolerance
         {"ColorMix", [](MP_Params&) {}, 0},
-        {"LightShadow", [](MP_Params& b) { b.p[0][0] = 1.0f, b.p[2][0] = 0.4995f, b.p[3][0] = 0.501f; }, 0},
-        {"LightShadow", [](MP_Params& b) { b.p[0][0] = 1.0f, b.p[2][0] = 0.5f, b.p[3][0] = 0.502f; }, 1},
-        {"manualbwpoint", [](MP_Params& b) { b.p[1][0] = 0.999f; }, 0},
-        {"manualbwpoint", [](MP_Params& b) { b.p[1][0] = 0.99f; }, 1},
-        {"LocalWhitebalance", [](MP_Params& b) { b.p[0][0] = 0.9f; }, 0},
+        {"LightShadow",
+         [](MP_Params& b)
+         {
+             MP_controlsOf(b)[MP_Controls::LightShadow::whiteClip] = 1.0f;
+             MP_controlsOf(b)[MP_Controls::LightShadow::lights] = 0.4995f;
+             MP_controlsOf(b)[MP_Controls::LightShadow::shadows] = 0.501f;
+         },
+         0},
+        {"LightShadow",
+         [](MP_Params& b)
+         {
+             MP_controlsOf(b)[MP_Controls::LightShadow::whiteClip] = 1.0f;
+             MP_controlsOf(b)[MP_Controls::LightShadow::lights] = 0.5f;
+             MP_controlsOf(b)[MP_Controls::LightShadow::shadows] = 0.502f;
+         },
+         1},
+        {"manualbwpoint", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::manualbwpoint::white] = 0.999f; },
+         0},
+        {"manualbwpoint", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::manualbwpoint::white] = 0.99f; },
+         1},
+        {"LocalWhitebalance",
+         [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::LocalWhitebalance::radius] = 0.9f; }, 0},
         {"ColorBalance", halves(0, 2), 0},
         {"ColorPalette", halves(0, 7), 0},
         {"ColorSpectrum", halves(0, 6), 1},
-        {"HSL", [&](MP_Params& b) { halves(0, 2)(b), b.p[3][0] = 0.9f; }, 0}, // p[3] is not looked at
-        {"BasicTools", [&](MP_Params& b) { halves(0, 2)(b), b.p[4][0] = 0.3f; }, 1},
+        {"HSL", [&](MP_Params& b) { halves(0, 2)(b), MP_controlsOf(b)[MP_Controls::HSL::masking] = 0.9f; },
+         0}, // the masking curve is not looked at
+        {"BasicTools",
+         [&](MP_Params& b) { halves(0, 2)(b), MP_controlsOf(b)[MP_Controls::BasicTools::layer] = 0.3f; }, 1},
         {"HueExpose", halves(0, 5), 0},
         {"ColorLightShadow", halves(0, 1), 0},
-        {"Whitebalance", [](MP_Params& b) { b.p[0][0] = 0.8f, b.p[0][2] = b.p[0][3] = b.p[0][4] = 0.3f; }, 0},
-        {"Whitebalance", [](MP_Params& b) { b.p[0][2] = 0.3f, b.p[0][3] = 0.3008f, b.p[0][4] = 0.3016f; }, 1},
-        {"ImageBloom", [](MP_Params& b) { b.p[0][0] = 0.5f; }, 0},
+        {"Whitebalance",
+         [](MP_Params& b)
+         {
+             b.p[0][0] = 0.8f, MP_controlsOf(b)[MP_Controls::Whitebalance::colour] =
+                                   MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 1) =
+                                       MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 2) = 0.3f;
+         },
+         0},
+        {"Whitebalance",
+         [](MP_Params& b)
+         {
+             MP_controlsOf(b)[MP_Controls::Whitebalance::colour] = 0.3f;
+             MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 1) = 0.3008f;
+             MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 2) = 0.3016f;
+         },
+         1},
+        {"ImageBloom", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ImageBloom::radius] = 0.5f; }, 0},
         {"RadialBlur", halves(1, 1), 0},
         {"RadialBlur", [](MP_Params&) {}, 1},
-        {"ColorTemperature", [](MP_Params& b) { b.p[0][0] = 0.35385185f; }, 0},
-        {"ColorTemperature", [](MP_Params& b) { b.p[0][0] = 0.356f; }, 1},
-        {"ImageSmooth", [](MP_Params& b) { b.p[3][0] = 0.5f; }, 1},
+        {"ColorTemperature",
+         [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ColorTemperature::temperature] = 0.35385185f; }, 0},
+        {"ColorTemperature",
+         [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ColorTemperature::temperature] = 0.356f; }, 1},
+        {"ImageSmooth", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::ImageSmooth::layer] = 0.5f; }, 1},
         {"GradationLagrange",
          [](MP_Params& b)
          {
              for (int i = 0; i < 6; ++i)
-                 b.p[0][2 * i] = b.p[0][2 * i + 1] = 0.2f * static_cast<float>(i);
+                 MP_controlsOf(b).at(MP_Controls::GradationLagrange::curve, 2 * i) =
+                     MP_controlsOf(b).at(MP_Controls::GradationLagrange::curve, 2 * i + 1) =
+                         0.2f * static_cast<float>(i);
          },
          0},
-        {"LogGradationLagrange", [](MP_Params& b) { b.p[0][11] = 0.9f; }, 1},
+        {"LogGradationLagrange",
+         [](MP_Params& b) { MP_controlsOf(b).at(MP_Controls::LogGradationLagrange::curve, 11) = 0.9f; }, 1},
         {"BWcorrection", halves(0, 7), 0},
-        {"BWcorrection", [&](MP_Params& b) { halves(0, 7)(b), b.p[5][0] = 0.4995f; }, 1},
+        {"BWcorrection",
+         [&](MP_Params& b)
+         { halves(0, 7)(b), MP_controlsOf(b)[MP_Controls::BWcorrection::blackCyan] = 0.4995f; },
+         1},
         {"SoftDetail", halves(1, 1), 0},
         {"SoftRGBContrast", [](MP_Params&) {}, 0},
-        {"ColorContrast", [](MP_Params& b) { b.p[1][0] = 0.25f; }, 0},
-        {"LocalContrast", [](MP_Params& b) { b.p[1][0] = 0.5f; }, 1},
-        {"DeNoiseMedian", [&](MP_Params& b) { b.p[2][0] = nan; }, 1}, // NaN keeps a kernel active
-        {"Mandelbrot", [](MP_Params&) {}, 1},                         // no neutral position
+        {"ColorContrast", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::LocalContour::strength] = 0.25f; },
+         0},
+        {"LocalContrast", [](MP_Params& b) { MP_controlsOf(b)[MP_Controls::LocalContrast::strength] = 0.5f; },
+         1},
+        {"DeNoiseMedian", [&](MP_Params& b) { MP_controlsOf(b)[MP_Controls::DeNoiseMedian::layer] = nan; },
+         1},                                  // NaN keeps a kernel active
+        {"Mandelbrot", [](MP_Params&) {}, 1}, // no neutral position
     };
     for (const auto& c : cases)
     {

@@ -14,21 +14,22 @@ class LocalContrast : public helpers_testing::EngineState
 {
 };
 
-void radius(MP_Params& p, float r, float strength)
+// The radius and strength both kernels declare.
+template <class C> void radius(MP_Params& p, float r, float strength)
 {
-    p.p[0][0] = r;
-    p.p[1][0] = strength;
+    MP_controlsOf(p)[C::radius] = r;
+    MP_controlsOf(p)[C::strength] = strength;
 }
 
 // The catalogue's rows of the mask variant at their defaults.
 void maskDefaults(MP_Params& p)
 {
-    radius(p, 0.02f, 0.5f);
-    p.p[2][0] = 0.5f;
-    p.p[3][0] = 0.2f;
-    p.p[4][0] = 0.5f;
-    p.p[5][0] = 0.0f;
-    p.p[6][0] = 0.0f;
+    radius<MP_Controls::MaskLocalContrast>(p, 0.02f, 0.5f);
+    MP_controlsOf(p)[MP_Controls::MaskLocalContrast::details] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::MaskLocalContrast::maskSmoothing] = 0.2f;
+    MP_controlsOf(p)[MP_Controls::MaskLocalContrast::addLuminance] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::MaskLocalContrast::invertMask] = 0.0f;
+    MP_controlsOf(p)[MP_Controls::MaskLocalContrast::showMask] = 0.0f;
 }
 
 int contrastLuminance(const Image& img, std::size_t pixel)
@@ -40,20 +41,22 @@ int contrastLuminance(const Image& img, std::size_t pixel)
 TEST_F(LocalContrast, EveryKernelIsRobust)
 {
     const SKernelCase cases[] = {
-        {MP_Kernel::LocalContrast, nullptr, [](MP_Params& p) { radius(p, 0.02f, 0.8f); }},
+        {MP_Kernel::LocalContrast, nullptr,
+         [](MP_Params& p) { radius<MP_Controls::LocalContrast>(p, 0.02f, 0.8f); }},
         {MP_Kernel::LocalContrast, nullptr,
          [](MP_Params& p)
          {
-             radius(p, 0.01f, 0.1f); // below 25 %: towards the mean, mask inverted
-             p.p[3][0] = 12.0f;
-             p.p[3][1] = 80.0f;
+             radius<MP_Controls::LocalContrast>(p, 0.01f,
+                                                0.1f); // below 25 %: towards the mean, mask inverted
+             MP_controlsOf(p)[MP_Controls::LocalContrast::layer] = 12.0f;
+             MP_controlsOf(p).at(MP_Controls::LocalContrast::layer, 1) = 80.0f;
          }},
         {MP_Kernel::MaskLocalContrast, nullptr,
          [](MP_Params& p)
          {
              maskDefaults(p);
-             p.p[5][0] = 1.0f;
-             p.p[6][0] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::MaskLocalContrast::invertMask] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::MaskLocalContrast::showMask] = 0.6f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -62,7 +65,9 @@ TEST_F(LocalContrast, EveryKernelIsRobust)
 
 TEST_F(LocalContrast, ResultDoesNotDependOnEarlierKernels)
 {
-    expectIndependentOfEarlierRuns({MP_Kernel::LocalContrast, nullptr, [](MP_Params& p) { radius(p, 0.015f, 0.9f); }},
+    expectIndependentOfEarlierRuns({MP_Kernel::LocalContrast, nullptr,
+                                    [](MP_Params& p)
+                                    { radius<MP_Controls::LocalContrast>(p, 0.015f, 0.9f); }},
                                    40, 30);
     expectIndependentOfEarlierRuns({MP_Kernel::MaskLocalContrast, nullptr, maskDefaults}, 40, 30);
 }
@@ -72,7 +77,8 @@ TEST_F(LocalContrast, NeutralStrengthOnlyDarkensTheDarkest)
     // At 25 % the luminance is kept; the gain Yc / (Yc + 65.536) still darkens dark pixels.
     const int w = 48, h = 32;
     const Image src = picture(w, h);
-    auto block = blockFor(MP_Kernel::LocalContrast, [](MP_Params& p) { radius(p, 0.02f, 0.25f); });
+    auto block = blockFor(MP_Kernel::LocalContrast,
+                          [](MP_Params& p) { radius<MP_Controls::LocalContrast>(p, 0.02f, 0.25f); });
     const SRun r = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 4, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -100,7 +106,8 @@ TEST_F(LocalContrast, StrengthPushesAwayFromOrTowardsTheLocalMean)
     };
     for (const SCase c : {SCase{1.0f, 1}, SCase{0.0f, -1}})
     {
-        auto block = blockFor(MP_Kernel::LocalContrast, [&](MP_Params& p) { radius(p, 0.012f, c.strength); });
+        auto block = blockFor(MP_Kernel::LocalContrast, [&](MP_Params& p)
+                              { radius<MP_Controls::LocalContrast>(p, 0.012f, c.strength); });
         const SRun r = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
         const int edge = contrastLuminance(r.image, inside) - contrastLuminance(r.image, outside);
@@ -114,7 +121,8 @@ TEST_F(LocalContrast, WorkBufferFormEqualsTheDriverAndWorksInPlace)
 {
     const int w = 30, h = 20;
     const Image src = picture(w, h);
-    auto block = blockFor(MP_Kernel::LocalContrast, [](MP_Params& p) { radius(p, 0.02f, 0.9f); });
+    auto block = blockFor(MP_Kernel::LocalContrast,
+                          [](MP_Params& p) { radius<MP_Controls::LocalContrast>(p, 0.02f, 0.9f); });
     const SRun plain = run(MP_Kernel::LocalContrast, nullptr, src, w, h, *block, 3, false);
     Image image = src, mask(std::size_t(w) * h), minMax(src.size());
     auto params = std::make_unique<MP_Params>(*block);
@@ -133,7 +141,7 @@ TEST_F(LocalContrast, MaskDisplayShowsTheGreyMask)
     const Image src = picture(w, h);
     auto block = blockFor(MP_Kernel::MaskLocalContrast, maskDefaults);
     const SRun hidden = run(MP_Kernel::MaskLocalContrast, nullptr, src, w, h, *block, 2, false);
-    block->p[6][0] = 1.0f;
+    MP_controlsOf(*block)[MP_Controls::MaskLocalContrast::showMask] = 1.0f;
     const SRun shown = run(MP_Kernel::MaskLocalContrast, nullptr, src, w, h, *block, 2, false);
     ASSERT_EQ(hidden.result, MP_SUCCESS);
     ASSERT_EQ(shown.result, MP_SUCCESS);
@@ -154,7 +162,12 @@ TEST_F(LocalContrast, FailuresLeaveTheImageAlone)
         // 0: no planes; 2: the pre-filter's plane is refused; 3: the luminance plane.
         for (int allowed : {0, 1, 2, 3})
         {
-            auto block = blockFor(name, [](MP_Params& p) { radius(p, 0.02f, 0.8f); });
+            auto block = blockFor(name,
+                                  [name](MP_Params& p)
+                                  {
+                                      setControlByName(p, name, "radius", 0.02f);
+                                      setControlByName(p, name, "strength", 0.8f);
+                                  });
             MP_ClearBuffer();
             SAllocBudget::left = allowed;
             MP_SetAllocHook(&SAllocBudget::alloc);

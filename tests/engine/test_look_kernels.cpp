@@ -46,62 +46,150 @@ void looksCurve(MP_Params& p, int row, float level)
 const std::vector<SKernelCase>& lookCases()
 {
     static const std::vector<SKernelCase> cases = {
-        {MP_Kernel::Psycho, nullptr, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.6f, p.p[2][0] = 0.3f; }},
-        {MP_Kernel::ColorSolarize, nullptr, [](MP_Params& p) { p.p[0][0] = 0.5f; }},
-        {MP_Kernel::BlackWhite, nullptr, [](MP_Params& p) { p.p[0][0] = 0.02f, p.p[1][0] = 0.5f, looksCurve(p, 2, 1.0f); }},
+        {MP_Kernel::Psycho, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Psycho::hue] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Psycho::saturation] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Psycho::hueChange] = 0.3f;
+         }},
+        {MP_Kernel::ColorSolarize, nullptr,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::ColorSolarize::strength] = 0.5f; }},
+        {MP_Kernel::BlackWhite, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::BlackWhite::radius] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::BlackWhite::threshold] = 0.5f,
+             looksCurve(p, MP_Controls::BlackWhite::masking.row, 1.0f);
+         }},
         {MP_Kernel::Polygonize, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.0f, p.p[4][0] = 0.5f;
-             p.p[5][0] = 0.3f, p.p[6][0] = 0.2f;
-             setColour(p, 7, 0.1f, 0.1f, 0.2f);
+             MP_controlsOf(p)[MP_Controls::Polygonize::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::count] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::wax] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::quads] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::outline] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::details] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::merge] = 0.2f;
+             setColour(p, MP_Controls::Polygonize::outlineColour.row, 0.1f, 0.1f, 0.2f);
          }},
         {MP_Kernel::Polygonize, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.05f, p.p[1][0] = 0.0f, p.p[3][0] = 1.0f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Polygonize::radius] = 0.05f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::count] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::Polygonize::quads] = 1.0f;
+         }},
         {MP_Kernel::Kaleidoskop, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][0] = 0.2f;
-             p.p[4][0] = 0.4f, p.p[4][1] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Kaleidoskop::segments] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Kaleidoskop::twist] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Kaleidoskop::zoom] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Kaleidoskop::spread] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Kaleidoskop::centre] = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::Kaleidoskop::centre, 1) = 0.6f;
          }},
         {MP_Kernel::Aging, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.7f, p.p[1][0] = 0.4f;
-             setColour(p, 2, 0.8f, 0.6f, 0.3f);
+             MP_controlsOf(p)[MP_Controls::Aging::age] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Aging::grain] = 0.4f;
+             setColour(p, MP_Controls::Aging::toning.row, 0.8f, 0.6f, 0.3f);
          }},
         {MP_Kernel::StyleButtercream, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f;
-             setColour(p, 3, 0.9f, 0.8f, 0.5f);
+             MP_controlsOf(p)[MP_Controls::StyleButtercream::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleButtercream::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleButtercream::grain] = 0.2f;
+             setColour(p, MP_Controls::StyleButtercream::colour.row, 0.9f, 0.8f, 0.5f);
          }},
         {MP_Kernel::StyleHolga, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f; }},
-        {MP_Kernel::StyleOrton, nullptr, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleHolga::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleHolga::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleHolga::grain] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::StyleHolga::centre] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::StyleHolga::centre, 1) = 0.5f;
+         }},
+        {MP_Kernel::StyleOrton, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleOrton::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleOrton::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleOrton::grain] = 0.2f;
+         }},
         {MP_Kernel::StyleLomo, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleLomo::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleLomo::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleLomo::grain] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::StyleLomo::centre] = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::StyleLomo::centre, 1) = 0.6f;
+         }},
         {MP_Kernel::StyleDurede, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleDurede::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleDurede::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleDurede::details] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::StyleDurede::colour] = 0.3f;
+         }},
         {MP_Kernel::StyleLithPrint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f;
-             setColour(p, 3, 0.7f, 0.5f, 0.3f);
+             MP_controlsOf(p)[MP_Controls::StyleLithPrint::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleLithPrint::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleLithPrint::grain] = 0.2f;
+             setColour(p, MP_Controls::StyleLithPrint::toning.row, 0.7f, 0.5f, 0.3f);
          }},
-        {MP_Kernel::StyleInfrared, nullptr, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.2f; }},
+        {MP_Kernel::StyleInfrared, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleInfrared::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleInfrared::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleInfrared::grain] = 0.2f;
+         }},
         {MP_Kernel::StyleHighKey, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleHighKey::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleHighKey::details] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::StyleHighKey::colour] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleHighKey::softness] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::StyleHighKey::tint] = 0.2f;
+         }},
         {MP_Kernel::StyleLowKey, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleLowKey::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleLowKey::details] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::StyleLowKey::colour] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleLowKey::softness] = 0.3f;
+         }},
         {MP_Kernel::StyleCross, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.2f;
-             p.p[5][0] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::red] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::green] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::blue] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::dynamics] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::grain] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::StyleCross::borderLight] = 0.5f;
          }},
         {MP_Kernel::StyleIndianSummer, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.6f, p.p[2][0] = 0.6f, p.p[3][0] = 0.2f, p.p[4][0] = 0.3f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StyleIndianSummer::strength] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::StyleIndianSummer::value] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleIndianSummer::saturation] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::StyleIndianSummer::grain] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::StyleIndianSummer::bloom] = 0.3f;
+         }},
     };
     return cases;
 }
@@ -160,7 +248,12 @@ TEST_F(LookKernels, PsychoAtNeutralOnlyRoundsThroughHsv)
     for (int i = 0; i < w * h; ++i)
         grey[i * 3] = grey[i * 3 + 1] = grey[i * 3 + 2] = std::uint16_t(2000 + 7000 * i % 63000);
     grey[0] = grey[1] = grey[2] = 0; // black stays black
-    const auto setup = [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.0f; };
+    const auto setup = [](MP_Params& p)
+    {
+        MP_controlsOf(p)[MP_Controls::Psycho::hue] = 0.5f;
+        MP_controlsOf(p)[MP_Controls::Psycho::saturation] = 0.5f;
+        MP_controlsOf(p)[MP_Controls::Psycho::hueChange] = 0.0f;
+    };
     const SRun r = looksRun(MP_Kernel::Psycho, setup, grey, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (int i = 0; i < w * h; ++i)
@@ -185,12 +278,25 @@ TEST_F(LookKernels, PsychoTurnsHueByBrightnessAndKeepsWhereTheMaskIsZero)
     const Image photo = picture(w, h);
     // Masking curve at 0: the source comes back.
     const SRun masked = looksRun(
-        MP_Kernel::Psycho, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[2][0] = 0.4f, looksCurve(p, 3, 0.0f); }, photo, w,
-        h);
+        MP_Kernel::Psycho,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Psycho::hue] = 0.8f;
+            MP_controlsOf(p)[MP_Controls::Psycho::hueChange] = 0.4f,
+            looksCurve(p, MP_Controls::Psycho::masking.row, 0.0f);
+        },
+        photo, w, h);
     EXPECT_EQ(masked.image, photo);
     // A quarter turn: a red pixel of full saturation becomes yellow-green (hue 90).
     const Image red = looksFlat(w, h, 60000, 0, 0);
-    const SRun turned = looksRun(MP_Kernel::Psycho, [](MP_Params& p) { p.p[0][0] = 0.75f, p.p[1][0] = 0.5f; }, red, w, h);
+    const SRun turned = looksRun(
+        MP_Kernel::Psycho,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Psycho::hue] = 0.75f;
+            MP_controlsOf(p)[MP_Controls::Psycho::saturation] = 0.5f;
+        },
+        red, w, h);
     const SColourHSV x =
         MP_colourToHSV(turned.image[0] / 65535.0f, turned.image[1] / 65535.0f, turned.image[2] / 65535.0f);
     EXPECT_NEAR(x.h, 90.0f, 0.5f);
@@ -215,20 +321,25 @@ TEST_F(LookKernels, ColorSolarizeFoldsTheLuminance)
         [&](MP_Params& p)
         {
             p.lumr = weight, p.lumg = 0.0f, p.lumb = 0.0f;
-            p.p[0][0] = strength;
+            MP_controlsOf(p)[MP_Controls::ColorSolarize::strength] = strength;
         },
         twice, w, h);
     EXPECT_EQ(r.image, twice) << "k x lum = 2 folds to 0 and leaves the pixel";
     // Black stays black; at k x lum = 1 the brightest channel goes to full scale.
     const Image black = looksFlat(w, h, 0, 0, 0);
-    EXPECT_EQ(looksRun(MP_Kernel::ColorSolarize, [](MP_Params& p) { p.p[0][0] = 0.9f; }, black, w, h).image, black);
+    EXPECT_EQ(looksRun(
+                  MP_Kernel::ColorSolarize,
+                  [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::ColorSolarize::strength] = 0.9f; }, black,
+                  w, h)
+                  .image,
+              black);
     const Image half = looksFlat(w, h, 32768, 16384, 8192);
     const SRun top = looksRun(
         MP_Kernel::ColorSolarize,
         [&](MP_Params& p)
         {
             redLum(p);
-            p.p[0][0] = (65535.0f / 32768.0f - 0.999f) / 5.0f;
+            MP_controlsOf(p)[MP_Controls::ColorSolarize::strength] = (65535.0f / 32768.0f - 0.999f) / 5.0f;
         },
         half, w, h);
     EXPECT_NEAR(top.image[0], 65535, 8);
@@ -243,13 +354,25 @@ TEST_F(LookKernels, BlackWhiteUniformTurnsBlackAndZeroMaskKeepsTheSource)
     const int w = 20, h = 14;
     const Image uniform = looksFlat(w, h, 30000, 30000, 30000);
     const SRun black = looksRun(
-        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.01f, p.p[1][0] = 0.5f, looksCurve(p, 2, 1.0f); }, uniform,
-        w, h);
+        MP_Kernel::BlackWhite,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::BlackWhite::radius] = 0.01f;
+            MP_controlsOf(p)[MP_Controls::BlackWhite::threshold] = 0.5f,
+            looksCurve(p, MP_Controls::BlackWhite::masking.row, 1.0f);
+        },
+        uniform, w, h);
     EXPECT_EQ(black.image, Image(uniform.size(), 0));
     const Image photo = picture(w, h);
     const SRun kept = looksRun(
-        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.01f, p.p[1][0] = 0.5f, looksCurve(p, 2, 0.0f); }, photo, w,
-        h);
+        MP_Kernel::BlackWhite,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::BlackWhite::radius] = 0.01f;
+            MP_controlsOf(p)[MP_Controls::BlackWhite::threshold] = 0.5f,
+            looksCurve(p, MP_Controls::BlackWhite::masking.row, 0.0f);
+        },
+        photo, w, h);
     EXPECT_EQ(kept.image, photo);
 }
 
@@ -264,8 +387,14 @@ TEST_F(LookKernels, BlackWhiteSplitsAnEdgeAtTheLocalMedian)
             for (int k = 0; k < 3; ++k)
                 edge[(std::size_t(y) * w + x) * 3 + k] = 50000;
     const SRun r = looksRun(
-        MP_Kernel::BlackWhite, [](MP_Params& p) { p.p[0][0] = 0.008f, p.p[1][0] = 0.1f, looksCurve(p, 2, 1.0f); }, edge, w,
-        h);
+        MP_Kernel::BlackWhite,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::BlackWhite::radius] = 0.008f;
+            MP_controlsOf(p)[MP_Controls::BlackWhite::threshold] = 0.1f,
+            looksCurve(p, MP_Controls::BlackWhite::masking.row, 1.0f);
+        },
+        edge, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::uint16_t v : r.image)
         EXPECT_TRUE(v == 0 || v == 65535);
@@ -282,7 +411,12 @@ TEST_F(LookKernels, PolygonMeshOfASquareImage)
 {
     const int w = 60, h = 60;
     const Image photo = picture(w, h);
-    auto block = blockFor(MP_Kernel::Polygonize, [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.0f; });
+    auto block = blockFor(MP_Kernel::Polygonize,
+                          [](MP_Params& p)
+                          {
+                              MP_controlsOf(p)[MP_Controls::Polygonize::radius] = 0.1f;
+                              MP_controlsOf(p)[MP_Controls::Polygonize::count] = 0.0f;
+                          });
     SPolygonizeMesh mesh, again;
     ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
     EXPECT_EQ(mesh.settings.columns, 5);
@@ -311,7 +445,7 @@ TEST_F(LookKernels, PolygonMeshOfASquareImage)
     EXPECT_EQ(mesh.settings.columns, 5);
     EXPECT_EQ(mesh.settings.rows, 2);
     // Quadrilaterals: two triangles a polygon.
-    block->p[3][0] = 1.0f;
+    MP_controlsOf(*block)[MP_Controls::Polygonize::quads] = 1.0f;
     ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
     EXPECT_EQ(mesh.largest, 24);
 }
@@ -320,7 +454,12 @@ TEST_F(LookKernels, PolygonizeColoursEachPolygonWithItsMean)
 {
     const int w = 50, h = 40;
     const Image photo = picture(w, h);
-    const auto setup = [](MP_Params& p) { p.p[0][0] = 0.1f, p.p[1][0] = 0.1f, p.p[3][0] = 1.0f; };
+    const auto setup = [](MP_Params& p)
+    {
+        MP_controlsOf(p)[MP_Controls::Polygonize::radius] = 0.1f;
+        MP_controlsOf(p)[MP_Controls::Polygonize::count] = 0.1f;
+        MP_controlsOf(p)[MP_Controls::Polygonize::quads] = 1.0f;
+    };
     auto block = blockFor(MP_Kernel::Polygonize, setup);
     SPolygonizeMesh mesh;
     ASSERT_TRUE(MP_polygonizeMesh(w, h, photo.data(), block.get(), mesh));
@@ -367,7 +506,7 @@ TEST_F(LookKernels, PolygonizeColoursEachPolygonWithItsMean)
             [&](MP_Params& p)
             {
                 setup(p);
-                p.p[6][0] = merge;
+                MP_controlsOf(p)[MP_Controls::Polygonize::merge] = merge;
             },
             photo, w, h);
         int groups = 0;
@@ -389,8 +528,11 @@ TEST_F(LookKernels, PolygonizeOutlinesInTheOutlineColour)
     const Image photo = picture(w, h);
     const auto setup = [](MP_Params& p)
     {
-        p.p[0][0] = 0.1f, p.p[1][0] = 0.1f, p.p[3][0] = 1.0f, p.p[4][0] = 1.0f;
-        setColour(p, 7, 1.0f, 0.0f, 0.5f);
+        MP_controlsOf(p)[MP_Controls::Polygonize::radius] = 0.1f;
+        MP_controlsOf(p)[MP_Controls::Polygonize::count] = 0.1f;
+        MP_controlsOf(p)[MP_Controls::Polygonize::quads] = 1.0f;
+        MP_controlsOf(p)[MP_Controls::Polygonize::outline] = 1.0f;
+        setColour(p, MP_Controls::Polygonize::outlineColour.row, 1.0f, 0.0f, 0.5f);
     };
     auto block = blockFor(MP_Kernel::Polygonize, setup);
     SPolygonizeMesh mesh;
@@ -401,7 +543,7 @@ TEST_F(LookKernels, PolygonizeOutlinesInTheOutlineColour)
         [&](MP_Params& p)
         {
             setup(p);
-            p.p[4][0] = 0.0f;
+            MP_controlsOf(p)[MP_Controls::Polygonize::outline] = 0.0f;
         },
         photo, w, h);
     int outlined = 0;
@@ -438,7 +580,9 @@ TEST_F(LookKernels, PolygonizeOnPicturesWithoutAGridAndOnSeparateBuffers)
     }
     // 200 x 3 at 200 cells has a grid and a result of its own.
     const Image strip = picture(200, 3);
-    const SRun fine = looksRun(MP_Kernel::Polygonize, [](MP_Params& p) { p.p[1][0] = 1.0f; }, strip, 200, 3);
+    const SRun fine = looksRun(
+        MP_Kernel::Polygonize, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Polygonize::count] = 1.0f; },
+        strip, 200, 3);
     EXPECT_NE(fine.image, strip);
     // A separate destination holding something else: the result is that of the source.
     const int w = 30, h = 20;
@@ -456,14 +600,14 @@ TEST_F(LookKernels, KaleidoskopPassesNeverDarkenAndMakeTheResult)
     const Image photo = picture(w, h);
     auto block = blockFor(MP_Kernel::Kaleidoskop, lookCases()[5].setup);
     EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 5);
-    block->p[0][0] = 0.0f;
+    MP_controlsOf(*block)[MP_Controls::Kaleidoskop::segments] = 0.0f;
     EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 3);
-    block->p[0][0] = 1.0f;
+    MP_controlsOf(*block)[MP_Controls::Kaleidoskop::segments] = 1.0f;
     EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).segments, 16);
-    block->p[1][0] = 0.5f;
+    MP_controlsOf(*block)[MP_Controls::Kaleidoskop::twist] = 0.5f;
     EXPECT_EQ(MP_kaleidoskopSettings(w, h, block.get()).twist, 0.0f);
-    block->p[0][0] = 0.0f;
-    block->p[1][0] = 0.3f;
+    MP_controlsOf(*block)[MP_Controls::Kaleidoskop::segments] = 0.0f;
+    MP_controlsOf(*block)[MP_Controls::Kaleidoskop::twist] = 0.3f;
 
     // The chain by hand: three rotation passes, each no darker than its input, then the weighed
     // black and white point at the spread.
@@ -481,8 +625,9 @@ TEST_F(LookKernels, KaleidoskopPassesNeverDarkenAndMakeTheResult)
         std::swap(current, next);
     }
     auto tone = std::make_unique<MP_Params>(*block);
-    tone->p[0][0] = s.spread;
-    tone->p[1][0] = 0.0f, tone->p[1][1] = 100.0f;
+    MP_controlsOf(*tone)[MP_Controls::WeighedBW::spread] = s.spread;
+    MP_controlsOf(*tone)[MP_Controls::WeighedBW::layer] = 0.0f;
+    MP_controlsOf(*tone).at(MP_Controls::WeighedBW::layer, 1) = 100.0f;
     std::fill(std::begin(tone->p[2]), std::end(tone->p[2]), 0.0f);
     Image toned(photo.size());
     ASSERT_EQ(MP_calcPixelWeighedBW(w, h, current.data(), toned.data(), 6, 6, tone.get()), MP_SUCCESS);
@@ -744,86 +889,142 @@ TEST_F(LookKernels, RecipesCarryTheDesignedValues)
     EXPECT_EQ(calls(MP_Kernel::Aging,
                     [](MP_Params& p)
                     {
-                        p.p[0][0] = 0.4f, p.p[1][0] = 0.3f;
-                        setColour(p, 2, 0.9f, 0.7f, 0.4f);
+                        MP_controlsOf(p)[MP_Controls::Aging::age] = 0.4f;
+                        MP_controlsOf(p)[MP_Controls::Aging::grain] = 0.3f;
+                        setColour(p, MP_Controls::Aging::toning.row, 0.9f, 0.7f, 0.4f);
                     }),
               (std::vector<std::string>{MP_Kernel::FractalGrain, MP_Kernel::ColorIntensity, MP_Kernel::Sepia,
                                         MP_Kernel::BasicTools, MP_Kernel::FractalGrain}));
     {
         const MP_Params& g1 = *g_recipeCalls[0].block;
-        EXPECT_FLOAT_EQ(g1.p[0][0], 0.13f * 0.4f);
-        EXPECT_FLOAT_EQ(g1.p[1][0], float(std::pow(0.3, double(0.81f))));
-        EXPECT_FLOAT_EQ(g1.p[2][0], 0.7f);
-        EXPECT_FLOAT_EQ(g1.p[3][3], 0.8f);
-        EXPECT_EQ(g1.p[4][1], 100.0f);
-        EXPECT_FLOAT_EQ(g_recipeCalls[1].block->p[0][0], 0.4f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&g1)[MP_Controls::FractalGrain::iso], 0.13f * 0.4f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&g1)[MP_Controls::FractalGrain::random],
+                        float(std::pow(0.3, double(0.81f))));
+        EXPECT_FLOAT_EQ(MP_controlsOf(&g1)[MP_Controls::FractalGrain::iterations], 0.7f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&g1).at(MP_Controls::FractalGrain::masking, 3), 0.8f);
+        EXPECT_EQ(MP_controlsOf(&g1).at(MP_Controls::FractalGrain::layer, 1), 100.0f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[1].block)[MP_Controls::ColorIntensity::strength], 0.4f);
         const MP_Params& sepia = *g_recipeCalls[2].block;
-        EXPECT_FLOAT_EQ(sepia.p[0][1], 0.4f);
-        EXPECT_FLOAT_EQ(sepia.p[0][3], 0.36f);
-        EXPECT_FLOAT_EQ(sepia.p[0][11], 0.0f);
-        EXPECT_FLOAT_EQ(sepia.p[1][2], 0.9f);
-        EXPECT_FLOAT_EQ(sepia.p[1][4], 0.4f);
-        EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.42f);
-        EXPECT_FLOAT_EQ(g_recipeCalls[4].block->p[0][0], 0.11f * 0.4f);
-        EXPECT_FLOAT_EQ(g_recipeCalls[4].block->p[1][0], float(std::pow(0.7, double(0.75f))));
+        EXPECT_FLOAT_EQ(MP_controlsOf(&sepia).at(MP_Controls::Sepia::curve, 1), 0.4f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&sepia).at(MP_Controls::Sepia::curve, 3), 0.36f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&sepia).at(MP_Controls::Sepia::curve, 11), 0.0f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&sepia)[MP_Controls::Sepia::tone], 0.9f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(&sepia).at(MP_Controls::Sepia::tone, 2), 0.4f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[3].block)[MP_Controls::BasicTools::contrast], 0.42f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[4].block)[MP_Controls::FractalGrain::iso], 0.11f * 0.4f);
+        EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[4].block)[MP_Controls::FractalGrain::random],
+                        float(std::pow(0.7, double(0.75f))));
     }
     // Aging at P = 0, V = 0 and V = 1.
-    calls(MP_Kernel::Aging, [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.0f; });
-    EXPECT_EQ(g_recipeCalls[0].block->p[0][0], 0.0f);
-    EXPECT_EQ(g_recipeCalls[0].block->p[1][0], 0.0f);
-    EXPECT_EQ(g_recipeCalls[4].block->p[1][0], 1.0f);
-    EXPECT_EQ(g_recipeCalls[1].block->p[0][0], 0.5f);
-    EXPECT_EQ(g_recipeCalls[3].block->p[1][0], 0.5f);
-    calls(MP_Kernel::Aging, [](MP_Params& p) { p.p[1][0] = 1.0f; });
-    EXPECT_EQ(g_recipeCalls[0].block->p[1][0], 1.0f);
-    EXPECT_EQ(g_recipeCalls[4].block->p[1][0], 0.0f);
+    calls(MP_Kernel::Aging,
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::Aging::age] = 0.0f;
+              MP_controlsOf(p)[MP_Controls::Aging::grain] = 0.0f;
+          });
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block)[MP_Controls::FractalGrain::iso], 0.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block)[MP_Controls::FractalGrain::random], 0.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[4].block)[MP_Controls::FractalGrain::random], 1.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[1].block)[MP_Controls::ColorIntensity::strength], 0.5f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[3].block)[MP_Controls::BasicTools::contrast], 0.5f);
+    calls(MP_Kernel::Aging, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Aging::grain] = 1.0f; });
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block)[MP_Controls::FractalGrain::random], 1.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[4].block)[MP_Controls::FractalGrain::random], 0.0f);
     // Buttercream at s = 0: the sepia step at opacity 0; its local contrast keeps the caller's shape.
-    calls(MP_Kernel::StyleButtercream, [](MP_Params& p) { p.p[0][0] = 0.0f; });
-    EXPECT_EQ(g_recipeCalls[2].block->p[2][1], 0.0f);
+    calls(MP_Kernel::StyleButtercream,
+          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StyleButtercream::strength] = 0.0f; });
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[2].block).at(MP_Controls::Sepia::layer, 1), 0.0f);
     EXPECT_EQ(g_recipeCalls[3].kernel, MP_Kernel::LocalContrast);
     // Holga: the colour shift as layer type 1, the blur as type 6, both at 100 s %.
-    calls(MP_Kernel::StyleHolga, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[3][0] = 0.3f, p.p[3][1] = 0.7f; });
-    EXPECT_EQ(g_recipeCalls[0].block->p[5][0], 1.0f);
-    EXPECT_EQ(g_recipeCalls[0].block->p[5][1], 50.0f);
-    EXPECT_EQ(g_recipeCalls[0].block->p[4][1], 0.7f);
-    EXPECT_EQ(g_recipeCalls[1].block->p[3][0], 6.0f);
+    calls(MP_Kernel::StyleHolga,
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::StyleHolga::strength] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StyleHolga::centre] = 0.3f;
+              MP_controlsOf(p).at(MP_Controls::StyleHolga::centre, 1) = 0.7f;
+          });
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block)[MP_Controls::ChromaticMove::layer], 1.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block).at(MP_Controls::ChromaticMove::layer, 1), 50.0f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block).at(MP_Controls::ChromaticMove::centre, 1), 0.7f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[1].block)[MP_Controls::Focus::layer], 6.0f);
     EXPECT_EQ(g_recipeCalls[3].kernel, MP_Kernel::CenterLight);
-    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.3f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[3].block)[MP_Controls::CenterLight::surround], 0.3f);
     // Durede: nine steps, eight advances (the denoise step shares the following sharpen's stretch).
-    EXPECT_EQ(calls(MP_Kernel::StyleDurede, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.2f; }).size(),
+    EXPECT_EQ(calls(MP_Kernel::StyleDurede,
+                    [](MP_Params& p)
+                    {
+                        MP_controlsOf(p)[MP_Controls::StyleDurede::strength] = 0.5f;
+                        MP_controlsOf(p)[MP_Controls::StyleDurede::details] = 0.4f;
+                        MP_controlsOf(p)[MP_Controls::StyleDurede::colour] = 0.2f;
+                    })
+                  .size(),
               9u);
-    EXPECT_FLOAT_EQ(g_recipeCalls[2].block->p[1][0], 0.5f * 0.4f + 0.1f * 0.5f);
-    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[1][0], 0.8f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[2].block)[MP_Controls::Enhance::detail],
+                    0.5f * 0.4f + 0.1f * 0.5f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[0].block)[MP_Controls::BleachBypass::bleach], 0.8f);
     EXPECT_EQ(g_recipeCalls[6].kernel, MP_Kernel::DeNoiseAverage);
     EXPECT_EQ(g_recipeCalls[6].base, g_recipeCalls[7].base);
     EXPECT_NEAR(g_recipeCalls[8].base, 7.0f / 9.0f, 1e-6f);
     // HighKey eleven steps ending in the tint, LowKey ten; their tone curves.
-    EXPECT_EQ(calls(MP_Kernel::StyleHighKey, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[4][0] = 0.6f; }).back(),
+    EXPECT_EQ(calls(MP_Kernel::StyleHighKey,
+                    [](MP_Params& p)
+                    {
+                        MP_controlsOf(p)[MP_Controls::StyleHighKey::strength] = 0.5f;
+                        MP_controlsOf(p)[MP_Controls::StyleHighKey::tint] = 0.6f;
+                    })
+                  .back(),
               MP_Kernel::ColorTint);
     EXPECT_EQ(g_recipeCalls.size(), 11u);
-    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[0][5], 0.4f + 0.24f * 0.5f);
-    EXPECT_FLOAT_EQ(g_recipeCalls[10].block->p[0][0], 0.3f);
-    EXPECT_EQ(calls(MP_Kernel::StyleLowKey, [](MP_Params& p) { p.p[0][0] = 0.5f; }).back(), MP_Kernel::WeighedBW);
-    EXPECT_FLOAT_EQ(g_recipeCalls[5].block->p[0][7], 0.6f - 0.24f * 0.5f);
-    EXPECT_FLOAT_EQ(g_recipeCalls[2].block->p[2][3], 1.0f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[3].block).at(MP_Controls::GradationLagrange::curve, 5),
+                    0.4f + 0.24f * 0.5f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[10].block)[MP_Controls::ColorTint::amount], 0.3f);
+    EXPECT_EQ(calls(MP_Kernel::StyleLowKey,
+                    [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StyleLowKey::strength] = 0.5f; })
+                  .back(),
+              MP_Kernel::WeighedBW);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[5].block).at(MP_Controls::GradationLagrange::curve, 7),
+                    0.6f - 0.24f * 0.5f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[2].block).at(MP_Controls::LocalContrast::masking, 3), 1.0f);
     // Cross: the red curve of red balance 0.9 with green and blue neutral.
-    calls(MP_Kernel::StyleCross, [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[5][0] = 0.3f; });
-    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[0][3], 0.2f + 0.195f * 0.4f);
-    EXPECT_FLOAT_EQ(g_recipeCalls[0].block->p[1][3], 0.2f + 0.195f * -0.1f);
-    EXPECT_EQ(g_recipeCalls[3].block->p[5][0], 0.3f);
-    EXPECT_EQ(g_recipeCalls[3].block->p[7][1], 100.0f);
+    calls(MP_Kernel::StyleCross,
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::StyleCross::red] = 0.9f;
+              MP_controlsOf(p)[MP_Controls::StyleCross::green] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StyleCross::blue] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StyleCross::borderLight] = 0.3f;
+          });
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[0].block).at(MP_Controls::ColorGradation::red, 3),
+                    0.2f + 0.195f * 0.4f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[0].block).at(MP_Controls::ColorGradation::green, 3),
+                    0.2f + 0.195f * -0.1f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[3].block)[MP_Controls::SoftBorderlight::bottom], 0.3f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[3].block).at(MP_Controls::SoftBorderlight::layer, 1), 100.0f);
     EXPECT_FLOAT_EQ(g_recipeCalls[3].span, 0.25f);
     // LithPrint and Infrared: the bloom shares the grain's stretch.
-    calls(MP_Kernel::StyleInfrared, [](MP_Params& p) { p.p[0][0] = 0.5f; });
+    calls(MP_Kernel::StyleInfrared,
+          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StyleInfrared::strength] = 0.5f; });
     EXPECT_EQ(g_recipeCalls[4].kernel, MP_Kernel::ImageBloom);
     EXPECT_EQ(g_recipeCalls[4].base, g_recipeCalls[5].base);
-    EXPECT_FLOAT_EQ(g_recipeCalls[3].block->p[1][0], 0.95f * 0.5f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*g_recipeCalls[3].block)[MP_Controls::ImageBloom::strength], 0.95f * 0.5f);
     // Indian summer: only the steps whose control passes 0.001.
-    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.001f; }).size(), 0u);
-    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[3][0] = 0.3f, p.p[4][0] = 0.0f; }),
+    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer,
+                    [](MP_Params& p)
+                    {
+                        MP_controlsOf(p)[MP_Controls::StyleIndianSummer::grain] = 0.0f;
+                        MP_controlsOf(p)[MP_Controls::StyleIndianSummer::bloom] = 0.001f;
+                    })
+                  .size(),
+              0u);
+    EXPECT_EQ(calls(MP_Kernel::StyleIndianSummer,
+                    [](MP_Params& p)
+                    {
+                        MP_controlsOf(p)[MP_Controls::StyleIndianSummer::grain] = 0.3f;
+                        MP_controlsOf(p)[MP_Controls::StyleIndianSummer::bloom] = 0.0f;
+                    }),
               std::vector<std::string>{MP_Kernel::AddGrain});
     EXPECT_NEAR(g_recipeCalls[0].base, 2.0f / 3.0f, 1e-6f);
-    EXPECT_EQ(g_recipeCalls[0].block->p[2][1], 0.3f);
+    EXPECT_EQ(MP_controlsOf(*g_recipeCalls[0].block).at(MP_Controls::AddGrain::masking, 1), 0.3f);
 }
 
 // With the real kernels, a plain layer and no geometry, the destination is the work image after
@@ -892,8 +1093,14 @@ TEST_F(LookKernels, IndianSummerTurnsGreensTowardAutumn)
     // Through the driver: the controls at rest leave blue sky exactly and a green field about as it was.
     const int w = 12, h = 10;
     const Image photo = picture(w, h);
-    const SRun rest = looksRun(MP_Kernel::StyleIndianSummer, [](MP_Params& p) { p.p[1][0] = 0.5f, p.p[2][0] = 0.5f; },
-                               photo, w, h);
+    const SRun rest = looksRun(
+        MP_Kernel::StyleIndianSummer,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::StyleIndianSummer::value] = 0.5f;
+            MP_controlsOf(p)[MP_Controls::StyleIndianSummer::saturation] = 0.5f;
+        },
+        photo, w, h);
     EXPECT_LE(maxDifference(rest.image, photo), 2);
     EXPECT_EQ(rest.image[0], photo[0]); // the sky at the top is blue
 }

@@ -64,35 +64,119 @@ void maskSpline(MP_Params& p, int row, std::initializer_list<float> ys)
 }
 
 const SMaskCase kMaskCases[] = {
-    {MASK(MaskDetail), 4, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.05f, p.p[2][0] = 0.8f; }, 2},
-    {MASK(MaskNonDetail), 4, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.02f, p.p[2][0] = 0.2f; }, 2},
-    {MASK(MaskLuminance), 4, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.06f; }, 2},
-    {MASK(MaskSaturation), 4, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[3][0] = 1.0f; }, 2},
+    {MASK(MaskDetail), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskDetail::strength] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::MaskDetail::blur] = 0.05f;
+         MP_controlsOf(p)[MP_Controls::MaskDetail::add] = 0.8f;
+     },
+     2},
+    {MASK(MaskNonDetail), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskNonDetail::strength] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::MaskNonDetail::blur] = 0.02f;
+         MP_controlsOf(p)[MP_Controls::MaskNonDetail::add] = 0.2f;
+     },
+     2},
+    {MASK(MaskLuminance), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskLuminance::strength] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::MaskLuminance::blur] = 0.06f;
+     },
+     2},
+    {MASK(MaskSaturation), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskSaturation::strength] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::MaskSaturation::invert] = 1.0f;
+     },
+     2},
     {MASK(MaskColor), 4,
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.9f;
-         p.p[5][2] = 0.3f, p.p[5][3] = 0.5f, p.p[5][4] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::MaskColor::strength] = 0.9f;
+         MP_controlsOf(p)[MP_Controls::MaskColor::colour] = 0.3f;
+         MP_controlsOf(p).at(MP_Controls::MaskColor::colour, 1) = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::MaskColor::colour, 2) = 0.8f;
      },
      2},
-    {MASK(MaskHighlights), 4, [](MP_Params& p) { p.p[0][0] = 0.4f, p.p[1][0] = 0.1f; }, 2},
-    {MASK(MaskMidtones), 4, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[2][0] = 0.0f; }, 2},
-    {MASK(MaskShadows), 4, [](MP_Params& p) { p.p[0][0] = 0.2f; }, 2},
-    {MASK(MaskChannelR), 4, [](MP_Params& p) { p.p[0][0] = 0.7f; }, 2},
-    {MASK(MaskChannelG), 4, [](MP_Params& p) { p.p[0][0] = 0.7f; }, 2},
-    {MASK(MaskChannelB), 4, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.04f; }, 2},
-    {MASK(MaskMinMax), 5, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.7f, p.p[2][0] = 0.03f; }, 3},
+    {MASK(MaskHighlights), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskHighlights::strength] = 0.4f;
+         MP_controlsOf(p)[MP_Controls::MaskHighlights::blur] = 0.1f;
+     },
+     2},
+    {MASK(MaskMidtones), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskMidtones::strength] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::MaskMidtones::add] = 0.0f;
+     },
+     2},
+    {MASK(MaskShadows), 4, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskShadows::strength] = 0.2f; },
+     2},
+    {MASK(MaskChannelR), 4, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskChannel::strength] = 0.7f; },
+     2},
+    {MASK(MaskChannelG), 4, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskChannel::strength] = 0.7f; },
+     2},
+    {MASK(MaskChannelB), 4,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskChannel::strength] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::MaskChannel::blur] = 0.04f;
+     },
+     2},
+    {MASK(MaskMinMax), 5,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskMinMax::black] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::MaskMinMax::white] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::MaskMinMax::blur] = 0.03f;
+     },
+     3},
     {MASK(MaskGradation), 3,
      [](MP_Params& p) {
-         maskSpline(p, 4, {0.0f, 0.1f, 0.9f, 0.3f, 0.6f, 1.0f});
+         maskSpline(p, MP_Controls::MaskGradation::curve.row, {0.0f, 0.1f, 0.9f, 0.3f, 0.6f, 1.0f});
      },
      1},
-    {MASK(MaskGradient), 2, [](MP_Params& p) { p.p[0][0] = 0.4f, maskLine(p, 3); }},
-    {MASK(MaskVignette), 2, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[3][0] = 0.4f, p.p[3][1] = 0.6f; }},
-    {MASK(MaskSkin), 3, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.04f; }},
-    {MASK(MaskProtectSkin), 3, [](MP_Params& p) { p.p[0][0] = 0.8f; }},
-    {MASK(MaskSky), 3, [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[4][1] = 0.7f, p.p[1][0] = 0.02f; }},
-    {MASK(MaskGrass), 3, [](MP_Params& p) { p.p[0][0] = 0.9f, p.p[2][0] = 1.0f; }},
+    {MASK(MaskGradient), 2,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskGradient::width] = 0.4f,
+         maskLine(p, MP_Controls::MaskGradient::line.row);
+     }},
+    {MASK(MaskVignette), 2,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskVignette::radius] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::MaskVignette::centre] = 0.4f;
+         MP_controlsOf(p).at(MP_Controls::MaskVignette::centre, 1) = 0.6f;
+     }},
+    {MASK(MaskSkin), 3,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskSkin::tolerance] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::MaskSkin::blur] = 0.04f;
+     }},
+    {MASK(MaskProtectSkin), 3,
+     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskSkin::tolerance] = 0.8f; }},
+    {MASK(MaskSky), 3,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskSky::tolerance] = 0.9f;
+         MP_controlsOf(p).at(MP_Controls::MaskSky::horizon, 1) = 0.7f;
+         MP_controlsOf(p)[MP_Controls::MaskSky::blur] = 0.02f;
+     }},
+    {MASK(MaskGrass), 3,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::MaskGrass::tolerance] = 0.9f;
+         MP_controlsOf(p)[MP_Controls::MaskGrass::invert] = 1.0f;
+     }},
     {MASK(MaskRemove), -1, nullptr},
 };
 #undef MASK
@@ -244,7 +328,7 @@ TEST_F(MaskOperators, MeasureMasksFollowTheirMeasure)
     auto inverted = [&](const char* name, float invert)
     {
         const Image m = selectionOf(
-            name, [invert](MP_Params& p) { p.p[3][0] = invert; }, img, w, h);
+            name, [name, invert](MP_Params& p) { setControlByName(p, name, "invert", invert); }, img, w, h);
         return m[0] > m[(h - 1) * w]; // black selected more than white
     };
     EXPECT_TRUE(inverted(MP_Kernel::MaskLuminance, 0.6f));
@@ -258,7 +342,8 @@ TEST_F(MaskOperators, MeasureMasksFollowTheirMeasure)
     auto detailAt = [&](const char* name, float invert, int x)
     {
         return selectionOf(
-            name, [invert](MP_Params& p) { p.p[3][0] = invert; }, edges, w, h)[20 * w + x];
+            name, [name, invert](MP_Params& p) { setControlByName(p, name, "invert", invert); }, edges, w,
+            h)[20 * w + x];
     };
     EXPECT_GT(detailAt(MP_Kernel::MaskDetail, 0.0f, 4), detailAt(MP_Kernel::MaskDetail, 0.0f, 0));
     EXPECT_LT(detailAt(MP_Kernel::MaskNonDetail, 0.0f, 4), detailAt(MP_Kernel::MaskNonDetail, 0.0f, 0));
@@ -273,14 +358,26 @@ TEST_F(MaskOperators, MeasureMasksFollowTheirMeasure)
 
     // White point 0.2 below black point 0.5: only luminance in [0.4995, 0.5005] is selected.
     const Image band = selectionOf(
-        MP_Kernel::MaskMinMax, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f; }, img, w, h);
+        MP_Kernel::MaskMinMax,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::MaskMinMax::black] = 0.5f;
+            MP_controlsOf(p)[MP_Controls::MaskMinMax::white] = 0.2f;
+        },
+        img, w, h);
     for (int y = 0; y < h; ++y)
         EXPECT_EQ(band[y * w], 0) << y; // no level of the ramp falls into the band
     Image mid = img;
     for (int c = 0; c < 3; ++c)
         mid[(20 * w) * 3 + c] = 32768;
     const Image hit = selectionOf(
-        MP_Kernel::MaskMinMax, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f; }, mid, w, h);
+        MP_Kernel::MaskMinMax,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::MaskMinMax::black] = 0.5f;
+            MP_controlsOf(p)[MP_Controls::MaskMinMax::white] = 0.2f;
+        },
+        mid, w, h);
     EXPECT_EQ(hit[20 * w], 65532);
     EXPECT_EQ(hit[19 * w], 0);
 }
@@ -292,7 +389,13 @@ TEST_F(MaskOperators, GeometricAndColourMasksSelectTheirRegions)
     const int w = 41, h = 31;
     const Image img = patches(w, h);
     const Image vignette = selectionOf(
-        MP_Kernel::MaskVignette, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f; },
+        MP_Kernel::MaskVignette,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::MaskVignette::radius] = 1.0f;
+            MP_controlsOf(p)[MP_Controls::MaskVignette::centre] = 0.5f;
+            MP_controlsOf(p).at(MP_Controls::MaskVignette::centre, 1) = 0.5f;
+        },
         img, w, h);
     const float f = 1.0f / (std::sqrt(2.0f) + 0.01f);
     EXPECT_NEAR(vignette[0], 65535.0 * (1.0 - std::sqrt(2.0) * 0.5 * f), 2.0);
@@ -303,9 +406,12 @@ TEST_F(MaskOperators, GeometricAndColourMasksSelectTheirRegions)
         MP_Kernel::MaskGradient,
         [](MP_Params& p)
         {
-            p.p[0][0] = 0.2f;
-            p.p[3][0] = 0.0f, p.p[3][2] = 1.0f; // a horizontal line through row 15
-            p.p[3][1] = p.p[3][3] = 15.0f / 31.0f;
+            MP_controlsOf(p)[MP_Controls::MaskGradient::width] = 0.2f;
+            MP_controlsOf(p)[MP_Controls::MaskGradient::line] = 0.0f;
+            MP_controlsOf(p).at(MP_Controls::MaskGradient::line, 2) =
+                1.0f; // a horizontal line through row 15
+            MP_controlsOf(p).at(MP_Controls::MaskGradient::line, 1) =
+                MP_controlsOf(p).at(MP_Controls::MaskGradient::line, 3) = 15.0f / 31.0f;
         },
         img, w, h);
     for (int x = 0; x < w; x += 10)
@@ -315,16 +421,24 @@ TEST_F(MaskOperators, GeometricAndColourMasksSelectTheirRegions)
     }
 
     const Image sky = selectionOf(
-        MP_Kernel::MaskSky, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[4][1] = 0.5f; }, img, w, h);
+        MP_Kernel::MaskSky,
+        [](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::MaskSky::tolerance] = 1.0f;
+            MP_controlsOf(p).at(MP_Controls::MaskSky::horizon, 1) = 0.5f;
+        },
+        img, w, h);
     const int skyColumn = w * 5 / 8; // the sky-blue band
     EXPECT_GT(sky[skyColumn], 0);
     for (int y = h / 2 + 1; y < h; ++y)
         EXPECT_EQ(sky[std::size_t(y) * w + skyColumn], 0) << y;
 
     const Image skin = selectionOf(
-        MP_Kernel::MaskSkin, [](MP_Params& p) { p.p[0][0] = 1.0f; }, img, w, h);
+        MP_Kernel::MaskSkin, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskSkin::tolerance] = 1.0f; },
+        img, w, h);
     const Image protect = selectionOf(
-        MP_Kernel::MaskProtectSkin, [](MP_Params& p) { p.p[0][0] = 1.0f; }, img, w, h);
+        MP_Kernel::MaskProtectSkin,
+        [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::MaskSkin::tolerance] = 1.0f; }, img, w, h);
     const std::size_t skinPixel = std::size_t(h / 2) * w + w * 3 / 8,
                       bluePixel = std::size_t(h / 2) * w + skyColumn;
     EXPECT_GT(skin[skinPixel], skin[bluePixel]);

@@ -60,90 +60,136 @@ const std::vector<SKernelCase>& natureCases()
         {MP_Kernel::Daytime, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f;
-             natureCurve(p, 1, 1.0f);
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Daytime::hour] = 0.8f;
+             natureCurve(p, MP_Controls::Daytime::masking.row, 1.0f);
+             MP_controlsOf(p).at(MP_Controls::Daytime::layer, 1) = 100.0f;
          }},
-        {MP_Kernel::Yeartime, nullptr, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[1][1] = 100.0f; }},
+        {MP_Kernel::Yeartime, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Yeartime::season] = 0.7f;
+             MP_controlsOf(p).at(MP_Controls::Yeartime::layer, 1) = 100.0f;
+         }},
         {MP_Kernel::Flash, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 1.0f, p.p[2][0] = 0.8f, p.p[3][0] = 0.3f, p.p[4][0] = 0.5f;
-             p.p[5][0] = 0.01f;
-             setRow4(p, 6, 0.4f, 0.0f, 0.6f, 1.0f);
-             setColour(p, 7, 0.8f, 0.8f, 1.0f);
-             p.p[8][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Flash::thickness] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Flash::brightness] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Flash::branching] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Flash::aura] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Flash::zigzag] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Flash::variation] = 0.01f;
+             setRow4(p, MP_Controls::Flash::line.row, 0.4f, 0.0f, 0.6f, 1.0f);
+             setColour(p, MP_Controls::Flash::colour.row, 0.8f, 0.8f, 1.0f);
+             MP_controlsOf(p).at(MP_Controls::Flash::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Stars, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.1f, p.p[3][1] = 0.7f;
-             setColour(p, 4, 0.4f, 0.55f, 0.8f);
-             p.p[5][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Stars::density] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Stars::size] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Stars::selectivity] = 0.1f;
+             MP_controlsOf(p).at(MP_Controls::Stars::horizon, 1) = 0.7f;
+             setColour(p, MP_Controls::Stars::sky.row, 0.4f, 0.55f, 0.8f);
+             MP_controlsOf(p).at(MP_Controls::Stars::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Moon, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.4f, p.p[1][0] = 0.4f, p.p[2][0] = 1.0f, p.p[3][0] = 0.3f, p.p[4][0] = 0.3f;
-             p.p[5][0] = 0.45f, p.p[5][1] = 0.4f;
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Moon::size] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Moon::phase] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Moon::brightness] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Moon::tint] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Moon::glow] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Moon::centre] = 0.45f;
+             MP_controlsOf(p).at(MP_Controls::Moon::centre, 1) = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::Moon::layer, 1) = 100.0f;
          }},
         {MP_Kernel::LensFlare, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][0] = 0.5f;
-             p.p[5][0] = 0.3f, p.p[5][1] = 0.3f;
-             setColour(p, 6, 1.0f, 0.9f, 0.7f);
-             p.p[7][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::brightness] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::size] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::shape] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::rays] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::depth] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LensFlare::light] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::LensFlare::light, 1) = 0.3f;
+             setColour(p, MP_Controls::LensFlare::colour.row, 1.0f, 0.9f, 0.7f);
+             MP_controlsOf(p).at(MP_Controls::LensFlare::layer, 1) = 100.0f;
          }},
         {MP_Kernel::LensGlow, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f, p.p[4][0] = 0.5f;
-             p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
-             setColour(p, 6, 1.0f, 0.9f, 0.7f);
-             p.p[7][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::brightness] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::size] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::shape] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::rays] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::depth] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LensGlow::light] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::LensGlow::light, 1) = 0.5f;
+             setColour(p, MP_Controls::LensGlow::colour.row, 1.0f, 0.9f, 0.7f);
+             MP_controlsOf(p).at(MP_Controls::LensGlow::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Rain, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f, p.p[1][0] = 0.5f, p.p[2][0] = 0.7f, p.p[3][0] = 0.0f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Rain::density] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Rain::length] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Rain::slant] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Rain::transparency] = 0.0f;
+             MP_controlsOf(p).at(MP_Controls::Rain::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Snow, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 1.0f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Snow::density] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::Snow::size] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Snow::brightness] = 1.0f;
+             MP_controlsOf(p).at(MP_Controls::Snow::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Regenbogen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 1.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.1f, p.p[4][0] = 0.1f;
-             p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::strength] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::size] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::width] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::start] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::end] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Regenbogen::centre] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Regenbogen::centre, 1) = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Regenbogen::layer, 1) = 100.0f;
          }},
         {MP_Kernel::PolarLight, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 0.03f;
-             setRow4(p, 4, 0.05f, 0.5f, 0.95f, 0.4f);
-             setColour(p, 5, 0.2f, 1.0f, 0.5f);
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::PolarLight::intensity] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::PolarLight::height] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::PolarLight::waves] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::PolarLight::variation] = 0.03f;
+             setRow4(p, MP_Controls::PolarLight::line.row, 0.05f, 0.5f, 0.95f, 0.4f);
+             setColour(p, MP_Controls::PolarLight::colour.row, 0.2f, 1.0f, 0.5f);
+             MP_controlsOf(p).at(MP_Controls::PolarLight::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Reflection, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][1] = 0.55f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Reflection::strength] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Reflection::stretch] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Reflection::waves] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Reflection::waterline, 1) = 0.55f;
+             MP_controlsOf(p).at(MP_Controls::Reflection::layer, 1) = 100.0f;
          }},
         {MP_Kernel::TiltFog, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.9f, p.p[3][0] = 0.3f;
-             setRow4(p, 4, 0.0f, 0.6f, 1.0f, 0.7f);
-             setColour(p, 5, 0.9f, 0.9f, 0.95f);
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::TiltFog::texture] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::TiltFog::width] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::TiltFog::density] = 0.9f;
+             MP_controlsOf(p)[MP_Controls::TiltFog::protection] = 0.3f;
+             setRow4(p, MP_Controls::TiltFog::line.row, 0.0f, 0.6f, 1.0f, 0.7f);
+             setColour(p, MP_Controls::TiltFog::colour.row, 0.9f, 0.9f, 0.95f);
+             MP_controlsOf(p).at(MP_Controls::TiltFog::layer, 1) = 100.0f;
          }},
     };
     return cases;
@@ -208,19 +254,22 @@ TEST_F(NatureKernels, NeutralSettingsReturnTheSource)
         operator_testing::Setup neutral;
     };
     const SNeutral neutral[] = {
-        {MP_Kernel::Flash, [](MP_Params& p) { p.p[1][0] = 0.0009f; }},
-        {MP_Kernel::Stars, [](MP_Params& p) { p.p[3][1] = 0.0f; }},
-        {MP_Kernel::Moon, [](MP_Params& p) { p.p[1][0] = 0.0f; }},
-        {MP_Kernel::Moon, [](MP_Params& p) { p.p[1][0] = 1.0f; }},
-        {MP_Kernel::Moon, [](MP_Params& p) { p.p[2][0] = 0.0f; }},
-        {MP_Kernel::LensFlare, [](MP_Params& p) { p.p[1][0] = 0.0f; }},
-        {MP_Kernel::LensGlow, [](MP_Params& p) { p.p[1][0] = 0.0f; }},
-        {MP_Kernel::Rain, [](MP_Params& p) { p.p[3][0] = 1.0f; }},
-        {MP_Kernel::Snow, [](MP_Params& p) { p.p[2][0] = 0.0f; }},
-        {MP_Kernel::Regenbogen, [](MP_Params& p) { p.p[0][0] = 0.0f; }},
-        {MP_Kernel::PolarLight, [](MP_Params& p) { p.p[0][0] = 0.0f; }},
-        {MP_Kernel::Reflection, [](MP_Params& p) { p.p[3][1] = 1.0f; }},
-        {MP_Kernel::TiltFog, [](MP_Params& p) { p.p[2][0] = 0.0f; }},
+        {MP_Kernel::Flash, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Flash::brightness] = 0.0009f; }},
+        {MP_Kernel::Stars, [](MP_Params& p) { MP_controlsOf(p).at(MP_Controls::Stars::horizon, 1) = 0.0f; }},
+        {MP_Kernel::Moon, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Moon::phase] = 0.0f; }},
+        {MP_Kernel::Moon, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Moon::phase] = 1.0f; }},
+        {MP_Kernel::Moon, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Moon::brightness] = 0.0f; }},
+        {MP_Kernel::LensFlare, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::LensFlare::size] = 0.0f; }},
+        {MP_Kernel::LensGlow, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::LensGlow::size] = 0.0f; }},
+        {MP_Kernel::Rain, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Rain::transparency] = 1.0f; }},
+        {MP_Kernel::Snow, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Snow::brightness] = 0.0f; }},
+        {MP_Kernel::Regenbogen,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Regenbogen::strength] = 0.0f; }},
+        {MP_Kernel::PolarLight,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::PolarLight::intensity] = 0.0f; }},
+        {MP_Kernel::Reflection,
+         [](MP_Params& p) { MP_controlsOf(p).at(MP_Controls::Reflection::waterline, 1) = 1.0f; }},
+        {MP_Kernel::TiltFog, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::TiltFog::density] = 0.0f; }},
     };
     const int w = 45, h = 33;
     const Image src = picture(w, h, 5);
@@ -309,8 +358,14 @@ TEST_F(NatureKernels, TextureKernelsRefuseAMissingOrUnfitSlot)
             std::memset(block, 200, std::size_t(f.width) * f.height * f.bytesPerPixel);
             MP_UI_SetTexture(f.slot, f.width, f.height, block, f.bytesPerPixel);
         }
-        const SRun r = natureRun(f.name, [&](MP_Params& p) { p.p[0][0] = f.name == MP_Kernel::TiltFog ? 4.0f / 7.0f : p.p[0][0]; },
-                                 src, w, h);
+        const SRun r = natureRun(
+            f.name,
+            [&](MP_Params& p)
+            {
+                if (f.name == MP_Kernel::TiltFog)
+                    MP_controlsOf(p)[MP_Controls::TiltFog::texture] = 4.0f / 7.0f;
+            },
+            src, w, h);
         EXPECT_EQ(r.result, MP_OUTOFMEMORY);
         EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
         ASSERT_EQ(MP_installGeneratedTextures(f.slot, f.slot), 1);
@@ -344,7 +399,7 @@ TEST_F(NatureKernels, WithoutWorkMemoryNothingIsWritten)
                                        [&](MP_Params& p)
                                        {
                                            natureCase(MP_Kernel::Rain).setup(p);
-                                           setBlendLayer(p, 4);
+                                           setBlendLayer(p, MP_Controls::Rain::layer.row);
                                        });
             for (int allowed : {1, 2})
                 expectNothingWrittenWithout(MP_Kernel::Rain, allowed, *rain, src, w, h);
@@ -358,7 +413,13 @@ TEST_F(NatureKernels, FlashPrintsItsStepsAndSurvivesAZeroLengthStreak)
     const Image src = picture(w, h);
     SRun r;
     const std::string out = printedBy(
-        [&] { r = natureRun(MP_Kernel::Flash, [](MP_Params& p) { setRow4(p, 6, 0.5f, 0.5f, 0.5f, 0.5f); }, src, w, h); });
+        [&]
+        {
+            r = natureRun(
+                MP_Kernel::Flash,
+                [](MP_Params& p) { setRow4(p, MP_Controls::Flash::line.row, 0.5f, 0.5f, 0.5f, 0.5f); }, src,
+                w, h);
+        });
     EXPECT_EQ(r.result, MP_SUCCESS);
     std::istringstream lines(out);
     std::string text;
@@ -399,9 +460,16 @@ TEST_F(NatureKernels, ReflectionMirrorsTheRowsAboveTheLine)
                 src[(std::size_t(y) * w + x) * 3 + c] = std::uint16_t(1000 + 1500 * y + 300 * c);
     for (float stretch : {0.25f, 0.5f}) // k = 0 and k = 0.5
     {
-        const SRun r = natureRun(MP_Kernel::Reflection,
-                                 [&](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = stretch, p.p[2][0] = 0.0f, p.p[3][1] = 0.75f; },
-                                 src, w, h);
+        const SRun r = natureRun(
+            MP_Kernel::Reflection,
+            [&](MP_Params& p)
+            {
+                MP_controlsOf(p)[MP_Controls::Reflection::strength] = 1.0f;
+                MP_controlsOf(p)[MP_Controls::Reflection::stretch] = stretch;
+                MP_controlsOf(p)[MP_Controls::Reflection::waves] = 0.0f;
+                MP_controlsOf(p).at(MP_Controls::Reflection::waterline, 1) = 0.75f;
+            },
+            src, w, h);
         ASSERT_EQ(r.result, MP_SUCCESS);
         const float m = 30.0f, k = 2.0f * stretch - 0.5f;
         for (int y = 0; y < h; ++y)
@@ -428,13 +496,17 @@ TEST_F(NatureKernels, OverlappingStarsKeepTheBrighterSample)
     const int w = 16, h = 8;
     const float density = 0.1f, size = 0.2f; // 100 stars of radius up to 8 on 128 pixels
     const Image black(std::size_t(w) * h * 3, 0);
-    const SRun r = natureRun(MP_Kernel::Stars,
-                             [&](MP_Params& p)
-                             {
-                                 p.p[0][0] = density, p.p[1][0] = size, p.p[2][0] = 0.5f, p.p[3][1] = 1.0f;
-                                 setColour(p, 4, 0.0f, 0.0f, 0.0f);
-                             },
-                             black, w, h);
+    const SRun r = natureRun(
+        MP_Kernel::Stars,
+        [&](MP_Params& p)
+        {
+            MP_controlsOf(p)[MP_Controls::Stars::density] = density;
+            MP_controlsOf(p)[MP_Controls::Stars::size] = size;
+            MP_controlsOf(p)[MP_Controls::Stars::selectivity] = 0.5f;
+            MP_controlsOf(p).at(MP_Controls::Stars::horizon, 1) = 1.0f;
+            setColour(p, MP_Controls::Stars::sky.row, 0.0f, 0.0f, 0.0f);
+        },
+        black, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     std::vector<int> brightest(std::size_t(w) * h * 3, 0), summed(std::size_t(w) * h * 3, 0);
     MP_RandomGenerator random(305419896);
@@ -485,7 +557,9 @@ TEST_F(NatureKernels, DaytimeBalancesTheExposureAndFollowsTheHour)
 {
     const int w = 40, h = 32;
     const Image src = picture(w, h, 21);
-    const SRun balanced = natureRun(MP_Kernel::Daytime, [](MP_Params& p) { natureCurve(p, 1, 0.0f); }, src, w, h);
+    const SRun balanced = natureRun(
+        MP_Kernel::Daytime, [](MP_Params& p) { natureCurve(p, MP_Controls::Daytime::masking.row, 0.0f); },
+        src, w, h);
     ASSERT_EQ(balanced.result, MP_SUCCESS);
     const float a = (MP_UI_GetAverageLuminance(float(w), float(h), src.data()) - 0.5f) * 1.7f + 1.0f;
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -500,8 +574,12 @@ TEST_F(NatureKernels, DaytimeBalancesTheExposureAndFollowsTheHour)
             s += img[i];
         return s / double(img.size() / 3);
     };
-    const SRun noon = natureRun(MP_Kernel::Daytime, [](MP_Params& p) { p.p[0][0] = 0.5f; }, src, w, h);
-    const SRun night = natureRun(MP_Kernel::Daytime, [](MP_Params& p) { p.p[0][0] = 0.0f; }, src, w, h);
+    const SRun noon = natureRun(
+        MP_Kernel::Daytime, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Daytime::hour] = 0.5f; }, src, w,
+        h);
+    const SRun night = natureRun(
+        MP_Kernel::Daytime, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Daytime::hour] = 0.0f; }, src, w,
+        h);
     EXPECT_LT(mean(night.image, 1), 0.3 * mean(noon.image, 1));
     EXPECT_GT(mean(night.image, 2) / mean(night.image, 0), 1.1 * mean(noon.image, 2) / mean(noon.image, 0));
     for (int ch = 0; ch < 3; ++ch)
@@ -513,9 +591,15 @@ TEST_F(NatureKernels, YeartimeClosesTheYear)
 {
     const int w = 40, h = 30;
     const Image src = picture(w, h, 8);
-    const SRun winter = natureRun(MP_Kernel::Yeartime, [](MP_Params& p) { p.p[0][0] = 0.0f; }, src, w, h);
-    const SRun end = natureRun(MP_Kernel::Yeartime, [](MP_Params& p) { p.p[0][0] = 1.0f; }, src, w, h);
-    const SRun summer = natureRun(MP_Kernel::Yeartime, [](MP_Params& p) { p.p[0][0] = 0.5f; }, src, w, h);
+    const SRun winter = natureRun(
+        MP_Kernel::Yeartime, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Yeartime::season] = 0.0f; },
+        src, w, h);
+    const SRun end = natureRun(
+        MP_Kernel::Yeartime, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Yeartime::season] = 1.0f; },
+        src, w, h);
+    const SRun summer = natureRun(
+        MP_Kernel::Yeartime, [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Yeartime::season] = 0.5f; },
+        src, w, h);
     ASSERT_EQ(winter.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(winter.image, end.image), 300);
     EXPECT_GT(maxDifference(winter.image, summer.image), 2000);

@@ -31,14 +31,14 @@ MP_Params detailBlock(const char* name, const operator_testing::Setup& setup)
 
 void detailTwinSmooth(MP_Params& p, float radius)
 {
-    p.p[0][0] = radius;
-    p.p[1][0] = 0.25f;
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = radius;
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.25f;
 }
 
 void balanceChroma(MP_Params& p)
 {
-    p.p[0][0] = 1.0f;
-    p.p[1][0] = 0.49f;
+    MP_controlsOf(p)[MP_Controls::BalanceChroma::strength] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = 0.49f;
 }
 
 // Colours in a smooth sweep, saturated ones included (no noise).
@@ -113,8 +113,8 @@ TEST_F(OpenCLDetailTwinTest, TwinsFollowTheirCpuDrivers)
          [](MP_Params& p)
          {
              balanceChroma(p);
-             p.p[1][0] = 0.0f; // one iteration
-             p.p[3][0] = 2.0f; // and a blend mode
+             MP_controlsOf(p)[MP_Controls::BalanceChroma::iterations] = 0.0f; // one iteration
+             MP_controlsOf(p)[MP_Controls::BalanceChroma::layer] = 2.0f;      // and a blend mode
          },
          detailTwinSweep(height)},
     };

@@ -28,14 +28,21 @@ MP_Params paintBlock(const char* name, const operator_testing::Setup& setup)
 
 void warp(MP_Params& p)
 {
-    p.p[0][0] = 0.4f, p.p[1][0] = 0.9f, p.p[2][0] = 0.3f, p.p[2][1] = 0.7f;
+    MP_controlsOf(p)[MP_Controls::Warp::length] = 0.4f;
+    MP_controlsOf(p)[MP_Controls::Warp::glow] = 0.9f;
+    MP_controlsOf(p)[MP_Controls::Warp::source] = 0.3f;
+    MP_controlsOf(p).at(MP_Controls::Warp::source, 1) = 0.7f;
 }
 
 void pencil(MP_Params& p)
 {
-    p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::PencilPaint::lines] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::PencilPaint::hardness] = 0.5f;
     for (int k = 0; k < 6; ++k)
-        p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 0.8f;
+    {
+        MP_controlsOf(p).at(MP_Controls::PencilPaint::masking, 2 * k) = 0.2f * float(k);
+        MP_controlsOf(p).at(MP_Controls::PencilPaint::masking, 2 * k + 1) = 0.8f;
+    }
 }
 
 Image paintTwinUniform()
@@ -118,12 +125,17 @@ TEST_F(OpenCLPaintTwinTest, TwinsFollowTheirCpuDrivers)
     const SCase cases[] = {
         {MP_Kernel::Warp, warp, paintTwinUniform()},
         {MP_Kernel::Warp, warp, paintTwinSweep()},
-        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setBlendLayer(p, 4); },
+        {MP_Kernel::Warp,
+         [](MP_Params& p) { warp(p), operator_testing::setBlendLayer(p, MP_Controls::Warp::layer.row); },
          paintTwinSweep()},
-        {MP_Kernel::Warp, [](MP_Params& p) { warp(p), operator_testing::setCentreEllipse(p, 5); },
+        {MP_Kernel::Warp,
+         [](MP_Params& p)
+         { warp(p), operator_testing::setCentreEllipse(p, MP_Controls::Warp::geometry.row); },
          paintTwinSweep()},
         {MP_Kernel::PencilPaint, pencil, paintTwinUniform()},
-        {MP_Kernel::PencilPaint, [](MP_Params& p) { pencil(p), operator_testing::setBlendLayer(p, 3); },
+        {MP_Kernel::PencilPaint,
+         [](MP_Params& p)
+         { pencil(p), operator_testing::setBlendLayer(p, MP_Controls::PencilPaint::layer.row); },
          paintTwinUniform()},
     };
     for (const SCase& c : cases)
@@ -143,7 +155,8 @@ TEST_F(OpenCLPaintTwinTest, TwinsActAlikeOnAnEdge)
     const Image src = paintTwinEdge();
     const std::size_t darkSide = (std::size_t(kHeight / 2) * kPaintTwinWidth + kPaintTwinWidth / 2 - 1) * 3;
     {
-        const MP_Params P = paintBlock(MP_Kernel::Warp, [](MP_Params& p) { warp(p), p.p[2][0] = 0.9f; });
+        const MP_Params P = paintBlock(MP_Kernel::Warp, [](MP_Params& p)
+                                       { warp(p), MP_controlsOf(p)[MP_Controls::Warp::source] = 0.9f; });
         const Image device = run(MP_Kernel::Warp, src, P), cpu = run(MP_Kernel::Warp, src, P, true);
         EXPECT_GT(device[darkSide], src[darkSide]);
         EXPECT_GT(cpu[darkSide], src[darkSide]);

@@ -37,7 +37,7 @@ ClRunImage clRunRandomImage(int width, int height, unsigned seed)
 }
 
 // The median of the 3 x 3 window per channel, mixed with the pixel by the strength
-// p[0][0]; edge rows and columns count twice. The straightforward form of the
+// control; edge rows and columns count twice. The straightforward form of the
 // kernel without masking curve, layer effect or geometry.
 ClRunImage clReferenceMedian(const ClRunImage& source, int width, int height, float strength)
 {
@@ -71,8 +71,8 @@ int testMedianDriver(int width, int height, const uint16_t* source, uint16_t* de
 {
     ++g_driverCalls;
     const size_t samples = static_cast<size_t>(width) * height * 3;
-    const ClRunImage result =
-        clReferenceMedian(ClRunImage(source, source + samples), width, height, params->p[0][0]);
+    const ClRunImage result = clReferenceMedian(ClRunImage(source, source + samples), width, height,
+                                                MP_controlsOf(*params)[MP_Controls::DeNoiseMedian::strength]);
     std::memcpy(destination, result.data(), samples * sizeof(uint16_t));
     return MP_SUCCESS;
 }
@@ -120,14 +120,14 @@ MP_Params medianBlock(float strength)
     MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
     params.previewscalingfactor = 1.0f;
     params.kernel_exponent = MP_UI_GetKernelExponent();
-    params.p[0][0] = strength;
+    MP_controlsOf(params)[MP_Controls::DeNoiseMedian::strength] = strength;
     for (int i = 0; i < 6; ++i)
     {
-        params.p[1][2 * i] = 0.2f * static_cast<float>(i);
-        params.p[1][2 * i + 1] = 1.0f;
+        MP_controlsOf(params).at(MP_Controls::DeNoiseMedian::masking, 2 * i) = 0.2f * static_cast<float>(i);
+        MP_controlsOf(params).at(MP_Controls::DeNoiseMedian::masking, 2 * i + 1) = 1.0f;
     }
-    params.p[2][0] = 0.0f;
-    params.p[2][1] = 100.0f;
+    MP_controlsOf(params)[MP_Controls::DeNoiseMedian::layer] = 0.0f;
+    MP_controlsOf(params).at(MP_Controls::DeNoiseMedian::layer, 1) = 100.0f;
     return params;
 }
 
@@ -213,7 +213,8 @@ TEST_F(OpenCLRunTest, MedianTwinAppliesLayerEffectAndGeometry)
     const ClRunImage source = clRunRandomImage(width, height, 17);
     ClRunImage image = source;
     MP_Params params = medianBlock(1.0f);
-    params.p[2][0] = 2.0f; // darken: the smaller of result and source
+    MP_controlsOf(params)[MP_Controls::DeNoiseMedian::layer] =
+        2.0f; // darken: the smaller of result and source
     // One additive set with a hard edge around the centre, 8 pixels each way.
     float* set = params.p[3];
     set[0] = 1.0f;
@@ -540,14 +541,14 @@ TEST_F(OpenCLRunTest, ToneMappingKernelWithoutATwinGivesTheCpuResult)
     const int width = 30, height = 20;
     const ClRunImage source = clRunRandomImage(width, height, 23);
     MP_Params params = medianBlock(0.01f);
-    params.p[1][0] = 0.6f;
-    params.p[2][0] = 0.3f;
+    MP_controlsOf(params)[MP_Controls::TMintense::intensity] = 0.6f;
+    MP_controlsOf(params)[MP_Controls::TMintense::lightCompression] = 0.3f;
     for (int i = 0; i < 6; ++i)
     {
-        params.p[5][2 * i] = 0.2f * static_cast<float>(i);
-        params.p[5][2 * i + 1] = 1.0f;
+        MP_controlsOf(params).at(MP_Controls::TMintense::masking, 2 * i) = 0.2f * static_cast<float>(i);
+        MP_controlsOf(params).at(MP_Controls::TMintense::masking, 2 * i + 1) = 1.0f;
     }
-    params.p[6][1] = 100.0f;
+    MP_controlsOf(params).at(MP_Controls::TMintense::layer, 1) = 100.0f;
     params.unit_kernel_multiplier = 1.0f;
     params.cpu_loopstep_mulitplier = 17.5f;
     MP_calcKernelGeometry(5, &params);

@@ -338,9 +338,9 @@ namespace
 MP_Params smoothBlock(float radius, float r, float g, float b)
 {
     MP_Params P = twinBlock(kEdgeAwareTwins[4], radius);
-    P.p[2][2] = r;
-    P.p[2][3] = g;
-    P.p[2][4] = b;
+    MP_controlsOf(P)[MP_Controls::ColorSmooth::tone] = r;
+    MP_controlsOf(P).at(MP_Controls::ColorSmooth::tone, 1) = g;
+    MP_controlsOf(P).at(MP_Controls::ColorSmooth::tone, 2) = b;
     return P;
 }
 

@@ -65,93 +65,131 @@ const std::vector<SKernelCase>& paintTypicalCases()
         {MP_Kernel::WaxPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.2f, p.p[2][1] = 0.3f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::WaxPaint::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::WaxPaint::hardness] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::WaxPaint::light] = 0.2f;
+             MP_controlsOf(p).at(MP_Controls::WaxPaint::light, 1) = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::WaxPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Plastics, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.8f;
-             p.p[2][0] = 0.3f, p.p[2][1] = 0.2f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Plastics::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Plastics::gloss] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Plastics::light] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::Plastics::light, 1) = 0.2f;
+             MP_controlsOf(p).at(MP_Controls::Plastics::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Warp, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.5f;
-             p.p[2][0] = 0.6f, p.p[2][1] = 0.4f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Warp::length] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Warp::glow] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Warp::source] = 0.6f;
+             MP_controlsOf(p).at(MP_Controls::Warp::source, 1) = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::Warp::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Oilpaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Oilpaint::radius] = 0.02f;
+             MP_controlsOf(p).at(MP_Controls::Oilpaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::ComicPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f;
-             setColour(p, 4, 0.1f, 0.1f, 0.3f);
-             p.p[5][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::ComicPaint::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::ComicPaint::lines] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ComicPaint::solarisation] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::ComicPaint::steps] = 0.5f;
+             setColour(p, MP_Controls::ComicPaint::lineColour.row, 0.1f, 0.1f, 0.3f);
+             MP_controlsOf(p).at(MP_Controls::ComicPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::PencilPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::PencilPaint::lines] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::PencilPaint::hardness] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::PencilPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::ColorPencilPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.5f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::ColorPencilPaint::lines] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ColorPencilPaint::hardness] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::ColorPencilPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::LightPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.8f;
-             p.p[5][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::glow] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::threshold] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::colour] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::steps] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::image] = 0.8f;
+             MP_controlsOf(p).at(MP_Controls::LightPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Painting, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.2f;
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Painting::size] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Painting::tolerance] = 0.2f;
+             MP_controlsOf(p).at(MP_Controls::Painting::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Oelbild, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f, p.p[1][0] = 0.3f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::radius] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::size] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::tolerance] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::light] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Oelbild::light, 1) = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::Oelbild::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Hatching, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.4f, p.p[2][0] = 0.7f, p.p[3][0] = 1.0f;
-             p.p[4][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Hatching::density] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Hatching::length] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::Hatching::slant] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::Hatching::strength] = 1.0f;
+             MP_controlsOf(p).at(MP_Controls::Hatching::layer, 1) = 100.0f;
          }},
         {MP_Kernel::ChalkPaint, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.4f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
-             setColour(p, 5, 0.9f, 0.85f, 0.7f);
-             p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::ChalkPaint::paper] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::ChalkPaint::contrast] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ChalkPaint::size] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::ChalkPaint::brightness] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::ChalkPaint::image] = 0.2f;
+             setColour(p, MP_Controls::ChalkPaint::paperColour.row, 0.9f, 0.85f, 0.7f);
+             MP_controlsOf(p).at(MP_Controls::ChalkPaint::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Paintbrush, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.1f, p.p[2][0] = 0.15f, p.p[3][0] = 0.8f, p.p[4][0] = 0.01f;
-             p.p[5][0] = 0.5f, p.p[6][0] = 0.3f, p.p[6][1] = 0.3f;
-             p.p[7][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::brush] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::passes] = 0.1f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::size] = 0.15f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::cover] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::variation] = 0.01f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::relief] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::light] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::Paintbrush::light, 1) = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::Paintbrush::layer, 1) = 100.0f;
          }},
         {MP_Kernel::AquaPaintbrush, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.8f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
-             p.p[5][0] = 0.3f, p.p[6][0] = 0.002f;
-             p.p[7][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::brush] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::passes] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::cover] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::detail] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::fallOff] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::overlap] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::AquaPaintbrush::variation] = 0.002f;
+             MP_controlsOf(p).at(MP_Controls::AquaPaintbrush::layer, 1) = 100.0f;
          }},
     };
     return cases;
@@ -191,8 +229,10 @@ TEST_F(PaintKernels, FlatPictureExamples)
         const auto block = blockFor(MP_Kernel::WaxPaint,
                                     [](MP_Params& p)
                                     {
-                                        p.p[0][0] = 0.2f, p.p[1][0] = 0.3f;
-                                        p.p[2][0] = 0.5f, p.p[2][1] = 0.5f;
+                                        MP_controlsOf(p)[MP_Controls::WaxPaint::radius] = 0.2f;
+                                        MP_controlsOf(p)[MP_Controls::WaxPaint::hardness] = 0.3f;
+                                        MP_controlsOf(p)[MP_Controls::WaxPaint::light] = 0.5f;
+                                        MP_controlsOf(p).at(MP_Controls::WaxPaint::light, 1) = 0.5f;
                                     });
         const SRun r = run(MP_Kernel::WaxPaint, nullptr, src, w, h, *block, 3, false);
         ASSERT_EQ(r.result, MP_SUCCESS);
@@ -204,8 +244,10 @@ TEST_F(PaintKernels, FlatPictureExamples)
         const auto block = blockFor(MP_Kernel::Plastics,
                                     [](MP_Params& p)
                                     {
-                                        p.p[0][0] = 0.2f, p.p[1][0] = 0.0f;
-                                        p.p[2][0] = 0.5f, p.p[2][1] = 0.5f;
+                                        MP_controlsOf(p)[MP_Controls::Plastics::radius] = 0.2f;
+                                        MP_controlsOf(p)[MP_Controls::Plastics::gloss] = 0.0f;
+                                        MP_controlsOf(p)[MP_Controls::Plastics::light] = 0.5f;
+                                        MP_controlsOf(p).at(MP_Controls::Plastics::light, 1) = 0.5f;
                                     });
         const SRun r = run(MP_Kernel::Plastics, nullptr, src, w, h, *block, 3, true);
         ASSERT_EQ(r.result, MP_SUCCESS);
@@ -237,52 +279,80 @@ TEST_F(PaintKernels, ExamplesOfThePixelRules)
     const SExample examples[] = {
         {"Warp with a zero curve returns the source",
          MP_Kernel::Warp,
-         [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.7f, paintFlatCurve(p, 3, 0.0f); },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Warp::length] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::Warp::glow] = 0.7f,
+             paintFlatCurve(p, MP_Controls::Warp::masking.row, 0.0f);
+         },
          &photo,
          {}},
         {"Oilpaint leaves a uniform image",
          MP_Kernel::Oilpaint,
-         [](MP_Params& p) { p.p[0][0] = 0.03f; },
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Oilpaint::radius] = 0.03f; },
          &uniform,
          {}},
         {"PencilPaint with the curve at 1 on a flat image is white paper",
          MP_Kernel::PencilPaint,
-         [](MP_Params& p) { paintFlatCurve(p, 2, 1.0f); },
+         [](MP_Params& p) { paintFlatCurve(p, MP_Controls::PencilPaint::masking.row, 1.0f); },
          &uniform,
          {65535, 65535, 65535}},
         {"PencilPaint with the curve at 0 keeps the photograph",
          MP_Kernel::PencilPaint,
-         [](MP_Params& p) { paintFlatCurve(p, 2, 0.0f); },
+         [](MP_Params& p) { paintFlatCurve(p, MP_Controls::PencilPaint::masking.row, 0.0f); },
          &photo,
          {}},
         {"LightPaint on a uniform image with the source at full weight returns it",
          MP_Kernel::LightPaint,
-         [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 1.0f; },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::LightPaint::glow] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::steps] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::LightPaint::image] = 1.0f;
+         },
          &uniform,
          {}},
         {"Painting with region size 0 returns the source",
          MP_Kernel::Painting,
-         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f; },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Painting::size] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::Painting::tolerance] = 0.5f;
+         },
          &photo,
          {}},
         {"Hatching without strokes returns the source",
          MP_Kernel::Hatching,
-         [](MP_Params& p) { p.p[0][0] = -0.0102f, p.p[3][0] = 1.0f; },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Hatching::density] = -0.0102f;
+             MP_controlsOf(p)[MP_Controls::Hatching::strength] = 1.0f;
+         },
          &photo,
          {}},
         {"ColorPencilPaint with the curve at 1 on a flat image is white paper",
          MP_Kernel::ColorPencilPaint,
-         [](MP_Params& p) { paintFlatCurve(p, 2, 1.0f); },
+         [](MP_Params& p) { paintFlatCurve(p, MP_Controls::ColorPencilPaint::masking.row, 1.0f); },
          &uniform,
          {65535, 65535, 65535}},
         {"Paintbrush with cover 0 returns the source",
          MP_Kernel::Paintbrush,
-         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.0f; },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Paintbrush::passes] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::size] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::cover] = 0.0f;
+         },
          &photo,
          {}},
         {"Paintbrush strokes the colour of a uniform image (samples on the 13-bit grid) into it",
          MP_Kernel::Paintbrush,
-         [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.2f, p.p[3][0] = 0.7f; },
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Paintbrush::passes] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::size] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::Paintbrush::cover] = 0.7f;
+         },
          &uniform,
          {}},
     };
@@ -305,7 +375,8 @@ TEST_F(PaintKernels, PencilOnAFlatImageMixesPaperByTheCurve)
 {
     const int w = 12, h = 10;
     const Image uniform = flatImage(w, h, 30000, 45000, 12000);
-    const auto block = blockFor(MP_Kernel::PencilPaint, [](MP_Params& p) { paintFlatCurve(p, 2, 0.25f); });
+    const auto block = blockFor(MP_Kernel::PencilPaint, [](MP_Params& p)
+                                { paintFlatCurve(p, MP_Controls::PencilPaint::masking.row, 0.25f); });
     const SRun r = run(MP_Kernel::PencilPaint, nullptr, uniform, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     // The curve's value at the pixel's brightness, as its table holds it.
@@ -337,12 +408,16 @@ TEST_F(PaintKernels, ComicLinesOnlyOnEdges)
                 edge[(std::size_t(y) * w + x) * 3 + k] = 60000;
     auto comic = [&](const Image& src, float red)
     {
-        const auto block = blockFor(MP_Kernel::ComicPaint,
-                                    [&](MP_Params& p)
-                                    {
-                                        p.p[0][0] = 0.1f, p.p[1][0] = 1.0f, p.p[2][0] = 0.2f, p.p[3][0] = 0.9f;
-                                        setColour(p, 4, red, 0.0f, 0.0f);
-                                    });
+        const auto block =
+            blockFor(MP_Kernel::ComicPaint,
+                     [&](MP_Params& p)
+                     {
+                         MP_controlsOf(p)[MP_Controls::ComicPaint::radius] = 0.1f;
+                         MP_controlsOf(p)[MP_Controls::ComicPaint::lines] = 1.0f;
+                         MP_controlsOf(p)[MP_Controls::ComicPaint::solarisation] = 0.2f;
+                         MP_controlsOf(p)[MP_Controls::ComicPaint::steps] = 0.9f;
+                         setColour(p, MP_Controls::ComicPaint::lineColour.row, red, 0.0f, 0.0f);
+                     });
         return run(MP_Kernel::ComicPaint, nullptr, src, w, h, *block, 2, false).image;
     };
     const Image uniform = flatImage(w, h, 15000, 15000, 15000);
@@ -362,8 +437,10 @@ TEST_F(PaintKernels, WarpCentreStaysInsideTheImage)
         const auto block = blockFor(MP_Kernel::Warp,
                                     [&](MP_Params& p)
                                     {
-                                        p.p[0][0] = 1.0f, p.p[1][0] = 0.4f;
-                                        p.p[2][0] = cx, p.p[2][1] = cy;
+                                        MP_controlsOf(p)[MP_Controls::Warp::length] = 1.0f;
+                                        MP_controlsOf(p)[MP_Controls::Warp::glow] = 0.4f;
+                                        MP_controlsOf(p)[MP_Controls::Warp::source] = cx;
+                                        MP_controlsOf(p).at(MP_Controls::Warp::source, 1) = cy;
                                     });
         const SRun r = run(MP_Kernel::Warp, nullptr, src, w, h, *block, 2, false);
         EXPECT_EQ(r.result, MP_SUCCESS);
@@ -399,16 +476,30 @@ TEST_F(PaintKernels, ReliefLightFollowsItsDirection)
                     out[(std::size_t(y) * w + x) * 3 + k] = img[(std::size_t(y) * w + (w - 1 - x)) * 3 + k];
         return out;
     };
-    for (const char* kernel : {MP_Kernel::WaxPaint, MP_Kernel::Plastics})
+    struct SRelief
     {
+        const char* kernel;
+        SKernelControl radius, surface, light;
+    };
+    const SRelief reliefs[] = {
+        {MP_Kernel::WaxPaint, MP_Controls::WaxPaint::radius, MP_Controls::WaxPaint::hardness,
+         MP_Controls::WaxPaint::light},
+        {MP_Kernel::Plastics, MP_Controls::Plastics::radius, MP_Controls::Plastics::gloss,
+         MP_Controls::Plastics::light},
+    };
+    for (const SRelief& relief : reliefs)
+    {
+        const char* kernel = relief.kernel;
         SCOPED_TRACE(kernel);
         auto lit = [&](const Image& src, float lightX)
         {
             const auto block = blockFor(kernel,
                                         [&](MP_Params& p)
                                         {
-                                            p.p[0][0] = 0.1f, p.p[1][0] = 0.5f;
-                                            p.p[2][0] = lightX, p.p[2][1] = 0.5f;
+                                            const auto controls = MP_controlsOf(p);
+                                            controls[relief.radius] = 0.1f, controls[relief.surface] = 0.5f;
+                                            controls[relief.light] = lightX,
+                                            controls.at(relief.light, 1) = 0.5f;
                                         });
             return run(kernel, nullptr, src, w, h, *block, 2, false).image;
         };
@@ -432,7 +523,8 @@ TEST_F(PaintKernels, WideFootprintsWrapNarrowPanoramas)
                                     [&](MP_Params& p)
                                     {
                                         c.setup(p);
-                                        p.p[0][0] = 1.0f;
+                                        // The first control, the footprint of most, at its end.
+                                        MP_controlsOf(p)[MP_kernelControls(c.name).front()] = 1.0f;
                                         p.unit_kernel_multiplier = 9.0f; // beyond the 500 tables
                                         p.panoramamode = 1;
                                     });
@@ -459,7 +551,12 @@ TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
 {
     const int w = 16, h = 12;
     const Image uniform = flatImage(w, h, 30000, 45001, 12000);
-    const auto block = blockFor(MP_Kernel::LightPaint, [](MP_Params& p) { p.p[0][0] = 0.7f, p.p[4][0] = 0.5f; });
+    const auto block = blockFor(MP_Kernel::LightPaint,
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::LightPaint::glow] = 0.7f;
+                                    MP_controlsOf(p)[MP_Controls::LightPaint::image] = 0.5f;
+                                });
     const SRun r = run(MP_Kernel::LightPaint, nullptr, uniform, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < r.image.size(); ++i)
@@ -476,7 +573,12 @@ TEST_F(PaintKernels, RegionPaintingsFlattenPatches)
         for (int x = w / 2; x < w; ++x)
             for (int k = 0; k < 3; ++k)
                 halves[(std::size_t(y) * w + x) * 3 + k] = std::uint16_t(50000 - 1000 * k);
-    const auto block = blockFor(MP_Kernel::Painting, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.1f; });
+    const auto block = blockFor(MP_Kernel::Painting,
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::Painting::size] = 0.8f;
+                                    MP_controlsOf(p)[MP_Controls::Painting::tolerance] = 0.1f;
+                                });
     const SRun painted = run(MP_Kernel::Painting, nullptr, halves, w, h, *block, 2, false);
     ASSERT_EQ(painted.result, MP_SUCCESS);
     EXPECT_LE(maxDifference(painted.image, halves), 1);
@@ -501,9 +603,21 @@ TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
     const int w = 2000, h = 2000;
     const Image uniform = flatImage(w, h, 21000, 32000, 43000);
     const SKernelCase cases[] = {
-        {MP_Kernel::Painting, nullptr, [](MP_Params& p) { p.p[0][0] = 1.0f, p.p[1][0] = 0.5f; }},
+        {MP_Kernel::Painting, nullptr,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Painting::size] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Painting::tolerance] = 0.5f;
+         }},
         {MP_Kernel::Oelbild, nullptr,
-         [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 1.0f, p.p[2][0] = 1.0f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::Oelbild::radius] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::size] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::tolerance] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Oelbild::light] =
+                 MP_controlsOf(p).at(MP_Controls::Oelbild::light, 1) = 0.5f;
+         }},
     };
     for (const SKernelCase& c : cases)
     {
@@ -525,7 +639,12 @@ TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)
     const int w = 48, h = 40;
     const Image photo = picture(w, h);
     const auto block = blockFor(MP_Kernel::Hatching,
-                                [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[3][0] = 1.0f; });
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::Hatching::density] = 0.5f;
+                                    MP_controlsOf(p)[MP_Controls::Hatching::length] = 0.5f;
+                                    MP_controlsOf(p)[MP_Controls::Hatching::strength] = 1.0f;
+                                });
     Image source = photo, hatched(photo.size(), 0);
     auto params = std::make_unique<MP_Params>(*block);
     ASSERT_EQ(MP_calcPixelByName(MP_Kernel::Hatching, w, h, source.data(), hatched.data(), 6, 6, params.get(), -1,
@@ -546,8 +665,11 @@ TEST_F(PaintKernels, ChalkPaperAndItsSlots)
     const auto block = blockFor(MP_Kernel::ChalkPaint,
                                 [](MP_Params& p)
                                 {
-                                    p.p[0][0] = 1.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.5f, p.p[4][0] = 0.25f;
-                                    setColour(p, 5, 0.8f, 0.6f, 0.4f);
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::paper] = 1.0f;
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::contrast] = 0.5f;
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::size] = 0.5f;
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::image] = 0.25f;
+                                    setColour(p, MP_Controls::ChalkPaint::paperColour.row, 0.8f, 0.6f, 0.4f);
                                 });
     const SRun r = run(MP_Kernel::ChalkPaint, nullptr, uniform, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -576,7 +698,12 @@ TEST_F(PaintKernels, ChalkDabsKeepTheirMaximumAcrossBands)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
                 stripes[(std::size_t(y) * w + x) * 3 + k] = ((x / 3 + y / 4) % 2) ? 60000 : 3000;
-    const auto block = blockFor(MP_Kernel::ChalkPaint, [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[2][0] = 0.0f; });
+    const auto block = blockFor(MP_Kernel::ChalkPaint,
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::contrast] = 1.0f;
+                                    MP_controlsOf(p)[MP_Controls::ChalkPaint::size] = 0.0f;
+                                });
     const SRun one = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 1, false);
     const SRun many = run(MP_Kernel::ChalkPaint, nullptr, stripes, w, h, *block, 7, false);
     ASSERT_EQ(one.result, MP_SUCCESS);
@@ -597,13 +724,25 @@ void installFlatBrush(int slot, int tw, int th, int coverage)
 struct SBrushKernel
 {
     const char* name;
-    int slot; // the slot p[0][0] = 0 chooses
+    int slot; // the slot a brush control of 0 chooses
     operator_testing::Setup setup;
 };
 
 const SBrushKernel kBrushKernels[] = {
-    {MP_Kernel::Paintbrush, 440, [](MP_Params& p) { p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 1.0f; }},
-    {MP_Kernel::AquaPaintbrush, 770, [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 1.0f, p.p[3][0] = 0.5f; }},
+    {MP_Kernel::Paintbrush, 440,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::Paintbrush::passes] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::Paintbrush::size] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::Paintbrush::cover] = 1.0f;
+     }},
+    {MP_Kernel::AquaPaintbrush, 770,
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::AquaPaintbrush::passes] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::AquaPaintbrush::cover] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::AquaPaintbrush::detail] = 0.5f;
+     }},
 };
 } // namespace
 
@@ -655,8 +794,8 @@ TEST_F(PaintKernels, BrushWorkBlocksAreTakenBeforePainting)
         }
 }
 
-// The wax relief of Paintbrush is the wax kernel run over the painting with the light of row 6
-// at the opacity of p[5][0].
+// The wax relief of Paintbrush is the wax kernel run over the painting with the brush's light
+// at the opacity of its relief control.
 TEST_F(PaintKernels, PaintbrushReliefIsTheWaxLightOverThePainting)
 {
     const int w = 50, h = 36;
@@ -666,8 +805,12 @@ TEST_F(PaintKernels, PaintbrushReliefIsTheWaxLightOverThePainting)
         return blockFor(MP_Kernel::Paintbrush,
                         [&](MP_Params& p)
                         {
-                            p.p[1][0] = 0.1f, p.p[2][0] = 0.2f, p.p[3][0] = 0.9f;
-                            p.p[5][0] = relief, p.p[6][0] = 0.2f, p.p[6][1] = 0.7f;
+                            MP_controlsOf(p)[MP_Controls::Paintbrush::passes] = 0.1f;
+                            MP_controlsOf(p)[MP_Controls::Paintbrush::size] = 0.2f;
+                            MP_controlsOf(p)[MP_Controls::Paintbrush::cover] = 0.9f;
+                            MP_controlsOf(p)[MP_Controls::Paintbrush::relief] = relief;
+                            MP_controlsOf(p)[MP_Controls::Paintbrush::light] = 0.2f;
+                            MP_controlsOf(p).at(MP_Controls::Paintbrush::light, 1) = 0.7f;
                         });
     };
     auto brush = [&](float relief)
@@ -679,9 +822,14 @@ TEST_F(PaintKernels, PaintbrushReliefIsTheWaxLightOverThePainting)
     const Image painted = brush(0.0f);
     // The wax kernel on the painting with the brush's own block (its kernel shape and loop step).
     auto wax = blockOf(0.6f);
-    wax->p[0][0] = 0.1f, wax->p[1][0] = 0.5f, wax->p[2][0] = 0.2f, wax->p[2][1] = 0.7f;
-    wax->p[3][0] = 0.0f, wax->p[3][1] = 0.6f * 100.0f;
-    std::fill(wax->p[4], wax->p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+    {
+        using C = MP_Controls::WaxPaint;
+        const auto controls = MP_controlsOf(*wax);
+        controls[C::radius] = 0.1f, controls[C::hardness] = 0.5f, controls[C::light] = 0.2f,
+        controls.at(C::light, 1) = 0.7f;
+        controls[C::layer] = 0.0f, controls.at(C::layer, 1) = 0.6f * 100.0f;
+        std::fill(controls.row(C::geometry), controls.row(C::geometry) + MP_MAX_PARAMETERSETS, 0.0f);
+    }
     const SRun lit = run(MP_Kernel::WaxPaint, &MP_calcPixelWaxPaint, painted, w, h, *wax, 3, false);
     ASSERT_EQ(lit.result, MP_SUCCESS);
     EXPECT_EQ(brush(0.6f), lit.image);

@@ -15,20 +15,23 @@ class RadialLight : public helpers_testing::EngineState
 
 void vignette(MP_Params& p, float intensity)
 {
-    p.p[0][0] = intensity;
-    p.p[1][0] = 0.1f;
-    p.p[2][0] = 1.0f;
-    p.p[3][0] = p.p[3][1] = 0.5f;
-    p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::Vignette::intensity] = intensity;
+    MP_controlsOf(p)[MP_Controls::Vignette::sharpness] = 0.1f;
+    MP_controlsOf(p)[MP_Controls::Vignette::aspect] = 1.0f;
+    MP_controlsOf(p)[MP_Controls::Vignette::centre] = MP_controlsOf(p).at(MP_Controls::Vignette::centre, 1) =
+        0.5f;
+    MP_controlsOf(p)[MP_Controls::Vignette::tint] = MP_controlsOf(p).at(MP_Controls::Vignette::tint, 1) =
+        MP_controlsOf(p).at(MP_Controls::Vignette::tint, 2) = 1.0f;
 }
 
 void centerLight(MP_Params& p, float centre, float surround)
 {
-    p.p[0][0] = centre;
-    p.p[1][0] = surround;
-    p.p[2][0] = 0.5f;
-    p.p[3][0] = 0.4f, p.p[3][1] = 0.55f;
-    p.p[4][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::CenterLight::centreLight] = centre;
+    MP_controlsOf(p)[MP_Controls::CenterLight::surround] = surround;
+    MP_controlsOf(p)[MP_Controls::CenterLight::aspect] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::CenterLight::centre] = 0.4f;
+    MP_controlsOf(p).at(MP_Controls::CenterLight::centre, 1) = 0.55f;
+    MP_controlsOf(p).at(MP_Controls::CenterLight::layer, 1) = 100.0f;
 }
 
 const std::uint16_t* radialAt(const Image& img, int w, int x, int y)
@@ -45,15 +48,18 @@ TEST_F(RadialLight, BothKernelsAreRobust)
          [](MP_Params& p)
          {
              vignette(p, 0.9f);
-             p.p[4][2] = 0.9f, p.p[4][3] = 0.4f, p.p[4][4] = 0.1f; // a warm rim
-             p.p[5][0] = 2.0f, p.p[5][1] = 60.0f;
+             MP_controlsOf(p)[MP_Controls::Vignette::tint] = 0.9f;
+             MP_controlsOf(p).at(MP_Controls::Vignette::tint, 1) = 0.4f;
+             MP_controlsOf(p).at(MP_Controls::Vignette::tint, 2) = 0.1f; // a warm rim
+             MP_controlsOf(p)[MP_Controls::Vignette::layer] = 2.0f;
+             MP_controlsOf(p).at(MP_Controls::Vignette::layer, 1) = 60.0f;
          }},
         {MP_Kernel::CenterLight, nullptr, [](MP_Params& p) { centerLight(p, 0.8f, 0.2f); }},
         {MP_Kernel::CenterLight, nullptr,
          [](MP_Params& p)
          {
              centerLight(p, 0.3f, 0.9f);
-             p.p[4][1] = 50.0f;
+             MP_controlsOf(p).at(MP_Controls::CenterLight::layer, 1) = 50.0f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -83,7 +89,8 @@ TEST_F(RadialLight, NeutralSettingsReturnTheSource)
                           [](MP_Params& p)
                           {
                               centerLight(p, 1.0f, 0.5f);
-                              p.p[3][0] = p.p[3][1] = 0.5f;
+                              MP_controlsOf(p)[MP_Controls::CenterLight::centre] =
+                                  MP_controlsOf(p).at(MP_Controls::CenterLight::centre, 1) = 0.5f;
                           });
     const SRun centre = run(MP_Kernel::CenterLight, nullptr, src, w, h, *white, 3, false);
     EXPECT_EQ(radialAt(centre.image, w, 20, 15)[0], 65535);
@@ -108,7 +115,7 @@ TEST_F(RadialLight, FalloffFollowsTheAspectAndTheStrength)
                            [](MP_Params& p)
                            {
                                vignette(p, 0.4f);
-                               p.p[2][0] = 0.0f;
+                               MP_controlsOf(p)[MP_Controls::Vignette::aspect] = 0.0f;
                            });
     const SRun c = run(MP_Kernel::Vignette, nullptr, src, w, h, *circle, 2, false);
     EXPECT_EQ(radialAt(c.image, w, 20, 20)[1], radialAt(c.image, w, 40, 0)[1]);
@@ -133,10 +140,13 @@ TEST_F(RadialLight, BrighteningRimStaysFiniteWhereTheFalloffEnds)
                               [opacity](MP_Params& p)
                               {
                                   vignette(p, 0.62f);
-                                  p.p[1][0] = 1.0f;
-                                  p.p[3][0] = p.p[3][1] = -3.0f;
-                                  p.p[4][2] = 1.0f, p.p[4][3] = 0.0f, p.p[4][4] = 0.0f;
-                                  p.p[5][1] = opacity;
+                                  MP_controlsOf(p)[MP_Controls::Vignette::sharpness] = 1.0f;
+                                  MP_controlsOf(p)[MP_Controls::Vignette::centre] =
+                                      MP_controlsOf(p).at(MP_Controls::Vignette::centre, 1) = -3.0f;
+                                  MP_controlsOf(p)[MP_Controls::Vignette::tint] = 1.0f;
+                                  MP_controlsOf(p).at(MP_Controls::Vignette::tint, 1) = 0.0f;
+                                  MP_controlsOf(p).at(MP_Controls::Vignette::tint, 2) = 0.0f;
+                                  MP_controlsOf(p).at(MP_Controls::Vignette::layer, 1) = opacity;
                               });
         const SRun r = run(MP_Kernel::Vignette, nullptr, src, w, h, *block, 2, false);
         ASSERT_EQ(r.result, MP_SUCCESS);

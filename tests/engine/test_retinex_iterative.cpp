@@ -29,9 +29,11 @@ protected:
 
 void retinexRows(MP_Params& p, float scales, float strength, float dynamic)
 {
-    tone_testing::sliders(p, {scales, strength, dynamic});
-    tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
-    tone_testing::layer(p, 6, 0, 100);
+    tone_testing::setControls(p, {{MP_Controls::Retinex::scales, scales},
+                                  {MP_Controls::Retinex::strength, strength},
+                                  {MP_Controls::Retinex::range, dynamic}});
+    tone_testing::spline(p, MP_Controls::Retinex::masking.row, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, MP_Controls::Retinex::layer.row, 0, 100);
 }
 
 int retinexIterWithBuffers(int w, int h, const std::uint16_t* s, std::uint16_t* d, int sb, int db,
@@ -230,7 +232,8 @@ TEST_F(RetinexAndIterative, IterativeMaskingAtZeroReturnsTheSource)
                                          [](MP_Params& p)
                                          {
                                              retinexRows(p, 0.02f, 0.65f, 0.25f);
-                                             tone_testing::spline(p, 5, {0, 0, 0, 0, 0, 0});
+                                             tone_testing::spline(p, MP_Controls::TMitercontrast::masking.row,
+                                                                  {0, 0, 0, 0, 0, 0});
                                          });
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_EQ(r.image, src);

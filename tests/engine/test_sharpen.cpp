@@ -33,16 +33,16 @@ std::unique_ptr<MP_Params> sharpenBlock(float strength)
 {
     auto b = defaultBlock();
     declaredRowDefaults(MP_Kernel::Sharpen, *b);
-    b->p[0][0] = strength;
-    b->p[2][1] = 100.0f; // layer row 2: no blend mode, full opacity
+    MP_controlsOf(*b)[MP_Controls::Sharpen::strength] = strength;
+    MP_controlsOf(*b).at(MP_Controls::Sharpen::layer, 1) = 100.0f; // no blend mode, full opacity
     return b;
 }
 
 std::unique_ptr<MP_Params> subSharpenBlock(float strength, float pull)
 {
     auto b = defaultBlock();
-    b->p[0][0] = strength;
-    b->p[1][0] = pull;
+    MP_controlsOf(*b)[MP_Controls::Sharpen::strength] = strength;
+    MP_controlsOf(*b)[MP_Controls::Sharpen::masking] = pull;
     return b;
 }
 
@@ -58,21 +58,21 @@ TEST_F(Sharpening, EveryKernelIsRobust)
         {MP_Kernel::Sharpen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.8f;
-             p.p[2][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::Sharpen::strength] = 0.8f;
+             MP_controlsOf(p).at(MP_Controls::Sharpen::layer, 1) = 100.0f;
          }},
         {MP_Kernel::Sharpen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.6f;
-             p.p[2][0] = 5.0f;
-             p.p[2][1] = 70.0f;
+             MP_controlsOf(p)[MP_Controls::Sharpen::strength] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::Sharpen::layer] = 5.0f;
+             MP_controlsOf(p).at(MP_Controls::Sharpen::layer, 1) = 70.0f;
          }},
         {MP_Kernel::SubSharpen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.7f;
-             p.p[1][0] = 0.4f;
+             MP_controlsOf(p)[MP_Controls::SubSharpen::strength] = 0.7f;
+             MP_controlsOf(p)[MP_Controls::SubSharpen::pull] = 0.4f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -86,7 +86,7 @@ TEST_F(Sharpening, NeutralSettingsReturnTheSource)
     auto zero = sharpenBlock(0.0f);
     auto unmasked = sharpenBlock(0.9f);
     for (int k = 0; k < 6; ++k)
-        unmasked->p[1][2 * k + 1] = 0.0f;
+        MP_controlsOf(*unmasked).at(MP_Controls::Sharpen::masking, 2 * k + 1) = 0.0f;
     for (const MP_Params* b : {zero.get(), unmasked.get()})
     {
         const SRun r = run(MP_Kernel::Sharpen, nullptr, src, 33, 21, *b, 3, false);
@@ -146,7 +146,7 @@ TEST_F(Sharpening, LayerOpacityMixesTheSharpenedImageWithTheSource)
     const Image src = picture(20, 12);
     auto full = sharpenBlock(1.0f);
     auto half = sharpenBlock(1.0f);
-    half->p[2][1] = 50.0f;
+    MP_controlsOf(*half).at(MP_Controls::Sharpen::layer, 1) = 50.0f;
     const SRun a = run(MP_Kernel::Sharpen, nullptr, src, 20, 12, *full, 2, false);
     const SRun b = run(MP_Kernel::Sharpen, nullptr, src, 20, 12, *half, 2, false);
     for (std::size_t i = 0; i < src.size(); ++i)

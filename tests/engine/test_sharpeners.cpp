@@ -32,11 +32,17 @@ int sharpenerGeometryRow(const char* name)
     return 8;
 }
 
+// The controls of both kernel sharpeners (the RGB one declares the same as KernelSharpen).
 void kernelSharpenRows(MP_Params& p, float radius, float strength)
 {
-    p.p[0][0] = radius, p.p[1][0] = 0.3f, p.p[2][0] = strength, p.p[3][0] = 0.7f;
-    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f;
-    p.p[7][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::radius] = radius;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::shape] = 0.3f;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::strength] = strength;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::radiusFactor] = 0.7f;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::share] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::protection] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::KernelSharpen::detailCurve] = 0.4f;
+    MP_controlsOf(p).at(MP_Controls::KernelSharpen::layer, 1) = 100.0f;
 }
 
 // Every kernel at settings that visibly sharpen.
@@ -46,14 +52,25 @@ const std::vector<SKernelCase>& sharpenerVisibleCases()
         {MP_Kernel::GradientSharpen, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.05f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
-             p.p[5][0] = 0.3f, p.p[6][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 0.8f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::blur] = 0.05f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::protection] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::detailDependence] = 0.2f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::hueKeeping] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
          }},
         {MP_Kernel::KernelSharpen, nullptr, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); }},
         {MP_Kernel::KernelRGBSharpen, nullptr, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); }},
         {MP_Kernel::LocalKernelSharpen, nullptr,
          [](MP_Params& p)
-         { p.p[0][0] = 0.03f, p.p[1][0] = 1.0f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][1] = 100.0f; }},
+         {
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = 0.03f;
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::protection] = 0.3f;
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::detailCurve] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
+         }},
     };
     return cases;
 }
@@ -251,9 +268,19 @@ TEST_F(Sharpeners, StrengthZeroChangesNothing)
         {MP_Kernel::KernelSharpen, [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 0.0f); }},
         {MP_Kernel::KernelRGBSharpen, [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 0.0f); }},
         {MP_Kernel::LocalKernelSharpen,
-         [](MP_Params& p) { p.p[0][0] = 0.05f, p.p[1][0] = 0.0f, p.p[4][1] = 100.0f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = 0.05f;
+             MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = 0.0f;
+             MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
+         }},
         {MP_Kernel::GradientSharpen,
-         [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.0f, p.p[6][1] = 100.0f; }},
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 0.0f;
+             MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
+         }},
     };
     for (const auto& [name, setup] : cases)
     {
@@ -386,8 +413,11 @@ TEST_F(Sharpeners, LocalKernelSharpenMatchesItsPatchSums)
                     MP_Kernel::LocalKernelSharpen, src, w, h,
                     [&](MP_Params& p)
                     {
-                        p.p[0][0] = float(r - 1) / 49.0f, p.p[1][0] = M, p.p[2][0] = c, p.p[3][0] = 0.0f;
-                        p.p[4][1] = 100.0f;
+                        MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = float(r - 1) / 49.0f;
+                        MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = M;
+                        MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::protection] = c;
+                        MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::detailCurve] = 0.0f;
+                        MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
                     },
                     threads);
                 ASSERT_EQ(run.result, MP_SUCCESS);
@@ -443,8 +473,14 @@ TEST_F(Sharpeners, OutOfRangeRowsNeitherOverflowNorLoop)
     const Image src = picture(w, h);
     const operator_testing::Setup cases[] = {
         [](MP_Params& p) { kernelSharpenRows(p, 1.0f, 0.5f), p.previewscalingfactor = 8.0f; },
-        [](MP_Params& p) { kernelSharpenRows(p, 0.5f, 0.5f), p.p[3][0] = 2.0f; },
-        [](MP_Params& p) { kernelSharpenRows(p, -1.0f, 0.5f), p.p[3][0] = -1.0f; },
+        [](MP_Params& p) {
+            kernelSharpenRows(p, 0.5f, 0.5f),
+                MP_controlsOf(p)[MP_Controls::KernelSharpen::radiusFactor] = 2.0f;
+        },
+        [](MP_Params& p) {
+            kernelSharpenRows(p, -1.0f, 0.5f),
+                MP_controlsOf(p)[MP_Controls::KernelSharpen::radiusFactor] = -1.0f;
+        },
     };
     for (const char* name : {MP_Kernel::KernelSharpen, MP_Kernel::KernelRGBSharpen})
         for (const operator_testing::Setup& s : cases)
@@ -452,11 +488,20 @@ TEST_F(Sharpeners, OutOfRangeRowsNeitherOverflowNorLoop)
     const Image small = picture(24, 20);
     EXPECT_EQ(runNamed(MP_Kernel::LocalKernelSharpen, small, 24, 20,
                        [](MP_Params& p)
-                       { p.p[0][0] = 0.2f, p.previewscalingfactor = 30.0f, p.p[1][0] = 1.0f; })
+                       {
+                           MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = 0.2f,
+                           p.previewscalingfactor = 30.0f;
+                           MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = 1.0f;
+                       })
                   .result,
               MP_SUCCESS);
     EXPECT_EQ(runNamed(MP_Kernel::GradientSharpen, src, w, h,
-                       [](MP_Params& p) { p.p[0][0] = 40.0f, p.p[1][0] = 9.0f, p.p[2][0] = 3.0f; })
+                       [](MP_Params& p)
+                       {
+                           MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 40.0f;
+                           MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 9.0f;
+                           MP_controlsOf(p)[MP_Controls::GradientSharpen::blur] = 3.0f;
+                       })
                   .result,
               MP_SUCCESS);
 }
@@ -505,17 +550,23 @@ TEST_F(Sharpeners, KernelSharpenResultsStayAsTheyWere)
         {"defaults", 1, 301, 233, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); },
          10640620497127861089ull, 5194296111591911371ull},
         {"luminance similarity", 1, 260, 200,
-         [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 1.0f), p.p[1][0] = 0.0f; }, 1876462162942049829ull,
-         10421232260021702165ull},
+         [](MP_Params& p)
+         { kernelSharpenRows(p, 0.4f, 1.0f), MP_controlsOf(p)[MP_Controls::KernelSharpen::shape] = 0.0f; },
+         1876462162942049829ull, 10421232260021702165ull},
         {"detail similarity", 0, 260, 200,
-         [](MP_Params& p) { kernelSharpenRows(p, 0.4f, 0.6f), p.p[1][0] = 1.0f, p.p[4][0] = 1.0f; },
+         [](MP_Params& p)
+         {
+             kernelSharpenRows(p, 0.4f, 0.6f), MP_controlsOf(p)[MP_Controls::KernelSharpen::shape] = 1.0f,
+                                               MP_controlsOf(p)[MP_Controls::KernelSharpen::share] = 1.0f;
+         },
          8270278163016980534ull, 93711541791578654ull},
         {"full radius", 1, 420, 300, [](MP_Params& p) { kernelSharpenRows(p, 1.0f, 1.0f); },
          740209450166172511ull, 13110556078774983492ull},
         {"small frame", 0, 45, 37, [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f); },
          11334186422908264764ull, 17337717315248112028ull},
         {"geometry", 1, 160, 120,
-         [](MP_Params& p) { kernelSharpenRows(p, 0.3f, 0.8f), setCentreEllipse(p, 8); },
+         [](MP_Params& p)
+         { kernelSharpenRows(p, 0.3f, 0.8f), setCentreEllipse(p, MP_Controls::KernelSharpen::geometry.row); },
          16192858446354120309ull, 12940538149966887803ull},
     };
     for (const SPinned& c : cases)

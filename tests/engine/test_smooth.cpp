@@ -16,17 +16,17 @@ class Smoothing : public helpers_testing::EngineState
 
 void smoothRows(MP_Params& p)
 {
-    p.p[0][0] = 0.01f; // 5 px
-    p.p[1][0] = 0.25f;
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.01f; // 5 px
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.25f;
 }
 
 void channelSmooth(MP_Params& p, float r, float g, float b)
 {
-    p.p[0][0] = 0.008f;
-    p.p[1][0] = r;
-    p.p[2][0] = g;
-    p.p[3][0] = b;
-    p.p[4][1] = 100.0f;
+    MP_controlsOf(p)[MP_Controls::ChannelSmooth::radius] = 0.008f;
+    MP_controlsOf(p)[MP_Controls::ChannelSmooth::red] = r;
+    MP_controlsOf(p)[MP_Controls::ChannelSmooth::green] = g;
+    MP_controlsOf(p)[MP_Controls::ChannelSmooth::blue] = b;
+    MP_controlsOf(p).at(MP_Controls::ChannelSmooth::layer, 1) = 100.0f;
 }
 
 } // namespace
@@ -39,16 +39,17 @@ TEST_F(Smoothing, EveryKernelIsRobust)
          [](MP_Params& p)
          {
              smoothRows(p);
-             p.p[1][0] = 0.9f;
-             p.p[3][0] = 2.0f; // a blend mode
+             MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.9f;
+             MP_controlsOf(p)[MP_Controls::ImageSmooth::layer] = 2.0f; // a blend mode
          }},
         {MP_Kernel::ChannelSmooth, nullptr, [](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.0f); }},
-        {MP_Kernel::GaussSmooth, nullptr, [](MP_Params& p) { p.p[0][0] = 0.1f; }},
+        {MP_Kernel::GaussSmooth, nullptr,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::GaussSmooth::radius] = 0.1f; }},
         {MP_Kernel::GaussSmooth, nullptr,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.3f;
-             p.p[1][1] = 60.0f;
+             MP_controlsOf(p)[MP_Controls::GaussSmooth::radius] = 0.3f;
+             MP_controlsOf(p).at(MP_Controls::GaussSmooth::layer, 1) = 60.0f;
          }},
     };
     for (const SKernelCase& c : cases)
@@ -68,7 +69,8 @@ TEST_F(Smoothing, NeutralSettingsReturnTheSource)
                                {
                                    smoothRows(p);
                                    for (int k = 0; k < 6; ++k)
-                                       p.p[2][2 * k + 1] = 0.0f;
+                                       MP_controlsOf(p).at(MP_Controls::ImageSmooth::masking, 2 * k + 1) =
+                                           0.0f;
                                });
     SRun r = run(MP_Kernel::ImageSmooth, nullptr, src, w, h, *zero, 3, true);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -119,7 +121,7 @@ TEST_F(Smoothing, NoiseGoesAndEdgesStay)
                                 [](MP_Params& p)
                                 {
                                     smoothRows(p);
-                                    p.p[1][0] = 1.0f;
+                                    MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 1.0f;
                                 });
     const SRun r = run(MP_Kernel::ImageSmooth, nullptr, src, w, h, *block, 2, false);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -147,14 +149,25 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
     const Image src = picture(10, 8);
     // The bilateral kernels take a luminance plane and the scratch buffer, GaussSmooth its
     // blurred copy.
-    for (const char* name : {MP_Kernel::ImageSmooth, MP_Kernel::ChannelSmooth, MP_Kernel::GaussSmooth})
-        for (int allowed = 0; allowed < (std::string(name) == MP_Kernel::GaussSmooth ? 1 : 2); ++allowed)
+    struct SSmoothing
+    {
+        const char* name;
+        SKernelControl radius, second; // GaussSmooth's second is its layer type (0.5: type 0)
+    };
+    const SSmoothing kernels[] = {
+        {MP_Kernel::ImageSmooth, MP_Controls::ImageSmooth::radius, MP_Controls::ImageSmooth::sharpness},
+        {MP_Kernel::ChannelSmooth, MP_Controls::ChannelSmooth::radius, MP_Controls::ChannelSmooth::red},
+        {MP_Kernel::GaussSmooth, MP_Controls::GaussSmooth::radius, MP_Controls::GaussSmooth::layer},
+    };
+    for (const SSmoothing& k : kernels)
+        for (int allowed = 0; allowed < (std::string(k.name) == MP_Kernel::GaussSmooth ? 1 : 2); ++allowed)
         {
+            const char* name = k.name;
             const auto block = blockFor(name,
-                                        [](MP_Params& p)
+                                        [&](MP_Params& p)
                                         {
-                                            p.p[0][0] = 0.5f;
-                                            p.p[1][0] = 0.5f;
+                                            MP_controlsOf(p)[k.radius] = 0.5f;
+                                            MP_controlsOf(p)[k.second] = 0.5f;
                                         });
             MP_ClearBuffer();
             SAllocBudget::left = allowed;
@@ -194,28 +207,36 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
         {MP_Kernel::VeilingGlare, blended(
                                       [](MP_Params& p)
                                       {
-                                          p.p[0][0] = 0.02f;
-                                          p.p[1][0] = 0.5f;
+                                          MP_controlsOf(p)[MP_Controls::VeilingGlare::radius] = 0.02f;
+                                          MP_controlsOf(p)[MP_Controls::VeilingGlare::strength] = 0.5f;
                                           for (int k = 0; k < 6; ++k)
-                                              p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 1.0f;
+                                          {
+                                              MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking, 2 * k) =
+                                                  0.2f * float(k);
+                                              MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking, 2 * k + 1) =
+                                                  1.0f;
+                                          }
                                       },
                                       3, 5, 80.0f, true)},
         {MP_Kernel::ImageSmooth, smoothRows},
         {MP_Kernel::ImageSmooth,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.1f; // 50 px, as the glow pre-pass
-             p.p[1][0] = 0.6f;
+             MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.1f; // 50 px, as the glow pre-pass
+             MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.6f;
          }},
         {MP_Kernel::ChannelSmooth, [](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.2f); }},
         {MP_Kernel::VeilingGlare,
          [](MP_Params& p)
          {
-             p.p[0][0] = 0.02f;
-             p.p[1][0] = 0.5f;
-             p.p[3][1] = 100.0f;
+             MP_controlsOf(p)[MP_Controls::VeilingGlare::radius] = 0.02f;
+             MP_controlsOf(p)[MP_Controls::VeilingGlare::strength] = 0.5f;
+             MP_controlsOf(p).at(MP_Controls::VeilingGlare::layer, 1) = 100.0f;
              for (int k = 0; k < 6; ++k) // intensity curve flat at 1
-                 p.p[2][2 * k] = 0.2f * float(k), p.p[2][2 * k + 1] = 1.0f;
+             {
+                 MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking, 2 * k) = 0.2f * float(k);
+                 MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking, 2 * k + 1) = 1.0f;
+             }
          }},
     };
     for (const auto& [name, setup] : cases)

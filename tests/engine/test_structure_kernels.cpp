@@ -110,8 +110,9 @@ protected:
                                         [](int x, int y, int c) { return structureDustSheet(x, y, c); });
                 else if (s.base == 140)
                     structurePutTexture(slot, s.width, s.height, 6,
-                                        [member](int x, int y, int c)
-                                        { return 0.2 + 0.6 * (c == member % 3) + 0.01 * ((x + 2 * y) % 17); });
+                                        [member](int x, int y, int c) {
+                                            return 0.2 + 0.6 * (c == member % 3) + 0.01 * ((x + 2 * y) % 17);
+                                        });
                 else
                     structurePutTexture(slot, s.width, s.height, s.bytesPerPixel,
                                         [&](int x, int y, int c)
@@ -136,48 +137,82 @@ struct SStructureCase
     int allocations = 2;
 };
 
+// The control that chooses a kernel's texture (the double exposure chooses its second picture).
+void setTextureChoice(MP_Params& p, const char* kernel, float value)
+{
+    setControlByName(p, kernel, std::string(kernel) == MP_Kernel::StructureDouble ? "picture" : "texture",
+                     value);
+}
+
 const std::vector<SStructureCase>& structureCases()
 {
     static const std::vector<SStructureCase> cases = {
         {{MP_Kernel::StructureGlow, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.8f, p.p[4][0] = 0.6f, p.p[5][0] = 0.7f;
-              setRow4(p, 6, 0.4f, 0.5f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureGlow::size] = 0.4f;
+              MP_controlsOf(p)[MP_Controls::StructureGlow::turn] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureGlow::intensity] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureGlow::hue] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureGlow::saturation] = 0.7f;
+              setRow4(p, MP_Controls::StructureGlow::position.row, 0.4f, 0.5f, 0, 0);
           }},
          9,
          kStructureSlots[0]},
         {{MP_Kernel::LightBorder, nullptr,
-          [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.1f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f; }},
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::LightBorder::size] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::LightBorder::turn] = 0.1f;
+              MP_controlsOf(p)[MP_Controls::LightBorder::intensity] = 0.7f;
+              MP_controlsOf(p)[MP_Controls::LightBorder::glow] = 0.5f;
+          }},
          9,
          kStructureSlots[1]},
         {{MP_Kernel::FaultExposure, nullptr,
           [](MP_Params& p)
-          { p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[3][0] = 0.8f, p.p[4][0] = 0.4f, p.p[6][0] = 0.7f; }},
+          {
+              MP_controlsOf(p)[MP_Controls::FaultExposure::texture] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::FaultExposure::size] = 0.2f;
+              MP_controlsOf(p)[MP_Controls::FaultExposure::intensity] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::FaultExposure::glow] = 0.4f;
+              MP_controlsOf(p)[MP_Controls::FaultExposure::saturation] = 0.7f;
+          }},
          9,
          kStructureSlots[2]},
         {{MP_Kernel::StructureSpot, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f;
-              setRow4(p, 5, 0.6f, 0.4f, 0, 0);
-              setColour(p, 6, 1.0f, 0.8f, 0.5f);
+              MP_controlsOf(p)[MP_Controls::StructureSpot::size] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StructureSpot::turn] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureSpot::intensity] = 0.9f;
+              MP_controlsOf(p)[MP_Controls::StructureSpot::curve] = 0.3f;
+              setRow4(p, MP_Controls::StructureSpot::position.row, 0.6f, 0.4f, 0, 0);
+              setColour(p, MP_Controls::StructureSpot::colour.row, 1.0f, 0.8f, 0.5f);
           }},
          8,
          kStructureSlots[3]},
         {{MP_Kernel::StructureTone, nullptr,
           [](MP_Params& p)
           {
-              p.p[0][0] = 0.3f, p.p[1][0] = 0.8f, p.p[2][0] = 0.4f, p.p[3][0] = 0.6f, p.p[4][0] = 0.6f;
-              p.p[5][0] = 0.2f, p.p[6][0] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::texture] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::strength] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::turn] = 0.4f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::hue] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::saturation] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::shadows] = 0.2f;
+              MP_controlsOf(p)[MP_Controls::StructureTone::highlights] = 0.3f;
           }},
          9,
          kStructureSlots[4]},
         {{MP_Kernel::StructureDust, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.6f, p.p[2][0] = 1.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.01f;
-              setRow4(p, 5, 0.1f, 0.2f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureDust::count] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureDust::size] = 1.0f;
+              MP_controlsOf(p)[MP_Controls::StructureDust::strength] = 0.9f;
+              MP_controlsOf(p)[MP_Controls::StructureDust::variation] = 0.01f;
+              setRow4(p, MP_Controls::StructureDust::shift.row, 0.1f, 0.2f, 0, 0);
           }},
          7,
          kStructureSlots[5],
@@ -185,8 +220,11 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructureLight, nullptr,
           [](MP_Params& p)
           {
-              p.p[0][0] = 0.3f, p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.7f;
-              setRow4(p, 4, 0.4f, 0.6f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureLight::texture] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureLight::strength] = 0.7f;
+              MP_controlsOf(p)[MP_Controls::StructureLight::hue] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureLight::saturation] = 0.7f;
+              setRow4(p, MP_Controls::StructureLight::position.row, 0.4f, 0.6f, 0, 0);
           }},
          7,
          kStructureSlots[6],
@@ -194,27 +232,44 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructureFirework, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.5f, p.p[5][0] = 0.6f;
-              p.p[6][0] = 0.5f;
-              setRow4(p, 7, 0.5f, 0.5f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureFirework::size] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureFirework::turn] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StructureFirework::intensity] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureFirework::hue] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StructureFirework::saturation] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 0.5f;
+              setRow4(p, MP_Controls::StructureFirework::position.row, 0.5f, 0.5f, 0, 0);
           }},
          9,
          kStructureSlots[7]},
         {{MP_Kernel::StructureCloth, nullptr,
-          [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f; }},
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::StructureCloth::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureCloth::shading] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureCloth::depth] = 0.5f;
+          }},
          5,
          kStructureSlots[8],
          1},
         {{MP_Kernel::StructureCrack, nullptr,
-          [](MP_Params& p) { p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f; }},
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::StructureCrack::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureCrack::shading] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureCrack::depth] = 0.5f;
+          }},
          5,
          kStructureSlots[9],
          1},
         {{MP_Kernel::StructureStone, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f;
-              setRow4(p, 5, 0.6f, 0.4f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureStone::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureStone::shading] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureStone::depth] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StructureStone::turn] = 0.3f;
+              setRow4(p, MP_Controls::StructureStone::position.row, 0.6f, 0.4f, 0, 0);
           }},
          7,
          kStructureSlots[10],
@@ -222,8 +277,9 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructurePaper, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.3f, p.p[2][0] = 0.6f;
-              setColour(p, 3, 1.0f, 0.8f, 0.6f);
+              MP_controlsOf(p)[MP_Controls::StructurePaper::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructurePaper::strength] = 0.6f;
+              setColour(p, MP_Controls::StructurePaper::tint.row, 1.0f, 0.8f, 0.6f);
           }},
          5,
          kStructureSlots[11],
@@ -231,8 +287,10 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructureMetal, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.3f, p.p[2][0] = 0.8f, p.p[3][0] = 0.6f;
-              setRow4(p, 4, 0.3f, 0.7f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureMetal::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureMetal::strength] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureMetal::depth] = 0.6f;
+              setRow4(p, MP_Controls::StructureMetal::light.row, 0.3f, 0.7f, 0, 0);
           }},
          6,
          kStructureSlots[12],
@@ -240,8 +298,9 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructureWave, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.8f, p.p[2][0] = 0.1f;
-              setRow4(p, 3, 0.3f, 0.7f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureWave::strength] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureWave::depth] = 0.1f;
+              setRow4(p, MP_Controls::StructureWave::light.row, 0.3f, 0.7f, 0, 0);
           }},
          5,
          kStructureSlots[13],
@@ -249,21 +308,24 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructurePuzzle, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.3f, p.p[2][0] = 0.5f;
-              setRow4(p, 3, 0.2f, 0.8f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructurePuzzle::tiling] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructurePuzzle::shading] = 0.5f;
+              setRow4(p, MP_Controls::StructurePuzzle::light.row, 0.2f, 0.8f, 0, 0);
           }},
          5,
          kStructureSlots[14],
          1},
-        {{MP_Kernel::StructureFilmframe, nullptr, [](MP_Params& p) { p.p[1][0] = 1.0f; }},
+        {{MP_Kernel::StructureFilmframe, nullptr,
+          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFilmframe::strength] = 1.0f; }},
          3,
          kStructureSlots[15],
          0},
         {{MP_Kernel::StructureVignette, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.9f, p.p[2][0] = 0.5f;
-              setRow4(p, 3, 0.5f, 0.5f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureVignette::strength] = 0.9f;
+              MP_controlsOf(p)[MP_Controls::StructureVignette::warp] = 0.5f;
+              setRow4(p, MP_Controls::StructureVignette::position.row, 0.5f, 0.5f, 0, 0);
           }},
          5,
          kStructureSlots[16],
@@ -271,26 +333,44 @@ const std::vector<SStructureCase>& structureCases()
         {{MP_Kernel::StructureDouble, nullptr,
           [](MP_Params& p)
           {
-              p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.7f;
-              setRow4(p, 4, 0.3f, 0.6f, 0, 0);
+              MP_controlsOf(p)[MP_Controls::StructureDouble::picture] = 0.0f;
+              MP_controlsOf(p)[MP_Controls::StructureDouble::strength] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureDouble::contrast] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureDouble::saturation] = 0.7f;
+              setRow4(p, MP_Controls::StructureDouble::position.row, 0.3f, 0.6f, 0, 0);
           }},
          7,
          kStructureSlots[17],
          1},
-        {{MP_Kernel::StructureProjection, nullptr, [](MP_Params& p) { p.p[1][0] = 0.6f, p.p[2][0] = 0.4f; }},
+        {{MP_Kernel::StructureProjection, nullptr,
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::StructureProjection::strength] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureProjection::distance] = 0.4f;
+          }},
          5,
          kStructureSlots[18],
          1},
         {{MP_Kernel::StructureLaser, nullptr,
           [](MP_Params& p)
           {
-              p.p[1][0] = 0.2f, p.p[2][0] = 0.1f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f;
-              p.p[6][0] = 0.6f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::size] = 0.2f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::turn] = 0.1f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::intensity] = 0.8f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::glow] = 0.3f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::hue] = 0.5f;
+              MP_controlsOf(p)[MP_Controls::StructureLaser::saturation] = 0.6f;
           }},
          9,
          kStructureSlots[19]},
         {{MP_Kernel::LightWindow, nullptr,
-          [](MP_Params& p) { p.p[1][0] = 0.2f, p.p[2][0] = 0.0f, p.p[3][0] = 0.7f, p.p[4][0] = 0.4f; }},
+          [](MP_Params& p)
+          {
+              MP_controlsOf(p)[MP_Controls::LightWindow::size] = 0.2f;
+              MP_controlsOf(p)[MP_Controls::LightWindow::turn] = 0.0f;
+              MP_controlsOf(p)[MP_Controls::LightWindow::intensity] = 0.7f;
+              MP_controlsOf(p)[MP_Controls::LightWindow::glow] = 0.4f;
+          }},
          7,
          kStructureSlots[20]},
         {{MP_Kernel::AddMicroStructure, nullptr,
@@ -337,13 +417,13 @@ TEST(StructureMachinery, HueAndSaturationShiftTable)
         float hue, saturation;
         MP_float3 out;
     } const cases[] = {
-        {{0, 0, 0}, 120.0f, 0.5f, {0, 0, 0}},             // black stays black
+        {{0, 0, 0}, 120.0f, 0.5f, {0, 0, 0}},                          // black stays black
         {{0.5f, 0.5f, 0.5f}, 200.0f, -0.5f, {0.5f, 0.4995f, 0.4995f}}, // grey keeps its brightness
-        {{1, 0, 0}, 120.0f, 0.0f, {0, 1, 0}},             // red turned a third is green
-        {{1, 0, 0}, -120.0f, 0.0f, {0, 0, 1}},            // and back the other way is blue
-        {{0.8f, 0.4f, 0.4f}, 0.0f, -1.0f, {0.8f, 0.7996f, 0.7996f}}, // no saturation left: grey
-        {{0.8f, 0.4f, 0.4f}, 0.0f, 1.0f, {0.8f, 0.0f, 0.0f}},        // full saturation
-        {{0.2f, 0.6f, 0.4f}, 360.0f, 0.0f, {0.2f, 0.6f, 0.4f}},      // a whole turn
+        {{1, 0, 0}, 120.0f, 0.0f, {0, 1, 0}},                          // red turned a third is green
+        {{1, 0, 0}, -120.0f, 0.0f, {0, 0, 1}},                         // and back the other way is blue
+        {{0.8f, 0.4f, 0.4f}, 0.0f, -1.0f, {0.8f, 0.7996f, 0.7996f}},   // no saturation left: grey
+        {{0.8f, 0.4f, 0.4f}, 0.0f, 1.0f, {0.8f, 0.0f, 0.0f}},          // full saturation
+        {{0.2f, 0.6f, 0.4f}, 360.0f, 0.0f, {0.2f, 0.6f, 0.4f}},        // a whole turn
     };
     for (const SCase& c : cases)
     {
@@ -426,10 +506,11 @@ TEST_F(StructureKernels, UnreadableSlotsFailWithTheDestinationUntouched)
     const Image src = picture(w, h);
     for (const SStructureCase& c : structureCases())
     {
-        const int slot = c.textureSlots.base; // chosen by p[0][0] = 0
+        const int slot = c.textureSlots.base; // chosen by a texture control of 0
         const auto check = [&](const char* what)
         {
-            const SRun r = structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
+            const SRun r = structureRun(c.kernel.name, src, w, h,
+                                        [&](MP_Params& p) { setTextureChoice(p, c.kernel.name, 0.0f); });
             EXPECT_EQ(r.result, MP_OUTOFMEMORY) << c.kernel.name << " " << what;
             EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << c.kernel.name << " " << what;
         };
@@ -443,7 +524,8 @@ TEST_F(StructureKernels, UnreadableSlotsFailWithTheDestinationUntouched)
     structurePutTexture(61, 511, 512, 6, [](int, int, int) { return 0.0; });
     for (const char* name : {MP_Kernel::StructureSpot, MP_Kernel::StructureDust})
     {
-        const SRun r = structureRun(name, src, w, h, [](MP_Params& p) { p.p[0][0] = 0.0f; });
+        const SRun r =
+            structureRun(name, src, w, h, [name](MP_Params& p) { setTextureChoice(p, name, 0.0f); });
         EXPECT_EQ(r.result, MP_OUTOFMEMORY) << name << " too large or small";
         EXPECT_EQ(r.image, Image(src.size(), 0xBEEF)) << name;
     }
@@ -456,13 +538,17 @@ TEST_F(StructureKernels, TextureChoicesAboveOneStayInTheFamily)
     const Image src = picture(w, h);
     for (const SStructureCase& c : structureCases())
     {
-        const SRun last = structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 1.0f; });
-        const SRun beyond = structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 7.0f; });
+        const char* name = c.kernel.name;
+        const SRun last =
+            structureRun(name, src, w, h, [name](MP_Params& p) { setTextureChoice(p, name, 1.0f); });
+        const SRun beyond =
+            structureRun(name, src, w, h, [name](MP_Params& p) { setTextureChoice(p, name, 7.0f); });
         ASSERT_EQ(beyond.result, MP_SUCCESS) << c.kernel.name;
         EXPECT_EQ(beyond.image, last.image) << c.kernel.name;
         MP_UI_FreeTexture(c.textureSlots.base + c.textureSlots.last);
-        EXPECT_EQ(structureRun(c.kernel.name, src, w, h, [](MP_Params& p) { p.p[0][0] = 7.0f; }).result,
-                  MP_OUTOFMEMORY)
+        EXPECT_EQ(
+            structureRun(name, src, w, h, [name](MP_Params& p) { setTextureChoice(p, name, 7.0f); }).result,
+            MP_OUTOFMEMORY)
             << c.kernel.name;
     }
 }
@@ -478,27 +564,90 @@ TEST_F(StructureKernels, NeutralSettingsReturnTheSource)
         operator_testing::Setup change;
         int tolerance;
     } const cases[] = {
-        {MP_Kernel::StructureSpot, [](MP_Params& p) { p.p[3][0] = 0.0f; }, 0},
-        {MP_Kernel::StructureDust, [](MP_Params& p) { p.p[3][0] = 0.5f; }, 0},
-        {MP_Kernel::StructureGlow, [](MP_Params& p) { p.p[3][0] = 0.0f; }, 1},
-        {MP_Kernel::LightBorder, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
-        {MP_Kernel::FaultExposure, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
-        // A glow shape far outside the image adds nothing.
-        {MP_Kernel::StructureGlow, [](MP_Params& p) { setRow4(p, 6, -3.0f, 5.0f, 0, 0), p.p[1][0] = 0.0f; },
+        {MP_Kernel::StructureSpot,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureSpot::intensity] = 0.0f; }, 0},
+        {MP_Kernel::StructureDust,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureDust::strength] = 0.5f; }, 0},
+        {MP_Kernel::StructureGlow,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureGlow::intensity] = 0.0f; }, 1},
+        {MP_Kernel::LightBorder,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::LightBorder::intensity] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::LightBorder::glow] = 0.0f;
+         },
          1},
-        {MP_Kernel::StructureFirework, [](MP_Params& p) { p.p[3][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureLaser, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
-        {MP_Kernel::LightWindow, [](MP_Params& p) { p.p[3][0] = 0.0f, p.p[4][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureCloth, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureCrack, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureStone, [](MP_Params& p) { p.p[2][0] = 0.0f, p.p[3][0] = 0.0f; }, 1},
-        {MP_Kernel::StructurePaper, [](MP_Params& p) { p.p[2][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureMetal, [](MP_Params& p) { p.p[2][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureWave, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureFilmframe, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureVignette, [](MP_Params& p) { p.p[1][0] = 0.5f; }, 0},
-        {MP_Kernel::StructureDouble, [](MP_Params& p) { p.p[1][0] = 0.0f; }, 1},
-        {MP_Kernel::StructureDouble, [](MP_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 0.0f; }, 1},
+        {MP_Kernel::FaultExposure,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::FaultExposure::intensity] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::FaultExposure::glow] = 0.0f;
+         },
+         1},
+        // A glow shape far outside the image adds nothing.
+        {MP_Kernel::StructureGlow,
+         [](MP_Params& p)
+         {
+             setRow4(p, MP_Controls::StructureGlow::position.row, -3.0f, 5.0f, 0, 0),
+                 MP_controlsOf(p)[MP_Controls::StructureGlow::size] = 0.0f;
+         },
+         1},
+        {MP_Kernel::StructureFirework,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFirework::intensity] = 0.0f; }, 1},
+        {MP_Kernel::StructureLaser,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StructureLaser::intensity] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::StructureLaser::glow] = 0.0f;
+         },
+         1},
+        {MP_Kernel::LightWindow,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::LightWindow::intensity] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::LightWindow::glow] = 0.0f;
+         },
+         1},
+        {MP_Kernel::StructureCloth,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StructureCloth::shading] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::StructureCloth::depth] = 0.0f;
+         },
+         1},
+        {MP_Kernel::StructureCrack,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StructureCrack::shading] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::StructureCrack::depth] = 0.0f;
+         },
+         1},
+        {MP_Kernel::StructureStone,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StructureStone::shading] = 0.0f;
+             MP_controlsOf(p)[MP_Controls::StructureStone::depth] = 0.0f;
+         },
+         1},
+        {MP_Kernel::StructurePaper,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructurePaper::strength] = 0.0f; }, 1},
+        {MP_Kernel::StructureMetal,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureMetal::strength] = 0.0f; }, 1},
+        {MP_Kernel::StructureWave,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureWave::strength] = 0.0f; }, 1},
+        {MP_Kernel::StructureFilmframe,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFilmframe::strength] = 0.0f; }, 1},
+        {MP_Kernel::StructureVignette,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureVignette::strength] = 0.5f; }, 0},
+        {MP_Kernel::StructureDouble,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureDouble::strength] = 0.0f; }, 1},
+        {MP_Kernel::StructureDouble,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::StructureDouble::picture] = 0.5f;
+             MP_controlsOf(p)[MP_Controls::StructureDouble::strength] = 0.0f;
+         },
+         1},
         {MP_Kernel::AddMicroStructure,
          [](MP_Params& p)
          {
@@ -522,7 +671,12 @@ TEST_F(StructureKernels, ToningAtStrengthZeroKeepsTheColours)
     const int w = 20, h = 16;
     const Image src = picture(w, h);
     const SRun r = structureRun(MP_Kernel::StructureTone, src, w, h,
-                                [](MP_Params& p) { p.p[1][0] = 0.0f, p.p[5][0] = 0.0f, p.p[6][0] = 0.0f; });
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::StructureTone::strength] = 0.0f;
+                                    MP_controlsOf(p)[MP_Controls::StructureTone::shadows] = 0.0f;
+                                    MP_controlsOf(p)[MP_Controls::StructureTone::highlights] = 0.0f;
+                                });
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
     {
@@ -533,7 +687,13 @@ TEST_F(StructureKernels, ToningAtStrengthZeroKeepsTheColours)
     for (int slot = 140; slot <= 171; ++slot)
         structurePutTexture(slot, 16, 16, 6, [](int, int, int) { return 0.5; });
     const SRun grey = structureRun(MP_Kernel::StructureTone, src, w, h,
-                                   [](MP_Params& p) { p.p[1][0] = 1.0f, p.p[4][0] = 0.5f, p.p[5][0] = 0.0f, p.p[6][0] = 0.0f; });
+                                   [](MP_Params& p)
+                                   {
+                                       MP_controlsOf(p)[MP_Controls::StructureTone::strength] = 1.0f;
+                                       MP_controlsOf(p)[MP_Controls::StructureTone::saturation] = 0.5f;
+                                       MP_controlsOf(p)[MP_Controls::StructureTone::shadows] = 0.0f;
+                                       MP_controlsOf(p)[MP_Controls::StructureTone::highlights] = 0.0f;
+                                   });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         EXPECT_NEAR(grey.image[i], grey.image[i + 1], 100) << i;
@@ -555,12 +715,13 @@ TEST_F(StructureKernels, MissingWorkMemoryLeavesTheDestination)
                                     [&](MP_Params& p)
                                     {
                                         c.kernel.setup(p);
-                                        if (dust) setBlendLayer(p, 6);
+                                        if (dust) setBlendLayer(p, MP_Controls::StructureDust::layer.row);
                                     });
         for (int allowed = 0; allowed < c.allocations; ++allowed)
             expectNothingWrittenWithout(c.kernel.name, allowed, *block, src, w, h);
     }
-    const auto tone = blockFor(MP_Kernel::StructureTone, structureCase(MP_Kernel::StructureTone).kernel.setup);
+    const auto tone =
+        blockFor(MP_Kernel::StructureTone, structureCase(MP_Kernel::StructureTone).kernel.setup);
     expectNothingWrittenWithout(MP_Kernel::StructureTone, 2, *tone, src, w, h); // the turn's copy
 }
 
@@ -572,16 +733,19 @@ TEST_F(StructureKernels, SpotAddsItsColourSaturating)
     Image white(std::size_t(w) * h * 3, 65535), dark(std::size_t(w) * h * 3, 1000);
     const auto centred = [](MP_Params& p)
     {
-        p.p[1][0] = 0.3f, p.p[2][0] = 0.625f, p.p[3][0] = 1.0f, p.p[4][0] = 0.0f;
-        setRow4(p, 5, 0.5f, 0.5f, 0, 0);
-        setColour(p, 6, 1.0f, 0.5f, 0.0f);
+        MP_controlsOf(p)[MP_Controls::StructureSpot::size] = 0.3f;
+        MP_controlsOf(p)[MP_Controls::StructureSpot::turn] = 0.625f;
+        MP_controlsOf(p)[MP_Controls::StructureSpot::intensity] = 1.0f;
+        MP_controlsOf(p)[MP_Controls::StructureSpot::curve] = 0.0f;
+        setRow4(p, MP_Controls::StructureSpot::position.row, 0.5f, 0.5f, 0, 0);
+        setColour(p, MP_Controls::StructureSpot::colour.row, 1.0f, 0.5f, 0.0f);
     };
     EXPECT_EQ(structureRun(MP_Kernel::StructureSpot, white, w, h, centred).image, white);
     const SRun lit = structureRun(MP_Kernel::StructureSpot, dark, w, h, centred);
     const std::uint16_t* centre = lit.image.data() + (20 * w + 20) * 3;
     EXPECT_EQ(centre[0], 65535); // full intensity of a white texel in red, saturated
     EXPECT_NEAR(centre[1], 1000 + 65280 / 2, 300);
-    EXPECT_EQ(centre[2], 1000); // no blue in the spot's colour
+    EXPECT_EQ(centre[2], 1000);    // no blue in the spot's colour
     EXPECT_EQ(lit.image[0], 1000); // the corner lies outside the spot
 }
 
@@ -595,20 +759,31 @@ TEST_F(StructureKernels, DustRepeatsAndActsOnlyOnSpecks)
     EXPECT_EQ(a.image, b.image);
     int darker = 0, lighter = 0;
     for (std::uint16_t v : a.image)
-        darker += v < 30000, lighter += v > 30000;
+        darker += v<30000, lighter += v> 30000;
     EXPECT_GT(darker, 100);
     EXPECT_EQ(lighter, 0);
     // Another variation moves the specks; negative strength lightens.
-    EXPECT_NE(structureRun(MP_Kernel::StructureDust, grey, w, h, [](MP_Params& p) { p.p[4][0] = 0.5f; }).image, a.image);
-    const SRun light = structureRun(MP_Kernel::StructureDust, grey, w, h, [](MP_Params& p) { p.p[3][0] = 0.0f; });
+    EXPECT_NE(structureRun(MP_Kernel::StructureDust, grey, w, h,
+                           [](MP_Params& p)
+                           { MP_controlsOf(p)[MP_Controls::StructureDust::variation] = 0.5f; })
+                  .image,
+              a.image);
+    const SRun light =
+        structureRun(MP_Kernel::StructureDust, grey, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureDust::strength] = 0.0f; });
     for (std::uint16_t v : light.image)
         ASSERT_GE(v, 30000);
     EXPECT_NE(light.image, grey);
     // Far more particles than the lists hold are limited to 256.
-    const SRun many = structureRun(MP_Kernel::StructureDust, grey, w, h, [](MP_Params& p) { p.p[1][0] = 5.0f; });
+    const SRun many =
+        structureRun(MP_Kernel::StructureDust, grey, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureDust::count] = 5.0f; });
     EXPECT_EQ(many.result, MP_SUCCESS);
-    EXPECT_EQ(many.image, structureRun(MP_Kernel::StructureDust, grey, w, h,
-                                       [](MP_Params& p) { p.p[1][0] = 255.0f / 127.0f; }).image);
+    EXPECT_EQ(many.image,
+              structureRun(MP_Kernel::StructureDust, grey, w, h,
+                           [](MP_Params& p)
+                           { MP_controlsOf(p)[MP_Controls::StructureDust::count] = 255.0f / 127.0f; })
+                  .image);
 }
 
 // The puzzle without a shading exponent brightens everything by 1.2, clamped; the vignette at
@@ -618,7 +793,8 @@ TEST_F(StructureKernels, PuzzleAndVignetteAtTheirLimits)
     const int w = 30, h = 20;
     const Image src = picture(w, h);
     const SRun bright =
-        structureRun(MP_Kernel::StructurePuzzle, src, w, h, [](MP_Params& p) { p.p[2][0] = 0.0f; });
+        structureRun(MP_Kernel::StructurePuzzle, src, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructurePuzzle::shading] = 0.0f; });
     ASSERT_EQ(bright.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(bright.image[i], std::min(1.2 * src[i], 65535.0), 2.0) << i;
@@ -626,10 +802,12 @@ TEST_F(StructureKernels, PuzzleAndVignetteAtTheirLimits)
     for (int slot = 240; slot <= 260; ++slot)
         structurePutTexture(slot, 16, 16, 3, [](int, int, int) { return 0.0; });
     const SRun black =
-        structureRun(MP_Kernel::StructureVignette, src, w, h, [](MP_Params& p) { p.p[1][0] = 1.0f; });
+        structureRun(MP_Kernel::StructureVignette, src, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureVignette::strength] = 1.0f; });
     EXPECT_EQ(black.image, Image(src.size(), 0));
     const SRun tripled =
-        structureRun(MP_Kernel::StructureVignette, src, w, h, [](MP_Params& p) { p.p[1][0] = 0.0f; });
+        structureRun(MP_Kernel::StructureVignette, src, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureVignette::strength] = 0.0f; });
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(tripled.image[i], std::min(3.0 * src[i], 65535.0), 1.0) << i;
 }
@@ -644,11 +822,13 @@ TEST_F(StructureKernels, StructureLightEndsWithTheBlackAndWhitePoints)
                           [](MP_Params& p)
                           {
                               structureCase(MP_Kernel::StructureLight).kernel.setup(p);
-                              p.p[1][0] = 0.0f;
-                              p.p[6][0] = 0.0f, p.p[6][1] = 100.0f;
-                              setCentreEllipse(p, 7);
+                              MP_controlsOf(p)[MP_Controls::StructureLight::strength] = 0.0f;
+                              MP_controlsOf(p)[MP_Controls::StructureLight::layer] = 0.0f;
+                              MP_controlsOf(p).at(MP_Controls::StructureLight::layer, 1) = 100.0f;
+                              setCentreEllipse(p, MP_Controls::StructureLight::geometry.row);
                           });
-    const std::vector<float> geometryAsGiven(block->p[7], block->p[7] + MP_MAX_PARAMETERSETS);
+    const float* geometryRow = MP_controlsOf(*block).row(MP_Controls::StructureLight::geometry);
+    const std::vector<float> geometryAsGiven(geometryRow, geometryRow + MP_MAX_PARAMETERSETS);
     Image out(src.size());
     ASSERT_EQ(MP_calcPixelStructureLight(w, h, src.data(), out.data(), 6, 6, block.get()), MP_SUCCESS);
 
@@ -656,8 +836,9 @@ TEST_F(StructureKernels, StructureLightEndsWithTheBlackAndWhitePoints)
     for (std::size_t i = 0; i < src.size(); ++i)
         roundTrip[i] = MP_FrameFloatToSample(MP_FrameSampleToFloat(src[i]));
     auto expectedBlock = defaultBlock();
-    expectedBlock->p[0][1] = 100.0f;
-    std::copy(geometryAsGiven.begin(), geometryAsGiven.end(), expectedBlock->p[1]);
+    MP_controlsOf(*expectedBlock).at(MP_Controls::automaticbwpoint::layer, 1) = 100.0f;
+    std::copy(geometryAsGiven.begin(), geometryAsGiven.end(),
+              MP_controlsOf(*expectedBlock).row(MP_Controls::automaticbwpoint::geometry));
     MP_GetLuminanceMinMax(float(w), float(h), roundTrip.data(), &expectedBlock->lummin,
                           &expectedBlock->lummax);
     Image expected(src.size());
@@ -668,9 +849,9 @@ TEST_F(StructureKernels, StructureLightEndsWithTheBlackAndWhitePoints)
     EXPECT_LE(maxDifference(out, expected), 3);
     EXPECT_GT(maxDifference(out, src), 1000);
 
-    EXPECT_EQ(block->p[0][0], 0.0f);
-    EXPECT_EQ(block->p[0][1], 100.0f);
-    EXPECT_EQ(block->p[1][0], geometryAsGiven[0]);
+    EXPECT_EQ(MP_controlsOf(*block)[MP_Controls::automaticbwpoint::layer], 0.0f);
+    EXPECT_EQ(MP_controlsOf(*block).at(MP_Controls::automaticbwpoint::layer, 1), 100.0f);
+    EXPECT_EQ(MP_controlsOf(*block)[MP_Controls::automaticbwpoint::geometry], geometryAsGiven[0]);
     for (int row = 2; row < MP_MAX_PARAMETER; ++row)
         for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
             ASSERT_EQ(block->p[row][k], 0.0f) << row << "," << k;
@@ -712,8 +893,9 @@ TEST_F(StructureKernels, DoubleExposureTakesThePhotographAndLeavesItsSlot)
         EXPECT_TRUE(std::equal(installed.begin(), installed.end(), now));
 
         structurePutTexture(281, pw, ph, 3, [&](int, int, int c) { return photo.high[c] / 255.0; });
-        const SRun slot = structureRun(MP_Kernel::StructureDouble, src, w, h,
-                                       [](MP_Params& p) { p.p[0][0] = 1.0f / 11.0f; });
+        const SRun slot = structureRun(
+            MP_Kernel::StructureDouble, src, w, h,
+            [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureDouble::picture] = 1.0f / 11.0f; });
         ASSERT_EQ(slot.result, MP_SUCCESS);
         EXPECT_EQ(own.image, slot.image);
     }
@@ -728,7 +910,11 @@ TEST_F(StructureKernels, LightWindowDarkensWhereNoLightFalls)
     for (int slot = 790; slot <= 799; ++slot)
         structurePutTexture(slot, 20, 20, 3, [](int, int, int) { return 0.0; });
     const SRun r = structureRun(MP_Kernel::LightWindow, src, w, h,
-                                [](MP_Params& p) { p.p[3][0] = 1.0f, p.p[4][0] = 0.0f; });
+                                [](MP_Params& p)
+                                {
+                                    MP_controlsOf(p)[MP_Controls::LightWindow::intensity] = 1.0f;
+                                    MP_controlsOf(p)[MP_Controls::LightWindow::glow] = 0.0f;
+                                });
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(r.image[i], std::pow(std::pow(src[i] / 65535.0, 1.8), 1.8) * 65535.0, 8.0) << i;
@@ -756,7 +942,8 @@ TEST_F(StructureKernels, StoneWithoutItsTurnUsesTheUprightTile)
     }
     EXPECT_EQ(results[0], results[1]);
     const SRun upright = structureRun(
-        MP_Kernel::StructureStone, src, w, h, [](MP_Params& p) { p.p[4][0] = 0.0f; }, 1);
+        MP_Kernel::StructureStone, src, w, h,
+        [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureStone::turn] = 0.0f; }, 1);
     EXPECT_LE(maxDifference(results[0], upright.image), 2000);
 }
 
@@ -766,11 +953,14 @@ TEST_F(StructureKernels, FireworkSparkleRepeats)
     const int w = 60, h = 50;
     const Image src = picture(w, h);
     const SRun calm =
-        structureRun(MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 0.0f; });
+        structureRun(MP_Kernel::StructureFirework, src, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 0.0f; });
     const SRun sparkle =
-        structureRun(MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 1.0f; });
+        structureRun(MP_Kernel::StructureFirework, src, w, h,
+                     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 1.0f; });
     const SRun again = structureRun(
-        MP_Kernel::StructureFirework, src, w, h, [](MP_Params& p) { p.p[6][0] = 1.0f; }, 6);
+        MP_Kernel::StructureFirework, src, w, h,
+        [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 1.0f; }, 6);
     ASSERT_EQ(sparkle.result, MP_SUCCESS);
     EXPECT_NE(calm.image, sparkle.image);
     EXPECT_EQ(sparkle.image, again.image);

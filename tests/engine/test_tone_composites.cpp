@@ -22,63 +22,117 @@ class ToneComposites : public helpers_testing::EngineState
 };
 
 const SKernelCase kComposites[] = {
-    {MP_Kernel::WeighedBW, nullptr, [](MP_Params& p) { sliders(p, {0.4f}); }},
+    {MP_Kernel::WeighedBW, nullptr,
+     [](MP_Params& p) {
+         setControls(p, {{MP_Controls::WeighedBW::spread, 0.4f}});
+     }},
     {MP_Kernel::WeighedBW, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.6f});
-         layer(p, 1, 0, 50);
+         setControls(p, {{MP_Controls::WeighedBW::spread, 0.6f}});
+         layer(p, MP_Controls::WeighedBW::layer.row, 0, 50);
      }},
-    {MP_Kernel::HalfWeighedBW, nullptr, [](MP_Params& p) { sliders(p, {0.5f}); }},
-    {MP_Kernel::WeighedRGB, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.6f, 0.9f}); }},
-    {MP_Kernel::AutoRGBTransform, nullptr, [](MP_Params& p) { sliders(p, {0.4f, 0.2f}); }},
+    {MP_Kernel::HalfWeighedBW, nullptr,
+     [](MP_Params& p) {
+         setControls(p, {{MP_Controls::HalfWeighedBW::spread, 0.5f}});
+     }},
+    {MP_Kernel::WeighedRGB, nullptr,
+     [](MP_Params& p)
+     {
+         setControls(p, {{MP_Controls::WeighedRGB::red, 0.3f},
+                         {MP_Controls::WeighedRGB::green, 0.6f},
+                         {MP_Controls::WeighedRGB::blue, 0.9f}});
+     }},
     {MP_Kernel::AutoRGBTransform, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.15f, 0.5f});
-         layer(p, 2, 3, 70);
+         setControls(p, {{MP_Controls::AutoRGBTransform::brightness, 0.4f},
+                         {MP_Controls::AutoRGBTransform::iterations, 0.2f}});
      }},
-    {MP_Kernel::BWcorrection, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.4f, 0.6f, 0.3f, 0.4f, 0.6f, 0.5f, 0.7f}); }},
+    {MP_Kernel::AutoRGBTransform, nullptr,
+     [](MP_Params& p)
+     {
+         setControls(p, {{MP_Controls::AutoRGBTransform::brightness, 0.15f},
+                         {MP_Controls::AutoRGBTransform::iterations, 0.5f}});
+         layer(p, MP_Controls::AutoRGBTransform::layer.row, 3, 70);
+     }},
+    {MP_Kernel::BWcorrection, nullptr,
+     [](MP_Params& p)
+     {
+         setControls(p, {{MP_Controls::BWcorrection::white, 0.7f},
+                         {MP_Controls::BWcorrection::whiteCyan, 0.4f},
+                         {MP_Controls::BWcorrection::whiteMagenta, 0.6f},
+                         {MP_Controls::BWcorrection::whiteYellow, 0.3f},
+                         {MP_Controls::BWcorrection::black, 0.4f},
+                         {MP_Controls::BWcorrection::blackCyan, 0.6f},
+                         {MP_Controls::BWcorrection::blackMagenta, 0.5f},
+                         {MP_Controls::BWcorrection::blackYellow, 0.7f}});
+     }},
     {MP_Kernel::ToneCalibrate, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.7f, 0.4f, 0.6f, 0.3f, 0.5f, 0.0f});
-         setColour(p, 6, 0.6f, 0.4f, 0.45f);
+         setControls(p, {{MP_Controls::ToneCalibrate::red, 0.7f},
+                         {MP_Controls::ToneCalibrate::green, 0.4f},
+                         {MP_Controls::ToneCalibrate::blue, 0.6f},
+                         {MP_Controls::ToneCalibrate::luminance, 0.3f},
+                         {MP_Controls::ToneCalibrate::smoothing, 0.5f},
+                         {MP_Controls::ToneCalibrate::show, 0.0f}});
+         setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.6f, 0.4f, 0.45f);
      }},
     {MP_Kernel::ToneCalibrate, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.2f, 0.8f, 0.6f, 0.7f, 0.9f, 1.0f});
-         setColour(p, 6, 0.5f, 0.5f, 0.5f);
-         layer(p, 7, 0, 60);
+         setControls(p, {{MP_Controls::ToneCalibrate::red, 0.2f},
+                         {MP_Controls::ToneCalibrate::green, 0.8f},
+                         {MP_Controls::ToneCalibrate::blue, 0.6f},
+                         {MP_Controls::ToneCalibrate::luminance, 0.7f},
+                         {MP_Controls::ToneCalibrate::smoothing, 0.9f},
+                         {MP_Controls::ToneCalibrate::show, 1.0f}});
+         setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
+         layer(p, MP_Controls::ToneCalibrate::layer.row, 0, 60);
      }},
-    {MP_Kernel::HistogramEqualize, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
-    {MP_Kernel::DynamicLuminance, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.5f}); }},
-    {MP_Kernel::DoubleDynamicLuminance, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.8f}); }},
+    {MP_Kernel::HistogramEqualize, nullptr,
+     [](MP_Params& p) {
+         setControls(p, {{MP_Controls::HistogramEqualize::strength, 0.8f}});
+     }},
+    {MP_Kernel::DynamicLuminance, nullptr,
+     [](MP_Params& p)
+     {
+         setControls(p, {{MP_Controls::DynamicLuminance::brightness, 0.7f},
+                         {MP_Controls::DynamicLuminance::contrast, 0.5f}});
+     }},
     {MP_Kernel::DoubleDynamicLuminance, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.6f, 0.8f});
-         layer(p, 2, 0, 50);
+         setControls(p, {{MP_Controls::DoubleDynamicLuminance::brightness, 0.3f},
+                         {MP_Controls::DoubleDynamicLuminance::contrast, 0.8f}});
+     }},
+    {MP_Kernel::DoubleDynamicLuminance, nullptr,
+     [](MP_Params& p)
+     {
+         setControls(p, {{MP_Controls::DoubleDynamicLuminance::brightness, 0.6f},
+                         {MP_Controls::DoubleDynamicLuminance::contrast, 0.8f}});
+         layer(p, MP_Controls::DoubleDynamicLuminance::layer.row, 0, 50);
      }},
     {MP_Kernel::BleachBypass, nullptr,
      [](MP_Params& p)
      {
-         sliders(p, {0.8f, 0.6f});
-         spline(p, 2, {0.5f, 0.8f, 1, 1, 0.8f, 0.5f});
+         setControls(
+             p, {{MP_Controls::BleachBypass::contrast, 0.8f}, {MP_Controls::BleachBypass::bleach, 0.6f}});
+         spline(p, MP_Controls::BleachBypass::masking.row, {0.5f, 0.8f, 1, 1, 0.8f, 0.5f});
      }},
     {MP_Kernel::SinCity, nullptr,
      [](MP_Params& p)
      {
-         spline(p, 0, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
-         setColour(p, 1, 0.9f, 0.1f, 0.1f);
+         spline(p, MP_Controls::SinCity::tone.row, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
+         setColour(p, MP_Controls::SinCity::key.row, 0.9f, 0.1f, 0.1f);
      }},
     {MP_Kernel::InvSinCity, nullptr,
      [](MP_Params& p)
      {
-         spline(p, 0, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
-         setColour(p, 1, 0.2f, 0.4f, 0.9f);
-         layer(p, 2, 1, 80);
+         spline(p, MP_Controls::InvSinCity::tone.row, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
+         setColour(p, MP_Controls::InvSinCity::key.row, 0.2f, 0.4f, 0.9f);
+         layer(p, MP_Controls::InvSinCity::layer.row, 1, 80);
      }},
 };
 } // namespace
@@ -156,7 +210,10 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
                 ASSERT_TRUE(std::isfinite(block->p[0][k])) << k;
         }
     // An all-black picture equalises with the identity curve.
-    auto block = blockFor(MP_Kernel::HistogramEqualize, [](MP_Params& p) { sliders(p, {1.0f}); });
+    auto block = blockFor(MP_Kernel::HistogramEqualize,
+                          [](MP_Params& p) {
+                              setControls(p, {{MP_Controls::HistogramEqualize::strength, 1.0f}});
+                          });
     const Image black = uniform(20, 20, 0, 0, 0);
     Image out(black.size());
     EXPECT_EQ(MP_calcPixelByName(MP_Kernel::HistogramEqualize, 20, 20, black.data(), out.data(), 6, 6,
@@ -171,28 +228,48 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
     const int w = 40, h = 30;
     Image src = picture(w, h);
     // White correction at all 0.5 runs no stage and copies the source.
-    SRun r = runWith(MP_Kernel::BWcorrection, src, w, h, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+    SRun r = runWith(MP_Kernel::BWcorrection, src, w, h,
+                     [](MP_Params& p)
+                     {
+                         setControls(p, {{MP_Controls::BWcorrection::white, 0.5f},
+                                         {MP_Controls::BWcorrection::whiteCyan, 0.5f},
+                                         {MP_Controls::BWcorrection::whiteMagenta, 0.5f},
+                                         {MP_Controls::BWcorrection::whiteYellow, 0.5f},
+                                         {MP_Controls::BWcorrection::black, 0.5f},
+                                         {MP_Controls::BWcorrection::blackCyan, 0.5f},
+                                         {MP_Controls::BWcorrection::blackMagenta, 0.5f},
+                                         {MP_Controls::BWcorrection::blackYellow, 0.5f}});
+                     });
     EXPECT_EQ(r.image, src);
     // The weighted stretch at spread 0 with black and white samples present passes the picture.
     src[0] = src[1] = src[2] = 0;
     src[3] = src[4] = src[5] = 65535;
-    r = runWith(MP_Kernel::WeighedBW, src, w, h, [](MP_Params& p) { sliders(p, {0.0f}); });
+    r = runWith(MP_Kernel::WeighedBW, src, w, h,
+                [](MP_Params& p) {
+                    setControls(p, {{MP_Controls::WeighedBW::spread, 0.0f}});
+                });
     EXPECT_LE(maxDifference(r.image, src), 1);
     // At 50 % opacity it is the 14-bit mean of the stretch and the source.
     Image dull = picture(w, h);
     for (auto& s : dull)
         s = std::uint16_t(20000 + s / 4);
-    const SRun full = runWith(MP_Kernel::WeighedBW, dull, w, h, [](MP_Params& p) { sliders(p, {0.5f}); });
+    const SRun full = runWith(MP_Kernel::WeighedBW, dull, w, h,
+                              [](MP_Params& p) {
+                                  setControls(p, {{MP_Controls::WeighedBW::spread, 0.5f}});
+                              });
     const SRun halfMix = runWith(MP_Kernel::WeighedBW, dull, w, h,
                                  [](MP_Params& p)
                                  {
-                                     sliders(p, {0.5f});
-                                     layer(p, 1, 0, 50);
+                                     setControls(p, {{MP_Controls::WeighedBW::spread, 0.5f}});
+                                     layer(p, MP_Controls::WeighedBW::layer.row, 0, 50);
                                  });
     for (std::size_t i = 0; i < dull.size(); ++i)
         ASSERT_EQ(halfMix.image[i], (8192 * full.image[i] + 8192 * dull[i]) >> 14) << i;
     // Equalisation at strength 0 writes the identity points whatever the picture.
-    auto block = blockFor(MP_Kernel::HistogramEqualize, [](MP_Params& p) { sliders(p, {0.0f}); });
+    auto block = blockFor(MP_Kernel::HistogramEqualize,
+                          [](MP_Params& p) {
+                              setControls(p, {{MP_Controls::HistogramEqualize::strength, 0.0f}});
+                          });
     Image out(src.size());
     EXPECT_EQ(MP_calcPixelByName(MP_Kernel::HistogramEqualize, w, h, src.data(), out.data(), 6, 6,
                                  block.get(), -1, 0, 0),
@@ -203,14 +280,34 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
     Image zeros = picture(w, h);
     for (std::size_t i = 0; i < zeros.size() / 2; i += 3)
         zeros[i] = 0;
-    r = runWith(MP_Kernel::WeighedRGB, zeros, w, h, [](MP_Params& p) { sliders(p, {0.2f, 0.0f, 0.0f}); });
+    r = runWith(MP_Kernel::WeighedRGB, zeros, w, h,
+                [](MP_Params& p)
+                {
+                    setControls(p, {{MP_Controls::WeighedRGB::red, 0.2f},
+                                    {MP_Controls::WeighedRGB::green, 0.0f},
+                                    {MP_Controls::WeighedRGB::blue, 0.0f}});
+                });
     for (std::size_t i = 0; i < zeros.size(); i += 3)
         ASSERT_LE(std::abs(int(r.image[i]) - int(zeros[i])), 1) << i;
     // The automatic transformation brightens towards a bright target and darkens towards a dark one.
     auto meanOf = [](const Image& img) { double s = 0; for (auto v : img) s += v; return s / double(img.size()); };
     const double before = meanOf(dull);
-    EXPECT_GT(meanOf(runWith(MP_Kernel::AutoRGBTransform, dull, w, h, [](MP_Params& p) { sliders(p, {0.7f, 0.5f}); }).image), before + 3000);
-    EXPECT_LT(meanOf(runWith(MP_Kernel::AutoRGBTransform, dull, w, h, [](MP_Params& p) { sliders(p, {0.15f, 0.5f}); }).image), before - 3000);
+    EXPECT_GT(meanOf(runWith(MP_Kernel::AutoRGBTransform, dull, w, h,
+                             [](MP_Params& p)
+                             {
+                                 setControls(p, {{MP_Controls::AutoRGBTransform::brightness, 0.7f},
+                                                 {MP_Controls::AutoRGBTransform::iterations, 0.5f}});
+                             })
+                         .image),
+              before + 3000);
+    EXPECT_LT(meanOf(runWith(MP_Kernel::AutoRGBTransform, dull, w, h,
+                             [](MP_Params& p)
+                             {
+                                 setControls(p, {{MP_Controls::AutoRGBTransform::brightness, 0.15f},
+                                                 {MP_Controls::AutoRGBTransform::iterations, 0.5f}});
+                             })
+                         .image),
+              before - 3000);
     // Its passes follow the "Iterationen" slider and stay in its range for any preset value.
     EXPECT_EQ(MP_autoRGBTransformPasses(0.0f), 5);
     EXPECT_EQ(MP_autoRGBTransformPasses(1.0f), 11);
@@ -218,8 +315,21 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
     EXPECT_EQ(MP_autoRGBTransformPasses(-40.0f), 5);
     EXPECT_EQ(MP_autoRGBTransformPasses(1e9f), 11);
     // Dynamic luminance: brighter for a raised slider.
-    EXPECT_GT(meanOf(runWith(MP_Kernel::DynamicLuminance, dull, w, h, [](MP_Params& p) { sliders(p, {0.8f, 0.3f}); }).image),
-              meanOf(runWith(MP_Kernel::DynamicLuminance, dull, w, h, [](MP_Params& p) { sliders(p, {0.5f, 0.3f}); }).image) + 1000);
+    EXPECT_GT(meanOf(runWith(MP_Kernel::DynamicLuminance, dull, w, h,
+                             [](MP_Params& p)
+                             {
+                                 setControls(p, {{MP_Controls::DynamicLuminance::brightness, 0.8f},
+                                                 {MP_Controls::DynamicLuminance::contrast, 0.3f}});
+                             })
+                         .image),
+              meanOf(runWith(MP_Kernel::DynamicLuminance, dull, w, h,
+                             [](MP_Params& p)
+                             {
+                                 setControls(p, {{MP_Controls::DynamicLuminance::brightness, 0.5f},
+                                                 {MP_Controls::DynamicLuminance::contrast, 0.3f}});
+                             })
+                         .image) +
+                  1000);
 }
 
 TEST_F(ToneComposites, ToneCalibrationDrawsItsCurves)
@@ -229,14 +339,24 @@ TEST_F(ToneComposites, ToneCalibrationDrawsItsCurves)
     const SRun plain = runWith(MP_Kernel::ToneCalibrate, grey, w, h,
                                [](MP_Params& p)
                                {
-                                   sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f});
-                                   setColour(p, 6, 0.5f, 0.5f, 0.5f);
+                                   setControls(p, {{MP_Controls::ToneCalibrate::red, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::green, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::blue, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::luminance, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::smoothing, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::show, 0.0f}});
+                                   setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
                                });
     const SRun shown = runWith(MP_Kernel::ToneCalibrate, grey, w, h,
                                [](MP_Params& p)
                                {
-                                   sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f});
-                                   setColour(p, 6, 0.5f, 0.5f, 0.5f);
+                                   setControls(p, {{MP_Controls::ToneCalibrate::red, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::green, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::blue, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::luminance, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::smoothing, 0.5f},
+                                                   {MP_Controls::ToneCalibrate::show, 1.0f}});
+                                   setColour(p, MP_Controls::ToneCalibrate::tone.row, 0.5f, 0.5f, 0.5f);
                                });
     // Neutral sliders leave the picture near itself; the drawing adds bright pixels along the
     // diagonal, brighter towards the right.
@@ -256,8 +376,8 @@ TEST_F(ToneComposites, KeyColourLooks)
     src[3] = 0, src[4] = 0, src[5] = 40000;
     auto setup = [](MP_Params& p)
     {
-        spline(p, 0, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
-        setColour(p, 1, 0.8f, 0.8f, 0.0f);
+        spline(p, MP_Controls::SinCity::tone.row, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1});
+        setColour(p, MP_Controls::SinCity::key.row, 0.8f, 0.8f, 0.0f);
     };
     const SRun keep = runWith(MP_Kernel::SinCity, src, 2, 1, setup);
     const SRun invert = runWith(MP_Kernel::InvSinCity, src, 2, 1, setup);
@@ -274,16 +394,18 @@ TEST_F(ToneComposites, KeyColourLooks)
     const SRun none = runWith(MP_Kernel::BleachBypass, pic, 20, 10,
                               [](MP_Params& p)
                               {
-                                  sliders(p, {0.5f, 1.0f});
-                                  spline(p, 2, {0, 0, 0, 0, 0, 0});
+                                  setControls(p, {{MP_Controls::BleachBypass::contrast, 0.5f},
+                                                  {MP_Controls::BleachBypass::bleach, 1.0f}});
+                                  spline(p, MP_Controls::BleachBypass::masking.row, {0, 0, 0, 0, 0, 0});
                               });
     EXPECT_LE(maxDifference(none.image, pic), 1);
     // Full bleach where the mask is 1: grey pixels.
     const SRun bleached = runWith(MP_Kernel::BleachBypass, pic, 20, 10,
                                   [](MP_Params& p)
                                   {
-                                      sliders(p, {0.0f, 1.0f});
-                                      spline(p, 2, {1, 1, 1, 1, 1, 1});
+                                      setControls(p, {{MP_Controls::BleachBypass::contrast, 0.0f},
+                                                      {MP_Controls::BleachBypass::bleach, 1.0f}});
+                                      spline(p, MP_Controls::BleachBypass::masking.row, {1, 1, 1, 1, 1, 1});
                                   });
     for (std::size_t i = 0; i < pic.size(); i += 3)
         ASSERT_LE(std::abs(int(bleached.image[i]) - int(bleached.image[i + 2])), 2) << i;

@@ -50,118 +50,245 @@ Image tonePictureWithEnds(int w, int h)
 TEST_F(ToneKernels, EveryKernelIsRobust)
 {
     const SKernelCase cases[] = {
-        {MP_Kernel::GradationLagrange, nullptr, [](MP_Params& p) { spline(p, 0, {0, 0.35f, 0.55f, 0.7f, 0.85f, 1}); }},
+        {MP_Kernel::GradationLagrange, nullptr,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.35f, 0.55f, 0.7f, 0.85f, 1});
+         }},
         {MP_Kernel::GradationLagrange, nullptr,
          [](MP_Params& p)
          {
-             spline(p, 0, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1});
-             layer(p, 1, 3, 60);
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.1f, 0.3f, 0.7f, 0.9f, 1});
+             layer(p, MP_Controls::GradationLagrange::layer.row, 3, 60);
          }},
-        {MP_Kernel::LogGradationLagrange, nullptr, [](MP_Params& p) { spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1}); }},
+        {MP_Kernel::LogGradationLagrange, nullptr,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::LogGradationLagrange::curve.row, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1});
+         }},
         {MP_Kernel::AdjustLuminance, nullptr,
-         [](MP_Params& p) { sliders(p, {0.2f, 0.3f, 0.4f, 0.5f, 0.55f, 0.7f, 0.8f, 0.9f}); }},
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::AdjustLuminance::deepShadows, 0.2f},
+                             {MP_Controls::AdjustLuminance::shadows, 0.3f},
+                             {MP_Controls::AdjustLuminance::lightShadows, 0.4f},
+                             {MP_Controls::AdjustLuminance::darkMidtones, 0.5f},
+                             {MP_Controls::AdjustLuminance::lightMidtones, 0.55f},
+                             {MP_Controls::AdjustLuminance::darkLights, 0.7f},
+                             {MP_Controls::AdjustLuminance::lights, 0.8f},
+                             {MP_Controls::AdjustLuminance::brightLights, 0.9f}});
+         }},
         {MP_Kernel::ColorGradation, nullptr,
          [](MP_Params& p)
          {
-             spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
-             diagonal(p, 1);
-             spline(p, 2, {0, 0.1f, 0.3f, 0.5f, 0.75f, 1});
+             spline(p, MP_Controls::ColorGradation::red.row, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
+             diagonal(p, MP_Controls::ColorGradation::green.row);
+             spline(p, MP_Controls::ColorGradation::blue.row, {0, 0.1f, 0.3f, 0.5f, 0.75f, 1});
          }},
         {MP_Kernel::LogColorGradation, nullptr,
          [](MP_Params& p)
          {
-             diagonal(p, 0);
-             spline(p, 1, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
-             diagonal(p, 2);
-             layer(p, 3, 0, 50);
+             diagonal(p, MP_Controls::LogColorGradation::red.row);
+             spline(p, MP_Controls::LogColorGradation::green.row, {0, 0.3f, 0.5f, 0.7f, 0.85f, 1});
+             diagonal(p, MP_Controls::LogColorGradation::blue.row);
+             layer(p, MP_Controls::LogColorGradation::layer.row, 0, 50);
          }},
         {MP_Kernel::BasicTools, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.6f, 0.7f, 0.4f});
-             spline(p, 3, {0.2f, 0.5f, 1, 1, 0.7f, 0.4f});
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.6f},
+                             {MP_Controls::BasicTools::contrast, 0.7f},
+                             {MP_Controls::BasicTools::gamma, 0.4f}});
+             spline(p, MP_Controls::BasicTools::masking.row, {0.2f, 0.5f, 1, 1, 0.7f, 0.4f});
          }},
         {MP_Kernel::BasicTools, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.3f, 0.4f, 0.7f});
-             layer(p, 4, 5, 70);
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.3f},
+                             {MP_Controls::BasicTools::contrast, 0.4f},
+                             {MP_Controls::BasicTools::gamma, 0.7f}});
+             layer(p, MP_Controls::BasicTools::layer.row, 5, 70);
          }},
-        {MP_Kernel::HighlightRecover, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.3f, 1.0f}); }},
         {MP_Kernel::HighlightRecover, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.6f, 0.5f});
-             layer(p, 3, 0, 50);
+             setControls(p, {{MP_Controls::HighlightRecover::strength, 0.8f},
+                             {MP_Controls::HighlightRecover::smoothing, 0.3f},
+                             {MP_Controls::HighlightRecover::contrast, 1.0f}});
          }},
-        {MP_Kernel::HighlightProtect, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.8f, 0.7f}); }},
+        {MP_Kernel::HighlightRecover, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HighlightRecover::strength, 0.5f},
+                             {MP_Controls::HighlightRecover::smoothing, 0.6f},
+                             {MP_Controls::HighlightRecover::contrast, 0.5f}});
+             layer(p, MP_Controls::HighlightRecover::layer.row, 0, 50);
+         }},
         {MP_Kernel::HighlightProtect, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.1f, 0.5f, 0.2f});
-             layer(p, 3, 2, 80);
+             setControls(p, {{MP_Controls::HighlightProtect::repeats, 0.3f},
+                             {MP_Controls::HighlightProtect::strength, 0.8f},
+                             {MP_Controls::HighlightProtect::curve, 0.7f}});
          }},
-        {MP_Kernel::LightShadow, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.1f, 0.7f, 0.3f}); }},
+        {MP_Kernel::HighlightProtect, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HighlightProtect::repeats, 0.1f},
+                             {MP_Controls::HighlightProtect::strength, 0.5f},
+                             {MP_Controls::HighlightProtect::curve, 0.2f}});
+             layer(p, MP_Controls::HighlightProtect::layer.row, 2, 80);
+         }},
         {MP_Kernel::LightShadow, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {1.0f, 0.0f, 0.3f, 0.6f});
-             layer(p, 4, 0, 40);
+             setControls(p, {{MP_Controls::LightShadow::whiteClip, 0.8f},
+                             {MP_Controls::LightShadow::blackClip, 0.1f},
+                             {MP_Controls::LightShadow::lights, 0.7f},
+                             {MP_Controls::LightShadow::shadows, 0.3f}});
          }},
-        {"LightShadowIter", &lightShadowIter, [](MP_Params& p) { sliders(p, {1.0f, 0.0f, 0.7f, 0.3f}); }},
-        {MP_Kernel::ColorLightShadow, nullptr, [](MP_Params& p) { sliders(p, {0.8f, 0.2f}); }},
+        {MP_Kernel::LightShadow, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::LightShadow::whiteClip, 1.0f},
+                             {MP_Controls::LightShadow::blackClip, 0.0f},
+                             {MP_Controls::LightShadow::lights, 0.3f},
+                             {MP_Controls::LightShadow::shadows, 0.6f}});
+             layer(p, MP_Controls::LightShadow::layer.row, 0, 40);
+         }},
+        {"LightShadowIter", &lightShadowIter,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::LightShadow::whiteClip, 1.0f},
+                             {MP_Controls::LightShadow::blackClip, 0.0f},
+                             {MP_Controls::LightShadow::lights, 0.7f},
+                             {MP_Controls::LightShadow::shadows, 0.3f}});
+         }},
         {MP_Kernel::ColorLightShadow, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.3f, 0.7f});
-             layer(p, 2, 4, 100);
+             setControls(p, {{MP_Controls::ColorLightShadow::lights, 0.8f},
+                             {MP_Controls::ColorLightShadow::shadows, 0.2f}});
          }},
-        {MP_Kernel::ExposureValue, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.4f}); }},
+        {MP_Kernel::ColorLightShadow, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ColorLightShadow::lights, 0.3f},
+                             {MP_Controls::ColorLightShadow::shadows, 0.7f}});
+             layer(p, MP_Controls::ColorLightShadow::layer.row, 4, 100);
+         }},
         {MP_Kernel::ExposureValue, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.2f, 0.8f});
-             layer(p, 2, 0, 75);
+             setControls(p, {{MP_Controls::ExposureValue::exposure, 0.7f},
+                             {MP_Controls::ExposureValue::adjust, 0.4f}});
          }},
-        {MP_Kernel::BalanceShadowLight, nullptr, [](MP_Params& p) { sliders(p, {0.7f, 0.6f}); }},
+        {MP_Kernel::ExposureValue, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ExposureValue::exposure, 0.2f},
+                             {MP_Controls::ExposureValue::adjust, 0.8f}});
+             layer(p, MP_Controls::ExposureValue::layer.row, 0, 75);
+         }},
+        {MP_Kernel::BalanceShadowLight, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BalanceShadowLight::shadows, 0.7f},
+                             {MP_Controls::BalanceShadowLight::lights, 0.6f}});
+         }},
         {MP_Kernel::BalanceRGBShadowLight, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.9f, 0.5f, 0.2f, 0.7f, 0.5f, 0.5f});
-             layer(p, 6, 0, 60);
+             setControls(p, {{MP_Controls::BalanceRGBShadowLight::shadowsRed, 0.9f},
+                             {MP_Controls::BalanceRGBShadowLight::lightsRed, 0.5f},
+                             {MP_Controls::BalanceRGBShadowLight::shadowsGreen, 0.2f},
+                             {MP_Controls::BalanceRGBShadowLight::lightsGreen, 0.7f},
+                             {MP_Controls::BalanceRGBShadowLight::shadowsBlue, 0.5f},
+                             {MP_Controls::BalanceRGBShadowLight::lightsBlue, 0.5f}});
+             layer(p, MP_Controls::BalanceRGBShadowLight::layer.row, 0, 60);
          }},
-        {MP_Kernel::percentbwpoint, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.4f, 0.9f}); }},
-        {MP_Kernel::Whitebalance, nullptr, [](MP_Params& p) { setColour(p, 0, 0.8f, 0.5f, 0.55f); }},
+        {MP_Kernel::percentbwpoint, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::percentbwpoint::shadows, 0.3f},
+                             {MP_Controls::percentbwpoint::midtones, 0.4f},
+                             {MP_Controls::percentbwpoint::lights, 0.9f}});
+         }},
+        {MP_Kernel::Whitebalance, nullptr,
+         [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 0.8f, 0.5f, 0.55f); }},
         {MP_Kernel::Whitebalance, nullptr,
          [](MP_Params& p)
          {
-             setColour(p, 0, 0.4f, 0.6f, 0.5f);
-             layer(p, 1, 1, 50);
+             setColour(p, MP_Controls::Whitebalance::colour.row, 0.4f, 0.6f, 0.5f);
+             layer(p, MP_Controls::Whitebalance::layer.row, 1, 50);
          }},
-        {MP_Kernel::ColorIntensity, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
+        {MP_Kernel::ColorIntensity, nullptr,
+         [](MP_Params& p) {
+             setControls(p, {{MP_Controls::ColorIntensity::strength, 0.8f}});
+         }},
         {MP_Kernel::ColorIntensity, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.2f});
-             layer(p, 2, 0, 50);
+             setControls(p, {{MP_Controls::ColorIntensity::strength, 0.2f}});
+             layer(p, MP_Controls::ColorIntensity::layer.row, 0, 50);
          }},
-        {MP_Kernel::ColorVibrance, nullptr, [](MP_Params& p) { sliders(p, {0.8f}); }},
-        {MP_Kernel::ColorVibrance, nullptr, [](MP_Params& p) { sliders(p, {0.2f}); }},
-        {MP_Kernel::ColorFilter, nullptr, [](MP_Params& p) { sliders(p, {0.3f, 0.5f, 0.4f}); }},
+        {MP_Kernel::ColorVibrance, nullptr,
+         [](MP_Params& p) {
+             setControls(p, {{MP_Controls::ColorVibrance::strength, 0.8f}});
+         }},
+        {MP_Kernel::ColorVibrance, nullptr,
+         [](MP_Params& p) {
+             setControls(p, {{MP_Controls::ColorVibrance::strength, 0.2f}});
+         }},
         {MP_Kernel::ColorFilter, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {-0.4f, 0.3f, 0.0f});
-             layer(p, 3, 0, 60);
+             setControls(p, {{MP_Controls::ColorFilter::hue, 0.3f},
+                             {MP_Controls::ColorFilter::intensity, 0.5f},
+                             {MP_Controls::ColorFilter::desaturation, 0.4f}});
          }},
-        {MP_Kernel::Greyscale, nullptr, [](MP_Params& p) { sliders(p, {0.9f, 0.2f, 0.5f, 0.7f, 0.1f, 0.6f}); }},
-        {MP_Kernel::RGBTransform, nullptr,
-         [](MP_Params& p) { sliders(p, {0.1f, 0.4f, 0.9f, 0.0f, 0.6f, 1.0f, 0.2f, 0.5f, 0.8f}); }},
+        {MP_Kernel::ColorFilter, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ColorFilter::hue, -0.4f},
+                             {MP_Controls::ColorFilter::intensity, 0.3f},
+                             {MP_Controls::ColorFilter::desaturation, 0.0f}});
+             layer(p, MP_Controls::ColorFilter::layer.row, 0, 60);
+         }},
+        {MP_Kernel::Greyscale, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::Greyscale::red, 0.9f},
+                             {MP_Controls::Greyscale::yellow, 0.2f},
+                             {MP_Controls::Greyscale::green, 0.5f},
+                             {MP_Controls::Greyscale::cyan, 0.7f},
+                             {MP_Controls::Greyscale::blue, 0.1f},
+                             {MP_Controls::Greyscale::magenta, 0.6f}});
+         }},
         {MP_Kernel::RGBTransform, nullptr,
          [](MP_Params& p)
          {
-             sliders(p, {0.9f, 0.3f, 0.1f, 0.0f, 0.5f, 1.0f, 0.0f, 0.7f, 1.0f});
-             layer(p, 9, 0, 30);
+             setControls(p, {{MP_Controls::RGBTransform::redBlack, 0.1f},
+                             {MP_Controls::RGBTransform::redGamma, 0.4f},
+                             {MP_Controls::RGBTransform::redWhite, 0.9f},
+                             {MP_Controls::RGBTransform::greenBlack, 0.0f},
+                             {MP_Controls::RGBTransform::greenGamma, 0.6f},
+                             {MP_Controls::RGBTransform::greenWhite, 1.0f},
+                             {MP_Controls::RGBTransform::blueBlack, 0.2f},
+                             {MP_Controls::RGBTransform::blueGamma, 0.5f},
+                             {MP_Controls::RGBTransform::blueWhite, 0.8f}});
+         }},
+        {MP_Kernel::RGBTransform, nullptr,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::RGBTransform::redBlack, 0.9f},
+                             {MP_Controls::RGBTransform::redGamma, 0.3f},
+                             {MP_Controls::RGBTransform::redWhite, 0.1f},
+                             {MP_Controls::RGBTransform::greenBlack, 0.0f},
+                             {MP_Controls::RGBTransform::greenGamma, 0.5f},
+                             {MP_Controls::RGBTransform::greenWhite, 1.0f},
+                             {MP_Controls::RGBTransform::blueBlack, 0.0f},
+                             {MP_Controls::RGBTransform::blueGamma, 0.7f},
+                             {MP_Controls::RGBTransform::blueWhite, 1.0f}});
+             layer(p, MP_Controls::RGBTransform::layer.row, 0, 30);
          }},
     };
     for (const SKernelCase& c : cases)
@@ -190,16 +317,62 @@ TEST_F(ToneKernels, NeutralSettingsKeepThePicture)
         {MP_Kernel::BasicTools,
          [](MP_Params& p)
          {
-             sliders(p, {0.5f, 0.5f, 0.5f});
-             spline(p, 3, {0.3f, 1, 0.6f, 0.2f, 1, 0.8f});
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.5f},
+                             {MP_Controls::BasicTools::contrast, 0.5f},
+                             {MP_Controls::BasicTools::gamma, 0.5f}});
+             spline(p, MP_Controls::BasicTools::masking.row, {0.3f, 1, 0.6f, 0.2f, 1, 0.8f});
          }},
-        {MP_Kernel::Whitebalance, [](MP_Params& p) { setColour(p, 0, 1, 1, 1); }},
-        {MP_Kernel::RGBTransform, [](MP_Params& p) { sliders(p, {0, 0.5f, 1, 0, 0.5f, 1, 0, 0.5f, 1}); }},
-        {MP_Kernel::BalanceShadowLight, [](MP_Params& p) { sliders(p, {0, 0}); }},
-        {MP_Kernel::BalanceRGBShadowLight, [](MP_Params& p) { sliders(p, {0, 0, 0, 0, 0, 0}); }},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.5f, 0.5f}); }},
-        {MP_Kernel::HighlightRecover, [](MP_Params& p) { sliders(p, {0.0f, 0.5f, 1.0f}); }},
-        {MP_Kernel::ColorFilter, [](MP_Params& p) { sliders(p, {0.3f, 0.0f, 0.0f}); }},
+        {MP_Kernel::Whitebalance,
+         [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 1, 1, 1); }},
+        {MP_Kernel::RGBTransform,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::RGBTransform::redBlack, 0},
+                             {MP_Controls::RGBTransform::redGamma, 0.5f},
+                             {MP_Controls::RGBTransform::redWhite, 1},
+                             {MP_Controls::RGBTransform::greenBlack, 0},
+                             {MP_Controls::RGBTransform::greenGamma, 0.5f},
+                             {MP_Controls::RGBTransform::greenWhite, 1},
+                             {MP_Controls::RGBTransform::blueBlack, 0},
+                             {MP_Controls::RGBTransform::blueGamma, 0.5f},
+                             {MP_Controls::RGBTransform::blueWhite, 1}});
+         }},
+        {MP_Kernel::BalanceShadowLight,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BalanceShadowLight::shadows, 0},
+                             {MP_Controls::BalanceShadowLight::lights, 0}});
+         }},
+        {MP_Kernel::BalanceRGBShadowLight,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BalanceRGBShadowLight::shadowsRed, 0},
+                             {MP_Controls::BalanceRGBShadowLight::lightsRed, 0},
+                             {MP_Controls::BalanceRGBShadowLight::shadowsGreen, 0},
+                             {MP_Controls::BalanceRGBShadowLight::lightsGreen, 0},
+                             {MP_Controls::BalanceRGBShadowLight::shadowsBlue, 0},
+                             {MP_Controls::BalanceRGBShadowLight::lightsBlue, 0}});
+         }},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ExposureValue::exposure, 0.5f},
+                             {MP_Controls::ExposureValue::adjust, 0.5f}});
+         }},
+        {MP_Kernel::HighlightRecover,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HighlightRecover::strength, 0.0f},
+                             {MP_Controls::HighlightRecover::smoothing, 0.5f},
+                             {MP_Controls::HighlightRecover::contrast, 1.0f}});
+         }},
+        {MP_Kernel::ColorFilter,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ColorFilter::hue, 0.3f},
+                             {MP_Controls::ColorFilter::intensity, 0.0f},
+                             {MP_Controls::ColorFilter::desaturation, 0.0f}});
+         }},
     };
     for (const SCase& c : cases)
     {
@@ -219,11 +392,13 @@ TEST_F(ToneKernels, NeutralSettingsKeepThePicture)
     }
     // With a zero mask the brightness, contrast and gamma sliders do nothing.
     const SRun r = runWith(MP_Kernel::BasicTools, src, w, h,
-                [](MP_Params& p)
-                {
-                    sliders(p, {0.9f, 0.1f, 0.2f});
-                    spline(p, 3, {0, 0, 0, 0, 0, 0});
-                });
+                           [](MP_Params& p)
+                           {
+                               setControls(p, {{MP_Controls::BasicTools::brightness, 0.9f},
+                                               {MP_Controls::BasicTools::contrast, 0.1f},
+                                               {MP_Controls::BasicTools::gamma, 0.2f}});
+                               spline(p, MP_Controls::BasicTools::masking.row, {0, 0, 0, 0, 0, 0});
+                           });
     EXPECT_LE(maxDifference(r.image, src), 1);
 }
 
@@ -248,20 +423,41 @@ TEST_F(ToneKernels, DocumentedDeparturesFromTheSource)
         EXPECT_EQ(zeroMask.image[0], 65) << name;
     }
     // Light and shadow at its defaults: black to 32, the middle grey to 32775, white kept.
-    SRun r = runWith(MP_Kernel::LightShadow, src, w, h, [](MP_Params& p) { sliders(p, {1, 0, 0.5f, 0.5f}); });
+    SRun r = runWith(MP_Kernel::LightShadow, src, w, h,
+                     [](MP_Params& p)
+                     {
+                         setControls(p, {{MP_Controls::LightShadow::whiteClip, 1},
+                                         {MP_Controls::LightShadow::blackClip, 0},
+                                         {MP_Controls::LightShadow::lights, 0.5f},
+                                         {MP_Controls::LightShadow::shadows, 0.5f}});
+                     });
     EXPECT_EQ(Image(r.image.begin(), r.image.begin() + 9), (Image{32, 32, 32, 65535, 65535, 65535, 32775, 32775, 32775}));
     // Any gradation turns a pixel of luminance index 0 black.
     Image dark = src;
     dark[6] = 0, dark[7] = 0, dark[8] = 1; // luminance 0.07
     const std::pair<const char*, operator_testing::Setup> curves[] = {
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1}); }},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1});
+         }},
         {MP_Kernel::ColorGradation,
          [](MP_Params& p)
          {
              for (int row = 0; row < 3; ++row)
                  spline(p, row, {0, 0.5f, 0.7f, 0.8f, 0.9f, 1});
          }},
-        {MP_Kernel::AdjustLuminance, [](MP_Params& p) { sliders(p, {0.4f, 0.5f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 0.95f}); }},
+        {MP_Kernel::AdjustLuminance,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::AdjustLuminance::deepShadows, 0.4f},
+                             {MP_Controls::AdjustLuminance::shadows, 0.5f},
+                             {MP_Controls::AdjustLuminance::lightShadows, 0.6f},
+                             {MP_Controls::AdjustLuminance::darkMidtones, 0.65f},
+                             {MP_Controls::AdjustLuminance::lightMidtones, 0.7f},
+                             {MP_Controls::AdjustLuminance::darkLights, 0.8f},
+                             {MP_Controls::AdjustLuminance::lights, 0.9f},
+                             {MP_Controls::AdjustLuminance::brightLights, 0.95f}});
+         }},
     };
     for (const auto& [name, setup] : curves)
     {
@@ -271,7 +467,7 @@ TEST_F(ToneKernels, DocumentedDeparturesFromTheSource)
     }
     // The white balance gains of a warm pick.
     r = runWith(MP_Kernel::Whitebalance, uniform(2, 2, 20000, 20000, 20000), 2, 2,
-                [](MP_Params& p) { setColour(p, 0, 0.8f, 0.5f, 0.5f); });
+                [](MP_Params& p) { setColour(p, MP_Controls::Whitebalance::colour.row, 0.8f, 0.5f, 0.5f); });
     EXPECT_NEAR(r.image[0], 20000 * 0.64, 2);
     EXPECT_NEAR(r.image[1], 20000 * 1.21, 2);
     EXPECT_NEAR(r.image[2], 20000 * 1.21, 2);
@@ -286,7 +482,13 @@ TEST_F(ToneKernels, PercentilePointsMapTheMedianToTheMiddle)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
                 ramp[(std::size_t(y) * w + x) * 3 + c] = std::uint16_t(2000 + x * 400);
-    const SRun r = runWith(MP_Kernel::percentbwpoint, ramp, w, h, [](MP_Params& p) { sliders(p, {0, 0.5f, 1}); });
+    const SRun r = runWith(MP_Kernel::percentbwpoint, ramp, w, h,
+                           [](MP_Params& p)
+                           {
+                               setControls(p, {{MP_Controls::percentbwpoint::shadows, 0},
+                                               {MP_Controls::percentbwpoint::midtones, 0.5f},
+                                               {MP_Controls::percentbwpoint::lights, 1}});
+                           });
     ASSERT_EQ(r.result, MP_SUCCESS);
     const double median = (2000 + 50 * 400) / 65535.0;
     EXPECT_NEAR(r.image[50 * 3] / 65535.0, 0.5 * median / (median + 0.001), 0.002);
@@ -295,7 +497,13 @@ TEST_F(ToneKernels, PercentilePointsMapTheMedianToTheMiddle)
     const double top = (2000 + 100 * 400) / 65535.0;
     EXPECT_NEAR(r.image[100 * 3] / 65535.0, top / (top + 0.001), 0.002);
     // A raised shadow slider blackens the darkest pixels.
-    const SRun shadow = runWith(MP_Kernel::percentbwpoint, ramp, w, h, [](MP_Params& p) { sliders(p, {1, 0.5f, 1}); });
+    const SRun shadow = runWith(MP_Kernel::percentbwpoint, ramp, w, h,
+                                [](MP_Params& p)
+                                {
+                                    setControls(p, {{MP_Controls::percentbwpoint::shadows, 1},
+                                                    {MP_Controls::percentbwpoint::midtones, 0.5f},
+                                                    {MP_Controls::percentbwpoint::lights, 1}});
+                                });
     EXPECT_EQ(shadow.image[0], 0);
     EXPECT_EQ(shadow.image[10 * 3], 0);
 }
@@ -313,18 +521,100 @@ TEST_F(ToneKernels, CurvesBendTheTones)
         int direction; // +1 brighter, -1 darker
     };
     const SCase cases[] = {
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1}); }, 1},
-        {MP_Kernel::GradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.1f, 0.25f, 0.45f, 0.7f, 1}); }, -1},
-        {MP_Kernel::AdjustLuminance, [](MP_Params& p) { sliders(p, {0.2f, 0.35f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.7f, 0.5f, 0.5f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.8f}); }, 1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.2f}); }, -1},
-        {MP_Kernel::BasicTools, [](MP_Params& p) { sliders(p, {0.3f, 0.5f, 0.5f}); }, -1},
-        {MP_Kernel::LightShadow, [](MP_Params& p) { sliders(p, {1, 0, 0.8f, 0.8f}); }, 1},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.6f, 0.5f}); }, 1},
-        {MP_Kernel::ExposureValue, [](MP_Params& p) { sliders(p, {0.3f, 0.5f}); }, -1},
-        {MP_Kernel::HighlightRecover, [](MP_Params& p) { sliders(p, {1.0f, 0.3f, 1.0f}); }, -1},
-        {MP_Kernel::HighlightProtect, [](MP_Params& p) { sliders(p, {0.5f, 1.0f, 0.2f}); }, -1},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.35f, 0.6f, 0.75f, 0.9f, 1});
+         },
+         1},
+        {MP_Kernel::GradationLagrange,
+         [](MP_Params& p) {
+             spline(p, MP_Controls::GradationLagrange::curve.row, {0, 0.1f, 0.25f, 0.45f, 0.7f, 1});
+         },
+         -1},
+        {MP_Kernel::AdjustLuminance,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::AdjustLuminance::deepShadows, 0.2f},
+                             {MP_Controls::AdjustLuminance::shadows, 0.35f},
+                             {MP_Controls::AdjustLuminance::lightShadows, 0.5f},
+                             {MP_Controls::AdjustLuminance::darkMidtones, 0.6f},
+                             {MP_Controls::AdjustLuminance::lightMidtones, 0.7f},
+                             {MP_Controls::AdjustLuminance::darkLights, 0.8f},
+                             {MP_Controls::AdjustLuminance::lights, 0.9f},
+                             {MP_Controls::AdjustLuminance::brightLights, 0.95f}});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.7f},
+                             {MP_Controls::BasicTools::contrast, 0.5f},
+                             {MP_Controls::BasicTools::gamma, 0.5f}});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.5f},
+                             {MP_Controls::BasicTools::contrast, 0.5f},
+                             {MP_Controls::BasicTools::gamma, 0.8f}});
+         },
+         1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.5f},
+                             {MP_Controls::BasicTools::contrast, 0.5f},
+                             {MP_Controls::BasicTools::gamma, 0.2f}});
+         },
+         -1},
+        {MP_Kernel::BasicTools,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::BasicTools::brightness, 0.3f},
+                             {MP_Controls::BasicTools::contrast, 0.5f},
+                             {MP_Controls::BasicTools::gamma, 0.5f}});
+         },
+         -1},
+        {MP_Kernel::LightShadow,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::LightShadow::whiteClip, 1},
+                             {MP_Controls::LightShadow::blackClip, 0},
+                             {MP_Controls::LightShadow::lights, 0.8f},
+                             {MP_Controls::LightShadow::shadows, 0.8f}});
+         },
+         1},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ExposureValue::exposure, 0.6f},
+                             {MP_Controls::ExposureValue::adjust, 0.5f}});
+         },
+         1},
+        {MP_Kernel::ExposureValue,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::ExposureValue::exposure, 0.3f},
+                             {MP_Controls::ExposureValue::adjust, 0.5f}});
+         },
+         -1},
+        {MP_Kernel::HighlightRecover,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HighlightRecover::strength, 1.0f},
+                             {MP_Controls::HighlightRecover::smoothing, 0.3f},
+                             {MP_Controls::HighlightRecover::contrast, 1.0f}});
+         },
+         -1},
+        {MP_Kernel::HighlightProtect,
+         [](MP_Params& p)
+         {
+             setControls(p, {{MP_Controls::HighlightProtect::repeats, 0.5f},
+                             {MP_Controls::HighlightProtect::strength, 1.0f},
+                             {MP_Controls::HighlightProtect::curve, 0.2f}});
+         },
+         -1},
     };
     for (const SCase& c : cases)
     {
@@ -333,26 +623,31 @@ TEST_F(ToneKernels, CurvesBendTheTones)
         EXPECT_GT(c.direction * (meanOf(r.image) - mean), 300.0) << c.name << " " << meanOf(r.image);
     }
     // A colour channel curve moves its channel alone.
-    const SRun red = runWith(MP_Kernel::ColorGradation, src, w, h,
-                             [](MP_Params& p)
-                             {
-                                 spline(p, 0, {0, 0.4f, 0.6f, 0.8f, 0.9f, 1});
-                                 diagonal(p, 1);
-                                 diagonal(p, 2);
-                             });
+    const SRun red =
+        runWith(MP_Kernel::ColorGradation, src, w, h,
+                [](MP_Params& p)
+                {
+                    spline(p, MP_Controls::ColorGradation::red.row, {0, 0.4f, 0.6f, 0.8f, 0.9f, 1});
+                    diagonal(p, MP_Controls::ColorGradation::green.row);
+                    diagonal(p, MP_Controls::ColorGradation::blue.row);
+                });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         ASSERT_GE(red.image[i] + 1, src[i]) << i;
         ASSERT_LE(std::abs(int(red.image[i + 1]) - int(src[i + 1])), std::max(2, src[i + 1] / 50)) << i;
     }
     // The logarithmic kernels square the caller's curve in place.
-    auto block = blockFor(MP_Kernel::LogGradationLagrange, [](MP_Params& p) { spline(p, 0, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1}); });
+    auto block =
+        blockFor(MP_Kernel::LogGradationLagrange,
+                 [](MP_Params& p) {
+                     spline(p, MP_Controls::LogGradationLagrange::curve.row, {0, 0.3f, 0.5f, 0.7f, 0.8f, 1});
+                 });
     Image out(src.size());
     EXPECT_EQ(MP_calcPixelByName(MP_Kernel::LogGradationLagrange, w, h, src.data(), out.data(), 6, 6,
                                  block.get(), -1, 0, 0),
               MP_SUCCESS);
-    EXPECT_FLOAT_EQ(block->p[0][3], 0.09f);
-    EXPECT_FLOAT_EQ(block->p[0][2], 0.04f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(MP_Controls::LogGradationLagrange::curve, 3), 0.09f);
+    EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(MP_Controls::LogGradationLagrange::curve, 2), 0.04f);
 }
 
 TEST_F(ToneKernels, SaturationKernelsSpreadOrFlattenColours)
@@ -373,10 +668,32 @@ TEST_F(ToneKernels, SaturationKernelsSpreadOrFlattenColours)
         EXPECT_LT(spread(runWith(name, src, w, h, [](MP_Params& p) { sliders(p, {0.1f}); }).image), before * 0.9) << name;
     }
     // Strength 0: grey where the mask is 1.
-    EXPECT_LT(spread(runWith(MP_Kernel::ColorIntensity, src, w, h, [](MP_Params& p) { sliders(p, {0.0f}); }).image), 3.0);
+    EXPECT_LT(spread(runWith(MP_Kernel::ColorIntensity, src, w, h,
+                             [](MP_Params& p) {
+                                 setControls(p, {{MP_Controls::ColorIntensity::strength, 0.0f}});
+                             })
+                         .image),
+              3.0);
     // A full loss of colour and the neutral greyscale give grey pixels.
-    EXPECT_LT(spread(runWith(MP_Kernel::ColorFilter, src, w, h, [](MP_Params& p) { sliders(p, {0.2f, 0.3f, 1.0f}); }).image), 1.0);
-    const SRun grey = runWith(MP_Kernel::Greyscale, src, w, h, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+    EXPECT_LT(spread(runWith(MP_Kernel::ColorFilter, src, w, h,
+                             [](MP_Params& p)
+                             {
+                                 setControls(p, {{MP_Controls::ColorFilter::hue, 0.2f},
+                                                 {MP_Controls::ColorFilter::intensity, 0.3f},
+                                                 {MP_Controls::ColorFilter::desaturation, 1.0f}});
+                             })
+                         .image),
+              1.0);
+    const SRun grey = runWith(MP_Kernel::Greyscale, src, w, h,
+                              [](MP_Params& p)
+                              {
+                                  setControls(p, {{MP_Controls::Greyscale::red, 0.5f},
+                                                  {MP_Controls::Greyscale::yellow, 0.5f},
+                                                  {MP_Controls::Greyscale::green, 0.5f},
+                                                  {MP_Controls::Greyscale::cyan, 0.5f},
+                                                  {MP_Controls::Greyscale::blue, 0.5f},
+                                                  {MP_Controls::Greyscale::magenta, 0.5f}});
+                              });
     for (std::size_t i = 0; i < src.size(); i += 3)
     {
         ASSERT_EQ(grey.image[i], grey.image[i + 1]);
@@ -385,10 +702,28 @@ TEST_F(ToneKernels, SaturationKernelsSpreadOrFlattenColours)
     // A red filter lightens red against blue; the hue wraps around: -1/6 is magenta, as 5/6.
     Image colours = uniform(2, 1, 50000, 10000, 10000);
     colours[3] = 10000, colours[5] = 50000;
-    const SRun redFilter = runWith(MP_Kernel::ColorFilter, colours, 2, 1, [](MP_Params& p) { sliders(p, {0.0f, 0.25f, 1.0f}); });
+    const SRun redFilter = runWith(MP_Kernel::ColorFilter, colours, 2, 1,
+                                   [](MP_Params& p)
+                                   {
+                                       setControls(p, {{MP_Controls::ColorFilter::hue, 0.0f},
+                                                       {MP_Controls::ColorFilter::intensity, 0.25f},
+                                                       {MP_Controls::ColorFilter::desaturation, 1.0f}});
+                                   });
     EXPECT_GT(redFilter.image[0], redFilter.image[3] + 10000);
-    const SRun below = runWith(MP_Kernel::ColorFilter, src, w, h, [](MP_Params& p) { sliders(p, {-1.0f / 6.0f, 0.25f, 0.5f}); });
-    const SRun above = runWith(MP_Kernel::ColorFilter, src, w, h, [](MP_Params& p) { sliders(p, {5.0f / 6.0f, 0.25f, 0.5f}); });
+    const SRun below = runWith(MP_Kernel::ColorFilter, src, w, h,
+                               [](MP_Params& p)
+                               {
+                                   setControls(p, {{MP_Controls::ColorFilter::hue, -1.0f / 6.0f},
+                                                   {MP_Controls::ColorFilter::intensity, 0.25f},
+                                                   {MP_Controls::ColorFilter::desaturation, 0.5f}});
+                               });
+    const SRun above = runWith(MP_Kernel::ColorFilter, src, w, h,
+                               [](MP_Params& p)
+                               {
+                                   setControls(p, {{MP_Controls::ColorFilter::hue, 5.0f / 6.0f},
+                                                   {MP_Controls::ColorFilter::intensity, 0.25f},
+                                                   {MP_Controls::ColorFilter::desaturation, 0.5f}});
+                               });
     EXPECT_LE(maxDifference(below.image, above.image), 1);
     EXPECT_FLOAT_EQ(MP_colorFilterAnchors[0][5], 1.0f);  // magenta has red
     EXPECT_FLOAT_EQ(MP_colorFilterAnchors[1][3], 1.0f);  // cyan has green
@@ -414,7 +749,16 @@ TEST_F(ToneKernels, BalanceStretchesTheDarkAndBrightColours)
     }
     // One colour: no dark set, the black point stays 0 and every sample joins the bright set.
     const Image flat = uniform(20, 10, 30000, 20000, 10000);
-    const SRun r = runWith(MP_Kernel::BalanceRGBShadowLight, flat, 20, 10, [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}); });
+    const SRun r = runWith(MP_Kernel::BalanceRGBShadowLight, flat, 20, 10,
+                           [](MP_Params& p)
+                           {
+                               setControls(p, {{MP_Controls::BalanceRGBShadowLight::shadowsRed, 0.5f},
+                                               {MP_Controls::BalanceRGBShadowLight::lightsRed, 0.5f},
+                                               {MP_Controls::BalanceRGBShadowLight::shadowsGreen, 0.5f},
+                                               {MP_Controls::BalanceRGBShadowLight::lightsGreen, 0.5f},
+                                               {MP_Controls::BalanceRGBShadowLight::shadowsBlue, 0.5f},
+                                               {MP_Controls::BalanceRGBShadowLight::lightsBlue, 0.5f}});
+                           });
     for (int c = 0; c < 3; ++c)
         EXPECT_GE(r.image[c], 65534) << c;
 }
@@ -426,17 +770,31 @@ TEST_F(ToneKernels, HighlightKernelsKeepEdgeCases)
     SRun r = runWith(MP_Kernel::HighlightProtect, white, 3, 2,
                      [](MP_Params& p)
                      {
-                         sliders(p, {0.5f, 1.0f, 0.5f});
+                         setControls(p, {{MP_Controls::HighlightProtect::repeats, 0.5f},
+                                         {MP_Controls::HighlightProtect::strength, 1.0f},
+                                         {MP_Controls::HighlightProtect::curve, 0.5f}});
                          p.lumr = 0.2f, p.lumg = 0.5f, p.lumb = 0.1f;
                      });
     EXPECT_EQ(r.image, white);
     // Black pixels too (luminance 0).
-    r = runWith(MP_Kernel::HighlightProtect, Image(18, 0), 3, 2, [](MP_Params& p) { sliders(p, {0.5f, 1.0f, 0.5f}); });
+    r = runWith(MP_Kernel::HighlightProtect, Image(18, 0), 3, 2,
+                [](MP_Params& p)
+                {
+                    setControls(p, {{MP_Controls::HighlightProtect::repeats, 0.5f},
+                                    {MP_Controls::HighlightProtect::strength, 1.0f},
+                                    {MP_Controls::HighlightProtect::curve, 0.5f}});
+                });
     EXPECT_EQ(r.image, Image(18, 0));
     // Recovery reports its whole span after its four rounds.
     MP_UI_ResetGlobalCalculationProgress();
     const Image src = picture(20, 12);
-    auto block = blockFor(MP_Kernel::HighlightRecover, [](MP_Params& p) { sliders(p, {0.8f, 0.5f, 1.0f}); });
+    auto block = blockFor(MP_Kernel::HighlightRecover,
+                          [](MP_Params& p)
+                          {
+                              setControls(p, {{MP_Controls::HighlightRecover::strength, 0.8f},
+                                              {MP_Controls::HighlightRecover::smoothing, 0.5f},
+                                              {MP_Controls::HighlightRecover::contrast, 1.0f}});
+                          });
     Image out(src.size());
     ASSERT_EQ(MP_calcPixelByName(MP_Kernel::HighlightRecover, 20, 12, src.data(), out.data(), 6, 6, block.get(), -1,
                                  0.2f, 0.5f),
@@ -448,8 +806,20 @@ TEST_F(ToneKernels, HighlightKernelsKeepEdgeCases)
 TEST_F(ToneKernels, RecoveryStrengthBeyondTheSliderActsAsItsEnd)
 {
     const Image src = picture(20, 12);
-    const SRun full = runWith(MP_Kernel::HighlightRecover, src, 20, 12, [](MP_Params& p) { sliders(p, {1.0f, 0.5f, 1.0f}); });
-    const SRun huge = runWith(MP_Kernel::HighlightRecover, src, 20, 12, [](MP_Params& p) { sliders(p, {1e9f, 0.5f, 1.0f}); });
+    const SRun full = runWith(MP_Kernel::HighlightRecover, src, 20, 12,
+                              [](MP_Params& p)
+                              {
+                                  setControls(p, {{MP_Controls::HighlightRecover::strength, 1.0f},
+                                                  {MP_Controls::HighlightRecover::smoothing, 0.5f},
+                                                  {MP_Controls::HighlightRecover::contrast, 1.0f}});
+                              });
+    const SRun huge = runWith(MP_Kernel::HighlightRecover, src, 20, 12,
+                              [](MP_Params& p)
+                              {
+                                  setControls(p, {{MP_Controls::HighlightRecover::strength, 1e9f},
+                                                  {MP_Controls::HighlightRecover::smoothing, 0.5f},
+                                                  {MP_Controls::HighlightRecover::contrast, 1.0f}});
+                              });
     ASSERT_EQ(full.result, MP_SUCCESS);
     ASSERT_EQ(huge.result, MP_SUCCESS);
     EXPECT_EQ(huge.image, full.image);
@@ -463,7 +833,14 @@ TEST_F(ToneKernels, GuidedLightShadowStaysInRange)
     Image src = uniform(w, h, 65535, 65535, 65535);
     for (int x = 0; x < w; x += 2)
         src[std::size_t(x) * 3 + 2] = 0; // coloured pixels in the top row
-    const SRun r = runWith(MP_Kernel::LightShadow, src, w, h, [](MP_Params& p) { sliders(p, {1, 0, 0.9f, 0.9f}); });
+    const SRun r = runWith(MP_Kernel::LightShadow, src, w, h,
+                           [](MP_Params& p)
+                           {
+                               setControls(p, {{MP_Controls::LightShadow::whiteClip, 1},
+                                               {MP_Controls::LightShadow::blackClip, 0},
+                                               {MP_Controls::LightShadow::lights, 0.9f},
+                                               {MP_Controls::LightShadow::shadows, 0.9f}});
+                           });
     ASSERT_EQ(r.result, MP_SUCCESS);
     for (std::size_t i = 3 * w; i < src.size(); ++i)
         ASSERT_GT(r.image[i], 60000) << i; // white stays near white, never wraps to dark
@@ -492,7 +869,8 @@ TEST_F(ToneKernels, WithoutBuffersNothingIsWritten)
         {MP_Kernel::BalanceShadowLight, 2, nullptr},
         {MP_Kernel::percentbwpoint, 1, nullptr},
         {MP_Kernel::ColorIntensity, 1, nullptr},
-        {MP_Kernel::RGBTransform, 2, [](MP_Params& p) { layer(p, 9, 0, 50); }},
+        {MP_Kernel::RGBTransform, 2,
+         [](MP_Params& p) { layer(p, MP_Controls::RGBTransform::layer.row, 0, 50); }},
     };
     MP_UI_SetOptionFlags(0x1111); // the guides are asked for too
     for (const SCase& c : cases)

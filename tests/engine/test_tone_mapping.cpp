@@ -28,9 +28,13 @@ const char* const kTMKernels[] = {MP_Kernel::TMmeandiff,   MP_Kernel::TMmeanlog,
 // Radius, intensity and light compression; a flat "Maskierung" at 1 and the layer row at 100 %.
 void tmRows(MP_Params& p, float radius, float intensity, float light)
 {
-    tone_testing::sliders(p, {radius, intensity, light, 0.5f, 0.0f});
-    tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
-    tone_testing::layer(p, 6, 0, 100);
+    tone_testing::setControls(p, {{MP_Controls::TMlummeangrad::radius, radius},
+                                  {MP_Controls::TMlummeangrad::intensity, intensity},
+                                  {MP_Controls::TMlummeangrad::lightCompression, light},
+                                  {MP_Controls::TMlummeangrad::macroDetail, 0.5f},
+                                  {MP_Controls::TMlummeangrad::microDetail, 0.0f}});
+    tone_testing::spline(p, MP_Controls::TMlummeangrad::masking.row, {1, 1, 1, 1, 1, 1});
+    tone_testing::layer(p, MP_Controls::TMlummeangrad::layer.row, 0, 100);
 }
 
 // The iterator step on work buffers of its own.
@@ -183,9 +187,13 @@ TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
     const Image src = tmTwoAreas(w, h, 6000, 56000);
     auto defaults = [](MP_Params& p)
     {
-        tone_testing::sliders(p, {0.5f, 0.65f, 0.25f, 0.5f, 0.0f});
-        tone_testing::spline(p, 5, {1, 1, 1, 1, 1, 1});
-        tone_testing::layer(p, 6, 0, 100);
+        tone_testing::setControls(p, {{MP_Controls::TMfattal::radius, 0.5f},
+                                      {MP_Controls::TMfattal::intensity, 0.65f},
+                                      {MP_Controls::TMfattal::lightCompression, 0.25f},
+                                      {MP_Controls::TMfattal::macroDetail, 0.5f},
+                                      {MP_Controls::TMfattal::microDetail, 0.0f}});
+        tone_testing::spline(p, MP_Controls::TMfattal::masking.row, {1, 1, 1, 1, 1, 1});
+        tone_testing::layer(p, MP_Controls::TMfattal::layer.row, 0, 100);
     };
     const SRun r = tone_testing::runWith(MP_Kernel::TMfattal, src, w, h, defaults);
     ASSERT_EQ(r.result, MP_SUCCESS);
@@ -200,8 +208,10 @@ TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
                                                 [&](MP_Params& p)
                                                 {
                                                     defaults(p);
-                                                    p.p[3][0] = 1.0f;
-                                                    p.p[4][0] = 1.0f;
+                                                    MP_controlsOf(p)[MP_Controls::TMfattal::macroDetail] =
+                                                        1.0f;
+                                                    MP_controlsOf(p)[MP_Controls::TMfattal::microDetail] =
+                                                        1.0f;
                                                 });
     EXPECT_EQ(plain.image, detailed.image);
 }

@@ -18,6 +18,8 @@ inline void sliders(MP_Params& p, std::initializer_list<float> values)
         p.p[r++][0] = v;
 }
 
+using operator_testing::setControls;
+
 // A six-knot curve at x = 0, 0.2 ... 1 with the given heights.
 inline void spline(MP_Params& p, int row, std::initializer_list<float> y)
 {

@@ -3,6 +3,7 @@
 
 #include "model/ModelHost.h"
 
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 
 #include <FreeImage.h>
@@ -134,6 +135,12 @@ private:
     std::vector<const char*> m_names;
     std::vector<int (*)(int, int, const uint16_t*, uint16_t*, int, int, MP_Params*)> m_previous;
 };
+
+// The declared controls of a recorded call (its first rows), as the kernel reads them.
+inline CControlView<const CKernelSpy::SCall> CallControls(const CKernelSpy::SCall& call)
+{
+    return CControlView<const CKernelSpy::SCall>(&call);
+}
 
 class CExposure;
 // An image with allocated planes of the given sizes, as SetImage and AllocateBuffers

@@ -326,19 +326,22 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     ImportBitmap(White(500, 500));
     ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseLumHD).size(), 1u);
     const auto lum = spy.Calls(MP_Kernel::DeNoiseLumHD)[0];
-    EXPECT_FLOAT_EQ(lum.p[1][0], 0.112f);
-    EXPECT_EQ(lum.p[2][10], 1.0f);
-    EXPECT_EQ(lum.p[3][1], 100.0f);
+    EXPECT_FLOAT_EQ(CallControls(lum)[MP_Controls::DeNoiseLumHD::quality], 0.112f);
+    EXPECT_EQ(CallControls(lum).at(MP_Controls::DeNoiseLumHD::masking, 10), 1.0f);
+    EXPECT_EQ(CallControls(lum).at(MP_Controls::DeNoiseLumHD::layer, 1), 100.0f);
     ASSERT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian).size(), 1u);
     EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].panorama, 1);
-    EXPECT_EQ(spy.Calls(MP_Kernel::DeNoiseMedian)[0].p[0][0], 1.0f);
+    EXPECT_EQ(CallControls(spy.Calls(MP_Kernel::DeNoiseMedian)[0])[MP_Controls::DeNoiseMedian::strength],
+              1.0f);
     ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
     const auto pre = spy.Calls(MP_Kernel::CombinedPrePass)[0];
-    EXPECT_EQ(pre.p[0][0], -1.0f); // no denoise in the pre-pass at quality "hoch"
-    EXPECT_EQ(pre.p[1][0], 0.0f);
-    EXPECT_GT(pre.p[2][0], 0.0f); // white-balance gains
-    EXPECT_FLOAT_EQ(pre.p[3][0], ColorSpaceMatrix(0)[0]);
-    EXPECT_FLOAT_EQ(pre.p[4][0], ColorSpaceMatrix(kXyzToSrgbRow)[0]);
+    EXPECT_EQ(CallControls(pre)[MP_Controls::CombinedPrePass::smoothing],
+              -1.0f); // no denoise in the pre-pass at quality "hoch"
+    EXPECT_EQ(CallControls(pre)[MP_Controls::CombinedPrePass::shadows], 0.0f);
+    EXPECT_GT(CallControls(pre)[MP_Controls::CombinedPrePass::white], 0.0f); // white-balance gains
+    EXPECT_FLOAT_EQ(CallControls(pre)[MP_Controls::CombinedPrePass::toXyz], ColorSpaceMatrix(0)[0]);
+    EXPECT_FLOAT_EQ(CallControls(pre)[MP_Controls::CombinedPrePass::toRgb],
+                    ColorSpaceMatrix(kXyzToSrgbRow)[0]);
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
 
     // Quality "normal": denoise only in the pre-pass.
@@ -349,7 +352,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     ImportBitmap(White(500, 500));
     EXPECT_TRUE(spy.Calls(MP_Kernel::DeNoiseLumHD).empty());
     ASSERT_EQ(spy.Calls(MP_Kernel::CombinedPrePass).size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::CombinedPrePass)[0].p[0][0], std::sqrt(24.0f / 99.0f));
+    EXPECT_FLOAT_EQ(
+        CallControls(spy.Calls(MP_Kernel::CombinedPrePass)[0])[MP_Controls::CombinedPrePass::smoothing],
+        std::sqrt(24.0f / 99.0f));
 
     // Only a colour-space change runs the conversion alone; index 0 runs nothing.
     CKernelSpy::s_calls.clear();
@@ -358,7 +363,9 @@ TEST(Import, PreparationKernelsGetTheirParameterRows)
     host.settings.iColorSpace = 2;
     ImportBitmap(White(500, 500));
     ASSERT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion).size(), 1u);
-    EXPECT_FLOAT_EQ(spy.Calls(MP_Kernel::ColorSpaceConversion)[0].p[3][0], ColorSpaceMatrix(2)[0]);
+    EXPECT_FLOAT_EQ(CallControls(spy.Calls(
+                        MP_Kernel::ColorSpaceConversion)[0])[MP_Controls::ColorSpaceConversion::matrixA],
+                    ColorSpaceMatrix(2)[0]);
     EXPECT_TRUE(spy.Calls(MP_Kernel::CombinedPrePass).empty());
     CKernelSpy::s_calls.clear();
     host.settings.iColorSpace = 0;
@@ -482,7 +489,7 @@ TEST(Import, SyntheticImagesComeFromTheReExposureKernel)
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
-                           dst[i] = uint16_t(src[i] * call.p[1][0]);
+                           dst[i] = uint16_t(src[i] * CallControls(call)[MP_Controls::ReExposePicture::to]);
                    });
     ASSERT_TRUE(synthetic.MakeSynthetic(master.get(), -1.0f));
     EXPECT_TRUE(synthetic.m_bSynthetic);
@@ -491,7 +498,7 @@ TEST(Import, SyntheticImagesComeFromTheReExposureKernel)
     const auto call = spy.Calls(MP_Kernel::ReExposePicture).at(0);
     EXPECT_EQ(call.source, master->m_pPreviewBuffer);
     EXPECT_EQ(call.destination, synthetic.m_pPreviewBuffer);
-    EXPECT_EQ(call.p[0][0], 0.5f);
+    EXPECT_EQ(CallControls(call)[MP_Controls::ReExposePicture::from], 0.5f);
     EXPECT_EQ(synthetic.m_pPreviewBuffer[0], uint16_t(master->m_pPreviewBuffer[0] * 0.5f));
 }
 

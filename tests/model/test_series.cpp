@@ -633,7 +633,9 @@ TEST(Series, SyntheticExposuresFollowTheMaster)
                    [](const CKernelSpy::SCall& call, const uint16_t* src, uint16_t* dst)
                    {
                        for (int i = 0; i < call.width * call.height * 3; ++i)
-                           dst[i] = uint16_t(std::min(65535.0f, src[i] * call.p[1][0] * 2.0f));
+                           dst[i] = uint16_t(std::min(
+                               65535.0f,
+                               src[i] * CallControls(call)[MP_Controls::ReExposePicture::to] * 2.0f));
                    });
     CExposureSeries series;
     series.AppendExposure(GreyImage(64, 0.3f, 0.0f, 8));

@@ -25,6 +25,7 @@
 namespace
 {
 using tone_testing::layer;
+using tone_testing::setControls;
 using tone_testing::sliders;
 using tone_testing::spline;
 
@@ -39,55 +40,69 @@ const SColourByName kColourByName[] = {
     {MP_Kernel::ColorMix, "ColorMix 50 % amber",
      [](MP_Params& p)
      {
-         sliders(p, {0.5f});
-         operator_testing::setColour(p, 1, 1.0f, 0.7f, 0.3f);
-         layer(p, 2, 0, 100);
+         setControls(p, {{MP_Controls::ColorMix::amount, 0.5f}});
+         operator_testing::setColour(p, MP_Controls::ColorMix::colour.row, 1.0f, 0.7f, 0.3f);
+         layer(p, MP_Controls::ColorMix::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorTint, "ColorTint 40 %",
      [](MP_Params& p)
      {
-         sliders(p, {0.4f});
-         spline(p, 1, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0});
-         layer(p, 2, 0, 100);
+         setControls(p, {{MP_Controls::ColorTint::amount, 0.4f}});
+         spline(p, MP_Controls::ColorTint::curve.row, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0});
+         layer(p, MP_Controls::ColorTint::layer.row, 0, 100);
      }},
     {MP_Kernel::RedEyes, "RedEyes",
      [](MP_Params& p)
      {
-         sliders(p, {0.9f});
-         layer(p, 1, 0, 100);
+         setControls(p, {{MP_Controls::RedEyes::strength, 0.9f}});
+         layer(p, MP_Controls::RedEyes::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftContour, "SoftContour",
      [](MP_Params& p)
      {
-         sliders(p, {0.5f, 0.8f});
-         layer(p, 3, 0, 100);
+         setControls(p, {{MP_Controls::SoftContour::size, 0.5f}, {MP_Controls::SoftContour::strength, 0.8f}});
+         layer(p, MP_Controls::SoftContour::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftRGBContrast, "SoftRGBContrast",
      [](MP_Params& p)
      {
-         sliders(p, {0.5f, 0.6f});
-         layer(p, 3, 0, 100);
+         setControls(
+             p, {{MP_Controls::SoftRGBContrast::size, 0.5f}, {MP_Controls::SoftRGBContrast::strength, 0.6f}});
+         layer(p, MP_Controls::SoftRGBContrast::layer.row, 0, 100);
      }},
     {MP_Kernel::SoftBorderlight, "SoftBorderlight",
      [](MP_Params& p)
      {
-         sliders(p, {0.3f, 0.7f, 0.2f, 0.2f, 0.0f, 0.6f});
-         spline(p, 6, {1, 1, 1, 1, 1, 1});
-         layer(p, 7, 0, 100);
+         setControls(p, {{MP_Controls::SoftBorderlight::size, 0.3f},
+                         {MP_Controls::SoftBorderlight::strength, 0.7f},
+                         {MP_Controls::SoftBorderlight::left, 0.2f},
+                         {MP_Controls::SoftBorderlight::right, 0.2f},
+                         {MP_Controls::SoftBorderlight::top, 0.0f},
+                         {MP_Controls::SoftBorderlight::bottom, 0.6f}});
+         spline(p, MP_Controls::SoftBorderlight::masking.row, {1, 1, 1, 1, 1, 1});
+         layer(p, MP_Controls::SoftBorderlight::layer.row, 0, 100);
      }},
-    {MP_Kernel::Negative, "Negative", [](MP_Params& p) { layer(p, 0, 0, 100); }},
+    {MP_Kernel::Negative, "Negative",
+     [](MP_Params& p) { layer(p, MP_Controls::Negative::layer.row, 0, 100); }},
     {MP_Kernel::Sepia, "Sepia",
      [](MP_Params& p)
      {
-         spline(p, 0, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
-         operator_testing::setColour(p, 1, 0.9f, 0.7f, 0.45f);
-         layer(p, 2, 0, 100);
+         spline(p, MP_Controls::Sepia::curve.row, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f});
+         operator_testing::setColour(p, MP_Controls::Sepia::tone.row, 0.9f, 0.7f, 0.45f);
+         layer(p, MP_Controls::Sepia::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorSpectrum, "ColorSpectrum blues",
      [](MP_Params& p)
      {
-         sliders(p, {0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.9f, 0.5f, 0.5f});
-         layer(p, 8, 0, 100);
+         setControls(p, {{MP_Controls::ColorSpectrum::red, 0.5f},
+                         {MP_Controls::ColorSpectrum::orange, 0.5f},
+                         {MP_Controls::ColorSpectrum::yellow, 0.5f},
+                         {MP_Controls::ColorSpectrum::green, 0.5f},
+                         {MP_Controls::ColorSpectrum::skyBlue, 0.9f},
+                         {MP_Controls::ColorSpectrum::royalBlue, 0.9f},
+                         {MP_Controls::ColorSpectrum::purple, 0.5f},
+                         {MP_Controls::ColorSpectrum::magenta, 0.5f}});
+         layer(p, MP_Controls::ColorSpectrum::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorSpaceConversion, "ColorSpaceConversion space 2",
      [](MP_Params& p)
@@ -98,26 +113,42 @@ const SColourByName kColourByName[] = {
     {MP_Kernel::Polfilter, "Polfilter",
      [](MP_Params& p)
      {
-         sliders(p, {0.7f, 0.5f, 0.6f});
-         layer(p, 3, 0, 100);
+         setControls(p, {{MP_Controls::Polfilter::strength, 0.7f},
+                         {MP_Controls::Polfilter::highlightLevel, 0.5f},
+                         {MP_Controls::Polfilter::highlightColour, 0.6f}});
+         layer(p, MP_Controls::Polfilter::layer.row, 0, 100);
      }},
     {MP_Kernel::Pastell, "Pastell",
      [](MP_Params& p)
      {
-         sliders(p, {0.7f, 0.5f, 0.5f});
-         layer(p, 3, 0, 100);
+         setControls(p, {{MP_Controls::Pastell::strength, 0.7f},
+                         {MP_Controls::Pastell::contrast, 0.5f},
+                         {MP_Controls::Pastell::smoothing, 0.5f}});
+         layer(p, MP_Controls::Pastell::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorHarmonic, "ColorHarmonic sunset",
      [](MP_Params& p)
      {
-         sliders(p, {0.0f, 0.8f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f});
-         layer(p, 7, 0, 100);
+         setControls(p, {{MP_Controls::ColorHarmonic::reference, 0.0f},
+                         {MP_Controls::ColorHarmonic::strength, 0.8f},
+                         {MP_Controls::ColorHarmonic::brightness, 0.5f},
+                         {MP_Controls::ColorHarmonic::contrast, 0.5f},
+                         {MP_Controls::ColorHarmonic::saturation, 0.5f},
+                         {MP_Controls::ColorHarmonic::sky, 1.0f},
+                         {MP_Controls::ColorHarmonic::skin, 1.0f}});
+         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
      }},
     {MP_Kernel::ColorHarmonic, "ColorHarmonic teal/orange",
      [](MP_Params& p)
      {
-         sliders(p, {25.0f / 29.0f, 1.0f, 0.5f, 0.55f, 0.55f, 1.0f, 0.5f});
-         layer(p, 7, 0, 100);
+         setControls(p, {{MP_Controls::ColorHarmonic::reference, 25.0f / 29.0f},
+                         {MP_Controls::ColorHarmonic::strength, 1.0f},
+                         {MP_Controls::ColorHarmonic::brightness, 0.5f},
+                         {MP_Controls::ColorHarmonic::contrast, 0.55f},
+                         {MP_Controls::ColorHarmonic::saturation, 0.55f},
+                         {MP_Controls::ColorHarmonic::sky, 1.0f},
+                         {MP_Controls::ColorHarmonic::skin, 0.5f}});
+         layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
      }},
 };
 
@@ -204,12 +235,14 @@ TEST(ColourReferenceTextures, LoadFromTheProgramsTextureFolder)
     }
     const int w = 60, h = 40;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
-    const operator_testing::SRun r = operator_testing::runContactTile(MP_Kernel::ColorHarmonic, photo, w, h,
-                                                                      [](MP_Params& p)
-                                                                      {
-                                                                          sliders(p, {1.0f, 1.0f});
-                                                                          layer(p, 7, 0, 100);
-                                                                      });
+    const operator_testing::SRun r =
+        operator_testing::runContactTile(MP_Kernel::ColorHarmonic, photo, w, h,
+                                         [](MP_Params& p)
+                                         {
+                                             setControls(p, {{MP_Controls::ColorHarmonic::reference, 1.0f},
+                                                             {MP_Controls::ColorHarmonic::strength, 1.0f}});
+                                             layer(p, MP_Controls::ColorHarmonic::layer.row, 0, 100);
+                                         });
     EXPECT_EQ(r.result, MP_SUCCESS);
     EXPECT_NE(r.image, photo);
     MP_ResetTextureSlots();

@@ -33,54 +33,55 @@ const SDetailByName kDetailByName[] = {
     {MP_Kernel::Sharpen, "Sharpen 100 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 1.0f;
-         p.p[2][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Sharpen::strength] = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::Sharpen::layer, 1) = 100.0f;
      }},
     {MP_Kernel::SubSharpen, "SubSharpen 100 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 1.0f;
-         p.p[1][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::SubSharpen::strength] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::SubSharpen::pull] = 0.5f;
      }},
     {MP_Kernel::VeilingGlare, "VeilingGlare 50 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.05f;
-         p.p[1][0] = 0.5f;
-         p.p[3][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::VeilingGlare::radius] = 0.05f;
+         MP_controlsOf(p)[MP_Controls::VeilingGlare::strength] = 0.5f;
+         MP_controlsOf(p).at(MP_Controls::VeilingGlare::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture 0.7", [](MP_Params& p) { p.p[0][0] = 0.7f; }},
+    {MP_Kernel::SyntheticExposePicture, "SyntheticExposePicture 0.7",
+     [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::SyntheticExposePicture::exposure] = 0.7f; }},
     {MP_Kernel::ReExposePicture, "ReExposePicture 0.5 to 0.3",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f;
-         p.p[1][0] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::ReExposePicture::from] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::ReExposePicture::to] = 0.3f;
      }},
     {MP_Kernel::LocalWhitebalance, "LocalWhitebalance 50 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f;
-         p.p[1][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::LocalWhitebalance::radius] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::LocalWhitebalance::strength] = 0.5f;
      }},
     {MP_Kernel::ChannelSmooth, "ChannelSmooth red and blue",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.01f;
-         p.p[1][0] = 1.0f;
-         p.p[3][0] = 1.0f;
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::ChannelSmooth::radius] = 0.01f;
+         MP_controlsOf(p)[MP_Controls::ChannelSmooth::red] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::ChannelSmooth::blue] = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::ChannelSmooth::layer, 1) = 100.0f;
      }},
     {MP_Kernel::LocalContour, "LocalContour 100 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.05f;
-         p.p[1][0] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::LocalContour::radius] = 0.05f;
+         MP_controlsOf(p)[MP_Controls::LocalContour::strength] = 1.0f;
      }},
     {MP_Kernel::ColorContrast, "ColorContrast 75 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.05f;
-         p.p[1][0] = 0.75f;
+         MP_controlsOf(p)[MP_Controls::LocalContour::radius] = 0.05f;
+         MP_controlsOf(p)[MP_Controls::LocalContour::strength] = 0.75f;
      }},
 };
 } // namespace

@@ -38,6 +38,11 @@ struct SKernelRun
     float p[MP_MAX_PARAMETER][4];
 };
 std::vector<SKernelRun> g_runs;
+// The controls of a recorded run, read through the kernel's declaration.
+CControlView<const SKernelRun> runControls(const SKernelRun& run)
+{
+    return CControlView<const SKernelRun>(&run);
+}
 // What the recorded kernels answer, by name; every other kernel succeeds.
 std::map<std::string, int> g_answers;
 
@@ -252,17 +257,18 @@ TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
     EXPECT_FLOAT_EQ(a.span, 0.75f * 0.5f);
     EXPECT_TRUE(a.upload);
     EXPECT_FALSE(a.readBack);
-    EXPECT_EQ(a.p[3][0], 0.0f); // layer 12 only on the last pass
-    EXPECT_FLOAT_EQ(a.p[0][0], 0.6f);
+    EXPECT_EQ(runControls(a)[MP_Controls::DeNoiseLumHD::layer], 0.0f); // layer 12 only on the last pass
+    EXPECT_FLOAT_EQ(runControls(a)[MP_Controls::DeNoiseLumHD::strength], 0.6f);
     EXPECT_FLOAT_EQ(b.start, 0.75f * 0.5f);
     EXPECT_FLOAT_EQ(b.span, 0.25f * 0.5f);
     EXPECT_FALSE(b.upload);
-    EXPECT_FLOAT_EQ(b.p[0][0], 0.6f * 0.33333f);
-    EXPECT_FLOAT_EQ(b.p[1][0], 0.25f);
-    EXPECT_EQ(b.p[3][0], 12.0f);
-    EXPECT_EQ(b.p[3][1], 80.0f);
+    EXPECT_FLOAT_EQ(runControls(b)[MP_Controls::DeNoiseLumHD::strength], 0.6f * 0.33333f);
+    EXPECT_FLOAT_EQ(runControls(b)[MP_Controls::DeNoiseLumHD::quality], 0.25f);
+    EXPECT_EQ(runControls(b)[MP_Controls::DeNoiseLumHD::layer], 12.0f);
+    EXPECT_EQ(runControls(b).at(MP_Controls::DeNoiseLumHD::layer, 1), 80.0f);
     EXPECT_FLOAT_EQ(g_runs[2].start, 0.5f);
-    EXPECT_EQ(g_runs[2].p[3][0], 40.0f); // layer types 37..42 stay on every pass
+    EXPECT_EQ(runControls(g_runs[2])[MP_Controls::DeNoiseLumHD::layer],
+              40.0f); // layer types 37..42 stay on every pass
     EXPECT_FALSE(m_pp->m_bChanged);
     EXPECT_TRUE(m_host.m_dock.resultCleared); // preview-size mode shows no result noise
 
@@ -346,8 +352,8 @@ TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
     m_pp->Process(40, 30, false);
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_EQ(g_runs[0].name, MP_Kernel::DeNoiseLumU2HD);
-    EXPECT_NEAR(g_runs[0].p[1][0], 0.75f / 49.0f, 1e-6f);
-    EXPECT_NEAR(g_runs[0].p[0][0], 0.5f * 0.99637f, 1e-4f);
+    EXPECT_NEAR(runControls(g_runs[0])[MP_Controls::DeNoiseLumU2HD::quality], 0.75f / 49.0f, 1e-6f);
+    EXPECT_NEAR(runControls(g_runs[0])[MP_Controls::DeNoiseLumU2HD::strength], 0.5f * 0.99637f, 1e-4f);
     EXPECT_FLOAT_EQ(g_runs[0].span, 0.85f);
     EXPECT_EQ(g_runs[1].name, MP_Kernel::DeNoiseLumHD);
 
@@ -370,7 +376,7 @@ TEST_F(Pipeline, PrimeFactorAndIterativeScheme)
         {
             EXPECT_FALSE(g_runs[1].upload);
             EXPECT_FALSE(g_runs[0].readBack);
-            EXPECT_FLOAT_EQ(g_runs[1].p[1][0], 0.2f);
+            EXPECT_FLOAT_EQ(runControls(g_runs[1])[MP_Controls::DeNoiseLumIterHD::quality], 0.2f);
         }
     }
 }
@@ -427,10 +433,10 @@ TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
     EXPECT_EQ(m_host.reports[0].title, MP_Kernel::AddGrain);
     EXPECT_EQ(m_host.reports[0].code, MP_NOTAVAILABLE);
     ASSERT_EQ(g_runs.size(), 2u);
-    EXPECT_FLOAT_EQ(g_runs[0].p[0][0], 0.2f);
-    EXPECT_EQ(g_runs[0].p[2][1], 100.0f);
+    EXPECT_FLOAT_EQ(runControls(g_runs[0])[MP_Controls::DeNoiseAverage::strength], 0.2f);
+    EXPECT_EQ(runControls(g_runs[0]).at(MP_Controls::DeNoiseAverage::layer, 1), 100.0f);
     EXPECT_EQ(g_runs[0].stage, -1);
-    EXPECT_FLOAT_EQ(g_runs[1].p[1][0], 0.3f);
+    EXPECT_FLOAT_EQ(runControls(g_runs[1])[MP_Controls::AddGrain::smoothing], 0.3f);
 
     g_runs.clear();
     m_host.m_dock.filmType = 0;

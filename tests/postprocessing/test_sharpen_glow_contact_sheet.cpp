@@ -18,64 +18,127 @@ struct SGlowByName
     operator_testing::Setup setup;
 };
 
-void kernelRows(MP_Params& p, float radius, float strength)
+template <class C> void kernelRows(MP_Params& p, float radius, float strength)
 {
-    p.p[0][0] = radius, p.p[1][0] = 0.3f, p.p[2][0] = strength, p.p[3][0] = 1.0f;
-    p.p[4][0] = 0.5f, p.p[5][0] = 0.5f, p.p[6][0] = 0.4f, p.p[7][1] = 100.0f;
+    MP_controlsOf(p)[C::radius] = radius, MP_controlsOf(p)[C::shape] = 0.3f,
+    MP_controlsOf(p)[C::strength] = strength, MP_controlsOf(p)[C::radiusFactor] = 1.0f;
+    MP_controlsOf(p)[C::share] = 0.5f, MP_controlsOf(p)[C::protection] = 0.5f,
+    MP_controlsOf(p)[C::detailCurve] = 0.4f, MP_controlsOf(p).at(C::layer, 1) = 100.0f;
 }
 
 const SGlowByName kGlowByName[] = {
     {MP_Kernel::GradientSharpen, "GradientSharpen",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = 0.05f, p.p[3][0] = 0.3f, p.p[4][0] = 0.2f;
-         p.p[5][0] = 0.3f, p.p[6][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::blur] = 0.05f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::protection] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::detailDependence] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::hueKeeping] = 0.3f,
+         MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
      }},
     {MP_Kernel::GradientSharpen, "GradientSharpen hue kept",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, p.p[2][0] = 0.05f, p.p[3][0] = 0.0f, p.p[4][0] = 0.0f;
-         p.p[5][0] = 1.0f, p.p[6][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::reach] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::strength] = 1.0f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::blur] = 0.05f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::protection] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::detailDependence] = 0.0f;
+         MP_controlsOf(p)[MP_Controls::GradientSharpen::hueKeeping] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::KernelSharpen, "KernelSharpen radius 0.3", [](MP_Params& p) { kernelRows(p, 0.3f, 0.8f); }},
-    {MP_Kernel::KernelSharpen, "KernelSharpen full radius", [](MP_Params& p) { kernelRows(p, 1.0f, 1.0f); }},
+    {MP_Kernel::KernelSharpen, "KernelSharpen radius 0.3",
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelSharpen>(p, 0.3f, 0.8f); }},
+    {MP_Kernel::KernelSharpen, "KernelSharpen full radius",
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelSharpen>(p, 1.0f, 1.0f); }},
     {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen radius 0.3",
-     [](MP_Params& p) { kernelRows(p, 0.3f, 0.8f); }},
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelRGBSharpen>(p, 0.3f, 0.8f); }},
     {MP_Kernel::KernelRGBSharpen, "KernelRGBSharpen full radius",
-     [](MP_Params& p) { kernelRows(p, 1.0f, 1.0f); }},
+     [](MP_Params& p) { kernelRows<MP_Controls::KernelRGBSharpen>(p, 1.0f, 1.0f); }},
     {MP_Kernel::LocalKernelSharpen, "LocalKernelSharpen r 3",
      [](MP_Params& p)
-     { p.p[0][0] = 0.17f, p.p[1][0] = 1.0f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][1] = 100.0f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::radius] = 0.17f,
+         MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::strength] = 1.0f,
+         MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::protection] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::LocalKernelSharpen::detailCurve] = 0.3f,
+         MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
+     }},
     {MP_Kernel::Kirlian, "Kirlian orange corona",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.7f, p.p[4][0] = 0.2f;
-         p.p[5][0] = 0.7f, p.p[6][0] = 0.3f, p.p[7][2] = 1.0f, p.p[7][3] = 0.6f, p.p[7][4] = 0.2f;
-         p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
+         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Kirlian, "Kirlian blue, straight",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.4f, p.p[1][0] = 0.8f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.0f;
-         p.p[5][0] = 0.5f, p.p[6][0] = 0.0f, p.p[7][2] = 0.2f, p.p[7][3] = 0.5f, p.p[7][4] = 1.0f;
-         p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
+         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 0.2f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.5f,
+         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
      }},
     {MP_Kernel::SoftKirlian, "SoftKirlian",
-     [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 1.0f, p.p[3][1] = 100.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::smoothing] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::pathLength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::SoftKirlian::flow] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::SoftKirlian::layer, 1) = 100.0f;
+     }},
     {MP_Kernel::Fire, "Fire",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.2f, p.p[1][0] = 0.6f, p.p[2][0] = 0.25f, p.p[3][0] = 0.5f, p.p[4][0] = 0.6f;
-         p.p[5][0] = 0.4f, p.p[7][2] = 1.0f, p.p[7][3] = 0.45f, p.p[7][4] = 0.05f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.25f,
+         MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f, MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
+         MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
+         MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
      }},
     {MP_Kernel::Smoke, "Smoke",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f, p.p[2][0] = 0.9f, p.p[3][0] = 0.55f, p.p[4][0] = 0.4f, p.p[5][0] = 0.6f;
-         p.p[6][0] = 0.3f, p.p[7][2] = 0.85f, p.p[7][3] = 0.85f, p.p[7][4] = 0.9f, p.p[8][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
+         MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
+         MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
      }},
     {MP_Kernel::FluidKirlian, "FluidKirlian",
-     [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.9f, p.p[3][1] = 100.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::smoothing] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::pathLength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::FluidKirlian::flow] = 0.9f,
+         MP_controlsOf(p).at(MP_Controls::FluidKirlian::layer, 1) = 100.0f;
+     }},
 };
 } // namespace
 

@@ -26,149 +26,277 @@ const SStructureTile kStructureTiles[] = {
     {MP_Kernel::StructureGlow, "StructureGlow bokeh, gold",
      [](MP_Params& p)
      {
-         p.p[0][0] = 6.0f / 23.0f, p.p[1][0] = 0.35f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f;
-         p.p[4][0] = 0.5f, p.p[5][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureGlow::texture] = 6.0f / 23.0f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::size] = 0.35f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::turn] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::intensity] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::StructureGlow::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::saturation] = 0.5f;
          structureRow4(p, 6, 0.35f, 0.4f, 0, 0);
      }},
     {MP_Kernel::StructureGlow, "StructureGlow star, hue turned",
      [](MP_Params& p)
      {
-         p.p[0][0] = 1.0f / 23.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f;
-         p.p[4][0] = 0.8f, p.p[5][0] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::StructureGlow::texture] = 1.0f / 23.0f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::size] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::turn] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::intensity] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::StructureGlow::hue] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::StructureGlow::saturation] = 0.8f;
          structureRow4(p, 6, 0.7f, 0.3f, 0, 0);
      }},
     {MP_Kernel::LightBorder, "LightBorder even glow",
      [](MP_Params& p)
-     { p.p[0][0] = 0.0f, p.p[3][0] = 0.8f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::LightBorder::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::intensity] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::glow] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::saturation] = 0.5f;
+     }},
     {MP_Kernel::LightBorder, "LightBorder string of lights",
      [](MP_Params& p)
-     { p.p[0][0] = 5.0f / 23.0f, p.p[3][0] = 1.0f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::LightBorder::texture] = 5.0f / 23.0f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::intensity] = 1.0f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::glow] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::LightBorder::saturation] = 0.5f;
+     }},
     {MP_Kernel::FaultExposure, "FaultExposure from the left",
      [](MP_Params& p)
-     { p.p[0][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::FaultExposure::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::intensity] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::glow] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::saturation] = 0.5f;
+     }},
     {MP_Kernel::FaultExposure, "FaultExposure corner",
      [](MP_Params& p)
-     { p.p[0][0] = 4.0f / 9.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f, p.p[5][0] = 0.5f, p.p[6][0] = 0.5f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::FaultExposure::texture] = 4.0f / 9.0f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::intensity] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::glow] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::FaultExposure::saturation] = 0.5f;
+     }},
     {MP_Kernel::StructureSpot, "StructureSpot warm star",
      [](MP_Params& p)
      {
-         p.p[0][0] = 2.0f / 23.0f, p.p[1][0] = 0.25f, p.p[2][0] = 0.625f, p.p[3][0] = 0.9f, p.p[4][0] = 0.2f;
+         MP_controlsOf(p)[MP_Controls::StructureSpot::texture] = 2.0f / 23.0f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::size] = 0.25f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::turn] = 0.625f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::intensity] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::curve] = 0.2f;
          structureRow4(p, 5, 0.7f, 0.3f, 0, 0);
-         operator_testing::setColour(p, 6, 1.0f, 0.8f, 0.5f);
+         operator_testing::setColour(p, MP_Controls::StructureSpot::colour.row, 1.0f, 0.8f, 0.5f);
      }},
     {MP_Kernel::StructureSpot, "StructureSpot blue ring",
      [](MP_Params& p)
      {
-         p.p[0][0] = 7.0f / 23.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.625f, p.p[3][0] = 0.8f, p.p[4][0] = 0.0f;
+         MP_controlsOf(p)[MP_Controls::StructureSpot::texture] = 7.0f / 23.0f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::size] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::turn] = 0.625f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::intensity] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::StructureSpot::curve] = 0.0f;
          structureRow4(p, 5, 0.4f, 0.5f, 0, 0);
-         operator_testing::setColour(p, 6, 0.5f, 0.7f, 1.0f);
+         operator_testing::setColour(p, MP_Controls::StructureSpot::colour.row, 0.5f, 0.7f, 1.0f);
      }},
     {MP_Kernel::StructureTone, "StructureTone 70 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.1f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
-         p.p[5][0] = 0.1f, p.p[6][0] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::StructureTone::texture] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::strength] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::turn] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::saturation] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureTone::shadows] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::highlights] = 0.1f;
      }},
     {MP_Kernel::StructureTone, "StructureTone turned, saturated",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.6f, p.p[1][0] = 1.0f, p.p[2][0] = 0.4f, p.p[3][0] = 0.6f, p.p[4][0] = 0.7f;
-         p.p[5][0] = 0.3f, p.p[6][0] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::StructureTone::texture] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::strength] = 1.0f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::turn] = 0.4f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::hue] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::saturation] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::StructureTone::shadows] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::StructureTone::highlights] = 0.3f;
      }},
     {MP_Kernel::StructureDust, "StructureDust dark",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.5f, p.p[2][0] = 0.6f, p.p[3][0] = 1.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::StructureDust::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::count] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::size] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::strength] = 1.0f;
+     }},
     {MP_Kernel::StructureDust, "StructureDust bright",
      [](MP_Params& p)
-     { p.p[0][0] = 0.5f, p.p[1][0] = 0.8f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 0.2f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::StructureDust::texture] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::count] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::size] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::strength] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureDust::variation] = 0.2f;
+     }},
     {MP_Kernel::StructureLight, "StructureLight 60 %",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureLight::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureLight::strength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureLight::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureLight::saturation] = 0.5f;
          structureRow4(p, 4, 0.5f, 0.5f, 0, 0);
      }},
     {MP_Kernel::StructureFirework, "StructureFirework burst",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.7f, p.p[4][0] = 0.5f;
-         p.p[5][0] = 0.5f, p.p[6][0] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::StructureFirework::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::size] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::turn] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::intensity] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::hue] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureFirework::saturation] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 0.3f;
          structureRow4(p, 7, 0.5f, 0.35f, 0, 0);
      }},
     {MP_Kernel::StructureFirework, "StructureFirework three, sparkling",
      [](MP_Params& p)
      {
-         p.p[0][0] = 2.0f / 17.0f, p.p[1][0] = 1.0f, p.p[2][0] = 0.5f, p.p[3][0] = 0.8f, p.p[4][0] = 0.7f;
-         p.p[5][0] = 0.6f, p.p[6][0] = 1.0f;
+         MP_controlsOf(p)[MP_Controls::StructureFirework::texture] = 2.0f / 17.0f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::size] = 1.0f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::turn] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::intensity] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::hue] = 0.7f;
+         MP_controlsOf(p)[MP_Controls::StructureFirework::saturation] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureFirework::sparkle] = 1.0f;
          structureRow4(p, 7, 0.5f, 0.4f, 0, 0);
      }},
     {MP_Kernel::StructureCloth, "StructureCloth canvas",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::StructureCloth::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureCloth::tiling] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::StructureCloth::shading] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureCloth::depth] = 0.5f;
+     }},
     {MP_Kernel::StructureCrack, "StructureCrack",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.6f, p.p[3][0] = 0.6f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::StructureCrack::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureCrack::tiling] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::StructureCrack::shading] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureCrack::depth] = 0.6f;
+     }},
     {MP_Kernel::StructureStone, "StructureStone pebbles, turned",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.3f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f, p.p[4][0] = 0.25f;
+         MP_controlsOf(p)[MP_Controls::StructureStone::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureStone::tiling] = 0.3f,
+         MP_controlsOf(p)[MP_Controls::StructureStone::shading] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureStone::depth] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureStone::turn] = 0.25f;
          structureRow4(p, 5, 0.5f, 0.5f, 0, 0);
      }},
     {MP_Kernel::StructurePaper, "StructurePaper warm",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.6f;
-         operator_testing::setColour(p, 3, 1.0f, 0.9f, 0.7f);
+         MP_controlsOf(p)[MP_Controls::StructurePaper::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructurePaper::tiling] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::StructurePaper::strength] = 0.6f;
+         operator_testing::setColour(p, MP_Controls::StructurePaper::tint.row, 1.0f, 0.9f, 0.7f);
      }},
     {MP_Kernel::StructureMetal, "StructureMetal diamond plate",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureMetal::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureMetal::tiling] = 0.2f,
+         MP_controlsOf(p)[MP_Controls::StructureMetal::strength] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureMetal::depth] = 0.5f;
          structureRow4(p, 4, 0.3f, 0.3f, 0, 0);
      }},
     {MP_Kernel::StructureWave, "StructureWave rings",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.15f;
+         MP_controlsOf(p)[MP_Controls::StructureWave::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureWave::strength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureWave::depth] = 0.15f;
          structureRow4(p, 3, 0.3f, 0.3f, 0, 0);
      }},
     {MP_Kernel::StructurePuzzle, "StructurePuzzle",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.0f, p.p[2][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructurePuzzle::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructurePuzzle::tiling] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructurePuzzle::shading] = 0.5f;
          structureRow4(p, 3, 0.2f, 0.2f, 0, 0);
      }},
     {MP_Kernel::StructureFilmframe, "StructureFilmframe 35 mm",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 1.0f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::StructureFilmframe::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureFilmframe::strength] = 1.0f;
+     }},
     {MP_Kernel::StructureVignette, "StructureVignette darkening",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.8f, p.p[2][0] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::StructureVignette::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureVignette::strength] = 0.8f,
+         MP_controlsOf(p)[MP_Controls::StructureVignette::warp] = 0.3f;
          structureRow4(p, 3, 0.5f, 0.5f, 0, 0);
      }},
     {MP_Kernel::StructureDouble, "StructureDouble forest",
      [](MP_Params& p)
      {
-         p.p[0][0] = 1.0f / 11.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f, p.p[3][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureDouble::picture] = 1.0f / 11.0f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::strength] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::contrast] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::saturation] = 0.5f;
          structureRow4(p, 4, 0.5f, 0.5f, 0, 0);
      }},
     {MP_Kernel::StructureDouble, "StructureDouble itself",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.6f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureDouble::picture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::strength] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::contrast] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::StructureDouble::saturation] = 0.5f;
          structureRow4(p, 4, 0.2f, 0.7f, 0, 0);
      }},
     {MP_Kernel::StructureProjection, "StructureProjection curtain",
-     [](MP_Params& p) { p.p[0][0] = 0.0f, p.p[1][0] = 0.7f, p.p[2][0] = 0.5f; }},
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::StructureProjection::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureProjection::strength] = 0.7f,
+         MP_controlsOf(p)[MP_Controls::StructureProjection::distance] = 0.5f;
+     }},
     {MP_Kernel::StructureLaser, "StructureLaser fan",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f, p.p[1][0] = 0.0f, p.p[2][0] = 0.0f, p.p[3][0] = 0.9f, p.p[4][0] = 0.3f;
-         p.p[5][0] = 0.5f, p.p[6][0] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::StructureLaser::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureLaser::size] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureLaser::turn] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::StructureLaser::intensity] = 0.9f,
+         MP_controlsOf(p)[MP_Controls::StructureLaser::glow] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::StructureLaser::hue] = 0.5f,
+         MP_controlsOf(p)[MP_Controls::StructureLaser::saturation] = 0.5f;
      }},
     {MP_Kernel::LightWindow, "LightWindow panes",
      [](MP_Params& p)
-     { p.p[0][0] = 0.0f, p.p[1][0] = 0.1f, p.p[2][0] = 0.0f, p.p[3][0] = 0.6f, p.p[4][0] = 0.5f; }},
+     {
+         MP_controlsOf(p)[MP_Controls::LightWindow::texture] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::LightWindow::size] = 0.1f,
+         MP_controlsOf(p)[MP_Controls::LightWindow::turn] = 0.0f,
+         MP_controlsOf(p)[MP_Controls::LightWindow::intensity] = 0.6f,
+         MP_controlsOf(p)[MP_Controls::LightWindow::glow] = 0.5f;
+     }},
     {MP_Kernel::AddMicroStructure, "AddMicroStructure",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.0f;
+         MP_controlsOf(p)[MP_Controls::AddMicroStructure::texture] = 0.0f;
          for (int row = 1; row <= 7; ++row)
              p.p[row][0] = 0.7f;
      }},

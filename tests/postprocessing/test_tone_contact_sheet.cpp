@@ -42,29 +42,44 @@ void curve(MP_Params& p, int row, std::initializer_list<float> y)
 }
 
 const SToneByName kToneByName[] = {
-    {MP_Kernel::HighlightProtect, "HighlightProtect", [](MP_Params& p) { rows(p, {0.3f, 1.0f, 0.6f}); }},
-    {MP_Kernel::Greyscale, "Greyscale red filter", [](MP_Params& p) { rows(p, {0.9f, 0.7f, 0.5f, 0.3f, 0.2f, 0.5f}); }},
+    {MP_Kernel::HighlightProtect, "HighlightProtect",
+     [](MP_Params& p) {
+         rows(p, {0.3f, 1.0f, 0.6f});
+     }},
+    {MP_Kernel::Greyscale, "Greyscale red filter",
+     [](MP_Params& p) {
+         rows(p, {0.9f, 0.7f, 0.5f, 0.3f, 0.2f, 0.5f});
+     }},
     {MP_Kernel::HalfWeighedBW, "HalfWeighedBW 50 %", [](MP_Params& p) { rows(p, {0.5f}); }},
-    {MP_Kernel::WeighedRGB, "WeighedRGB", [](MP_Params& p) { rows(p, {0.8f, 0.8f, 0.8f}); }},
-    {MP_Kernel::DynamicLuminance, "DynamicLuminance +60 %", [](MP_Params& p) { rows(p, {0.8f, 0.6f}); }},
-    {MP_Kernel::DoubleDynamicLuminance, "DoubleDynamicLuminance", [](MP_Params& p) { rows(p, {0.7f, 0.6f}); }},
+    {MP_Kernel::WeighedRGB, "WeighedRGB",
+     [](MP_Params& p) {
+         rows(p, {0.8f, 0.8f, 0.8f});
+     }},
+    {MP_Kernel::DynamicLuminance, "DynamicLuminance +60 %",
+     [](MP_Params& p) {
+         rows(p, {0.8f, 0.6f});
+     }},
+    {MP_Kernel::DoubleDynamicLuminance, "DoubleDynamicLuminance",
+     [](MP_Params& p) {
+         rows(p, {0.7f, 0.6f});
+     }},
     {MP_Kernel::BleachBypass, "BleachBypass",
      [](MP_Params& p)
      {
          rows(p, {0.8f, 0.6f});
-         curve(p, 2, {1, 1, 1, 1, 1, 1});
+         curve(p, MP_Controls::BleachBypass::masking.row, {1, 1, 1, 1, 1, 1});
      }},
     {MP_Kernel::SinCity, "SinCity sky blue",
      [](MP_Params& p)
      {
-         curve(p, 0, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
-         operator_testing::setColour(p, 1, 0.4f, 0.6f, 1.0f);
+         curve(p, MP_Controls::SinCity::tone.row, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
+         operator_testing::setColour(p, MP_Controls::SinCity::key.row, 0.4f, 0.6f, 1.0f);
      }},
     {MP_Kernel::InvSinCity, "InvSinCity sky blue",
      [](MP_Params& p)
      {
-         curve(p, 0, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
-         operator_testing::setColour(p, 1, 0.4f, 0.6f, 1.0f);
+         curve(p, MP_Controls::InvSinCity::tone.row, {0, 0.15f, 0.35f, 0.65f, 0.85f, 1});
+         operator_testing::setColour(p, MP_Controls::InvSinCity::key.row, 0.4f, 0.6f, 1.0f);
      }},
 };
 

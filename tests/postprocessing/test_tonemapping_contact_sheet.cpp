@@ -23,58 +23,82 @@ struct STonemappingByName
     operator_testing::Setup setup;
 };
 
-// Radius, intensity, light compression; the masking spline flat at 1 and the layer at 100 %.
-operator_testing::Setup tonemappingRows(float radius, float intensity, float light)
+// Three sliders of a kernel (by its controls), its masking spline flat at 1 and its layer at
+// 100 %.
+template <class C>
+operator_testing::Setup tonemappingRows(const SKernelControl& first, float a, const SKernelControl& second,
+                                        float b, const SKernelControl& third, float c)
 {
     return [=](MP_Params& p)
     {
-        p.p[0][0] = radius;
-        p.p[1][0] = intensity;
-        p.p[2][0] = light;
+        const auto controls = MP_controlsOf(p);
+        controls[first] = a;
+        controls[second] = b;
+        controls[third] = c;
         for (int k = 0; k < 6; ++k)
         {
-            p.p[5][2 * k] = 0.2f * float(k);
-            p.p[5][2 * k + 1] = 1.0f;
+            controls.at(C::masking, 2 * k) = 0.2f * float(k);
+            controls.at(C::masking, 2 * k + 1) = 1.0f;
         }
-        p.p[6][1] = 100.0f;
+        controls.at(C::layer, 1) = 100.0f;
     };
+}
+// The tone mapping kernels at a radius, an intensity and a light compression (the iterating
+// ones have no light compression: their third row is unused), the Retinex kernels at their
+// scales, strength and range.
+template <class C> operator_testing::Setup sheetTmRows(float radius, float intensity, float light)
+{
+    return tonemappingRows<C>(C::radius, radius, C::intensity, intensity, C::lightCompression, light);
+}
+template <class C> operator_testing::Setup sheetTmIterRows(float radius, float intensity, float unused)
+{
+    return tonemappingRows<C>(C::radius, radius, C::intensity, intensity, C::unused2, unused);
+}
+template <class C> operator_testing::Setup sheetRetinexRows(float scales, float strength, float range)
+{
+    return tonemappingRows<C>(C::scales, scales, C::strength, strength, C::range, range);
 }
 
 const STonemappingByName kTonemappingByName[] = {
-    {MP_Kernel::TMmeandiff, "TMmeandiff 50 %", tonemappingRows(0.2f, 0.5f, 0.25f)},
-    {MP_Kernel::TMmeanlog, "TMmeanlog 60 %", tonemappingRows(0.2f, 0.6f, 0.25f)},
-    {MP_Kernel::TMmeanlin, "TMmeanlin 60 %", tonemappingRows(0.2f, 0.6f, 0.25f)},
-    {MP_Kernel::TMmeanexp, "TMmeanexp 60 %", tonemappingRows(0.2f, 0.6f, 0.25f)},
-    {MP_Kernel::TMintense, "TMintense 50 %", tonemappingRows(0.2f, 0.5f, 0.25f)},
-    {MP_Kernel::TMgradlum, "TMgradlum 50 %", tonemappingRows(0.2f, 0.5f, 0.25f)},
-    {MP_Kernel::TMconstgradlum, "TMconstgradlum 50 %", tonemappingRows(0.2f, 0.5f, 0.25f)},
-    {MP_Kernel::TMsigmoid, "TMsigmoid 50 %", tonemappingRows(0.2f, 0.5f, 0.25f)},
-    {MP_Kernel::TMlummeangrad, "TMlummeangrad 30 %", tonemappingRows(0.2f, 0.3f, 0.25f)},
-    {MP_Kernel::TMitercontrast, "TMitercontrast 65 %", tonemappingRows(0.2f, 0.65f, 0.25f)},
-    {MP_Kernel::TMiterbrillance, "TMiterbrillance 65 %", tonemappingRows(0.2f, 0.65f, 0.25f)},
-    {MP_Kernel::Retinex, "Retinex 3 scales 70 %", tonemappingRows(0.5f, 0.7f, 0.5f)},
-    {MP_Kernel::LumRetinex, "LumRetinex 3 scales 70 %", tonemappingRows(0.5f, 0.7f, 0.5f)},
+    {MP_Kernel::TMmeandiff, "TMmeandiff 50 %", sheetTmRows<MP_Controls::TMmeandiff>(0.2f, 0.5f, 0.25f)},
+    {MP_Kernel::TMmeanlog, "TMmeanlog 60 %", sheetTmRows<MP_Controls::TMmeanlog>(0.2f, 0.6f, 0.25f)},
+    {MP_Kernel::TMmeanlin, "TMmeanlin 60 %", sheetTmRows<MP_Controls::TMmeanlin>(0.2f, 0.6f, 0.25f)},
+    {MP_Kernel::TMmeanexp, "TMmeanexp 60 %", sheetTmRows<MP_Controls::TMmeanexp>(0.2f, 0.6f, 0.25f)},
+    {MP_Kernel::TMintense, "TMintense 50 %", sheetTmRows<MP_Controls::TMintense>(0.2f, 0.5f, 0.25f)},
+    {MP_Kernel::TMgradlum, "TMgradlum 50 %", sheetTmRows<MP_Controls::TMgradlum>(0.2f, 0.5f, 0.25f)},
+    {MP_Kernel::TMconstgradlum, "TMconstgradlum 50 %",
+     sheetTmRows<MP_Controls::TMconstgradlum>(0.2f, 0.5f, 0.25f)},
+    {MP_Kernel::TMsigmoid, "TMsigmoid 50 %", sheetTmRows<MP_Controls::TMsigmoid>(0.2f, 0.5f, 0.25f)},
+    {MP_Kernel::TMlummeangrad, "TMlummeangrad 30 %",
+     sheetTmRows<MP_Controls::TMlummeangrad>(0.2f, 0.3f, 0.25f)},
+    {MP_Kernel::TMitercontrast, "TMitercontrast 65 %",
+     sheetTmIterRows<MP_Controls::TMitercontrast>(0.2f, 0.65f, 0.25f)},
+    {MP_Kernel::TMiterbrillance, "TMiterbrillance 65 %",
+     sheetTmIterRows<MP_Controls::TMiterbrillance>(0.2f, 0.65f, 0.25f)},
+    {MP_Kernel::Retinex, "Retinex 3 scales 70 %", sheetRetinexRows<MP_Controls::Retinex>(0.5f, 0.7f, 0.5f)},
+    {MP_Kernel::LumRetinex, "LumRetinex 3 scales 70 %",
+     sheetRetinexRows<MP_Controls::LumRetinex>(0.5f, 0.7f, 0.5f)},
     {MP_Kernel::ImageBloom, "ImageBloom 80 % 4500 K",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.05f;
-         p.p[1][0] = 0.8f;
-         p.p[2][0] = 0.226f;
+         MP_controlsOf(p)[MP_Controls::ImageBloom::radius] = 0.05f;
+         MP_controlsOf(p)[MP_Controls::ImageBloom::strength] = 0.8f;
+         MP_controlsOf(p)[MP_Controls::ImageBloom::temperature] = 0.226f;
          for (int k = 0; k < 6; ++k)
          {
-             p.p[3][2 * k] = 0.2f * float(k);
-             p.p[3][2 * k + 1] = 1.0f;
+             MP_controlsOf(p).at(MP_Controls::ImageBloom::masking, 2 * k) = 0.2f * float(k);
+             MP_controlsOf(p).at(MP_Controls::ImageBloom::masking, 2 * k + 1) = 1.0f;
          }
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p).at(MP_Controls::ImageBloom::layer, 1) = 100.0f;
      }},
     {MP_Kernel::NeonLight, "NeonLight orange",
      [](MP_Params& p)
      {
-         p.p[0][0] = 0.6f;
-         p.p[1][0] = 0.3f;
-         p.p[2][0] = 0.4f;
-         operator_testing::setColour(p, 3, 1.0f, 0.85f, 0.4f);
-         p.p[4][1] = 100.0f;
+         MP_controlsOf(p)[MP_Controls::NeonLight::glow] = 0.6f;
+         MP_controlsOf(p)[MP_Controls::NeonLight::reach] = 0.3f;
+         MP_controlsOf(p)[MP_Controls::NeonLight::hardness] = 0.4f;
+         operator_testing::setColour(p, MP_Controls::NeonLight::colour.row, 1.0f, 0.85f, 0.4f);
+         MP_controlsOf(p).at(MP_Controls::NeonLight::layer, 1) = 100.0f;
      }},
 };
 } // namespace
