@@ -6,6 +6,7 @@
 
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/operators/fusion/MP_FusionKernels.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
 #include "model/FusionOperator.h"
@@ -76,7 +77,8 @@ TEST(FusionDockWindow, PresetBoxFusesTheSeriesAgainAndTheResetStandsAtTheSoftEnt
     window.setDockMode(2); // the series docks are up
     dock->m_pPresetComboBox->setCurrentIndex(3);
     EXPECT_EQ(series->m_strFusionKernelName, QStringLiteral("MP_calcPixelFastHDRentropy"));
-    EXPECT_FLOAT_EQ(series->m_afFusionParameters[4][0], 0.2f);
+    constexpr SKernelControl unused4 = MP_Controls::FastHDRentropy::unused4;
+    EXPECT_FLOAT_EQ(series->m_afFusionParameters[unused4.row][unused4.column], 0.2f);
     // Two images of different brightness: the series image lies between them.
     const std::uint16_t fused = series->m_pPreviewBuffer[0];
     EXPECT_GT(fused, series->GetExposure(0)->m_pPreviewBuffer[0]);

@@ -59,8 +59,9 @@ protected:
     Image run(const Image& source, const float* A, const float* B, bool cpu)
     {
         MP_Params P = *operator_testing::defaultBlock();
-        std::copy(A, A + 9, P.p[3]);
-        std::copy(B, B + 9, P.p[4]);
+        using C = MP_Controls::ColorSpaceConversion;
+        std::copy(A, A + 9, MP_controlsOf(P).row(C::matrixA));
+        std::copy(B, B + 9, MP_controlsOf(P).row(C::matrixB));
         Image image = source;
         MP_UI_SetCalcForceMode(cpu ? MP_CALCMODE_CPU : MP_CALCMODE_NONE);
         int result = -1;

@@ -361,12 +361,11 @@ TEST_F(SeriesAlignment, PowerCurveIsTheIdentityAtTheMiddle)
     Image image = reference, out(reference.size());
     MP_Params params;
     std::memset(&params, 0, sizeof(params));
-    params.p[0][0] = 0.5f;
-    params.p[1][0] = 0.5f;
+    MP_setPowerCurve(params, 0.5f, 0.5f);
     ASSERT_EQ(MP_ApplyPowerCurveRGB48(W, H, image.data(), out.data(), &params), 0);
     for (std::size_t i = 0; i < out.size(); i += 997)
         EXPECT_NEAR(out[i], image[i], 1);
-    params.p[1][0] = 0.8f;
+    MP_setPowerCurve(params, 0.5f, 0.8f);
     MP_ApplyPowerCurveRGB48(W, H, image.data(), out.data(), &params);
     EXPECT_GT(out[4000], image[4000]);
 }

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "DockTestSupport.h"
 
 #include "postprocessing/AutoDenoise.h"
@@ -156,7 +157,7 @@ namespace
 int blendDenoise(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                  MP_Params* params, int, float, float, bool, bool)
 {
-    const float s = std::clamp(params->p[0][0], 0.0f, 1.0f);
+    const float s = std::clamp(MP_controlsOf(params)[MP_Controls::DeNoiseAverage::strength], 0.0f, 1.0f);
     std::vector<std::uint16_t> in(source, source + size_t(width) * height * 3);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -202,15 +203,7 @@ TEST(AutoDenoise, PicksThePresetThroughTheDock)
     {
         steps.push_back(NoiseIsoStep(row));
         auto pp = std::make_unique<CPostProcessing>();
-        SOperator op;
-        op.setKernel(QString::fromLatin1(MP_Kernel::DeNoiseAverage));
-        SParameter strength;
-        strength.pfValues[0] = float(row) / 50.0f;
-        SParameter layer;
-        layer.eType = eCOMBO;
-        layer.pfValues[1] = 100.0f;
-        op.parameters << strength << SParameter() << layer << SParameter();
-        pp->m_vecOperators << op;
+        pp->m_vecOperators << control_testing::averageDenoiseOperator(float(row) / 50.0f);
         presets.push_back(std::move(pp));
     }
     host.addIsoTiles(QStringLiteral("Prozentual"), steps);

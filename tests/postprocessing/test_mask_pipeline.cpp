@@ -5,12 +5,13 @@
 // catalogue version are reported and left out of a preset; the grain step runs.
 
 #include "CatalogueTestSupport.h"
-#include "postprocessing/PostProcessingRun.h"
+#include "ControlTestSupport.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/FilmTypes.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
+#include "postprocessing/PostProcessingRun.h"
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
@@ -71,38 +72,42 @@ Image picture(int w, int h)
     return img;
 }
 
-SOperator op(const char* kernel, std::initializer_list<std::initializer_list<float>> rows)
-{
-    SOperator o;
-    o.setKernel(kernel);
-    o.bActive = true;
-    for (const auto& values : rows)
-    {
-        SParameter p;
-        int i = 0;
-        for (float v : values)
-            p.pfValues[i++] = v;
-        o.parameters.append(p);
-    }
-    return o;
-}
-
-// Rows of the vignette mask: radius, invert, display, centre.
+// The vignette mask at a radius, centred left of the middle.
 SOperator vignetteMask(float display)
 {
-    return op(MP_Kernel::MaskVignette, {{0.35f}, {0.0f}, {display}, {0.3f, 0.5f}, {0, 100}, {}});
+    using K = MP_Controls::MaskVignette;
+    return control_testing::operatorWith(MP_Kernel::MaskVignette, K::all,
+                                         {{K::radius, {0.35f}},
+                                          {K::invert, {0.0f}},
+                                          {K::display, {display}},
+                                          {K::centre, {0.3f, 0.5f}},
+                                          {K::layer, {0, 100}}});
 }
 
-// Rows of the luminance-type masks: strength, smoothing, luminance add, invert, display.
-SOperator measureMask(const char* kernel, float display)
+// A luminance-type mask (they share their controls) at half strength with half the luminance added.
+template <class K> SOperator measureMask(const char* kernel, float display)
 {
-    return op(kernel, {{0.5f}, {0.0f}, {0.5f}, {0.0f}, {display}, {0, 100}, {}});
+    return control_testing::operatorWith(kernel, K::all,
+                                         {{K::strength, {0.5f}},
+                                          {K::blur, {0.0f}},
+                                          {K::add, {0.5f}},
+                                          {K::invert, {0.0f}},
+                                          {K::display, {display}},
+                                          {K::layer, {0, 100}}});
 }
 
 // A black and white point that changes every pixel.
 SOperator stretch()
 {
-    return op(MP_Kernel::manualbwpoint, {{0.2f}, {0.8f}, {0, 100}, {}});
+    using K = MP_Controls::manualbwpoint;
+    return control_testing::operatorWith(MP_Kernel::manualbwpoint, K::all,
+                                         {{K::black, {0.2f}}, {K::white, {0.8f}}, {K::layer, {0, 100}}});
+}
+
+SOperator maskRemove()
+{
+    using K = MP_Controls::MaskRemove;
+    return control_testing::operatorWith(MP_Kernel::MaskRemove, K::all, {{K::layer, {0, 100}}});
 }
 
 class MaskPipeline : public ::testing::Test
@@ -185,12 +190,12 @@ TEST_F(MaskPipeline, MaskRestrictsTheOperatorsAfterIt)
 // anzeigen" at 1 shows it as grey, which the operators after it keep.
 TEST_F(MaskPipeline, TwoMasksIntersectAndTheSelectionCanBeShown)
 {
-    const Image shown =
-        process({measureMask(MP_Kernel::MaskLuminance, 0.0f), measureMask(MP_Kernel::MaskMidtones, 1.0f)});
+    const Image shown = process({measureMask<MP_Controls::MaskLuminance>(MP_Kernel::MaskLuminance, 0.0f),
+                                 measureMask<MP_Controls::MaskMidtones>(MP_Kernel::MaskMidtones, 1.0f)});
 
     MP_UI_AllocMaskBuffers(kW, kH);
-    byName(measureMask(MP_Kernel::MaskLuminance, 0.0f), m_source);
-    byName(measureMask(MP_Kernel::MaskMidtones, 0.0f), m_source);
+    byName(measureMask<MP_Controls::MaskLuminance>(MP_Kernel::MaskLuminance, 0.0f), m_source);
+    byName(measureMask<MP_Controls::MaskMidtones>(MP_Kernel::MaskMidtones, 0.0f), m_source);
     const Image selection(MP_UI_GetSelectionMask(), MP_UI_GetSelectionMask() + kW * kH);
     MP_UI_FreeMaskBuffers();
 
@@ -207,10 +212,10 @@ TEST_F(MaskPipeline, TwoMasksIntersectAndTheSelectionCanBeShown)
 // "Maske entfernen" ends the restriction: the operator after it changes the whole image.
 TEST_F(MaskPipeline, MaskRemoveEndsTheRestriction)
 {
-    const Image result = process({vignetteMask(0.0f), op(MP_Kernel::MaskRemove, {{0, 100}, {}}), stretch()});
+    const Image result = process({vignetteMask(0.0f), maskRemove(), stretch()});
     EXPECT_EQ(result, byName(stretch(), m_source));
     // "Maske entfernen" first: nothing is restricted either.
-    EXPECT_EQ(process({op(MP_Kernel::MaskRemove, {{0, 100}, {}}), stretch()}), byName(stretch(), m_source));
+    EXPECT_EQ(process({maskRemove(), stretch()}), byName(stretch(), m_source));
 }
 
 // The seventeen catalogue operators of the masks, the grains and the vignette run from a

@@ -1,6 +1,7 @@
 // Measuring presets on cut-outs around the noise rectangles: the plan of the cut-outs,
 // and the automatic denoise's search measured that way against the search that computes
 // every step in full, with the shipped presets on photographs of full size.
+#include "ControlTestSupport.h"
 #include "DockTestSupport.h"
 
 #include "postprocessing/NoiseIsoProfiles.h"
@@ -335,14 +336,7 @@ TEST_F(SearchOnCutOuts, FallsBackToFullRunsWhereCutOutsDoNotServe)
 
     // A step without a bounded reach anywhere in the series: every step computed in full.
     m_host.maxShare = 1.0;
-    SOperator whole;
-    whole.setKernel(QString::fromLatin1(MP_Kernel::DeNoiseAverage));
-    SParameter strength;
-    strength.pfValues[0] = 0.5f;
-    SParameter layer;
-    layer.eType = eCOMBO;
-    layer.pfValues[1] = 100.0f;
-    whole.parameters << strength << SParameter() << layer << SParameter();
+    const SOperator whole = control_testing::averageDenoiseOperator(0.5f);
     for (auto& pp : m_host.presets)
         pp->m_vecOperators.prepend(whole);
     const SOutcome averaged = search(EPhoto::Night, 0.02f, 4, true);

@@ -4,6 +4,7 @@
 // fresh user folder through the import, each of its operators runs from its catalogue entry on a 1-MP
 // photograph, finishes and visibly changes it. The blend back to the original changes only what ran before
 // it, so it runs behind another operator of the package.
+#include "ControlTestSupport.h"
 #include "ShippedAddonSupport.h"
 
 #include "engine/MP_Kernels.h"
@@ -83,7 +84,8 @@ TEST_F(ShippedToneContrastAddon, TheBlendTakesTheResultBackTowardsTheOriginal)
     {
         SCOPED_TRACE(c.what);
         SOperator blend = catalogueDefaults(*blendEntry);
-        if (c.slider >= 0.0f) blend.parameters[0].pfValues[0] = c.slider;
+        if (c.slider >= 0.0f)
+            control_testing::operatorControl(blend, MP_Controls::OriginalBlend::blend) = c.slider;
         const std::vector<std::uint16_t> result = runOperators({processing, blend}, photo, w, h);
         ASSERT_EQ(result.size(), photo.size());
         int worst = 0;

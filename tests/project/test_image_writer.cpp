@@ -646,7 +646,8 @@ TEST_F(ImageWriter, TheFusionDocksCompressionShapesFusedFilesAndTheSeriesExport)
         series.AppendExposure(e);
     }
     series.m_strFusionKernelName = QString::fromLatin1(MP_Kernel::HDRaverage);
-    series.m_afFusionParameters[2][0] = 0.5f;
+    constexpr SKernelControl weight = MP_Controls::HDRaverage::weight;
+    series.m_afFusionParameters[weight.row][weight.column] = 0.5f;
 
     // The written float file: the spread of its values falls as the compression rises.
     auto spreadOf = [&](const QString& path)

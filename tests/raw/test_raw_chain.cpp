@@ -4,6 +4,7 @@
 #include "raw/RawModuleDescriptors.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
@@ -28,10 +29,13 @@ using V = SRawModuleData;
 struct SRun
 {
     std::string kernel;
-    float rows[MP_MAX_PARAMETER][12];
+    float p[MP_MAX_PARAMETER][12]; // the first columns of the block's rows
     int stage;
     float start, span;
     int panorama;
+
+    // The recorded rows read by the kernel's controls.
+    constexpr CControlView<const SRun> controls() const { return CControlView<const SRun>(this); }
 };
 std::vector<SRun> g_runs;
 int g_answer = MP_SUCCESS;
@@ -42,7 +46,8 @@ int record(const char* name, int width, int height, std::uint16_t* source, std::
            MP_Params* params, int stage, float start, float span)
 {
     SRun run{name, {}, stage, start, span, MP_UI_GetPanoramaMode()};
-    for (int r = 0; r < MP_MAX_PARAMETER; ++r) std::memcpy(run.rows[r], params->p[r], sizeof(run.rows[r]));
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        std::memcpy(run.p[r], params->p[r], sizeof(run.p[r]));
     g_runs.push_back(run);
     if (!g_throughEngine) return g_answer;
     const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
@@ -118,15 +123,16 @@ TEST_F(RawChainTest, LuminanceDenoiseRunsTwoWeightedPassesWithTheirCells)
     Develop(values);
     ASSERT_EQ(Kernels(), std::vector<std::string>({"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD"}));
     const float strength = std::pow(0.5f, 1.2f); // preview scaling factor 1
-    EXPECT_FLOAT_EQ(g_runs[0].rows[0][0], strength);
-    EXPECT_FLOAT_EQ(g_runs[0].rows[1][0], q + 0.001f);
-    EXPECT_FLOAT_EQ(g_runs[1].rows[0][0], strength * 0.33333f);
-    EXPECT_FLOAT_EQ(g_runs[1].rows[1][0], (q + 0.001f) * 0.5f);
+    using CLum = MP_Controls::DeNoiseLumHD;
+    EXPECT_FLOAT_EQ(g_runs[0].controls()[CLum::strength], strength);
+    EXPECT_FLOAT_EQ(g_runs[0].controls()[CLum::quality], q + 0.001f);
+    EXPECT_FLOAT_EQ(g_runs[1].controls()[CLum::strength], strength * 0.33333f);
+    EXPECT_FLOAT_EQ(g_runs[1].controls()[CLum::quality], (q + 0.001f) * 0.5f);
     for (const SRun& run : g_runs)
     {
-        EXPECT_FLOAT_EQ(run.rows[2][1], 1.0f); // flat curve
-        EXPECT_FLOAT_EQ(run.rows[2][8], 0.8f);
-        EXPECT_FLOAT_EQ(run.rows[3][1], 100.0f); // plain layer
+        EXPECT_FLOAT_EQ(run.controls().at(CLum::masking, 1), 1.0f); // flat curve
+        EXPECT_FLOAT_EQ(run.controls().at(CLum::masking, 8), 0.8f);
+        EXPECT_FLOAT_EQ(run.controls().at(CLum::layer, 1), 100.0f); // plain layer
         EXPECT_EQ(run.stage, -1);
     }
     // 75 % and 25 % of the luminance denoise weight, laid end to end.
@@ -186,20 +192,25 @@ TEST_F(RawChainTest, PassCellsFollowTheValues)
     ASSERT_EQ(Kernels(), std::vector<std::string>({"MP_calcPixelWhitebalance", "MP_calcPixelLocalContrast",
                                                    "MP_calcPixelColorFilter", "MP_calcPixelVignette",
                                                    "MP_calcPixelTiltGamma"}));
-    EXPECT_FLOAT_EQ(g_runs[0].rows[0][2], 1.0f);
-    EXPECT_FLOAT_EQ(g_runs[0].rows[0][3], 0.5f);
-    EXPECT_FLOAT_EQ(g_runs[0].rows[0][4], 1.0f);
+    using CWhite = MP_Controls::Whitebalance;
+    EXPECT_FLOAT_EQ(g_runs[0].controls().at(CWhite::colour, 0), 1.0f);
+    EXPECT_FLOAT_EQ(g_runs[0].controls().at(CWhite::colour, 1), 0.5f);
+    EXPECT_FLOAT_EQ(g_runs[0].controls().at(CWhite::colour, 2), 1.0f);
     // Clarity above 0.25 rises steadily: the excess doubled.
-    EXPECT_FLOAT_EQ(g_runs[1].rows[1][0], 1.25f);
-    EXPECT_FLOAT_EQ(g_runs[1].rows[2][1], 0.5f);           // zone curve: shadows
-    EXPECT_FLOAT_EQ(g_runs[1].rows[2][3], 0.5f + 0.125f);  // S + M/4
-    EXPECT_FLOAT_EQ(g_runs[2].rows[0][0], 0.5f);           // cyan hue
-    EXPECT_FLOAT_EQ(g_runs[2].rows[1][0], 0.5f * 0.6f);
-    EXPECT_FLOAT_EQ(g_runs[3].rows[0][0], 0.5f - 0.35f);   // d = -1
-    EXPECT_FLOAT_EQ(g_runs[3].rows[4][2], 1.0f);
-    EXPECT_FLOAT_EQ(g_runs[4].rows[0][0], 0.8f);
-    EXPECT_FLOAT_EQ(g_runs[4].rows[2][0], 1.0f); // left gradient line
-    EXPECT_FLOAT_EQ(g_runs[4].rows[2][3], 0.75f);
+    using CClarity = MP_Controls::LocalContrast;
+    EXPECT_FLOAT_EQ(g_runs[1].controls()[CClarity::strength], 1.25f);
+    EXPECT_FLOAT_EQ(g_runs[1].controls().at(CClarity::masking, 1), 0.5f);          // zone curve: shadows
+    EXPECT_FLOAT_EQ(g_runs[1].controls().at(CClarity::masking, 3), 0.5f + 0.125f); // S + M/4
+    using CFilter = MP_Controls::ColorFilter;
+    EXPECT_FLOAT_EQ(g_runs[2].controls()[CFilter::hue], 0.5f); // cyan hue
+    EXPECT_FLOAT_EQ(g_runs[2].controls()[CFilter::intensity], 0.5f * 0.6f);
+    using CVignette = MP_Controls::Vignette;
+    EXPECT_FLOAT_EQ(g_runs[3].controls()[CVignette::intensity], 0.5f - 0.35f); // d = -1
+    EXPECT_FLOAT_EQ(g_runs[3].controls()[CVignette::tint], 1.0f);
+    using CTilt = MP_Controls::TiltGamma;
+    EXPECT_FLOAT_EQ(g_runs[4].controls()[CTilt::gamma], 0.8f);
+    EXPECT_FLOAT_EQ(g_runs[4].controls().at(CTilt::line, 0), 1.0f); // left gradient line
+    EXPECT_FLOAT_EQ(g_runs[4].controls().at(CTilt::line, 3), 0.75f);
 }
 
 TEST_F(RawChainTest, PanoramaFlagHoldsOnlyDuringTheCall)

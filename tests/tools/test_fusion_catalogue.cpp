@@ -1,6 +1,7 @@
 // The fusion operator catalogue: the shipped operators and their parameter arrays through
 // real sliders, the acceptance rules, the eleven-parameter limit, a broken file, and the
 // published operator that the series and the batch threads read.
+#include "engine/operators/fusion/MP_FusionKernels.h"
 #include "gui/HDRSlider.h"
 #include "model/FusionOperator.h"
 #include "tools/FusionCatalogue.h"
@@ -151,8 +152,10 @@ TEST(FusionCatalogue, ABrokenFileYieldsNoOperator)
 
 TEST(FusionOperatorPublication, ReadersGetCopiesFromAnyThread)
 {
+    // The array holds the kernel's controls on the block's rows.
+    constexpr SKernelControl dayNight = MP_Controls::FastHDRentropy::dayNight;
     FusionParameterArray p = {};
-    p[3][0] = 0.5f;
+    p[dayNight.row][dayNight.column] = 0.5f;
     PublishFusionOperator(QStringLiteral("MP_calcPixelFastHDRentropy"), p);
     QString kernel;
     FusionParameterArray copy = {};
@@ -164,13 +167,13 @@ TEST(FusionOperatorPublication, ReadersGetCopiesFromAnyThread)
         });
     reader.join();
     EXPECT_EQ(kernel, QStringLiteral("MP_calcPixelFastHDRentropy"));
-    EXPECT_EQ(copy[3][0], 0.5f);
+    EXPECT_EQ(copy[dayNight.row][dayNight.column], 0.5f);
 
     // Nothing published: an empty name and zeros, which no fusion accepts as a kernel.
     PublishFusionOperator(QString(), p);
     PublishedFusionParameters(copy);
     EXPECT_TRUE(PublishedFusionKernel().isEmpty());
-    EXPECT_EQ(copy[3][0], 0.0f);
+    EXPECT_EQ(copy[dayNight.row][dayNight.column], 0.0f);
     EXPECT_FALSE(IsFusionWeightKernel(PublishedFusionKernel()));
     EXPECT_FALSE(IsFusionWeightKernel(QStringLiteral("MP_calcPixelHDRlinBlurHorVer")));
     EXPECT_FALSE(IsFusionWeightKernel(QStringLiteral("MP_calcPixelHDRaverag")));

@@ -1,6 +1,7 @@
 // The fusion dock through its own controls: the state after construction, presets and the
 // updates they announce, smoothing, the published operator, the host buttons, de-ghosting
 // mirrored with the RAW development options, dynamics, and the project keys.
+#include "engine/operators/fusion/MP_FusionKernels.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/HDRSlider.h"
 #include "model/ExposureSeries.h"
@@ -75,11 +76,17 @@ protected:
         PublishFusionCompression(0.5f); // the dock's last value stays published
     }
     QString fusionDockKernel() const { return PublishedFusionKernel(); }
-    float fusionDockParameter(int k) const
+    // A control's value in a fusion parameter array, which holds the block's rows.
+    static float controlIn(const FusionParameterArray& rows, const SKernelControl& c)
+    {
+        return rows[c.row][c.column];
+    }
+    // The published value of a control of the published kernel.
+    float fusionDockParameter(const SKernelControl& c) const
     {
         FusionParameterArray p;
         PublishedFusionParameters(p);
-        return p[k][0];
+        return controlIn(p, c);
     }
     CFusionDockTestHost host;
     std::unique_ptr<HDROperatorDockWidget> dock;
@@ -97,7 +104,8 @@ TEST_F(FusionDock, AfterConstructionStandsAtTheAveragePresetAndPublishesIt)
     EXPECT_EQ(dock->getCurrentOperatorKernel(), QStringLiteral("MP_calcPixelHDRaverage"));
     float array[11 * 256];
     dock->getCurrentOperatorParameters(array);
-    EXPECT_FLOAT_EQ(array[2 * 256], 0.2f);
+    constexpr SKernelControl weight = MP_Controls::HDRaverage::weight;
+    EXPECT_FLOAT_EQ(array[weight.row * kFusionParameterColumns + weight.column], 0.2f);
     // Only the preset group is shown; the rest is built and hidden.
     EXPECT_FALSE(dock->m_pPresetGroupBox->isHidden());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
@@ -141,14 +149,14 @@ TEST_F(FusionDock, PresetsSelectTheirOperatorAndAnnounceEachChange)
     }
     dock->m_pPresetComboBox->setCurrentIndex(3);
     EXPECT_EQ(fusionDockKernel(), QStringLiteral("MP_calcPixelFastHDRentropy"));
-    EXPECT_FLOAT_EQ(fusionDockParameter(4), 0.2f);
-    EXPECT_FLOAT_EQ(fusionDockParameter(3), 0.5f);
+    EXPECT_FLOAT_EQ(fusionDockParameter(MP_Controls::FastHDRentropy::unused4), 0.2f);
+    EXPECT_FLOAT_EQ(fusionDockParameter(MP_Controls::FastHDRentropy::dayNight), 0.5f);
     // A series takes exactly that operator before it fuses.
     CExposureSeries series{CExposureSeries::SDetached{}};
     ASSERT_TRUE(series.TakePublishedFusionOperator());
     EXPECT_EQ(series.m_strFusionKernelName, QStringLiteral("MP_calcPixelFastHDRentropy"));
-    EXPECT_FLOAT_EQ(series.m_afFusionParameters[4][0], 0.2f);
-    EXPECT_FLOAT_EQ(series.m_afFusionParameters[2][0], 0.0f);
+    EXPECT_FLOAT_EQ(controlIn(series.m_afFusionParameters, MP_Controls::FastHDRentropy::unused4), 0.2f);
+    EXPECT_FLOAT_EQ(controlIn(series.m_afFusionParameters, MP_Controls::FastHDRentropy::weight), 0.0f);
 }
 
 TEST_F(FusionDock, SmoothingAndSlidersLeaveThePresetWithoutApplyingIt)
@@ -162,7 +170,7 @@ TEST_F(FusionDock, SmoothingAndSlidersLeaveThePresetWithoutApplyingIt)
     EXPECT_EQ(dock->m_pPresetComboBox->currentIndex(), 0);
     EXPECT_EQ(dock->m_pOperatorList->currentRow(), 1) << "preset 0 was shown, not applied";
     EXPECT_EQ(updates.count(), 1);
-    EXPECT_FLOAT_EQ(fusionDockParameter(4), 0.25f);
+    EXPECT_FLOAT_EQ(fusionDockParameter(MP_Controls::FastHDRentropy::unused4), 0.25f);
 
     // Moving a slider by hand: the preset goes to 0, which applies "Durchschnitt".
     dock->m_pPresetComboBox->setCurrentIndex(4);
