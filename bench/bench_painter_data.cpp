@@ -181,6 +181,7 @@ BENCHMARK(BM_SePaWholePreviewGuiThread)
     ->Args({1, 0, 1})
     ->Args({0, 0, 19})
     ->Args({1, 0, 19})
+    ->Iterations(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

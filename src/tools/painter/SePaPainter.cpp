@@ -60,6 +60,7 @@ CSePa_Painter::~CSePa_Painter()
 void CSePa_Painter::ReleaseBuffers()
 {
     CancelCalculation();
+    m_calcCopies.clear();
     m_bufCalc.Destroy();
     m_bufStamp.Destroy();
     m_bufResult.Destroy();
@@ -419,33 +420,48 @@ bool CSePa_Painter::StartCalculation()
         qint64(m_bufResult.GetWidth()) * m_bufResult.GetHeight() < g_sepaBackgroundPixels)
         return false;
     PrepareData(true);
-    if (m_data.pOutput == nullptr) return false;
+    // The copies take the masks' size for every mask and composite picture.
+    const QSize maskSize(m_data.iMaskWidth, m_data.iMaskHeight);
+    if (m_data.pOutput == nullptr || !m_pMasks->IsCreated() || m_pMasks->GetSize() != maskSize ||
+        (m_pImages->IsCreated() && m_pImages->GetSize() != maskSize))
+        return false;
     SSePa_PaintData block = m_data;
     const std::size_t maskSamples = std::size_t(block.iMaskWidth) * std::size_t(block.iMaskHeight);
     try
     {
-        m_calcCopies.clear();
         // A picture several composite masks show is copied once.
         std::map<const std::uint16_t*, std::uint16_t*> copied;
-        const auto copyOf = [&](std::uint16_t* samples, std::size_t count) -> std::uint16_t*
+        std::size_t used = 0;
+        const auto copyOf = [&](std::uint16_t* samples, int channels) -> std::uint16_t*
         {
             if (samples == nullptr) return nullptr;
             const auto known = copied.find(samples);
             if (known != copied.end()) return known->second;
-            m_calcCopies.emplace_back(samples, samples + count);
-            return copied[samples] = m_calcCopies.back().data();
+            if (used == m_calcCopies.size()) m_calcCopies.emplace_back();
+            SCalcCopy& copy = m_calcCopies[used++];
+            const std::size_t count = maskSamples * std::size_t(channels);
+            if (copy.count != count)
+            {
+                copy.samples.reset();
+                copy.count = 0;
+                copy.samples.reset(new std::uint16_t[count]);
+                copy.count = count;
+            }
+            MP_MT_CopyRows(copy.samples.get(), samples, block.iMaskHeight,
+                           std::size_t(block.iMaskWidth) * std::size_t(channels) * 2);
+            return copied[samples] = copy.samples.get();
         };
         for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
-            block.pStdMask[i] = (m_iTypeBits & 1) != 0 ? copyOf(block.pStdMask[i], maskSamples) : nullptr;
+            block.pStdMask[i] = (m_iTypeBits & 1) != 0 ? copyOf(block.pStdMask[i], 1) : nullptr;
         for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
         {
-            const bool used =
+            const bool composed =
                 (m_iTypeBits & 4) != 0 && block.pComMask[i] != nullptr && block.pComImage[i] != nullptr;
-            block.pComMask[i] = used ? copyOf(block.pComMask[i], maskSamples) : nullptr;
-            block.pComImage[i] = used ? copyOf(block.pComImage[i], maskSamples * 3) : nullptr;
+            block.pComMask[i] = composed ? copyOf(block.pComMask[i], 1) : nullptr;
+            block.pComImage[i] = composed ? copyOf(block.pComImage[i], 3) : nullptr;
         }
         for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
-            block.pTxtMask[i] = (m_iTypeBits & 8) != 0 ? copyOf(block.pTxtMask[i], maskSamples) : nullptr;
+            block.pTxtMask[i] = (m_iTypeBits & 8) != 0 ? copyOf(block.pTxtMask[i], 1) : nullptr;
         // Every sample of a whole-image run is written: the buffer needs no clearing.
         m_bufCalc.Create(m_bufResult.GetSize(), Helper::eCP_NO_CLEAR);
     }
@@ -485,7 +501,6 @@ void CSePa_Painter::JoinCalculation()
     delete m_pCalcThread;
     m_pCalcThread = nullptr;
     m_uiCalcWorker = 0;
-    m_calcCopies.clear();
 }
 
 void CSePa_Painter::OnCalculationFinished(quint64 worker)
@@ -504,8 +519,8 @@ void CSePa_Painter::OnCalculationFinished(quint64 worker)
     std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", sepaCalcName(m_iCalcCode));
     if (m_iCalcCode != MP_SUCCESS || !m_bufResult.IsValid() || m_bufResult.GetSize() != m_bufCalc.GetSize())
         return;
-    std::memcpy(m_bufResult.GetData(), m_bufCalc.GetData(),
-                std::size_t(m_bufResult.GetWidth()) * std::size_t(m_bufResult.GetHeight()) * 6);
+    MP_MT_CopyRows(m_bufResult.GetData(), m_bufCalc.GetData(), m_bufResult.GetHeight(),
+                   std::size_t(m_bufResult.GetWidth()) * 6);
     emit SigUpdate(kSePaResultFlags);
 }
 

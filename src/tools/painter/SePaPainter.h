@@ -15,7 +15,9 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QThread;
@@ -142,6 +144,13 @@ private:
     SSePa_PaintData m_calcData;  // the worker's block (copies, own output)
     int m_iCalcTypeBits = 0;
     int m_iCalcCode = 0;
-    std::vector<std::vector<std::uint16_t>> m_calcCopies;
+    // The worker's copies, kept for the next run while the window is open (a fresh block
+    // would be faulted in page by page on the GUI thread).
+    struct SCalcCopy
+    {
+        std::unique_ptr<std::uint16_t[]> samples;
+        std::size_t count = 0;
+    };
+    std::vector<SCalcCopy> m_calcCopies;
     Helper::CRGB48Buffer m_bufCalc;
 };

@@ -181,6 +181,13 @@ struct SSePaBackground
     }
 };
 
+// Opens the gate when it goes, so that a test ended by a failed assertion does not leave the
+// painter's end waiting for a held worker: declare it after the painter.
+struct SSePaGateOpener
+{
+    ~SSePaGateOpener() { g_sepaGate.Set(true); }
+};
+
 // The whole-image preview the compositor gives at once for the masks as they are now.
 std::vector<std::uint16_t> sepaPreviewNow(CSePa_PainterData& data)
 {
@@ -199,6 +206,7 @@ TEST(SePaWindow, InputIsHandledWhileThePreviewIsCalculatedAndOnlyTheLatestMasksA
     SSePaTestHost host(300, 200);
     CSePa_PainterData data;
     CSelectivePainter window(&data, &host);
+    const SSePaGateOpener opener;
     QObject::connect(&window, &QDialog::finished, [] { g_sepaWindowClosed = true; });
     const CSePa_MaskDescription expose(0, 1);
     const size_t samples = size_t(300) * 200 * 3;
@@ -271,6 +279,60 @@ TEST(SePaWindow, InputIsHandledWhileThePreviewIsCalculatedAndOnlyTheLatestMasksA
     const SSePa_PaintData* block = window.GetParamBlock();
     ASSERT_NE(block, nullptr);
     EXPECT_NEAR(block->fStdIntensity[1], 0.7f, 1e-6f) << "the pipeline's block has the latest intensity";
+}
+
+// The worker composes the masks and the composite picture as they were when it started,
+// whatever happens to them meanwhile; a save while it runs waits for it and leaves the
+// preview of the latest masks.
+TEST(SePaPainterBackground, ComposesTheMasksAndPicturesAsTheyWereWhenItStarted)
+{
+    SSePaBackground background;
+    SSePaTestHost host(64, 48);
+    CSePa_PainterData data;
+    const CSePa_MaskDescription expose(0, 1), blur(0, 7);
+    const CSePa_MaskDescription composite = CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, 0);
+    sepaOpenPainter(data, host, expose);
+    const SSePaGateOpener opener;
+    for (const CSePa_MaskDescription& d : {expose, blur, composite})
+    {
+        sepaFillPattern(data.Masks().GetMask(d), 7);
+        data.Masks().GetMask(d).m_pParam->bActive = true;
+    }
+    TSePa_ImageBuffer& picture = data.Images().GetImage(0);
+    const size_t pictureSamples = size_t(64) * 48 * 3;
+    std::fill(picture.Samples(), picture.Samples() + pictureSamples, std::uint16_t(50000));
+    picture.m_pParam->bOccupied = true;
+    Helper::CRGB48Buffer& result = data.Painter().GetResult();
+    const auto shown = [&result]
+    { return std::vector<std::uint16_t>(result.GetData(), result.GetData() + 64 * 48 * 3); };
+
+    const std::vector<std::uint16_t> atStart = sepaPreviewNow(data);
+    g_sepaGate.Set(false);
+    EXPECT_EQ(data.Painter().CalcResult(SSePa_PaintArea()), 0);
+    ASSERT_TRUE(data.Painter().IsCalculating());
+    ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+    sepaFillPattern(data.Masks().GetMask(expose), 13);
+    std::fill(picture.Samples(), picture.Samples() + pictureSamples, std::uint16_t(9000));
+    const std::vector<std::uint16_t> changed = sepaPreviewNow(data);
+    ASSERT_NE(changed, atStart);
+    g_sepaGate.Set(true);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return !data.Painter().IsCalculating(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), atStart);
+
+    // A run held, a newer request, then a save: it returns with the latest masks shown.
+    g_sepaGate.Set(false);
+    data.Painter().CalcResult(SSePa_PaintArea());
+    ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+    sepaFillPattern(data.Masks().GetMask(expose), 3);
+    data.Painter().CalcResult(SSePa_PaintArea());
+    const std::vector<std::uint16_t> latest = sepaPreviewNow(data);
+    ASSERT_NE(latest, changed);
+    g_sepaGate.Set(true);
+    QTemporaryDir folder;
+    data.SaveProject(folder.path());
+    EXPECT_FALSE(data.Painter().IsCalculating());
+    EXPECT_EQ(shown(), latest);
 }
 
 // Over a mid-grey picture the entry named "brighten" makes a stroke lighter and the one
