@@ -1,8 +1,9 @@
 // The selective painter's data side on a 12-megapixel photograph, 1 band thread and all:
 // one brush dab per mouse move over a 12-megapixel mask (stamp, dab, overlay), the
 // undo snapshot of a stroke, erosion and dilation five times and the strong smoothing of a
-// 3000 x 2000 mask, saving and loading the painter's data files, and the painter's peak
-// resident memory once it is opened on the photograph.
+// 3000 x 2000 mask, saving and loading the painter's data files, the GUI thread's share of
+// a whole-image preview, and the painter's peak resident memory once it is opened on the
+// photograph.
 
 #include "tools/painter/SePaHost.h"
 #include "tools/painter/SePaPainterData.h"
@@ -14,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <limits>
 
 namespace
 {
@@ -106,7 +109,8 @@ void BM_SePaSaveAndLoad(benchmark::State& state)
     for (int id : {2, 8, 13})
     {
         TSePa_MaskBuffer& mask = p.data.Masks().GetMask(CSePa_MaskDescription(0, id));
-        std::fill(mask.Samples(), mask.Samples() + std::size_t(bench::kWidth) * bench::kHeight, std::uint16_t(id * 999));
+        std::fill(mask.Samples(), mask.Samples() + std::size_t(bench::kWidth) * bench::kHeight,
+                  std::uint16_t(id * 999));
         mask.m_pParam->bOccupied = true;
     }
     TSePa_ImageBuffer& picture = p.data.Images().GetImage(0);
@@ -122,6 +126,65 @@ void BM_SePaSaveAndLoad(benchmark::State& state)
 }
 BENCHMARK(BM_SePaSaveAndLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+int sepaBenchNoCompositing(const SSePa_PaintData*, int)
+{
+    return 0;
+}
+
+// What a whole-image preview of the painted photograph costs the GUI thread: worker 0 the
+// compositor on it, as below a megapixel; worker 1 the worker's part (copies of the masks
+// and pictures, the start and the result taken over) with a worker that composes nothing.
+// Masks 1: the expose mask; 19: every standard mask and the four composite ones with the
+// photograph as their picture.
+void BM_SePaWholePreviewGuiThread(benchmark::State& state)
+{
+    state.counters["threads"] = bench::UseThreads(state.range(1));
+    const bool worker = state.range(0) != 0;
+    CSePa_Painter::SetBackgroundPixels(worker ? 0 : std::numeric_limits<qint64>::max());
+    CSePa_Painter::SetBackgroundCalcFunction(worker ? &sepaBenchNoCompositing : nullptr);
+    {
+        SSePaBenchPainter p;
+        if (state.range(2) > 1)
+        {
+            const auto paint = [](TSePa_MaskBuffer& mask, int seed)
+            {
+                std::uint16_t* samples = mask.Samples();
+                for (int i = 0; i < mask.GetWidth() * mask.GetHeight(); ++i)
+                    samples[i] = std::uint16_t((i * seed) & 0xFFFF);
+                mask.m_pParam->bOccupied = mask.m_pParam->bActive = true;
+            };
+            for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+                paint(p.data.Masks().GetMask(CSePa_MaskDescription::FromIndex(SEPA_TYPE_STANDARD, i)),
+                      37 + i);
+            for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
+            {
+                paint(p.data.Masks().GetMask(CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, i)),
+                      53 + i);
+                TSePa_ImageBuffer& picture = p.data.Images().GetImage(i);
+                std::copy(sepaBenchHost().picture.begin(), sepaBenchHost().picture.end(), picture.Samples());
+                picture.m_pParam->bOccupied = true;
+            }
+        }
+        for (auto _ : state)
+        {
+            p.data.Painter().CalcResult(SSePa_PaintArea());
+            p.data.Painter().WaitForCalculation();
+        }
+    }
+    CSePa_Painter::SetBackgroundPixels(1000000);
+    CSePa_Painter::SetBackgroundCalcFunction(nullptr);
+}
+BENCHMARK(BM_SePaWholePreviewGuiThread)
+    ->ArgNames({"worker", "threads", "masks"})
+    ->Args({0, 1, 1})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 19})
+    ->Args({1, 0, 19})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The process's peak resident memory once the painter is open on the photograph.
 void BM_SePaPeakMemory(benchmark::State& state)
 {
@@ -129,6 +192,7 @@ void BM_SePaPeakMemory(benchmark::State& state)
     {
         SSePaBenchPainter p;
         p.data.Painter().CalcResult(SSePa_PaintArea());
+        p.data.Painter().WaitForCalculation();
         benchmark::DoNotOptimize(p.data.GetParamBlock());
     }
     rusage usage{};

@@ -114,6 +114,7 @@ void BM_SePaCompositeRecompute(benchmark::State& state)
     for (auto _ : state)
     {
         data.Painter().CalcResult(SSePa_PaintArea());
+        data.Painter().WaitForCalculation();
         benchmark::DoNotOptimize(data.Painter().GetResult().GetData()[0]);
     }
     state.counters["threads"] = threads;

@@ -1,5 +1,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/painter/MP_PainterCompositor.h"
 #include "engine/operators/painter/MP_PainterEffects.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 using namespace helpers_testing;
 using namespace painter_testing;
@@ -319,4 +321,37 @@ TEST_F(PainterCompositor, BrushAreaMatchesTheWholeImageInside)
                             << x << "," << y;
             EXPECT_GT(countChanged(brush.output, brush.input), 1000);
         }
+}
+
+// The painter's preview calls the compositor on a worker thread while another call may come
+// from elsewhere: calls at once on two threads, at two sizes that make each other's work
+// arrays and UV map the wrong size, give what the same calls give one after the other.
+TEST_F(PainterCompositor, CallsOnTwoThreadsAtOnceEqualCallsOneAfterTheOther)
+{
+    MP_thread_count = 3;
+    Full small(40, 30, 20, 15), large(96, 72, 48, 36);
+    ASSERT_EQ(MP_UI_CalcSPEffects(&small.block, 63), MP_SUCCESS);
+    ASSERT_EQ(MP_UI_CalcSPEffects(&large.block, 63), MP_SUCCESS);
+    const Plane smallAlone = small.output, largeAlone = large.output;
+    ASSERT_GT(countChanged(smallAlone, small.input), 1000);
+    for (int round = 0; round < 6; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::fill(small.output.begin(), small.output.end(), 0);
+        std::fill(large.output.begin(), large.output.end(), 0);
+        int smallCode = -100, largeCode = -100;
+        const auto run = [](Full* s, int* code)
+        {
+            const CBandTaskGroup group;
+            for (int i = 0; i < 3; ++i)
+                *code = MP_UI_CalcSPEffects(&s->block, 63);
+        };
+        std::thread first(run, &small, &smallCode), second(run, &large, &largeCode);
+        first.join();
+        second.join();
+        EXPECT_EQ(smallCode, MP_SUCCESS);
+        EXPECT_EQ(largeCode, MP_SUCCESS);
+        EXPECT_EQ(small.output, smallAlone);
+        EXPECT_EQ(large.output, largeAlone);
+    }
 }

@@ -1,6 +1,7 @@
 #include "tools/painter/SePaPainter.h"
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/painter/MP_PainterBrush.h"
 #include "engine/operators/painter/MP_PainterCompositor.h"
 #include "engine/operators/painter/MP_PainterMaskTools.h"
@@ -9,7 +10,38 @@
 #include "tools/painter/SePaImageContainer.h"
 #include "tools/painter/SePaMaskContainer.h"
 
+#include <QThread>
+
 #include <cstring>
+#include <exception>
+#include <map>
+
+namespace
+{
+qint64 g_sepaBackgroundPixels = 1000000;
+CSePa_Painter::CalcFunction g_sepaBackgroundCalc = &MP_UI_CalcSPEffects;
+quint64 g_sepaLastWorker = 0;
+// What the window shows of a preview: the view's picture and the radar.
+constexpr quint32 kSePaResultFlags = 1u | 2u;
+
+const char* sepaCalcName(int rc)
+{
+    return rc == MP_SUCCESS       ? "MP_SUCCESS"
+           : rc == MP_OUTOFMEMORY ? "MP_OUTOFMEMORY"
+           : rc == MP_ZEROPOINTER ? "MP_ZEROPOINTER"
+                                  : "___UNKNOWN___";
+}
+} // namespace
+
+void CSePa_Painter::SetBackgroundPixels(qint64 pixels)
+{
+    g_sepaBackgroundPixels = pixels;
+}
+
+void CSePa_Painter::SetBackgroundCalcFunction(CalcFunction function)
+{
+    g_sepaBackgroundCalc = function != nullptr ? function : &MP_UI_CalcSPEffects;
+}
 
 CSePa_Painter::CSePa_Painter(CSePa_MaskContainer* masks, CSePa_ImageContainer* images, CSePa_PaintParamTable* params,
                              ISePa_PainterHost* host)
@@ -27,6 +59,9 @@ CSePa_Painter::~CSePa_Painter()
 
 void CSePa_Painter::ReleaseBuffers()
 {
+    CancelCalculation();
+    m_calcCopies.clear();
+    m_bufCalc.Destroy();
     m_bufStamp.Destroy();
     m_bufResult.Destroy();
     m_brushArea.Reset();
@@ -352,6 +387,19 @@ int CSePa_Painter::CalcResult(const SSePa_PaintArea& area)
 {
     if (IsPaintMode())
         std::printf("CSePa_Painter::CalcResult() -> Brush area only: %s\n", area.IsValid() ? "Yes" : "No");
+    if (m_pCalcThread != nullptr)
+    {
+        // The worker composes older masks: the whole image follows over the latest ones.
+        m_bCalcPending = true;
+        std::printf("CSePa_Painter::CalcResult() -> Calculation: after the running one\n");
+        return MP_SUCCESS;
+    }
+    if (!area.IsValid() && StartCalculation()) return MP_SUCCESS;
+    return CalcNow(area);
+}
+
+int CSePa_Painter::CalcNow(const SSePa_PaintArea& area)
+{
     PrepareData(true);
     if (area.IsValid())
     {
@@ -360,10 +408,139 @@ int CSePa_Painter::CalcResult(const SSePa_PaintArea& area)
         m_data.fBrushSize = area.fSize;
     }
     const int rc = MP_UI_CalcSPEffects(&m_data, m_iTypeBits);
-    const char* name = rc == MP_SUCCESS       ? "MP_SUCCESS"
-                       : rc == MP_OUTOFMEMORY ? "MP_OUTOFMEMORY"
-                       : rc == MP_ZEROPOINTER ? "MP_ZEROPOINTER"
-                                              : "___UNKNOWN___";
-    std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", name);
+    std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", sepaCalcName(rc));
     return rc;
+}
+
+// ---- The worker --------------------------------------------------------------------------------------
+
+bool CSePa_Painter::StartCalculation()
+{
+    if (!m_bufResult.IsValid() ||
+        qint64(m_bufResult.GetWidth()) * m_bufResult.GetHeight() < g_sepaBackgroundPixels)
+        return false;
+    PrepareData(true);
+    // The copies take the masks' size for every mask and composite picture.
+    const QSize maskSize(m_data.iMaskWidth, m_data.iMaskHeight);
+    if (m_data.pOutput == nullptr || !m_pMasks->IsCreated() || m_pMasks->GetSize() != maskSize ||
+        (m_pImages->IsCreated() && m_pImages->GetSize() != maskSize))
+        return false;
+    SSePa_PaintData block = m_data;
+    const std::size_t maskSamples = std::size_t(block.iMaskWidth) * std::size_t(block.iMaskHeight);
+    try
+    {
+        // A picture several composite masks show is copied once.
+        std::map<const std::uint16_t*, std::uint16_t*> copied;
+        std::size_t used = 0;
+        const auto copyOf = [&](std::uint16_t* samples, int channels) -> std::uint16_t*
+        {
+            if (samples == nullptr) return nullptr;
+            const auto known = copied.find(samples);
+            if (known != copied.end()) return known->second;
+            if (used == m_calcCopies.size()) m_calcCopies.emplace_back();
+            SCalcCopy& copy = m_calcCopies[used++];
+            const std::size_t count = maskSamples * std::size_t(channels);
+            if (copy.count != count)
+            {
+                copy.samples.reset();
+                copy.count = 0;
+                copy.samples.reset(new std::uint16_t[count]);
+                copy.count = count;
+            }
+            MP_MT_CopyRows(copy.samples.get(), samples, block.iMaskHeight,
+                           std::size_t(block.iMaskWidth) * std::size_t(channels) * 2);
+            return copied[samples] = copy.samples.get();
+        };
+        for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+            block.pStdMask[i] = (m_iTypeBits & 1) != 0 ? copyOf(block.pStdMask[i], 1) : nullptr;
+        for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
+        {
+            const bool composed =
+                (m_iTypeBits & 4) != 0 && block.pComMask[i] != nullptr && block.pComImage[i] != nullptr;
+            block.pComMask[i] = composed ? copyOf(block.pComMask[i], 1) : nullptr;
+            block.pComImage[i] = composed ? copyOf(block.pComImage[i], 3) : nullptr;
+        }
+        for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
+            block.pTxtMask[i] = (m_iTypeBits & 8) != 0 ? copyOf(block.pTxtMask[i], 1) : nullptr;
+        // Every sample of a whole-image run is written: the buffer needs no clearing.
+        m_bufCalc.Create(m_bufResult.GetSize(), Helper::eCP_NO_CLEAR);
+    }
+    catch (const std::exception& e)
+    {
+        std::printf("CSePa_Painter::CalcResult() -> No background calculation: %s\n", e.what());
+        m_calcCopies.clear();
+        return false;
+    }
+    if (!m_bufCalc.IsValid()) return false;
+    block.pOutput = m_bufCalc.GetData();
+    m_calcData = block;
+    m_iCalcTypeBits = m_iTypeBits;
+    m_iCalcCode = MP_SUCCESS;
+    m_bCalcPending = false;
+    const quint64 worker = ++g_sepaLastWorker;
+    m_uiCalcWorker = worker;
+    m_pCalcThread = QThread::create(
+        [this]
+        {
+            // A band-task group of its own, so that the GUI thread's drawing does not wait
+            // for the worker's bands.
+            CBandTaskGroup group;
+            m_iCalcCode = g_sepaBackgroundCalc(&m_calcData, m_iCalcTypeBits);
+        });
+    connect(
+        m_pCalcThread, &QThread::finished, this, [this, worker] { OnCalculationFinished(worker); },
+        Qt::QueuedConnection);
+    m_pCalcThread->start();
+    return true;
+}
+
+void CSePa_Painter::JoinCalculation()
+{
+    if (m_pCalcThread == nullptr) return;
+    m_pCalcThread->wait();
+    delete m_pCalcThread;
+    m_pCalcThread = nullptr;
+    m_uiCalcWorker = 0;
+}
+
+void CSePa_Painter::OnCalculationFinished(quint64 worker)
+{
+    if (m_pCalcThread == nullptr || worker != m_uiCalcWorker) return;
+    JoinCalculation();
+    if (m_bCalcPending)
+    {
+        // Its masks are no longer the present ones: it is not shown.
+        m_bCalcPending = false;
+        if (!m_bufResult.IsValid() || StartCalculation()) return;
+        CalcNow(SSePa_PaintArea());
+        emit SigUpdate(kSePaResultFlags);
+        return;
+    }
+    std::printf("CSePa_Painter::CalcResult() -> Calculation: %s\n", sepaCalcName(m_iCalcCode));
+    if (m_iCalcCode != MP_SUCCESS || !m_bufResult.IsValid() || m_bufResult.GetSize() != m_bufCalc.GetSize())
+        return;
+    MP_MT_CopyRows(m_bufResult.GetData(), m_bufCalc.GetData(), m_bufResult.GetHeight(),
+                   std::size_t(m_bufResult.GetWidth()) * 6);
+    emit SigUpdate(kSePaResultFlags);
+}
+
+void CSePa_Painter::WaitForCalculation()
+{
+    if (m_pCalcThread == nullptr) return;
+    m_pCalcThread->wait();
+    if (m_bCalcPending)
+    {
+        JoinCalculation();
+        m_bCalcPending = false;
+        if (m_bufResult.IsValid()) CalcNow(SSePa_PaintArea());
+        emit SigUpdate(kSePaResultFlags);
+        return;
+    }
+    OnCalculationFinished(m_uiCalcWorker);
+}
+
+void CSePa_Painter::CancelCalculation()
+{
+    JoinCalculation();
+    m_bCalcPending = false;
 }

@@ -2,12 +2,25 @@
 // The selective painter's paint engine: the current tool, the open stroke, the
 // compositor's parameter block rebuilt from the containers, the brush, pick and fill
 // strokes on the selected mask and the preview of the masks' effects. GUI thread only.
+// A whole-image preview of a large picture is calculated on a worker thread over copies of
+// the masks and composite pictures it reads (the series and post-processing images stay
+// unchanged while the window is open): the request returns at once and the preview follows
+// with SigUpdate(render | radar) when the worker ends. A request made meanwhile, a brush
+// area's included, is calculated next over the latest masks; a result of older masks is
+// never shown. Strokes go on while the worker runs, as it reads none of the live masks.
 
 #include "engine/operators/painter/MP_PainterData.h"
 #include "model/HelperBuffers.h"
 #include "tools/painter/SePaPaintParam.h"
 
 #include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QThread;
 
 class CSePa_MaskContainer;
 class CSePa_ImageContainer;
@@ -64,8 +77,23 @@ public:
     void Fill(const QPoint& maskPos);
     bool EndFillBlock();
 
-    // Recomputes the preview (an empty area: the whole image); the compositor's result.
+    // Recomputes the preview (an empty area: the whole image); the compositor's result, 0
+    // when the worker takes the request (its result is reported when it ends).
     int CalcResult(const SSePa_PaintArea& area);
+
+    // Whole-image previews of at least this many pixels (default a megapixel) are
+    // calculated on the worker.
+    static void SetBackgroundPixels(qint64 pixels);
+    // The compositor call of the worker (tests hold it at a gate); null restores the engine's.
+    using CalcFunction = int (*)(const SSePa_PaintData* data, int typeBits);
+    static void SetBackgroundCalcFunction(CalcFunction function);
+    // Whether the worker calculates a preview now.
+    bool IsCalculating() const { return m_pCalcThread != nullptr; }
+    // Waits for the worker and brings the preview up to the latest masks (a request made
+    // meanwhile is calculated here, on the calling thread); nothing runs afterwards.
+    void WaitForCalculation();
+    // Waits for the worker and drops its result and any request made meanwhile.
+    void CancelCalculation();
     // Brush diameter / 4, within 1..5; a dab is due when the stroke has none yet or the
     // last lies at least that far away.
     int GetDabSpacing();
@@ -84,6 +112,13 @@ private:
     bool BeginBlock(int block, const char* name, const char* disabledText);
     CSePa_PaintParam& SelectedParam();
     Helper::SImageView PostProcessingImage() const;
+    // A whole-image preview on the worker: false when the picture is small or nothing can
+    // be copied (the caller calculates at once).
+    bool StartCalculation();
+    // Joins the ended (or ending) worker and frees its copies.
+    void JoinCalculation();
+    void OnCalculationFinished(quint64 worker);
+    int CalcNow(const SSePa_PaintArea& area);
 
     CSePa_MaskContainer* m_pMasks;
     CSePa_ImageContainer* m_pImages;
@@ -102,4 +137,20 @@ private:
     SSePa_PaintArea m_otherArea;
     Helper::CRGB48Buffer m_bufResult;
     Helper::CARGB32Buffer m_bufStamp;
+
+    QThread* m_pCalcThread = nullptr;
+    quint64 m_uiCalcWorker = 0;
+    bool m_bCalcPending = false; // a request arrived while the worker ran
+    SSePa_PaintData m_calcData;  // the worker's block (copies, own output)
+    int m_iCalcTypeBits = 0;
+    int m_iCalcCode = 0;
+    // The worker's copies, kept for the next run while the window is open (a fresh block
+    // would be faulted in page by page on the GUI thread).
+    struct SCalcCopy
+    {
+        std::unique_ptr<std::uint16_t[]> samples;
+        std::size_t count = 0;
+    };
+    std::vector<SCalcCopy> m_calcCopies;
+    Helper::CRGB48Buffer m_bufCalc;
 };

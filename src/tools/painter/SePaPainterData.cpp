@@ -75,6 +75,8 @@ void CSePa_PainterData::SetHost(ISePa_PainterHost* host)
 void CSePa_PainterData::Clear()
 {
     std::printf("CSelectivePainter::Clear()\n");
+    // The preview's worker reads the images the painter is about to drop or replace.
+    m_painter.CancelCalculation();
     m_params.ResetPaintParams();
     m_painter.ResetParamBlock();
     m_masks.ResetDisplay();
@@ -110,6 +112,7 @@ void CSePa_PainterData::FinishEditing()
 bool CSePa_PainterData::Transform(const std::function<void()>& task)
 {
     m_strLastError.clear();
+    m_painter.CancelCalculation();
     try
     {
         task();
@@ -187,6 +190,8 @@ void CSePa_PainterData::WriteFolder(const QString& folder)
 void CSePa_PainterData::SaveProject(const QString& dataFolder)
 {
     std::printf("CSelectivePainter::SaveProject() -> %s\n", qPrintable(dataFolder));
+    // A preview the worker still calculates is finished first, over the masks being saved.
+    m_painter.WaitForCalculation();
     const QFileInfo data(dataFolder);
     if (data.isSymLink() || !data.isDir()) throw Helper::CExceptionIOFailure();
     const QString target = dataFolder + QLatin1Char('/') + FolderName();

@@ -123,12 +123,14 @@ void CSePa_CentralControls::OnCloseCentralControls()
 
 // ---- Window ------------------------------------------------------------------------------------------
 
-// The program's host with the overlay colour of the window's mask display in front.
+// The program's host with the overlay colour of the window's mask display in front. The
+// texture sets are reached only once the preview's worker, which reads the texture slots,
+// has ended.
 class CSelectivePainter::CWindowHost : public ISePa_PainterHost
 {
 public:
-    CWindowHost(ISePa_PainterHost* outer, const CSePa_MaskDisplayControls* display)
-        : m_pOuter(outer), m_pDisplay(display)
+    CWindowHost(ISePa_PainterHost* outer, const CSePa_MaskDisplayControls* display, CSePa_Painter* painter)
+        : m_pOuter(outer), m_pDisplay(display), m_pPainter(painter)
     {
     }
     QColor overlayColor() const override { return m_pDisplay->GetMaskColor(); }
@@ -164,6 +166,7 @@ public:
     }
     ISePa_TextureSets* textureSets() override
     {
+        if (m_pPainter != nullptr) m_pPainter->WaitForCalculation();
         return m_pOuter != nullptr ? m_pOuter->textureSets() : nullptr;
     }
     bool sectionExpanded(const QString& key) const override
@@ -178,6 +181,7 @@ public:
 private:
     ISePa_PainterHost* m_pOuter;
     const CSePa_MaskDisplayControls* m_pDisplay;
+    CSePa_Painter* m_pPainter;
 };
 
 QSize CSelectivePainter::WindowSizeFor(QSize screen)
@@ -198,7 +202,7 @@ CSelectivePainter::CSelectivePainter(CSePa_PainterData* data, ISePa_PainterHost*
     m_pCentralControls = new CSePa_CentralControls(data, this);
     CSePa_Image* view = m_pCentralControls->View();
     m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this);
-    m_pHost = std::make_unique<CWindowHost>(host, m_pMaskDisplayControls);
+    m_pHost = std::make_unique<CWindowHost>(host, m_pMaskDisplayControls, &data->Painter());
     data->SetHost(m_pHost.get());
     m_pCentralControls->Selector()->SetHost(m_pHost.get());
     m_pMainControls = new CSePa_MainControls(view, m_pHost.get(), this);

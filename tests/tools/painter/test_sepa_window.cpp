@@ -1,10 +1,13 @@
 // The painter window run modally through its controls: choosing and activating a mask,
-// painting a stroke with the mouse, the intensity, closing; a pop-up in the centre that
-// Escape closes first; an opening that fails; and a screenshot of the whole window.
+// painting a stroke with the mouse, the intensity, closing; the whole-image preview on its
+// worker while the window takes input; a pop-up in the centre that Escape closes first; an
+// opening that fails; and a screenshot of the whole window.
 
 #include "ModalWatchdog.h"
 #include "SePaTesting.h"
+#include "WorkerGate.h"
 #include "engine/MP_State.h"
+#include "engine/operators/painter/MP_PainterCompositor.h"
 #include "gui/GUI_Inputs.h"
 #include "gui/GUI_Sliders.h"
 #include "gui/ThemeIcons.h"
@@ -23,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -39,11 +44,13 @@ bool sepaRunWindow(CSelectivePainter& window, int typeBits, const std::function<
     return result;
 }
 
-// A press, a drag along the image's middle row from 20 % to 60 % of its width, a release.
-void sepaDragStroke(CSePa_Image* view)
+// A press, a drag along a row (at that part of the image's height, the middle by default)
+// from 20 % to 60 % of its width, a release.
+void sepaDragStroke(CSePa_Image* view, double row = 0.5)
 {
     const QRect r = view->GetImageRect();
-    const auto at = [&](double x) { return QPoint(r.left() + int(x * r.width()), r.top() + r.height() / 2); };
+    const auto at = [&](double x)
+    { return QPoint(r.left() + int(x * r.width()), r.top() + int(row * r.height())); };
     QTest::mouseMove(view, at(0.2));
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at(0.2));
     for (int i = 1; i <= 20; ++i)
@@ -141,6 +148,191 @@ TEST(SePaWindow, PaintsAStrokeThroughItsControls)
     window.Clear();
     EXPECT_EQ(window.MaskDisplayControls()->GetMaskColor(), QColor(224, 224, 32));
     EXPECT_FALSE(data.Masks().IsCreated());
+}
+
+namespace
+{
+// The worker's compositor call held at the gate; a held call also goes on once its
+// window has been closed.
+test_support::CWorkerGate g_sepaGate;
+std::atomic<bool> g_sepaWindowClosed{false};
+
+int sepaGatedCalc(const SSePa_PaintData* data, int typeBits)
+{
+    g_sepaGate.Pass([] { return g_sepaWindowClosed.load(); });
+    return MP_UI_CalcSPEffects(data, typeBits);
+}
+
+// Every whole-image preview on the worker, through the gate, for the test's lifetime.
+struct SSePaBackground
+{
+    SSePaBackground()
+    {
+        g_sepaGate.Set(true);
+        g_sepaWindowClosed = false;
+        CSePa_Painter::SetBackgroundPixels(0);
+        CSePa_Painter::SetBackgroundCalcFunction(&sepaGatedCalc);
+    }
+    ~SSePaBackground()
+    {
+        g_sepaGate.Set(true);
+        CSePa_Painter::SetBackgroundPixels(1000000);
+        CSePa_Painter::SetBackgroundCalcFunction(nullptr);
+    }
+};
+
+// Opens the gate when it goes, so that a test ended by a failed assertion does not leave the
+// painter's end waiting for a held worker: declare it after the painter.
+struct SSePaGateOpener
+{
+    ~SSePaGateOpener() { g_sepaGate.Set(true); }
+};
+
+// The whole-image preview the compositor gives at once for the masks as they are now.
+std::vector<std::uint16_t> sepaPreviewNow(CSePa_PainterData& data)
+{
+    data.Painter().PrepareData(true);
+    SSePa_PaintData block = *data.Painter().GetParamBlock();
+    std::vector<std::uint16_t> preview(size_t(block.iWidth) * block.iHeight * 3);
+    block.pOutput = preview.data();
+    EXPECT_EQ(MP_UI_CalcSPEffects(&block, SEPA_ALL_TYPES), 0);
+    return preview;
+}
+} // namespace
+
+TEST(SePaWindow, InputIsHandledWhileThePreviewIsCalculatedAndOnlyTheLatestMasksAreShown)
+{
+    SSePaBackground background;
+    SSePaTestHost host(300, 200);
+    CSePa_PainterData data;
+    CSelectivePainter window(&data, &host);
+    const SSePaGateOpener opener;
+    QObject::connect(&window, &QDialog::finished, [] { g_sepaWindowClosed = true; });
+    const CSePa_MaskDescription expose(0, 1);
+    const size_t samples = size_t(300) * 200 * 3;
+    bool ran = false;
+    sepaRunWindow(
+        window, SEPA_ALL_TYPES,
+        [&]
+        {
+            ran = true;
+            CSePa_MaskControls* masks = window.MaskControls();
+            masks->SubTypeSelector()->setCurrentIndex(masks->SubTypeSelector()->findData(1));
+            masks->ActivateButton()->click();
+            window.PaintControls()->PaintModeButton(0)->click();
+            sepaDragStroke(window.View());
+            ASSERT_TRUE(test_support::WaitUntil([&] { return !data.Painter().IsCalculating(); }));
+            QApplication::processEvents();
+            Helper::CRGB48Buffer& result = data.Painter().GetResult();
+            ASSERT_TRUE(result.IsValid());
+            const std::vector<std::uint16_t> shown(result.GetData(), result.GetData() + samples);
+            EXPECT_EQ(shown, sepaPreviewNow(data)) << "the worker's preview is the synchronous one";
+            EXPECT_NE(shown, host.image) << "the stroke shows";
+
+            // A lower intensity: its preview is held at the gate.
+            g_sepaGate.Set(false);
+            masks->IntensitySlider()->SetValue(40, false);
+            ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+            ASSERT_TRUE(data.Painter().IsCalculating());
+
+            // Escape ends the brush at once; a stroke painted anew goes into the mask.
+            window.activateWindow();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            EXPECT_EQ(data.Painter().GetMode(), 0);
+            EXPECT_TRUE(window.isVisible());
+            window.PaintControls()->PaintModeButton(0)->click();
+            ASSERT_EQ(data.Painter().GetMode(), 1);
+            const std::vector<std::uint16_t> unpainted = sepaSamples(data.Masks().GetMask(expose));
+            sepaDragStroke(window.View(), 0.25);
+            EXPECT_NE(sepaSamples(data.Masks().GetMask(expose)), unpainted) << "the stroke is not lost";
+            EXPECT_TRUE(data.Painter().IsCalculating());
+            EXPECT_EQ(g_sepaGate.Reached(), 1) << "one calculation at a time";
+            EXPECT_EQ(std::memcmp(result.GetData(), shown.data(), samples * 2), 0);
+
+            // The held run ends: its masks are older, so it is not shown and the latest ones
+            // are calculated next (held again: the gate counts anew).
+            g_sepaGate.Set(false, 1);
+            ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+            EXPECT_TRUE(data.Painter().IsCalculating());
+            EXPECT_EQ(std::memcmp(result.GetData(), shown.data(), samples * 2), 0);
+
+            g_sepaGate.Set(true);
+            ASSERT_TRUE(test_support::WaitUntil([&] { return !data.Painter().IsCalculating(); }));
+            QApplication::processEvents();
+            EXPECT_EQ(g_sepaGate.Reached(), 1);
+            const std::vector<std::uint16_t> latest(result.GetData(), result.GetData() + samples);
+            EXPECT_EQ(latest, sepaPreviewNow(data)) << "the latest masks' synchronous preview";
+            EXPECT_NE(latest, shown);
+            EXPECT_NE(std::memcmp(sepaPixel(latest, 300, 120, 50), sepaPixel(host.image, 300, 120, 50), 6), 0)
+                << "the second stroke shows";
+
+            // Closed while a run is held: the end of the window waits for it.
+            g_sepaGate.Set(false);
+            masks->IntensitySlider()->SetValue(70, false);
+            ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+            window.PageControls()->CloseButton()->click();
+        });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(g_sepaGate.Released(), 1) << "the run was still held when the window closed";
+    EXPECT_FALSE(data.Painter().IsCalculating());
+    EXPECT_FALSE(data.Painter().GetResult().IsValid());
+    const SSePa_PaintData* block = window.GetParamBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->fStdIntensity[1], 0.7f, 1e-6f) << "the pipeline's block has the latest intensity";
+}
+
+// The worker composes the masks and the composite picture as they were when it started,
+// whatever happens to them meanwhile; a save while it runs waits for it and leaves the
+// preview of the latest masks.
+TEST(SePaPainterBackground, ComposesTheMasksAndPicturesAsTheyWereWhenItStarted)
+{
+    SSePaBackground background;
+    SSePaTestHost host(64, 48);
+    CSePa_PainterData data;
+    const CSePa_MaskDescription expose(0, 1), blur(0, 7);
+    const CSePa_MaskDescription composite = CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, 0);
+    sepaOpenPainter(data, host, expose);
+    const SSePaGateOpener opener;
+    for (const CSePa_MaskDescription& d : {expose, blur, composite})
+    {
+        sepaFillPattern(data.Masks().GetMask(d), 7);
+        data.Masks().GetMask(d).m_pParam->bActive = true;
+    }
+    TSePa_ImageBuffer& picture = data.Images().GetImage(0);
+    const size_t pictureSamples = size_t(64) * 48 * 3;
+    std::fill(picture.Samples(), picture.Samples() + pictureSamples, std::uint16_t(50000));
+    picture.m_pParam->bOccupied = true;
+    Helper::CRGB48Buffer& result = data.Painter().GetResult();
+    const auto shown = [&result]
+    { return std::vector<std::uint16_t>(result.GetData(), result.GetData() + 64 * 48 * 3); };
+
+    const std::vector<std::uint16_t> atStart = sepaPreviewNow(data);
+    g_sepaGate.Set(false);
+    EXPECT_EQ(data.Painter().CalcResult(SSePa_PaintArea()), 0);
+    ASSERT_TRUE(data.Painter().IsCalculating());
+    ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+    sepaFillPattern(data.Masks().GetMask(expose), 13);
+    std::fill(picture.Samples(), picture.Samples() + pictureSamples, std::uint16_t(9000));
+    const std::vector<std::uint16_t> changed = sepaPreviewNow(data);
+    ASSERT_NE(changed, atStart);
+    g_sepaGate.Set(true);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return !data.Painter().IsCalculating(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), atStart);
+
+    // A run held, a newer request, then a save: it returns with the latest masks shown.
+    g_sepaGate.Set(false);
+    data.Painter().CalcResult(SSePa_PaintArea());
+    ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+    sepaFillPattern(data.Masks().GetMask(expose), 3);
+    data.Painter().CalcResult(SSePa_PaintArea());
+    const std::vector<std::uint16_t> latest = sepaPreviewNow(data);
+    ASSERT_NE(latest, changed);
+    g_sepaGate.Set(true);
+    QTemporaryDir folder;
+    data.SaveProject(folder.path());
+    EXPECT_FALSE(data.Painter().IsCalculating());
+    EXPECT_EQ(shown(), latest);
 }
 
 // Over a mid-grey picture the entry named "brighten" makes a stroke lighter and the one

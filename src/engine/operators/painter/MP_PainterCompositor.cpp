@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -24,6 +25,20 @@ struct SWork
     std::uint64_t regionSamples = 0;
     int width = 0, height = 0, maskWidth = 0, maskHeight = 0;
 } s_work;
+
+// One call at a time, from any thread: the work arrays, the texture step's tables and its
+// UV map belong to the call that holds the lock.
+std::mutex s_compositorLock;
+
+void releaseWorkPainterCompositor()
+{
+    MP_Free(s_work.columns);
+    MP_Free(s_work.rows);
+    MP_Free(s_work.scratch);
+    MP_Free(s_work.region);
+    s_work = SWork();
+    MP_ReleaseSPUVMap();
+}
 
 bool prepareWork(const SSePa_PaintData& d)
 {
@@ -44,7 +59,7 @@ bool prepareWork(const SSePa_PaintData& d)
     s_work.rows = static_cast<int*>(MP_Alloc(std::uint64_t(d.iHeight) * sizeof(int)));
     if (s_work.columns == nullptr || s_work.rows == nullptr)
     {
-        MP_UI_ReleaseSPEffectsBuffers();
+        releaseWorkPainterCompositor();
         return false;
     }
     for (int x = 0; x < d.iWidth; ++x)
@@ -172,11 +187,8 @@ struct SRect
 
 void MP_UI_ReleaseSPEffectsBuffers()
 {
-    MP_Free(s_work.columns);
-    MP_Free(s_work.rows);
-    MP_Free(s_work.scratch);
-    MP_Free(s_work.region);
-    s_work = SWork();
+    const std::lock_guard<std::mutex> lock(s_compositorLock);
+    releaseWorkPainterCompositor();
 }
 
 int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
@@ -186,6 +198,7 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
         return MP_ZEROPOINTER;
     const SSePa_PaintData& d = *data;
     if (d.iWidth < 1 || d.iHeight < 1 || d.iMaskWidth < 1 || d.iMaskHeight < 1) return MP_NORESOLUTION;
+    const std::lock_guard<std::mutex> lock(s_compositorLock);
     if (!prepareWork(d)) return MP_OUTOFMEMORY;
     const bool timing = MP_UI_GetTimingOutput() != 0;
     const int W = d.iWidth, H = d.iHeight, Wm = d.iMaskWidth, Hm = d.iMaskHeight;

@@ -2,6 +2,7 @@
 
 #include "engine/MP_Blend.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_State.h"
 #include "engine/operators/painter/MP_PainterPixels.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ float s_afGammaR[65536];
 float s_afGammaG[65536];
 float s_afGammaB[65536];
 float s_afSpecular[65536];
+// The UV map of the texture step, kept from one call to the next.
+std::uint8_t* s_pUVMap = nullptr;
+std::uint64_t s_uUVMapBytes = 0;
 
 // Fills table[v] = fn(v / 65535) for v = 0..65535 in MP_thread_count ranges.
 template <class T, class F> void fillTablePainterTexture(T* table, F fn)
@@ -167,7 +171,14 @@ std::uint8_t* MP_CalcSPUVMap(const SSePa_PaintData* data, int slot)
     int tw = 0, th = 0;
     const std::uint8_t* texture = MP_GetSPTexture(data->iTxtTextureIdx[slot], &tw, &th);
     if (texture == nullptr) return nullptr;
-    auto* uv = static_cast<std::uint8_t*>(MP_GetBuffer(std::uint64_t(tw) * th * 3));
+    const std::uint64_t bytes = std::uint64_t(tw) * std::uint64_t(th) * 3;
+    if (s_pUVMap == nullptr || s_uUVMapBytes < bytes)
+    {
+        MP_Free(s_pUVMap);
+        s_pUVMap = static_cast<std::uint8_t*>(MP_Alloc(bytes));
+        s_uUVMapBytes = s_pUVMap != nullptr ? bytes : 0;
+    }
+    std::uint8_t* uv = s_pUVMap;
     if (uv == nullptr) return nullptr;
     MP_runBands(th, MP_thread_count,
                 [=](int y0, int y1)
@@ -206,6 +217,13 @@ std::uint8_t* MP_CalcSPUVMap(const SSePa_PaintData* data, int slot)
                         }
                 });
     return uv;
+}
+
+void MP_ReleaseSPUVMap()
+{
+    MP_Free(s_pUVMap);
+    s_pUVMap = nullptr;
+    s_uUVMapBytes = 0;
 }
 
 void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, int width,

@@ -43,9 +43,11 @@ int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot);
 // that holds another pixel format (the bokeh and grain slots hold 16-bit RGB).
 const std::uint8_t* MP_GetSPTexture(int index, int* width, int* height);
 
-// UV map of the slot's texture in the engine scratch buffer (channel 0 horizontal slope,
-// 1 grey, 2 vertical slope, slopes + 128); null without a usable texture or scratch.
+// UV map of the slot's texture (channel 0 horizontal slope, 1 grey, 2 vertical slope,
+// slopes + 128) in a buffer of the texture step's own, kept until MP_ReleaseSPUVMap, so
+// that no other engine operation shares it; null without a usable texture or memory.
 std::uint8_t* MP_CalcSPUVMap(const SSePa_PaintData* data, int slot);
+void MP_ReleaseSPUVMap();
 
 // The texture kernel over the rectangle; the scratch holds the blurred luminance plane
 // followed by the gradient plane. Writes nothing without a usable texture or UV map. The
