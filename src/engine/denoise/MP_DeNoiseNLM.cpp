@@ -349,7 +349,10 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
 //
 // The table lookups go one at a time through an integer register: the processor's
 // gathers, and the lane extracts that the compiler makes of a vectorised lookup loop,
-// are slower than plain loads.
+// are slower than plain loads, and so is a weight computed by a vectorised exponential
+// (about 25 vector operations for eight weights). Two indices come in one load and two
+// weights go out in one store (x86 is little-endian: the first is the low half), which
+// spares the loads and stores that bound this loop.
 template <int K>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float* __restrict w, int n)
 {
@@ -375,13 +378,22 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         std::memcpy(index + i, &lanes, sizeof lanes);
         if (i == n - kNlmLanes) break;
     }
-#pragma GCC unroll 8
-    for (int j = 0; j < n; ++j)
+    int j = 0;
+#pragma GCC unroll 4
+    for (; j + 2 <= n; j += 2)
     {
-        std::ptrdiff_t k = index[j];
-        asm("" : "+r"(k)); // keeps the loop scalar
-        w[j] = lut[k];
+        std::uint64_t pair;
+        std::memcpy(&pair, index + j, sizeof pair);
+        asm("" : "+r"(pair)); // keeps the loop scalar
+        std::uint32_t lo, hi;
+        std::memcpy(&lo, lut + (pair & 0xffffffffu), sizeof lo);
+        std::memcpy(&hi, lut + (pair >> 32), sizeof hi);
+        std::uint64_t both = lo | (static_cast<std::uint64_t>(hi) << 32);
+        asm("" : "+r"(both)); // one store of two weights, not a vector of them
+        std::memcpy(w + j, &both, sizeof both);
     }
+    for (; j < n; ++j)
+        w[j] = lut[index[j]];
 }
 
 // One offset o of a group: the pixels whose candidate patch at +o lies inside the
