@@ -36,17 +36,6 @@ int LargestDifference(const std::vector<std::uint16_t>& a, const std::vector<std
     return largest;
 }
 
-// FNV-1a of the samples' bytes, low byte first.
-std::uint64_t PackedBytesHash(const std::vector<std::uint16_t>& samples)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::uint16_t s : samples)
-    {
-        h = (h ^ (s & 0xFF)) * 1099511628211ull;
-        h = (h ^ (s >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
 } // namespace
 
 TEST(BufferPacking, ConstantPlaneStoresItsMeanAtTheDcPosition)
@@ -165,9 +154,9 @@ TEST(BufferPacking, BandsGiveTheBytesOfOneThreadAndOfEarlierVersions)
             std::vector<std::uint16_t> image = Noise(width, height, 7);
             std::vector<std::uint16_t> scratch(image.size());
             MP_PackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
-            EXPECT_EQ(PackedBytesHash(image), c.packed);
+            EXPECT_EQ(SamplesHash(image), c.packed);
             MP_UnpackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
-            EXPECT_EQ(PackedBytesHash(image), c.unpacked);
+            EXPECT_EQ(SamplesHash(image), c.unpacked);
         }
     MP_thread_count = threads;
 }
@@ -193,10 +182,10 @@ TEST(BufferPacking, BlockTransformKeepsItsBytesAtTheExtremes)
         }
     std::vector<std::uint16_t> coefficients(plane.size(), 7);
     MP_ForwardDCT8x8(plane.data(), coefficients.data(), width, height);
-    EXPECT_EQ(PackedBytesHash(coefficients), 0x16fc43b00a28069cull);
+    EXPECT_EQ(SamplesHash(coefficients), 0x16fc43b00a28069cull);
     std::vector<std::uint16_t> back(plane.size(), 7);
     MP_InverseDCT8x8(coefficients.data(), back.data(), width, height);
-    EXPECT_EQ(PackedBytesHash(back), 0xf30366260bfc15ebull);
+    EXPECT_EQ(SamplesHash(back), 0xf30366260bfc15ebull);
 }
 
 // Packing and unpacking in one pass give the bytes of the steps one after another: the

@@ -113,18 +113,6 @@ const SEarlierPart kEarlierParts[] = {
      "c94c602c8d1f7ce20dcf78c02dae708e131c620fdbd8c00aa298c314c6318c7e74a31dcda847352af00fa22fb61d"},
 };
 
-// FNV-1a of the samples' bytes, low byte first.
-std::uint64_t SeriesSamplesHash(const std::vector<std::uint16_t>& samples)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::uint16_t s : samples)
-    {
-        h = (h ^ (s & 0xFF)) * 1099511628211ull;
-        h = (h ^ (s >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
-
 class SeriesProject : public ::testing::Test
 {
 protected:
@@ -255,8 +243,8 @@ TEST_F(SeriesProject, AProjectOfEarlierVersionsLoadsAsItDid)
     auto loaded = Load(*settings, &ok);
     ASSERT_TRUE(ok);
     ASSERT_EQ(loaded->GetExposureCount(), 1);
-    EXPECT_EQ(SeriesSamplesHash(Full(loaded->m_vecExposures[0])), 0x9e8ad239bec303f7ull);
-    EXPECT_EQ(SeriesSamplesHash(Ghost(loaded->m_vecExposures[0])), 0x6b552d81df23ab73ull);
+    EXPECT_EQ(SamplesHash(Full(loaded->m_vecExposures[0])), 0x9e8ad239bec303f7ull);
+    EXPECT_EQ(SamplesHash(Ghost(loaded->m_vecExposures[0])), 0x6b552d81df23ab73ull);
 }
 
 TEST_F(SeriesProject, ASmallerSeriesRemovesTheFilesOfImagesItNoLongerHas)
