@@ -553,7 +553,7 @@ int syncTree(const QString& folder)
     QStringList files, folders;
     collectTree(folder, files, folders);
     std::vector<int> errors(size_t(files.size()), 0);
-    sideBySide(files.size(), [&](qsizetype i) { errors[size_t(i)] = syncFile(files[i]); });
+    sideBySide(files.size(), [&](qsizetype i) { errors[size_t(i)] = syncFile(files.at(i)); });
     for (const int error : errors)
         if (error != 0) return error;
     // Then the folders, each after the folders below it: every name in them is durable.
@@ -570,7 +570,7 @@ void removeTreeFiles(const QString& folder)
     if (::lstat(encoded(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
     QStringList files, folders;
     collectTree(folder, files, folders);
-    sideBySide(files.size(), [&](qsizetype i) { (void)::unlink(encoded(files[i]).constData()); });
+    sideBySide(files.size(), [&](qsizetype i) { (void)::unlink(encoded(files.at(i)).constData()); });
 }
 
 CDeferredSync::CDeferredSync(const QString& folder) : m_folder(QFileInfo(folder).absoluteFilePath() + '/')
