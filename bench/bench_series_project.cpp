@@ -7,7 +7,8 @@
 // generation, flushed to the disk once, committed by the project file's rename) and
 // loads it, against `dd` writing and reading as many bytes in the same folder. The rows
 // report the bytes on disk per second ("written_MB/s") and the image bytes per second
-// ("image_MB/s"). NIVOREL_BENCH_DIR names the folder (default: the system's temporary
+// ("image_MB/s"); one undo point of one 12-megapixel image is saved the same way.
+// NIVOREL_BENCH_DIR names the folder (default: the system's temporary
 // folder), so that another disk can be measured.
 
 #include "model/ExposureSeries.h"
@@ -114,12 +115,12 @@ void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-std::unique_ptr<CExposureSeries> ThreeImages()
+std::unique_ptr<CExposureSeries> SeriesOf(int count)
 {
     auto series = std::make_unique<CExposureSeries>();
     float pw = 0, ph = 0;
     MP_CalcSizeForMegapixelLimit(float(kWidth), float(kHeight), MP_UI_GetMaxMegapixel(), &pw, &ph, nullptr);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
     {
         auto* e = new CExposure;
         e->m_iWidth = kWidth;
@@ -163,7 +164,7 @@ struct SProjectRun
 void BM_SeriesProjectSave(benchmark::State& state)
 {
     SProjectRun run(state);
-    auto series = ThreeImages();
+    auto series = SeriesOf(3);
     const double pixels = double(kWidth) * kHeight;
     const int jobs = MP_UI_GetWorkerMultithreading() != 0 ? std::min(3, MP_CalcMaxThreadsForMemory(kWidth, kHeight, 14)) : 1;
     long long peak = 0;
@@ -183,7 +184,7 @@ void BM_SeriesProjectLoad(benchmark::State& state)
 {
     SProjectRun run(state);
     {
-        auto series = ThreeImages();
+        auto series = SeriesOf(3);
         IProject::SaveAll(&run.settings, run.dir.path());
     }
     for (auto _ : state)
@@ -226,24 +227,21 @@ std::int64_t ProjectBenchBytes(const QString& folder)
     return bytes;
 }
 
-void ProjectBenchRates(benchmark::State& state, std::int64_t diskBytes, double seconds, int threads)
+void ProjectBenchRates(benchmark::State& state, std::int64_t diskBytes, double seconds, int threads,
+                       int images)
 {
     const double runs = double(state.iterations());
     state.counters["written_MB/s"] = double(diskBytes) * runs / seconds / 1e6;
-    state.counters["image_MB/s"] = 3.0 * double(kWidth) * kHeight * 8 * runs / seconds / 1e6;
+    state.counters["image_MB/s"] = double(images) * double(kWidth) * kHeight * 8 * runs / seconds / 1e6;
     state.counters["disk_MB"] = double(diskBytes) / 1e6;
     state.counters["threads"] = threads;
 }
 
-// Arguments: threads (0 = all). The parts of each buffer are compressed at once, as the
-// options' default has it.
-void BM_ProjectSaveAtomic3x12MP(benchmark::State& state)
+// Saves the request's project on every run (as the program saves it) and reports the
+// rates of the atomic save over the files below folder.
+void MeasureAtomicSaves(benchmark::State& state, const ProjectFile::SSaveRequest& request,
+                        const QString& folder, int threads, int images)
 {
-    SProjectRun run(state);
-    auto series = ThreeImages();
-    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
-    ProjectFile::SSaveRequest request;
-    request.projectPath = dir.filePath("three.nivorelProject");
     std::int64_t diskBytes = 0;
     double seconds = 0.0;
     for (auto _ : state)
@@ -252,9 +250,36 @@ void BM_ProjectSaveAtomic3x12MP(benchmark::State& state)
         timer.start();
         if (!ProjectFile::Save(request)) state.SkipWithError("the project was not saved");
         seconds += double(timer.nsecsElapsed()) / 1e9;
-        diskBytes = ProjectBenchBytes(dir.path());
+        diskBytes = ProjectBenchBytes(folder);
     }
-    ProjectBenchRates(state, diskBytes, seconds, run.threads);
+    ProjectBenchRates(state, diskBytes, seconds, threads, images);
+}
+
+// Arguments: threads (0 = all). The parts of each buffer are compressed at once, as the
+// options' default has it.
+void BM_ProjectSaveAtomic3x12MP(benchmark::State& state)
+{
+    SProjectRun run(state);
+    auto series = SeriesOf(3);
+    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
+    ProjectFile::SSaveRequest request;
+    request.projectPath = dir.filePath("three.nivorelProject");
+    MeasureAtomicSaves(state, request, dir.path(), run.threads, 3);
+}
+
+// One undo point of a 12-megapixel image: the project of a series of that one image
+// written into the point's folder as the program writes it (the same writer, the atomic
+// save). Arguments as above.
+void BM_UndoPointSave1x12MP(benchmark::State& state)
+{
+    SProjectRun run(state);
+    auto series = SeriesOf(1);
+    QTemporaryDir dir(ProjectBenchFolder() + "/nivorel-bench-XXXXXX");
+    QDir().mkpath(dir.filePath("temp0"));
+    ProjectFile::SSaveRequest request;
+    request.projectPath = dir.filePath("temp0/undo.nivorelProject");
+    request.undoPoint = true;
+    MeasureAtomicSaves(state, request, dir.path(), run.threads, 1);
 }
 
 void BM_ProjectLoad3x12MP(benchmark::State& state)
@@ -264,7 +289,7 @@ void BM_ProjectLoad3x12MP(benchmark::State& state)
     ProjectFile::SSaveRequest request;
     request.projectPath = dir.filePath("three.nivorelProject");
     {
-        auto series = ThreeImages();
+        auto series = SeriesOf(3);
         if (!ProjectFile::Save(request)) state.SkipWithError("the project was not saved");
     }
     const std::int64_t diskBytes = ProjectBenchBytes(dir.path());
@@ -279,7 +304,7 @@ void BM_ProjectLoad3x12MP(benchmark::State& state)
         seconds += double(timer.nsecsElapsed()) / 1e9;
         if (loaded->GetExposureCount() != 3) state.SkipWithError("the project did not load");
     }
-    ProjectBenchRates(state, diskBytes, seconds, run.threads);
+    ProjectBenchRates(state, diskBytes, seconds, run.threads, 3);
 }
 
 // `dd` of as many bytes as the saved project holds into the same folder, flushed to the
@@ -314,6 +339,12 @@ void BM_ProjectDiskDd(benchmark::State& state)
 }
 
 BENCHMARK(BM_ProjectSaveAtomic3x12MP)
+    ->ArgsProduct({{1, 0}, {1}})
+    ->ArgNames({"threads", "mtcompression"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_UndoPointSave1x12MP)
     ->ArgsProduct({{1, 0}, {1}})
     ->ArgNames({"threads", "mtcompression"})
     ->Unit(benchmark::kMillisecond)

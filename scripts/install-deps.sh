@@ -16,6 +16,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-svg-dev libqt6svg6
   libfreeimage-dev zlib1g-dev
+  # Buffer files are compressed and uncompressed as zlib streams by libdeflate.
+  libdeflate-dev
   # Camera RAW files: the image library develops them through LibRaw.
   libraw20
   opencl-headers ocl-icd-libopencl1 pocl-opencl-icd

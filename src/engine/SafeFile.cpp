@@ -11,13 +11,18 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace SafeFile
 {
@@ -479,6 +484,65 @@ int renameEntry(const QString& from, const QString& to)
     return ::rename(encoded(from).constData(), encoded(to).constData()) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }
 
+namespace
+{
+// The plain files below folder (never through a link) and its folders, each folder after
+// the folders below it.
+void collectTree(const QString& folder, QStringList& files, QStringList& folders)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries)
+    {
+        if (entry.isSymLink()) continue; // the link's own name is flushed with its folder
+        if (entry.isDir())
+            collectTree(entry.absoluteFilePath(), files, folders);
+        else if (entry.isFile())
+            files.append(entry.absoluteFilePath());
+    }
+    folders.append(folder);
+}
+
+int syncFile(const QString& path)
+{
+    if (const int error = stepError(EStep::eFileSync, path); error != 0) return error;
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
+// Runs work(i) for every i in [0, count), on up to 16 threads at once (the calling one
+// among them). For calls that wait on the file system: it commits what waits at the same
+// time together, where calls one after another each wait for a commit of their own.
+void sideBySide(qsizetype count, const std::function<void(qsizetype)>& work)
+{
+    std::atomic<qsizetype> next{0};
+    const auto take = [&]
+    {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    const qsizetype wanted = std::min<qsizetype>(count, 16) - 1;
+    for (qsizetype k = 0; k < wanted; ++k)
+    {
+        try
+        {
+            helpers.emplace_back(take);
+        }
+        catch (const std::system_error&)
+        {
+            break; // the calling thread does what no helper takes
+        }
+    }
+    take();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+} // namespace
+
 int syncTree(const QString& folder)
 {
     struct stat info
@@ -486,26 +550,27 @@ int syncTree(const QString& folder)
     };
     if (::lstat(encoded(folder).constData(), &info) != 0) return errno;
     if (!S_ISDIR(info.st_mode)) return ENOTDIR;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries)
-    {
-        const QString path = entry.absoluteFilePath();
-        if (entry.isSymLink()) continue; // the link's own name is flushed with its folder
-        if (entry.isDir())
-        {
-            if (const int error = syncTree(path); error != 0) return error;
-            continue;
-        }
-        if (!entry.isFile()) continue;
-        if (const int error = stepError(EStep::eFileSync, path); error != 0) return error;
-        const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return errno;
-        const int error = ::fsync(fd) != 0 ? errno : 0;
-        ::close(fd);
+    QStringList files, folders;
+    collectTree(folder, files, folders);
+    std::vector<int> errors(size_t(files.size()), 0);
+    sideBySide(files.size(), [&](qsizetype i) { errors[size_t(i)] = syncFile(files.at(i)); });
+    for (const int error : errors)
         if (error != 0) return error;
-    }
-    return syncFolder(folder);
+    // Then the folders, each after the folders below it: every name in them is durable.
+    for (const QString& path : std::as_const(folders))
+        if (const int error = syncFolder(path); error != 0) return error;
+    return 0;
+}
+
+void removeTreeFiles(const QString& folder)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(encoded(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    QStringList files, folders;
+    collectTree(folder, files, folders);
+    sideBySide(files.size(), [&](qsizetype i) { (void)::unlink(encoded(files.at(i)).constData()); });
 }
 
 CDeferredSync::CDeferredSync(const QString& folder) : m_folder(QFileInfo(folder).absoluteFilePath() + '/')

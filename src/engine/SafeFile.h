@@ -119,7 +119,14 @@ int renameEntry(const QString& from, const QString& to);
 
 // Flushes every plain file and folder of the tree below folder (and folder itself) to the
 // disk, never following a link; the errno of the first failure, 0 when all are durable.
+// The files are flushed side by side on helper threads (the step hook runs on them), the
+// folders after all files.
 int syncTree(const QString& folder);
+
+// Deletes the plain files of the tree below folder (never through a link) side by side on
+// helper threads, which a journalling file system does in a fraction of the time of one
+// deletion after another. Folders, links and files that could not be deleted stay.
+void removeTreeFiles(const QString& folder);
 
 // While one exists (on any thread), write() and copy() into files below folder leave out
 // their own flush to the disk: the owner flushes the finished set once with syncTree()

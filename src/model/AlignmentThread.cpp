@@ -180,6 +180,9 @@ int CAlignmentThread::SaveExposure()
         // The scratch of the packing is taken before the plane is touched, so the plane is
         // never left half packed.
         std::uint16_t* scratch = nullptr;
+        // Packed into the scratch in one pass where the storage mode allows it (the plane
+        // then already holds what loading gives back), else in place.
+        bool packedApart = false;
         if (m_Files.compress)
         {
             scratch = static_cast<std::uint16_t*>(MP_Alloc(PlaneBytes(width, height, 6)));
@@ -188,13 +191,20 @@ int CAlignmentThread::SaveExposure()
                 m_strFailure = SafeFile::reasonText(ENOMEM);
                 return eBufferFileWriteFailed;
             }
-            MP_PackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch, m_iGroup);
+            packedApart = MP_PackRGB48BufferInto(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch,
+                                                 m_iGroup);
+            if (!packedApart)
+                MP_PackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch,
+                                       m_iGroup);
         }
-        result |= write(exposure->m_pFullBuffer, PlaneBytes(width, height, 6), m_strImageFile);
+        result |= write(packedApart ? scratch : exposure->m_pFullBuffer, PlaneBytes(width, height, 6),
+                        m_strImageFile);
         if (scratch != nullptr)
         {
             // The plane now holds what loading the project gives back.
-            MP_UnpackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch, m_iGroup);
+            if (!packedApart)
+                MP_UnpackRGB48BufferWith(exposure->m_pFullBuffer, width, height, m_iSaveMode, scratch,
+                                         m_iGroup);
             MP_Free(scratch);
         }
     }
@@ -218,14 +228,36 @@ int CAlignmentThread::LoadExposure()
     };
     if (!exposure->m_bSynthetic)
     {
-        const int result = ReadBufferFile(reinterpret_cast<char*>(exposure->m_pFullBuffer),
-                                          PlaneBytes(width, height, 6), m_strImageFile, m_Files);
-        if (result != eBufferFileOk) return failed(result, m_strImageFile);
-        if (m_Files.compress &&
-            MP_UnpackRGB48Buffer(exposure->m_pFullBuffer, width, height, m_iSaveMode, m_iGroup) != MP_SUCCESS)
+        const std::uint64_t bytes = PlaneBytes(width, height, 6);
+        if (m_Files.compress && MP_PackingInOnePass(m_iSaveMode))
         {
-            m_strFailure = SafeFile::reasonText(ENOMEM);
-            return MP_OUTOFMEMORY;
+            // The packed bytes go into a scratch and are unpacked from it into the plane in
+            // one pass.
+            auto* packed = static_cast<std::uint16_t*>(MP_Alloc(bytes));
+            if (packed == nullptr)
+            {
+                m_strFailure = SafeFile::reasonText(ENOMEM);
+                return MP_OUTOFMEMORY;
+            }
+            const int result =
+                ReadBufferFile(reinterpret_cast<char*>(packed), bytes, m_strImageFile, m_Files);
+            if (result == eBufferFileOk)
+                MP_UnpackRGB48BufferFrom(packed, exposure->m_pFullBuffer, width, height, m_iSaveMode,
+                                         m_iGroup);
+            MP_Free(packed);
+            if (result != eBufferFileOk) return failed(result, m_strImageFile);
+        }
+        else
+        {
+            const int result = ReadBufferFile(reinterpret_cast<char*>(exposure->m_pFullBuffer), bytes,
+                                              m_strImageFile, m_Files);
+            if (result != eBufferFileOk) return failed(result, m_strImageFile);
+            if (m_Files.compress && MP_UnpackRGB48Buffer(exposure->m_pFullBuffer, width, height, m_iSaveMode,
+                                                         m_iGroup) != MP_SUCCESS)
+            {
+                m_strFailure = SafeFile::reasonText(ENOMEM);
+                return MP_OUTOFMEMORY;
+            }
         }
     }
     const int result = ReadBufferFile(reinterpret_cast<char*>(exposure->m_pFullGhostMap),

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -53,6 +55,54 @@ QVector<std::uint64_t> PartLengths(std::uint64_t size, const SBufferFileOptions&
 std::uint64_t CompressedBound(std::uint64_t n)
 {
     return n + n / 1000 + (n >> 12) + (n >> 14) + (n >> 25) + 64;
+}
+
+struct SFreeCompressor
+{
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+struct SFreeDecompressor
+{
+    void operator()(libdeflate_decompressor* decompressor) const
+    {
+        libdeflate_free_decompressor(decompressor);
+    }
+};
+
+// qCompress's form of n bytes: their count in 4 bytes (big-endian), then a zlib stream of
+// the level. The stream comes from libdeflate, which is several times faster than zlib at
+// the same level; any zlib reader gives back the same bytes. A stream longer than readers
+// accept (CompressedBound) is made by zlib instead. Empty when memory is short.
+QByteArray CompressedPart(const char* bytes, std::uint64_t n, int level)
+{
+    const std::unique_ptr<libdeflate_compressor, SFreeCompressor> compressor(
+        libdeflate_alloc_compressor(std::clamp(level, 0, 9)));
+    if (compressor)
+    {
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), std::size_t(n));
+        QByteArray content;
+        try
+        {
+            content.resize(qsizetype(4 + bound));
+        }
+        catch (const std::bad_alloc&)
+        {
+            return QByteArray();
+        }
+        auto* out = reinterpret_cast<unsigned char*>(content.data());
+        const std::size_t streamBytes =
+            libdeflate_zlib_compress(compressor.get(), bytes, std::size_t(n), out + 4, bound);
+        if (streamBytes > 0 && streamBytes <= CompressedBound(n))
+        {
+            out[0] = static_cast<unsigned char>(n >> 24);
+            out[1] = static_cast<unsigned char>(n >> 16);
+            out[2] = static_cast<unsigned char>(n >> 8);
+            out[3] = static_cast<unsigned char>(n);
+            content.truncate(qsizetype(4 + streamBytes));
+            return content;
+        }
+    }
+    return qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(n), std::clamp(level, 0, 9));
 }
 
 // The length a compressed part announces in its first 4 bytes (big-endian), read from
@@ -118,9 +168,13 @@ int ReadBufferFilePart(char* dest, std::uint64_t length, const QString& path, bo
     const QByteArray stream = file.read(qint64(streamBytes));
     if (std::uint64_t(stream.size()) != streamBytes) return eBufferFileDamagedPart;
     // Straight into the buffer: the stream must fill exactly the n bytes it announces.
-    uLongf written = uLongf(n);
-    if (uncompress(reinterpret_cast<Bytef*>(dest), &written, reinterpret_cast<const Bytef*>(stream.constData()),
-                   uLong(streamBytes)) != Z_OK ||
+    // Bytes after the stream's end are left alone, as zlib's reader leaves them.
+    const std::unique_ptr<libdeflate_decompressor, SFreeDecompressor> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor) return eBufferFileDamagedPart;
+    std::size_t consumed = 0, written = 0;
+    if (libdeflate_zlib_decompress_ex(decompressor.get(), stream.constData(), std::size_t(streamBytes), dest,
+                                      std::size_t(n), &consumed, &written) != LIBDEFLATE_SUCCESS ||
         written != n)
         return eBufferFileDamagedPart;
     return eBufferFileOk;
@@ -280,10 +334,8 @@ int WriteBufferFile(const char* data, std::uint64_t offset, std::uint64_t length
         return eBufferFileWriteFailed;
     }
     const char* bytes = data + offset;
-    const QByteArray content =
-        options.compress ? qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
-                                     std::clamp(options.level, 0, 9))
-                         : QByteArray::fromRawData(bytes, qsizetype(length));
+    const QByteArray content = options.compress ? CompressedPart(bytes, length, options.level)
+                                                : QByteArray::fromRawData(bytes, qsizetype(length));
     if (content.isEmpty())
     {
         if (set != nullptr) set->Failed(SafeFile::reasonText(ENOMEM));

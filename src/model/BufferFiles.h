@@ -24,7 +24,7 @@ constexpr std::uint64_t kBufferFileMaxPart = 0x6FFFFFFF;
 struct SBufferFileOptions
 {
     bool compress = true;      // the engine's packing switch (MP_UI_GetUndoPacking)
-    int level = 1;             // zlib level of qCompress (MP_UI_GetCompressionLevel)
+    int level = 1;             // zlib level of the streams (MP_UI_GetCompressionLevel)
     bool multithreaded = true; // the options' "alle Prozessorkerne nutzen" of compression
     int threads = 1;           // parts written at once when multithreaded (MP_thread_count)
 

@@ -168,6 +168,7 @@ bool switchToGeneration(const SPaths& paths, const QString& generation)
     if (!retired.isEmpty())
     {
         std::printf("removeDir: %s\n", retired.toLocal8Bit().constData());
+        SafeFile::removeTreeFiles(retired);
         removeDir(retired);
     }
     return switched;
@@ -187,6 +188,7 @@ void removeStaleGenerations(const SPaths& paths, const QString& keep)
         const qint64 writer = writerOf(entry.fileName(), prefix);
         if (writer != qint64(::getpid()) && !SafeFile::processGone(writer)) continue;
         std::printf("removeDir: %s\n", entry.absoluteFilePath().toLocal8Bit().constData());
+        SafeFile::removeTreeFiles(entry.absoluteFilePath());
         removeDir(entry.absoluteFilePath());
     }
 }

@@ -11,9 +11,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -300,4 +303,72 @@ TEST_F(SafeFileTest, ARealFullFileSystemKeepsTheOldFile)
     EXPECT_TRUE(temporaries(mountPoint).isEmpty());
     EXPECT_TRUE(SafeFile::write(path, pattern(30000)).ok()); // what fits is written
     EXPECT_EQ(readAll(path), pattern(30000));
+}
+
+namespace
+{
+// The steps syncTree takes, in the order they start; a flush of the file named "fail" fails.
+std::mutex g_treeStepsMutex;
+std::vector<std::pair<SafeFile::EStep, QString>> g_treeSteps;
+int recordTreeStep(SafeFile::EStep step, const QString& path)
+{
+    const std::lock_guard lock(g_treeStepsMutex);
+    g_treeSteps.emplace_back(step, path);
+    return step == SafeFile::EStep::eFileSync && path.endsWith("/fail") ? EIO : 0;
+}
+} // namespace
+
+// Every plain file of the tree is flushed once (side by side), never through a link, and
+// only then the folders, each after the folders below it; a failed flush is the result.
+// Deleting the tree's files side by side leaves folders, links and what links point at.
+TEST_F(SafeFileTest, TreesAreFlushedFilesFirstAndTheirFilesDeletedSideBySide)
+{
+    const QString root = file("tree");
+    ASSERT_TRUE(QDir().mkpath(root + "/a/b"));
+    ASSERT_TRUE(QDir().mkpath(root + "/c"));
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+    {
+        const QString folder = i % 3 == 0 ? root : i % 3 == 1 ? root + "/a/b" : root + "/c";
+        files << folder + QString("/f%1").arg(i);
+        put(files.back(), pattern(100 + i));
+    }
+    put(file("outside"), "kept");
+    ASSERT_TRUE(QFile::link(file("outside"), root + "/a/link"));
+
+    SafeFile::setStepHook(&recordTreeStep);
+    EXPECT_EQ(SafeFile::syncTree(root), 0);
+    SafeFile::setStepHook(nullptr);
+    QStringList flushed, folders;
+    for (const auto& [step, path] : g_treeSteps)
+    {
+        if (step == SafeFile::EStep::eFileSync)
+        {
+            EXPECT_TRUE(folders.isEmpty()) << "a file flushed after a folder: " << path.toStdString();
+            flushed << path;
+        }
+        if (step == SafeFile::EStep::eFolderSync) folders << QDir::cleanPath(path);
+    }
+    flushed.sort();
+    files.sort();
+    EXPECT_EQ(flushed, files);
+    ASSERT_EQ(folders.size(), 4);
+    EXPECT_LT(folders.indexOf(root + "/a/b"), folders.indexOf(root + "/a"));
+    EXPECT_EQ(folders.back(), root);
+
+    g_treeSteps.clear();
+    put(root + "/c/fail", "x");
+    SafeFile::setStepHook(&recordTreeStep);
+    EXPECT_EQ(SafeFile::syncTree(root), EIO);
+    SafeFile::setStepHook(nullptr);
+    for (const auto& [step, path] : g_treeSteps)
+        EXPECT_NE(step, SafeFile::EStep::eFolderSync) << "a folder flushed after a failed file";
+    g_treeSteps.clear();
+
+    SafeFile::removeTreeFiles(root);
+    for (const QString& path : std::as_const(files))
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(root + "/a/link").isSymLink());
+    EXPECT_TRUE(QFileInfo(root + "/a/b").isDir());
+    EXPECT_EQ(readAll(file("outside")), "kept");
 }

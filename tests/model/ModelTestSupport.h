@@ -8,6 +8,7 @@
 
 #include <FreeImage.h>
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,6 +35,18 @@ BitmapPtr MakeTyped(FREE_IMAGE_TYPE type, int width, int height,
 void WriteJpegWithOrientation(const QString& path, FIBITMAP* bitmap, int orientation);
 // Writes raw bytes.
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// FNV-1a of 16-bit samples' bytes, low byte first: the checksum stored bytes are pinned by.
+inline std::uint64_t SamplesHash(const std::vector<std::uint16_t>& samples)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::uint16_t s : samples)
+    {
+        h = (h ^ (s & 0xFF)) * 1099511628211ull;
+        h = (h ^ (s >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
 
 // Watches the largest single allocation this process makes from its making on
 // (sanitizer builds only; elsewhere largest() stays 0).

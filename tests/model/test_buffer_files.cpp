@@ -89,6 +89,38 @@ TEST(BufferFiles, ThirteenBytesOnFourThreadsBecomeFourPartsAndReadBack)
     }
 }
 
+// What this writer stores zlib's reader takes, and what zlib's writer stored (earlier
+// versions) this reader takes, at every level the options offer, for bytes that compress
+// and bytes that do not.
+TEST(BufferFiles, PartsOfEitherWriterReadBackAtEveryLevel)
+{
+    QByteArray smooth(200000, '\0'), noise(200000, '\0');
+    std::uint32_t seed = 7;
+    for (int i = 0; i < smooth.size(); ++i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        smooth[i] = char((i / 300 + ((seed >> 28) & 1)) & 0xFF);
+        noise[i] = char(seed >> 24);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CMap0000.dat");
+    for (const int level : {0, 1, 3, 5})
+        for (const QByteArray* bytes : {&smooth, &noise})
+        {
+            SCOPED_TRACE(testing::Message() << "level " << level << (bytes == &noise ? " noise" : " smooth"));
+            SBufferFileOptions options = Options(true, false, 1);
+            options.level = level;
+            ASSERT_EQ(WriteBufferFileMT(bytes->constData(), std::uint64_t(bytes->size()), path, options),
+                      eBufferFileOk);
+            EXPECT_EQ(qUncompress(Content(path)), *bytes);
+
+            WriteBytes(path, qCompress(*bytes, level));
+            QByteArray back(bytes->size(), '\0');
+            EXPECT_EQ(ReadBufferFile(back.data(), std::uint64_t(back.size()), path, options), eBufferFileOk);
+            EXPECT_EQ(back, *bytes);
+        }
+}
+
 TEST(BufferFiles, OnePartReadsBackThroughTheSameCallAndStalePartsGo)
 {
     QTemporaryDir dir;

@@ -35,6 +35,7 @@ int LargestDifference(const std::vector<std::uint16_t>& a, const std::vector<std
         largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
     return largest;
 }
+
 } // namespace
 
 TEST(BufferPacking, ConstantPlaneStoresItsMeanAtTheDcPosition)
@@ -143,16 +144,6 @@ TEST(BufferPacking, BandsGiveTheBytesOfOneThreadAndOfEarlierVersions)
         {3, 0x05eaf7b4cf10e63full, 0xfdf0e2711a386941ull}, {4, 0x5f78d928efabd7a4ull, 0x8e3d2688336365eaull},
         {8, 0x5788f59d334ba0c0ull, 0x8e3d2688336365eaull}, {11, 0xa64026845d1f7f15ull, 0xdc82df8f6324866bull},
     };
-    const auto fnv = [](const std::vector<std::uint16_t>& samples)
-    {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const std::uint16_t s : samples)
-        {
-            h = (h ^ (s & 0xFF)) * 1099511628211ull;
-            h = (h ^ (s >> 8)) * 1099511628211ull;
-        }
-        return h;
-    };
     const int width = 37, height = 29;
     const int threads = MP_thread_count;
     MP_thread_count = 5;
@@ -163,9 +154,85 @@ TEST(BufferPacking, BandsGiveTheBytesOfOneThreadAndOfEarlierVersions)
             std::vector<std::uint16_t> image = Noise(width, height, 7);
             std::vector<std::uint16_t> scratch(image.size());
             MP_PackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
-            EXPECT_EQ(fnv(image), c.packed);
+            EXPECT_EQ(SamplesHash(image), c.packed);
             MP_UnpackRGB48BufferWith(image.data(), width, height, c.flags, scratch.data(), group);
-            EXPECT_EQ(fnv(image), c.unpacked);
+            EXPECT_EQ(SamplesHash(image), c.unpacked);
         }
     MP_thread_count = threads;
+}
+
+// The block transform of full-range samples, flat extremes and a checkerboard of 0 and
+// 65535 (whose coefficients run past what a sample holds and are clamped) keeps the bytes
+// earlier versions stored, both ways.
+TEST(BufferPacking, BlockTransformKeepsItsBytesAtTheExtremes)
+{
+    const int width = 75, height = 43;
+    std::vector<std::uint16_t> plane(size_t(width) * height);
+    std::mt19937 random(99);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int block = (y / 8) * 10 + x / 8;
+            std::uint16_t v = std::uint16_t(random() & 0xFFFF);
+            if (block % 7 == 1) v = 0;
+            if (block % 7 == 2) v = 65535;
+            if (block % 7 == 3) v = (x + y) % 2 == 0 ? 0 : 65535;
+            if (block % 7 == 4) v = x % 2 == 0 ? 65535 : 0;
+            plane[size_t(y) * width + x] = v;
+        }
+    std::vector<std::uint16_t> coefficients(plane.size(), 7);
+    MP_ForwardDCT8x8(plane.data(), coefficients.data(), width, height);
+    EXPECT_EQ(SamplesHash(coefficients), 0x16fc43b00a28069cull);
+    std::vector<std::uint16_t> back(plane.size(), 7);
+    MP_InverseDCT8x8(coefficients.data(), back.data(), width, height);
+    EXPECT_EQ(SamplesHash(back), 0xf30366260bfc15ebull);
+}
+
+// Packing and unpacking in one pass give the bytes of the steps one after another: the
+// packed bytes, the image after packing as the unpacking of them leaves it, and the image
+// unpacked from them; for sizes with and without samples outside the full blocks, on the
+// calling thread and in bands. Flags with a delta or byte planes are left to the steps.
+TEST(BufferPacking, OnePassGivesTheBytesOfTheSteps)
+{
+    struct SSize
+    {
+        int width, height;
+    };
+    const SSize sizes[] = {{37, 29}, {64, 16}, {8, 8}, {5, 3}, {83, 9}};
+    const int threads = MP_thread_count;
+    MP_thread_count = 4;
+    for (const SSize size : sizes)
+        for (const int flags : {4, 8, 12})
+            for (const int group : {-1, 2})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << size.width << "x" << size.height << " flags " << flags << " group " << group);
+                const std::vector<std::uint16_t> original = Noise(size.width, size.height, 11);
+                std::vector<std::uint16_t> steps = original, scratch(original.size());
+                MP_PackRGB48BufferWith(steps.data(), size.width, size.height, flags, scratch.data(), group);
+                const std::vector<std::uint16_t> packedBySteps = steps;
+                MP_UnpackRGB48BufferWith(steps.data(), size.width, size.height, flags, scratch.data(), group);
+
+                std::vector<std::uint16_t> image = original, packed(original.size(), 1);
+                ASSERT_TRUE(MP_PackRGB48BufferInto(image.data(), size.width, size.height, flags,
+                                                   packed.data(), group));
+                EXPECT_EQ(packed, packedBySteps);
+                EXPECT_EQ(image, steps);
+
+                std::vector<std::uint16_t> unpacked(original.size(), 1);
+                ASSERT_TRUE(MP_UnpackRGB48BufferFrom(packed.data(), unpacked.data(), size.width, size.height,
+                                                     flags, group));
+                EXPECT_EQ(unpacked, steps);
+                EXPECT_EQ(packed, packedBySteps);
+            }
+    MP_thread_count = threads;
+    for (const int flags : {0, 1, 2, 3, 9, 11})
+    {
+        std::vector<std::uint16_t> image = Noise(16, 8, 2), packed(image.size(), 1);
+        const std::vector<std::uint16_t> before = image;
+        EXPECT_FALSE(MP_PackRGB48BufferInto(image.data(), 16, 8, flags, packed.data())) << flags;
+        EXPECT_FALSE(MP_UnpackRGB48BufferFrom(packed.data(), image.data(), 16, 8, flags)) << flags;
+        EXPECT_EQ(image, before);
+        EXPECT_EQ(packed, std::vector<std::uint16_t>(image.size(), 1));
+    }
 }

@@ -60,6 +60,60 @@ std::vector<std::uint16_t> Ghost(const CExposure* e)
     return {e->m_pFullGhostMap, e->m_pFullGhostMap + size_t(e->m_iWidth) * e->m_iHeight};
 }
 
+// A project of one 19 x 13 image in storage mode 8 as earlier versions wrote it: each
+// buffer in two parts, each part a 4-byte length and zlib's stream of the packed bytes.
+struct SEarlierPart
+{
+    const char* name;
+    const char* hex;
+};
+const SEarlierPart kEarlierParts[] = {
+    {"CMap0000.dat",
+     "000002e578011d524b681351146dd276fac9348935698a8a50706141415c286851d18d3b114404b5249937f3e6cda4a1"
+     "b8e942f15e45aa625cb9b18220b81157c56ea44b1574634554a4140a224de93735cda44d9b493c09c3ccbc77dfbde7de"
+     "77cef9940b3e5da5396ae33ddcc3b354a100d7294f41ae62bd4b9dbc8b482be76999a2c828d01a691c648d3b38c45b38"
+     "2b5199aa40a85223f28f22bc40ed5ca125d291134685ce0d846e2026781ea8c52686c671ae519db65059a216d46ea0db"
+     "0af5f3006fa387c6fddccbede8d5c9652a500ffe6d88849113e608a62cd2212ea2c6a72e4ce9618ebf40f368877cccef"
+     "63bf46ade8ea6117c01c6dbc443160576993d671b710eefccd9994dec8a088ca21f3986a578bce7975cbbea47ea73d75"
+     "dcac38134e4776518eca11e3ba7a628c5a656b36d922df5953d969e3847176b8a2a64444097b464432479d49e14b295f"
+     "db613796bc231df525f9267537f95c05cc8ff28cf542d5c4c9cc783a9199362fa841b76ec6553efdc8fa2a66e4b0fb4b"
+     "75a7c7acfbe684fd40be4d3ae97efb8a7c691c76e744fee698f9500c195755421eb41fdb01fb7b6ada22e38795b58f98"
+     "a753b7338366d07e9f3e677cb69e89713166dd107fc480bcecd6ed6bee2beb5ee6a27b4a69997cea436e29d7e03b0c65"
+     "0a6025ca31f053a5fdbcd6e423c21eb4e843340a9603d0ac04aee6699516c0a207d6343e805a9fb6a1dc32b86fe19fa8"
+     "5f80c6fb38017ecb54c31b809a75ac1adc8780e2d3069429e0c40356b0e98b30d4d4d1bd482bc8d3d0a90adf2c62161d"
+     "aafbd40dcf249a2af6e25ba35edec46c3a146f38b4133af6202384a70b1ee942ac8ff722aac35571dca30c57c471139d"
+     "77fe03390e678e"},
+    {"CMap0000.dat1",
+     "000002e578011d525b489441145edb4d77d5ed22451b2112462694141541d4537423ea21b3a29bfeff3f3367e69f7fd7"
+     "84ae649c21495f92a20b4492f520b59960548405c5d2435111942f9585544a3757d336cb2d373bc57086c337dfe51c18"
+     "4ce338d383e30d46f7d935eab568774fbb495817ed8aeed6b5d0e215d68c42965baebeabb36e9bdba3e7c1f5d87d7587"
+     "0fee4cd86550225aa3ddf634a714e6a83616d7976458ef65b7e188dbaecbf40167968c5bf5d045c82a37c41fb033d529"
+     "d0ba00baed27a21f9ed9c7f463ef7c6ca968e29bd555ab4edb76a7b3878d419257eb61d12999bc082f659158ad0ff146"
+     "5ec287e4a02861b5bc8e3f642d965009f5c26d934d56c82d9461c7c75b95bf72b6da123dcc12a2c05bcfe7b399d63977"
+     "199bcdbe324baee007bdb8d7c49af9a363931a03661883e60fed1e31fd1832138cdf8ce110bec3b0f199f16606e129cc"
+     "35839865d2e8a3eac37c1334ff6a84547fe8ed23e69800b17d846693c344d22509cb32bf31cf7cc60c6933e439f0bf0b"
+     "12fe017fe108064c8e19c58fe41a224d12bfa2df844d1fdd19fc8e9fc93942cc6ce2e7d349e18fff793d58647ee06f8c"
+     "50560ecd1aa2dc6c62bea5ee13267182e9a5fae715209f014a09d2d45369cf3e1cc534a6f03dfe24fd4f9ca2063d4fd7"
+     "c062765c55e852ef8b7b942ff2d6da4fb45fe555cf77a740bd97511f782e1bb22ad81588c242a9ad9b6c096f775e4557"
+     "566d92b744817a1e9b2bb6c26b28858d2a4f47d409b1dfb9211bc5f25d69eec85e550c2f63e5ac5bb4c23656ec34b20b"
+     "a243d6f1b82e10d7e464d1002b99ac6a56df9c69f43bc6accb3aa50ecb98ea9471f106ee42449e8225ce65ab4f2c9785"
+     "4e1b6f708aed237c96d50b89aa0e8bc54ef011d8200d5f009a550a6eaf61f760589e143b54da990e41b9ddcbc0522f00"
+     "4fe55f8c005593"},
+    {"MWMap0000.dat",
+     "000000f7780105c1014403001404d0451145145144114534a28846145144318a28a288622c6211451451441145294aa3"
+     "14cda2593445696c3696a22c4ad114a5fcbbeb3d87e3579f7a535af74ae856970a2ba823ed6b5beb5ad1a2e6342d9fbc"
+     "1ad590fad5a32eb5ab454daa57adaa54ae12152a4fd902bff9c1173e32c518af79c1339ef080bbdce41a97b9c0594e71"
+     "821e8e70907d74b3936d6c6623eb58c34a96b19805cc6516fff085773ce30149447185739ce2187eec6003ab58c23c66"
+     "3089718c611803e845373ad00a171ae044352a508a22e42307b41fcbd8ab3dd99dc5edc62216b2801dda9e6dfd0363af"
+     "ba6d"},
+    {"MWMap0000.dat1",
+     "000000f7780105c10b4403000005408a28a218451451c4228a28a2288b5294a214a52845294a518aa528c5a628451145"
+     "14514411451451441145145144d1fb50775ef5a2e73ded098f78c03dee708b1b5ce3904b5de47c079de574a738c9f18e"
+     "b1f4ad0fbdea49f7bad1a5ce74ac03ed6a4beb5a5644b30a6b4c43ea5397dad4a43a55a95c252a549e7294a9340594a8"
+     "38fdf1975f7ce70b1f79c76b5ef09447dce70e37b9c6252e7086931ce5207bd9c95636b296952c63310b98cb6c663095"
+     "c94c602c8d1f7ce20dcf78c02dae708e131c620fdbd8c00aa298c314c6318c7e74a31dcda847352af00fa22fb61d"},
+};
+
 class SeriesProject : public ::testing::Test
 {
 protected:
@@ -166,6 +220,32 @@ TEST_F(SeriesProject, ThreeImagesWithASyntheticOneComeBack)
         QDir(m_strData).removeRecursively();
         QDir().mkpath(m_strData);
     }
+}
+
+// The planes a project of earlier versions gives back stay what they were: the reader
+// takes zlib's streams, the packing's regrouped coefficients and the samples outside the
+// full blocks as those versions wrote them.
+TEST_F(SeriesProject, AProjectOfEarlierVersionsLoadsAsItDid)
+{
+    auto settings = Project(8);
+    settings->setValue("ExposureSeries/Size", 1);
+    settings->setValue("ExposureSeries/Width", 19);
+    settings->setValue("ExposureSeries/Height", 13);
+    settings->setValue("ExposureSeries/WidthPrev", 19);
+    settings->setValue("ExposureSeries/HeightPrev", 13);
+    settings->setValue("ExposureSeries/ScalingFactor", 1);
+    settings->setValue("Exposure0000/FileName", "IMG_5.png");
+    settings->setValue("Exposure0000/Active", true);
+    settings->setValue("Exposure0000/Master", true);
+    settings->setValue("Exposure0000/AvgLuminance", 0.4);
+    for (const SEarlierPart& part : kEarlierParts)
+        WriteBytes(m_strData + "/" + part.name, QByteArray::fromHex(part.hex));
+    bool ok = false;
+    auto loaded = Load(*settings, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(loaded->GetExposureCount(), 1);
+    EXPECT_EQ(SamplesHash(Full(loaded->m_vecExposures[0])), 0x9e8ad239bec303f7ull);
+    EXPECT_EQ(SamplesHash(Ghost(loaded->m_vecExposures[0])), 0x6b552d81df23ab73ull);
 }
 
 TEST_F(SeriesProject, ASmallerSeriesRemovesTheFilesOfImagesItNoLongerHas)

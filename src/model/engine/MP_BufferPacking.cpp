@@ -260,77 +260,298 @@ void ZigzagInverse(std::uint16_t* image, int width, int height, std::uint16_t* s
     ChannelPlanesInverse(image, width, height, scratch, group);
 }
 
+// Eight lanes of a block's row or column, in floats only. Each lane gives the value the
+// transform written sample by sample gave, so the stored bytes stay those of earlier
+// versions (the model's engine is built without fused multiply-add):
+// - a product of two integers below 2^24 rounds once, as the integer product made first
+//   and then turned into a float does;
+// - the horizontal integer sums of the forward pass are made of the samples' high and low
+//   bytes apart, whose sums stay below 2^24 and are exact; 256 high + low then rounds
+//   once, as the integer sum turned into a float does.
+typedef float SLanesF __attribute__((vector_size(32)));
+typedef int SLanesI __attribute__((vector_size(32)));
+
+struct SBlockTables
+{
+    std::array<SLanesF, 8> horizontal{};                   // [x] over u: trunc(2048 cos((2x + 1) u pi / 16))
+    std::array<std::array<float, 8>, 8> vertical{};        // [v][y]: the forward table at (2y + 1) v
+    std::array<SLanesF, 8> scale{};                        // [v] over u: C(u) C(v)
+    std::array<SLanesF, 8> inverseHorizontal{};            // [u] over x: trunc(2048 cos((2x + 1) u pi / 16))
+    std::array<std::array<float, 8>, 8> inverseVertical{}; // [y][v]: the inverse table at (2y + 1) v
+
+    SBlockTables()
+    {
+        const SCosineTables& t = Tables();
+        for (int a = 0; a < 8; ++a)
+            for (int b = 0; b < 8; ++b)
+            {
+                horizontal[size_t(a)][b] = float(t.integer[size_t((2 * a + 1) * b)]);
+                inverseHorizontal[size_t(a)][b] = float(t.integer[size_t((2 * b + 1) * a)]);
+                vertical[size_t(a)][size_t(b)] = t.forward[size_t((2 * b + 1) * a)];
+                inverseVertical[size_t(a)][size_t(b)] = t.inverse[size_t((2 * a + 1) * b)];
+                scale[size_t(a)][b] = C(b) * C(a);
+            }
+    }
+};
+
+const SBlockTables& BlockTables()
+{
+    static const SBlockTables tables;
+    return tables;
+}
+
+// Vectors of 32 bytes go by reference: passed by value they would change the calling
+// convention between builds with and without AVX.
+inline void Clamp(SLanesF& f, float low, float high)
+{
+    const SLanesF lo = SLanesF{} + low, hi = SLanesF{} + high;
+    f = f < lo ? lo : f;
+    f = hi < f ? hi : f;
+}
+
+// The lanes truncated to integers, stored as samples.
+inline void StoreTruncated(std::uint16_t* samples, const SLanesF& lanes)
+{
+    const SLanesI truncated = __builtin_convertvector(lanes, SLanesI);
+    for (int i = 0; i < 8; ++i)
+        samples[i] = std::uint16_t(truncated[i]);
+}
+
+// sum = 0 + lanes[0] weights[0] + ... + lanes[7] weights[7], added in this order.
+inline void WeightedSum(const SLanesF* lanes, const std::array<float, 8>& weights, SLanesF& sum)
+{
+    sum = SLanesF{};
+    for (size_t i = 0; i < 8; ++i)
+        sum += lanes[i] * weights[i];
+}
+
+// One 8x8 block: the samples at src (rows srcStride apart, samples step apart) into
+// stored coefficients at dst (rows dstStride apart); src may be dst.
+void ForwardBlock(const std::uint16_t* src, size_t srcStride, size_t step, std::uint16_t* dst,
+                  size_t dstStride)
+{
+    const SBlockTables& t = BlockTables();
+    const SLanesF zero = {};
+    // s(u, y): the horizontal pass in integers, the lanes over u.
+    SLanesF s[8];
+    for (int y = 0; y < 8; ++y)
+    {
+        const std::uint16_t* row = src + size_t(y) * srcStride;
+        SLanesF high = zero, low = zero;
+        for (size_t x = 0; x < 8; ++x)
+        {
+            const std::uint16_t sample = row[x * step];
+            high += t.horizontal[x] * float(sample >> 8);
+            low += t.horizontal[x] * float(sample & 0xFF);
+        }
+        s[y] = high * 256.0f + low;
+    }
+    // F(u, v): the vertical pass in floats, stored at row v, column u.
+    for (int v = 0; v < 8; ++v)
+    {
+        SLanesF sum;
+        WeightedSum(s, t.vertical[size_t(v)], sum);
+        SLanesF f = t.scale[size_t(v)] * sum;
+        Clamp(f, -32767.0f, 32767.0f);
+        StoreTruncated(dst + size_t(v) * dstStride, f + 32767.5f);
+    }
+}
+
+// One 8x8 block of stored coefficients at src (rows srcStride apart) back into samples at
+// dst (rows dstStride apart, samples step apart); src may be dst.
+void InverseBlock(const std::uint16_t* src, size_t srcStride, std::uint16_t* dst, size_t dstStride,
+                  size_t step)
+{
+    const SBlockTables& t = BlockTables();
+    const SLanesF zero = {};
+    // C(v) g(x, v): the horizontal pass over u with the integer table, the lanes over x.
+    SLanesF g[8];
+    for (int v = 0; v < 8; ++v)
+    {
+        const std::uint16_t* row = src + size_t(v) * srcStride;
+        SLanesF sum = zero;
+        for (int u = 0; u < 8; ++u)
+        {
+            const float coefficient = float(int(row[u]) - 32767);
+            sum += C(u) * (t.inverseHorizontal[size_t(u)] * coefficient);
+        }
+        g[v] = C(v) * sum;
+    }
+    for (int y = 0; y < 8; ++y)
+    {
+        SLanesF sum;
+        WeightedSum(g, t.inverseVertical[size_t(y)], sum);
+        Clamp(sum, 0.0f, 65535.0f);
+        const SLanesI truncated = __builtin_convertvector(sum, SLanesI);
+        std::uint16_t* row = dst + size_t(y) * dstStride;
+        for (size_t x = 0; x < 8; ++x)
+            row[x * step] = std::uint16_t(truncated[int(x)]);
+    }
+}
+
 // The block rows [blockRow0, blockRow1) of the forward transform.
 void ForwardDCTRows(const std::uint16_t* src, std::uint16_t* dst, int width, int blockRow0, int blockRow1)
 {
-    const SCosineTables& t = Tables();
     for (int by = blockRow0 * 8; by < blockRow1 * 8; by += 8)
         for (int bx = 0; bx + 8 <= width; bx += 8)
         {
-            // s(u, y): the horizontal pass in integers.
-            int s[8][8];
-            for (int y = 0; y < 8; ++y)
-            {
-                const std::uint16_t* row = src + size_t(by + y) * size_t(width) + size_t(bx);
-                for (int u = 0; u < 8; ++u)
-                {
-                    int sum = 0;
-                    for (int x = 0; x < 8; ++x)
-                        sum += int(row[x]) * t.integer[size_t((2 * x + 1) * u)];
-                    s[u][y] = sum;
-                }
-            }
-            // F(u, v): the vertical pass in floats, stored at row v, column u.
-            for (int v = 0; v < 8; ++v)
-            {
-                std::uint16_t* out = dst + size_t(by + v) * size_t(width) + size_t(bx);
-                for (int u = 0; u < 8; ++u)
-                {
-                    float sum = 0.0f;
-                    for (int y = 0; y < 8; ++y)
-                        sum += float(s[u][y]) * t.forward[size_t((2 * y + 1) * v)];
-                    const float f = C(u) * C(v) * sum;
-                    out[u] = std::uint16_t(int(32767.5f + std::clamp(f, -32767.0f, 32767.0f)));
-                }
-            }
+            const size_t at = size_t(by) * size_t(width) + size_t(bx);
+            ForwardBlock(src + at, size_t(width), 1, dst + at, size_t(width));
         }
 }
 
 // The block rows [blockRow0, blockRow1) of the inverse transform.
 void InverseDCTRows(const std::uint16_t* src, std::uint16_t* dst, int width, int blockRow0, int blockRow1)
 {
-    const SCosineTables& t = Tables();
     for (int by = blockRow0 * 8; by < blockRow1 * 8; by += 8)
         for (int bx = 0; bx + 8 <= width; bx += 8)
         {
-            int coefficient[8][8]; // [v][u]
-            for (int v = 0; v < 8; ++v)
-                for (int u = 0; u < 8; ++u)
-                    coefficient[v][u] = int(src[size_t(by + v) * size_t(width) + size_t(bx + u)]) - 32767;
-            // g(x, v): the horizontal pass over u with the integer table.
-            float g[8][8]; // [v][x]
-            for (int v = 0; v < 8; ++v)
-                for (int x = 0; x < 8; ++x)
-                {
-                    float sum = 0.0f;
-                    for (int u = 0; u < 8; ++u)
-                        sum += C(u) * float(coefficient[v][u] * t.integer[size_t((2 * x + 1) * u)]);
-                    g[v][x] = sum;
-                }
-            for (int y = 0; y < 8; ++y)
-            {
-                std::uint16_t* out = dst + size_t(by + y) * size_t(width) + size_t(bx);
-                for (int x = 0; x < 8; ++x)
-                {
-                    float sum = 0.0f;
-                    for (int v = 0; v < 8; ++v)
-                        sum += C(v) * g[v][x] * t.inverse[size_t((2 * y + 1) * v)];
-                    out[x] = std::uint16_t(int(std::clamp(sum, 0.0f, 65535.0f)));
-                }
-            }
+            const size_t at = size_t(by) * size_t(width) + size_t(bx);
+            InverseBlock(src + at, size_t(width), dst + at, size_t(width), 1);
         }
 }
+
+// ---- 4 and 8 in one pass ------------------------------------------------------------
+// Where the packing of flags 4 (regrouped: 8) puts the stored samples of one channel
+// plane: the coefficients of full blocks, and the samples right of and below them.
+struct SPlaneLayout
+{
+    int width = 0, height = 0, fullWidth = 0, fullHeight = 0;
+    size_t blocks = 0, blocksPerRow = 0;
+    bool regrouped = false;
+
+    SPlaneLayout(int w, int h, bool zigzag)
+        : width(w), height(h), fullWidth(w & ~7), fullHeight(h & ~7),
+          blocks(size_t(fullWidth / 8) * size_t(fullHeight / 8)), blocksPerRow(size_t(fullWidth / 8)),
+          regrouped(zigzag)
+    {
+    }
+    // The stored place of coefficient (row v, column u) of block (bx, by), in blocks.
+    size_t Coefficient(size_t bx, size_t by, int v, int u, int z) const
+    {
+        return regrouped ? size_t(z) * blocks + by * blocksPerRow + bx
+                         : (by * 8 + size_t(v)) * size_t(width) + bx * 8 + size_t(u);
+    }
+    // The stored place of sample (x, y) outside the full blocks.
+    size_t Edge(int x, int y) const
+    {
+        if (!regrouped) return size_t(y) * size_t(width) + size_t(x);
+        const size_t right = size_t(width - fullWidth);
+        if (y < fullHeight) return 64 * blocks + size_t(y) * right + size_t(x - fullWidth);
+        return 64 * blocks + size_t(fullHeight) * right + size_t(y - fullHeight) * size_t(width) + size_t(x);
+    }
+};
+
+// The zig-zag index of (row v, column u).
+const std::array<std::array<int, 8>, 8>& ZigzagIndex()
+{
+    static const std::array<std::array<int, 8>, 8> index = []
+    {
+        std::array<std::array<int, 8>, 8> at{};
+        const auto& zigzag = Tables().zigzag;
+        for (size_t z = 0; z < 64; ++z)
+            at[size_t(zigzag[z][0])][size_t(zigzag[z][1])] = int(z);
+        return at;
+    }();
+    return index;
+}
+
+// Calls visit(at, places, c) for channel c of every full block, in row bands of the task
+// group: at is the block's first sample in the image (rows width x 3 samples apart,
+// samples 3 apart), places[v * 8 + u] where coefficient (row v, column u) is stored in
+// the channel's plane.
+template <class Visit> void ForEachBlock(const SPlaneLayout& layout, int group, const Visit& visit)
+{
+    const auto& index = ZigzagIndex();
+    MP_RunRowBands(group, layout.fullHeight / 8,
+                   [&](int b0, int b1)
+                   {
+                       size_t places[64];
+                       for (size_t by = size_t(b0); by < size_t(b1); ++by)
+                           for (size_t bx = 0; bx < layout.blocksPerRow; ++bx)
+                           {
+                               for (int v = 0; v < 8; ++v)
+                                   for (int u = 0; u < 8; ++u)
+                                       places[v * 8 + u] =
+                                           layout.Coefficient(bx, by, v, u, index[size_t(v)][size_t(u)]);
+                               const size_t at = (by * 8 * size_t(layout.width) + bx * 8) * 3;
+                               for (size_t c = 0; c < 3; ++c)
+                                   visit(at + c, places, c);
+                           }
+                   });
+}
+
+// Calls visit(at, place) for every sample outside the full blocks: at is its index in the
+// plane (the image's pixel), place where the packing stores it in the plane.
+template <class Visit> void ForEdgeSample(const SPlaneLayout& layout, const Visit& visit)
+{
+    const auto edge = [&](int x, int y)
+    { visit(size_t(y) * size_t(layout.width) + size_t(x), layout.Edge(x, y)); };
+    for (int y = 0; y < layout.fullHeight; ++y)
+        for (int x = layout.fullWidth; x < layout.width; ++x)
+            edge(x, y);
+    for (int y = layout.fullHeight; y < layout.height; ++y)
+        for (int x = 0; x < layout.width; ++x)
+            edge(x, y);
+}
 } // namespace
+
+bool MP_PackingInOnePass(int flags)
+{
+    return (flags & 3) == 0 && (flags & 12) != 0;
+}
+
+bool MP_PackRGB48BufferInto(std::uint16_t* image, int width, int height, int flags, std::uint16_t* packed,
+                            int group)
+{
+    if (image == nullptr || packed == nullptr || width <= 0 || height <= 0 || !MP_PackingInOnePass(flags))
+        return false;
+    const SPlaneLayout layout(width, height, (flags & 8) != 0);
+    const size_t pixels = Pixels(width, height), stride = size_t(width) * 3;
+    ForEachBlock(layout, group,
+                 [=](size_t at, const size_t* places, size_t c)
+                 {
+                     std::uint16_t coefficients[64];
+                     ForwardBlock(image + at, stride, 3, coefficients, 8);
+                     std::uint16_t* plane = packed + c * pixels;
+                     for (size_t i = 0; i < 64; ++i)
+                         plane[places[i]] = coefficients[i];
+                     // The samples become what reading the packed bytes gives back.
+                     InverseBlock(coefficients, 8, image + at, stride, 3);
+                 });
+    ForEdgeSample(layout,
+                  [=](size_t at, size_t place)
+                  {
+                      for (size_t c = 0; c < 3; ++c)
+                          packed[c * pixels + place] = image[at * 3 + c];
+                  });
+    return true;
+}
+
+bool MP_UnpackRGB48BufferFrom(const std::uint16_t* packed, std::uint16_t* image, int width, int height,
+                              int flags, int group)
+{
+    if (image == nullptr || packed == nullptr || width <= 0 || height <= 0 || !MP_PackingInOnePass(flags))
+        return false;
+    const SPlaneLayout layout(width, height, (flags & 8) != 0);
+    const size_t pixels = Pixels(width, height), stride = size_t(width) * 3;
+    ForEachBlock(layout, group,
+                 [=](size_t at, const size_t* places, size_t c)
+                 {
+                     std::uint16_t coefficients[64];
+                     const std::uint16_t* plane = packed + c * pixels;
+                     for (size_t i = 0; i < 64; ++i)
+                         coefficients[i] = plane[places[i]];
+                     InverseBlock(coefficients, 8, image + at, stride, 3);
+                 });
+    ForEdgeSample(layout,
+                  [=](size_t at, size_t place)
+                  {
+                      for (size_t c = 0; c < 3; ++c)
+                          image[at * 3 + c] = packed[c * pixels + place];
+                  });
+    return true;
+}
 
 void MP_ForwardDCT8x8(const std::uint16_t* src, std::uint16_t* dst, int width, int height)
 {

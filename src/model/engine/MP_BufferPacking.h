@@ -26,6 +26,18 @@ void MP_PackRGB48BufferWith(std::uint16_t* image, int width, int height, int fla
 void MP_UnpackRGB48BufferWith(std::uint16_t* image, int width, int height, int flags, std::uint16_t* scratch,
                               int group = -1);
 
+// Packing and unpacking in one pass over the blocks, for flags that hold 4 or 8 but not 1
+// or 2 (MP_PackingInOnePass; else false, and nothing is touched). Into: packed (width x height x 3 samples)
+// receives the bytes MP_PackRGB48BufferWith leaves in the image, and the image what
+// unpacking them gives back (the transform is not lossless). From: the image receives
+// what MP_UnpackRGB48BufferWith makes of packed; packed is not changed. Row bands of the
+// task group as above; the bytes are the same either way.
+bool MP_PackingInOnePass(int flags);
+bool MP_PackRGB48BufferInto(std::uint16_t* image, int width, int height, int flags, std::uint16_t* packed,
+                            int group = -1);
+bool MP_UnpackRGB48BufferFrom(const std::uint16_t* packed, std::uint16_t* image, int width, int height,
+                              int flags, int group = -1);
+
 // Every full 8x8 block of a 16-bit plane into stored coefficients at the same positions
 // of dst, and back; other positions of dst are not written. src may be dst.
 void MP_ForwardDCT8x8(const std::uint16_t* src, std::uint16_t* dst, int width, int height);
