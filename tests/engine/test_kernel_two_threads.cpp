@@ -46,9 +46,9 @@ constexpr int kTwoThreadsStep = 157;
 // Runs of each kernel per pair, so that the two runs overlap in more than one phase.
 constexpr int kTwoThreadsRounds = 3;
 
-// Kernels that still keep a part of their run in the engine: the tables each run refills
-// (the colour module's), the engine's random generator, a texture slot they write, or a
-// kernel of this list that they call. Found by these tests and by the state their sources
+// Kernels that still keep a part of their run in the engine: the engine's random
+// generator, a texture slot they write, the fusion's spatial table, or a kernel of this
+// list that they call. Found by these tests and by the state their sources
 // use (a race need not show in every run). A kernel leaves the list once its state is its
 // run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
@@ -59,44 +59,25 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelAirBubbles",
         "MP_calcPixelAnalogGrain",
         "MP_calcPixelAquaPaintbrush",
-        "MP_calcPixelBalanceChroma",
         "MP_calcPixelBokehBlur",
         "MP_calcPixelBokehLight",
         "MP_calcPixelBubble",
-        "MP_calcPixelColorClouds",
-        "MP_calcPixelColorContrast",
-        "MP_calcPixelColorSmooth",
-        "MP_calcPixelDeNoiseBanding",
-        "MP_calcPixelDeNoiseColor",
-        "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseRecover",
         "MP_calcPixelDissolve",
         "MP_calcPixelFire",
         "MP_calcPixelFlash",
-        "MP_calcPixelFlattenLuminance",
         "MP_calcPixelFractalGrain",
-        "MP_calcPixelGaussSmooth",
-        "MP_calcPixelGradientHDSharpen",
-        "MP_calcPixelGradientSoften",
         "MP_calcPixelHDRloglinear",
         "MP_calcPixelHDRlumentropy",
         "MP_calcPixelHDRlumrgb",
         "MP_calcPixelHDRquadriclinear",
         "MP_calcPixelHDRsatlig",
         "MP_calcPixelHatching",
-        "MP_calcPixelImageBloom",
-        "MP_calcPixelImageSmooth",
         "MP_calcPixelKirlian",
-        "MP_calcPixelLocalContour",
         "MP_calcPixelOrnament",
         "MP_calcPixelPaintbrush",
-        "MP_calcPixelPastell",
         "MP_calcPixelPolarLight",
-        "MP_calcPixelPolfilter",
         "MP_calcPixelPolygonize",
         "MP_calcPixelRain",
-        "MP_calcPixelReduceFog",
-        "MP_calcPixelSkySmooth",
         "MP_calcPixelSmoke",
         "MP_calcPixelSnow",
         "MP_calcPixelSoapBubbles",
@@ -107,29 +88,12 @@ const std::set<std::string>& twoThreadsKnownExceptions()
         "MP_calcPixelStructureProjection",
         "MP_calcPixelStyleButtercream",
         "MP_calcPixelStyleCross",
-        "MP_calcPixelStyleDurede",
-        "MP_calcPixelStyleHighKey",
         "MP_calcPixelStyleHolga",
         "MP_calcPixelStyleIndianSummer",
         "MP_calcPixelStyleInfrared",
         "MP_calcPixelStyleLithPrint",
         "MP_calcPixelStyleLomo",
-        "MP_calcPixelStyleLowKey",
         "MP_calcPixelStyleOrton",
-        "MP_calcPixelSubDeNoiseAverage",
-        "MP_calcPixelTMconstgradlum",
-        "MP_calcPixelTMfattal",
-        "MP_calcPixelTMgradlum",
-        "MP_calcPixelTMintense",
-        "MP_calcPixelTMiterbrillance",
-        "MP_calcPixelTMitercontrast",
-        "MP_calcPixelTMlummeangrad",
-        "MP_calcPixelTMmeandiff",
-        "MP_calcPixelTMmeanexp",
-        "MP_calcPixelTMmeanlin",
-        "MP_calcPixelTMmeanlog",
-        "MP_calcPixelTMsigmoid",
-        "MP_calcPixelVeilingGlare",
     };
     return names;
 }
