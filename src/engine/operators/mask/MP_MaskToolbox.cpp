@@ -14,8 +14,6 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 
-int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
-
 namespace
 {
 // The detail mask's power curve of the calling thread's run: a run builds it and its band

@@ -9,10 +9,8 @@
 
 struct MP_Params;
 
-// Weight scratch of the display conversion and the series tools, overwritten between
-// their operations; the toolbox's own operations no longer use it.
-constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
-extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // shared weight scratch
+// Entries of the detail mask's power curve.
+constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288; // 2^19
 
 // The luminance-add term of the masks for a pixel of luminance L (0..65535): a positive
 // d raises bright pixels by d x 2 x max(0, L - 32768), a negative d raises dark ones by
