@@ -13,6 +13,7 @@
 #include "postprocessing/OperatorCatalogue.h"
 #include "tools/FusionCatalogue.h"
 
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelControls.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -141,6 +142,14 @@ SCensusDefaults censusDefaults(const SKernelDescriptor& kernel)
 
 void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
 {
+    // The program's textures in their slots, as the program installs them, so that the
+    // kernels that read a brush, paper, grain or bokeh shape run.
+    static const bool s_texturesInstalled = MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1) > 0;
+    if (!s_texturesInstalled)
+    {
+        state.SkipWithError("the generated textures could not be installed");
+        return;
+    }
     const SCensusDefaults defaults = censusDefaults(*kernel);
     bench::RunNamedKernelBenchmark(
         state, kernel->name, defaults.source,

@@ -5,10 +5,13 @@
 // 49 blocks per pixel and channel), and GradientSharpen; the glow kernels Kirlian,
 // SoftKirlian, FluidKirlian, Fire and Smoke (their streak cost depends on the picture's contrast),
 // Kirlian, Fire and Smoke also at the preview scale 0.25; KernelSharpen and KernelRGBSharpen at
-// their catalogue defaults, full size and at a quarter-size preview.
+// their catalogue defaults, full size and at a quarter-size preview. Kirlian, Fire and Smoke
+// also at their package defaults on the 3-megapixel picture the preview at scale 0.25 works
+// on (the middle 2000 x 1500 of the photograph).
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
+#include "engine/operators/glow/MP_Glow.h"
 
 #include "bench_support.h"
 
@@ -112,4 +115,64 @@ void BM_SharpenGlowKernel(benchmark::State& state)
 
 BENCHMARK(BM_SharpenGlowKernel)
     ->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
+
+// The declared defaults of a glow kernel's controls (those of its package), at the preview's
+// scaling factor.
+template <class Controls> void glowPreviewDefaults(MP_Params& p)
+{
+    for (const SKernelControl& c : Controls::all)
+        if (c.role == EControlRole::Slider)
+            p.p[c.row][c.column] = c.initial;
+        else if (c.role == EControlRole::Colour)
+            p.p[c.row][2] = c.low, p.p[c.row][3] = c.high, p.p[c.row][4] = c.initial;
+    p.p[Controls::layer.row][1] = 100.0f;
+    p.previewscalingfactor = 0.25f;
+}
+
+const bench::SKernelSetting kGlowPreviews[] = {
+    {MP_Kernel::Kirlian, "Kirlian package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Kirlian>},
+    {MP_Kernel::Fire, "Fire package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Fire>},
+    {MP_Kernel::Smoke, "Smoke package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Smoke>},
+};
+
+// Arguments: kernel index, band threads (0 = all). The picture of the preview, cut from the
+// middle of the 12-megapixel photograph, into a separate destination.
+void BM_GlowPreview(benchmark::State& state)
+{
+    constexpr int w = bench::kWidth / 2, h = bench::kHeight / 2;
+    const bench::SKernelSetting& kernel = kGlowPreviews[state.range(0)];
+    const int n = bench::UseThreads(state.range(1));
+    state.SetLabel(kernel.label);
+    static const std::vector<std::uint16_t> source = []
+    {
+        const std::vector<std::uint16_t> photo = bench::Photograph();
+        std::vector<std::uint16_t> cut(std::size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&photo[(std::size_t(y + h / 2) * bench::kWidth + w / 2) * 3], std::size_t(w) * 3,
+                        &cut[std::size_t(y) * w * 3]);
+        return cut;
+    }();
+    std::vector<std::uint16_t> destination(source.size());
+    MP_InitLookupTables();
+    const auto block = bench::CompletedBlock(kernel.name, kernel.controls);
+    MP_ClearBuffer();
+    const double cpuBefore = bench::ProcessCpuSeconds();
+    for (auto _ : state)
+    {
+        auto params = std::make_unique<MP_Params>(*block);
+        if (MP_calcPixelByName(kernel.name, w, h, source.data(), destination.data(), 6, 6, params.get(), -1,
+                               0.0f, 1.0f) != MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(destination.data());
+    }
+    state.counters["process_cpu_s"] = (bench::ProcessCpuSeconds() - cpuBefore) /
+                                      double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    MP_ClearBuffer();
+    state.SetItemsProcessed(state.iterations() * w * h);
+    state.counters["threads"] = n;
+}
+
+BENCHMARK(BM_GlowPreview)
+    ->Apply([](benchmark::internal::Benchmark* b)
+            { bench::KernelTableArguments(b, std::size(kGlowPreviews)); });
 } // namespace

@@ -29,7 +29,9 @@
 
 namespace
 {
-const char* const kShippedBenchPackages[] = {"painting", "art", "looks", "nature", "structure", "blurlight"};
+const char* const kShippedBenchPackages[] = {"painting",  "art",         "looks",        "nature",
+                                             "structure", "blurlight",   "tonecontrast", "blackwhite",
+                                             "masks",     "denoisetools"};
 
 // The package installed into a scratch user folder: its operators at their defaults.
 std::vector<SOperator> installedPackageOperators(const QString& id, QTemporaryDir& home)

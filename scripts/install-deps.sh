@@ -23,6 +23,8 @@ PACKAGES=(
   xvfb xauth fonts-liberation2 famfamfam-silk
   desktop-file-utils appstream
   qt6-translations-l10n locales
+  # The main-road benchmark's photograph row tiles real photographs from this package.
+  mate-backgrounds
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

@@ -1,4 +1,5 @@
 #include "engine/MP_State.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_TextureSlotCounts.h"
 
 #include <QByteArray>
@@ -6,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -487,56 +489,27 @@ double MP_TimerElapsedMs(double start)
     return (counterNow() - start) / kTicksPerSecond * 1000.0;
 }
 
-// ---- Random numbers --------------------------------------------------------------------
-
-std::int32_t MP_random_seed = 0x7F3DCB49;
+// ---- Engine seed -----------------------------------------------------------------------
 
 namespace
 {
-std::int32_t s_randomSeeds[MP_RANDOM_SLOTS];
-
-// One step of the generator: the seed advances with 32-bit wrap-around and the
-// result is bits 16..30 (the shift is arithmetic, the mask drops the sign).
-int randomStep(std::int32_t& seed)
-{
-    seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) * 214013u + 2531011u);
-    return (seed >> 16) & 0x7FFF;
-}
-
-std::int32_t& seedSlot(int slot)
-{
-    return s_randomSeeds[static_cast<unsigned>(slot) % MP_RANDOM_SLOTS];
-}
+std::atomic<std::int32_t> s_engineSeed{0x7F3DCB49};
 } // namespace
 
 void MP_SetRandomSeed(int seed)
 {
-    MP_random_seed = seed;
+    s_engineSeed.store(seed, std::memory_order_relaxed);
 }
 
 int MP_GetRandomSeed()
 {
-    return MP_random_seed;
-}
-
-int MP_Random()
-{
-    return randomStep(MP_random_seed);
+    return s_engineSeed.load(std::memory_order_relaxed);
 }
 
 void MP_AdvanceRandomSeed()
 {
-    MP_random_seed = randomStep(MP_random_seed);
-}
-
-void MP_SetRandomSeedSlot(int slot, int seed)
-{
-    seedSlot(slot) = seed;
-}
-
-int MP_RandomSlot(int slot)
-{
-    return randomStep(seedSlot(slot));
+    MP_RandomGenerator step(MP_GetRandomSeed());
+    MP_SetRandomSeed(step.next());
 }
 
 // ---- Status figures --------------------------------------------------------------------

@@ -1,9 +1,8 @@
 #pragma once
 // Engine state: band thread count, the scratch buffer of each thread, selection-mask work
-// buffers, texture slots, lookup tables built at start-up, timers, the random
-// generator and a few status figures. Everything here runs on the GUI thread, one
-// engine operation at a time, except MP_RandomSlot, the work blocks and the table reads
-// of band callbacks.
+// buffers, texture slots, lookup tables built at start-up, timers, the engine seed and a
+// few status figures. Everything here runs on the GUI thread, one engine operation at a
+// time, except the engine seed, the work blocks and the table reads of band callbacks.
 
 #include "engine/MP_Engine.h"
 
@@ -148,16 +147,14 @@ double MP_TimerElapsedGlobalMs();
 double MP_TimerStart(); // the current counter value
 double MP_TimerElapsedMs(double start);
 
-// ---- Random numbers (seed x 214013 + 2531011, 15-bit results) ------------------------
-constexpr int MP_RANDOM_SLOTS = 1024;
-extern std::int32_t MP_random_seed;
+// ---- Engine seed -------------------------------------------------------------------------
+// The program's seed of the position-hashed grain (AddGrain reads it, no kernel writes
+// it); start value 0x7F3DCB49. Kernels that scatter elements draw from a generator of
+// their run (engine/MP_RandomGenerator.h), never from this seed. Any thread.
 void MP_SetRandomSeed(int seed);
 int MP_GetRandomSeed();
-int MP_Random();
+// Replaces the seed by the 15-bit result of one generator step from it.
 void MP_AdvanceRandomSeed();
-// Indexed seeds for band callbacks; the slot is taken modulo MP_RANDOM_SLOTS.
-void MP_SetRandomSeedSlot(int slot, int seed);
-int MP_RandomSlot(int slot);
 
 // ---- Status figures --------------------------------------------------------------------
 // Fixed planning figures 2048 MB total and 1400 MB usable; null pointers are skipped.

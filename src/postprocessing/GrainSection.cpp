@@ -9,8 +9,8 @@
 #include "gui/GUI_Widgets.h"
 #include "gui/HDRSlider.h"
 
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_State.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,8 +25,8 @@
 float NextGrainSeed(float seed)
 {
     const double engineSeed = (double(seed) * 16384.0 + 11111.0) * 65537.0;
-    MP_SetRandomSeed(int(engineSeed));
-    const int r = MP_Random();
+    MP_RandomGenerator random(static_cast<int>(engineSeed));
+    const int r = random.next();
     return float(r & 0x7FFF) / 32767.0f;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The next random value of a grain generator: a fixed function of the previous one,
-// drawn from the engine's random generator seeded with it.
+// drawn from a generator of its own seeded with it (the engine seed stays as it is).
 float NextGrainSeed(float seed);
 
 // The striped groove of the grain ISO sliders: 20 grey bands as gradient stops.

@@ -27,6 +27,21 @@ void applyLayerRule(MP_Params* block, int row)
 using CPassNLMControls = MP_Controls::DeNoiseHD;
 constexpr const SKernelControl& kPassIterations = MP_Controls::DeNoiseLumIterHD::iterations;
 
+// The rows the tone-mapping pass adjusts, named as the local tone mapping names them. The
+// iterative tone mapping and Retinex keep the same rows for their radius (scales), intensity
+// (strength), the two detail rows (hidden there) and the geometry.
+using CPassToneMapping = MP_Controls::TMfattal;
+static_assert(CPassToneMapping::radius.row == MP_Controls::IterativeToneMappingControls::radius.row &&
+              CPassToneMapping::intensity.row == MP_Controls::IterativeToneMappingControls::intensity.row &&
+              CPassToneMapping::macroDetail.row == MP_Controls::IterativeToneMappingControls::unused3.row &&
+              CPassToneMapping::microDetail.row == MP_Controls::IterativeToneMappingControls::unused4.row &&
+              CPassToneMapping::geometry.row == MP_Controls::IterativeToneMappingControls::geometry.row);
+static_assert(CPassToneMapping::radius.row == MP_Controls::RetinexControls::scales.row &&
+              CPassToneMapping::intensity.row == MP_Controls::RetinexControls::strength.row &&
+              CPassToneMapping::macroDetail.row == MP_Controls::RetinexControls::unused3.row &&
+              CPassToneMapping::microDetail.row == MP_Controls::RetinexControls::unused4.row &&
+              CPassToneMapping::geometry.row == MP_Controls::RetinexControls::geometry.row);
+
 } // namespace
 
 bool PPRunsOnCpu(const char* kernel)
@@ -127,17 +142,20 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     const float start = run.preview ? 0.0f : run.start();
     const float stepSpan = run.preview ? 0.0f : run.opSpan() / float(steps);
     const int stage = run.stage();
-    const float maxDetail = std::max(block->p[3][0], block->p[4][0]);
+    const auto tm = MP_controlsOf(block);
+    const float maxDetail = std::max(tm[CPassToneMapping::macroDetail], tm[CPassToneMapping::microDetail]);
     float geometry[MP_MAX_PARAMETERSETS] = {};
-    if (op.parameters.size() > 7) std::memcpy(geometry, op.parameters[7].pfValues, sizeof(geometry));
+    constexpr int geometryRow = CPassToneMapping::geometry.row;
+    if (op.parameters.size() > geometryRow)
+        std::memcpy(geometry, op.parameters[geometryRow].pfValues, sizeof(geometry));
     auto exec = [&](const char* name, float s, float sp, bool upload, bool readBack)
     { run.exec(name, block, stage, run.preview ? 0.0f : s, run.preview ? 0.0f : sp, upload, readBack); };
 
     if (multiple > 0)
     {
-        const float p1 = block->p[1][0];
+        const float p1 = tm[CPassToneMapping::intensity];
         const float x = std::pow(p1, 2.71f);
-        block->p[1][0] = p1 * x + (1.0f - p1) * p1;
+        tm[CPassToneMapping::intensity] = p1 * x + (1.0f - p1) * p1;
     }
     if (d3 <= 0 && multiple == 0)
         exec(kernel, start, 20.0f * stepSpan, run.upload, run.readBack);
@@ -149,11 +167,11 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
     const bool had = savedFlags != 0;
     for (int k = 0; k < multiple; ++k)
     {
-        block->p[0][0] = 0.0f;
-        block->p[1][0] = block->p[1][0] * 0.5f + 0.25f;
-        block->p[3][0] = 0.0f;
-        block->p[4][0] = 0.0f;
-        std::memcpy(block->p[7], geometry, sizeof(geometry));
+        tm[CPassToneMapping::radius] = 0.0f;
+        tm[CPassToneMapping::intensity] = tm[CPassToneMapping::intensity] * 0.5f + 0.25f;
+        tm[CPassToneMapping::macroDetail] = 0.0f;
+        tm[CPassToneMapping::microDetail] = 0.0f;
+        std::memcpy(tm.row(CPassToneMapping::geometry), geometry, sizeof(geometry));
         const bool last = run.readBack && k == multiple - 1 && d3 == 0;
         exec(kernel, start + float(20 - multiple + k) * stepSpan, stepSpan, had, last || had);
     }

@@ -203,8 +203,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     const int savedPanorama = MP_UI_GetPanoramaMode();
     if (run.width < 500 || run.height < 500) MP_UI_SetPanoramaMode(0);
     const double timer = MP_TimerStart();
-    // Operators that draw from the engine's generator (added grain) see the same numbers
-    // in every run, in the window and in a batch alike, whatever ran before.
+    // Operators that read the engine seed (added grain) see the same one in every run, in
+    // the window and in a batch alike, whatever ran before.
     MP_SetRandomSeed(kPipelineStartSeed);
 
     for (const SOperator& op : std::as_const(m_vecOperators))

@@ -186,7 +186,14 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
         largest = std::max(largest, area(c.crop));
     }
     m_share = double(computed) / (double(width) * double(height));
-    if (m_share > m_maxShare) return EResult::NotWorthIt;
+    if (m_share > m_maxShare)
+    {
+        if (MP_UI_GetTimingOutput() != 0)
+            std::printf(
+                "Result noise: %d cut-outs (margin %d) would cover %.1f %% of the image, more than %.1f %%\n",
+                int(plan.size()), reach, 100.0 * m_share, 100.0 * m_maxShare);
+        return EResult::NotWorthIt;
+    }
 
     if (m_canvas == nullptr || m_canvasWidth != width || m_canvasHeight != height)
     {

@@ -215,8 +215,8 @@ TEST_F(ArtKernels, EveryKernelActsAndKeepsOutsideItsGeometry)
         expectActsOnlyInsideGeometry(c, MP_findKernel(c.name)->rows.geometry, 200);
 }
 
-// The scattering kernels draw from the engine's generator with fixed seeds: the same picture on
-// every run, whatever ran before; other settings (pattern number, kernel) give other pictures.
+// The scattering kernels draw from a generator of their run with fixed seeds: the same picture
+// on every run, whatever the engine seed; other settings (pattern number, kernel) give other pictures.
 TEST_F(ArtKernels, SeededKernelsRepeatTheirPictures)
 {
     const int w = 60, h = 40;
@@ -228,7 +228,6 @@ TEST_F(ArtKernels, SeededKernelsRepeatTheirPictures)
                                       [&](const SKernelCase& k) { return std::string(k.name) == kernel; });
         const SRun first = artRun(kernel, c.setup, src, w, h);
         MP_SetRandomSeed(4711);
-        MP_Random();
         const SRun again = artRun(kernel, c.setup, src, w, h, true, 1);
         ASSERT_EQ(first.result, MP_SUCCESS);
         EXPECT_EQ(first.image, again.image);

@@ -283,11 +283,11 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     EXPECT_NE(smoke(0.7f, 2), a);
 }
 
-// Tracers advanced side by side (in rounds of growing length for Kirlian, Fire and Smoke)
-// give every kernel the picture of tracers run one after the other, byte for byte: on every kernel, with
-// Kirlian's straight, bent, noisy and out-of-table streaks, with the centre ellipse fading Fire's streaks and
-// SoftKirlian's paths, on a picture of a few start pixels per band (lanes left empty) and on one thread and
-// four.
+// Tracers advanced side by side (in rounds of growing length for Kirlian and Fire, level by
+// level in Smoke's cascade) give every kernel the picture of tracers run one after the other,
+// byte for byte: on every kernel, with Kirlian's straight, bent, noisy and out-of-table
+// streaks, with the centre ellipse fading Fire's streaks and SoftKirlian's paths, on a picture
+// of a few start pixels per band (lanes left empty) and on one thread and four.
 TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 {
     struct SCase

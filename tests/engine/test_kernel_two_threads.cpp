@@ -9,6 +9,7 @@
 // from its block) gives a different result beside a partner that fills the same part.
 
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
@@ -46,54 +47,17 @@ constexpr int kTwoThreadsStep = 157;
 // Runs of each kernel per pair, so that the two runs overlap in more than one phase.
 constexpr int kTwoThreadsRounds = 3;
 
-// Kernels that still keep a part of their run in the engine: the engine's random
-// generator, a texture slot they write, the fusion's spatial table, or a kernel of this
-// list that they call. Found by these tests and by the state their sources
-// use (a race need not show in every run). A kernel leaves the list once its state is its
-// run's.
+// Kernels that still keep a part of their run in the engine: the fusion's spatial table.
+// Found by these tests and by the state their sources use (a race need not show in every
+// run). A kernel leaves the list once its state is its run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
 {
     static const std::set<std::string> names = {
-        "MP_calcPixelAddGrain",
-        "MP_calcPixelAging",
-        "MP_calcPixelAirBubbles",
-        "MP_calcPixelAnalogGrain",
-        "MP_calcPixelAquaPaintbrush",
-        "MP_calcPixelBokehBlur",
-        "MP_calcPixelBokehLight",
-        "MP_calcPixelBubble",
-        "MP_calcPixelDissolve",
-        "MP_calcPixelFire",
-        "MP_calcPixelFlash",
-        "MP_calcPixelFractalGrain",
         "MP_calcPixelHDRloglinear",
         "MP_calcPixelHDRlumentropy",
         "MP_calcPixelHDRlumrgb",
         "MP_calcPixelHDRquadriclinear",
         "MP_calcPixelHDRsatlig",
-        "MP_calcPixelHatching",
-        "MP_calcPixelKirlian",
-        "MP_calcPixelOrnament",
-        "MP_calcPixelPaintbrush",
-        "MP_calcPixelPolarLight",
-        "MP_calcPixelPolygonize",
-        "MP_calcPixelRain",
-        "MP_calcPixelSmoke",
-        "MP_calcPixelSnow",
-        "MP_calcPixelSoapBubbles",
-        "MP_calcPixelStars",
-        "MP_calcPixelStructureDouble",
-        "MP_calcPixelStructureDust",
-        "MP_calcPixelStructureFirework",
-        "MP_calcPixelStructureProjection",
-        "MP_calcPixelStyleButtercream",
-        "MP_calcPixelStyleCross",
-        "MP_calcPixelStyleHolga",
-        "MP_calcPixelStyleIndianSummer",
-        "MP_calcPixelStyleInfrared",
-        "MP_calcPixelStyleLithPrint",
-        "MP_calcPixelStyleLomo",
-        "MP_calcPixelStyleOrton",
     };
     return names;
 }
@@ -203,6 +167,13 @@ protected:
         MP_UI_SetPanoramaMode(0);
         MP_thread_count = 2;
         MP_jobs_per_thread = 2;
+        // The program's textures in their slots, so that the kernels that read them run.
+        ASSERT_GT(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 0);
+    }
+    void TearDown() override
+    {
+        MP_UI_FreeAllTextures();
+        EdgeKernelTest::TearDown();
     }
 };
 
@@ -218,11 +189,15 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     const TwoThreadsImage pictures[2] = {twoThreadsPicture(11), twoThreadsPicture(12)};
     std::vector<MP_Params> blocks[2];
     std::vector<STwoThreadsRun> alone[2];
+    // The engine seed is the program's setting: a kernel may read it (the added grain does)
+    // but never moves it, since it draws from a generator of its run.
+    const int engineSeed = MP_GetRandomSeed();
     for (int side = 0; side < 2; ++side)
         for (const char* name : names)
         {
             blocks[side].push_back(twoThreadsControls(name, side));
             alone[side].push_back(twoThreadsRun(name, pictures[side], blocks[side].back()));
+            EXPECT_EQ(MP_GetRandomSeed(), engineSeed) << name << " moved the engine seed";
         }
 
     // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again

@@ -6,6 +6,7 @@
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -436,12 +437,12 @@ TEST_F(NatureKernels, OverlappingStarsKeepTheBrighterSample)
                              black, w, h);
     ASSERT_EQ(r.result, MP_SUCCESS);
     std::vector<int> brightest(std::size_t(w) * h * 3, 0), summed(std::size_t(w) * h * 3, 0);
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; float(i) < density * density * 10000.0f; ++i)
     {
         int rnd[7];
         for (int& v : rnd)
-            v = MP_Random();
+            v = random.next();
         const int x = int(float(w) * float(rnd[0]) / 32767.0f), y = int(float(h) * float(rnd[1]) / 32767.0f);
         const float fx = float(rnd[2]) / 32767.0f, fy = float(rnd[3]) / 32767.0f;
         const float scale = size * 1.0f * 40.0f; // size x preview scale x 40, as the kernel reckons

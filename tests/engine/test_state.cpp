@@ -1,3 +1,4 @@
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_TextureSlotCounts.h"
 
@@ -484,42 +485,53 @@ TEST(LookupTables, FixedTablesAfterInit)
 
 TEST(RandomGenerator, SequenceOfTheLinearCongruentialGenerator)
 {
-    MP_TestRestore<std::int32_t> seed(MP_random_seed);
-    MP_SetRandomSeed(0);
-    EXPECT_EQ(MP_Random(), 38);
-    EXPECT_EQ(MP_GetRandomSeed(), 2531011);
+    MP_RandomGenerator zero(0);
+    EXPECT_EQ(zero.next(), 38);
+    EXPECT_EQ(zero.seed(), 2531011);
 
-    MP_SetRandomSeed(1);
+    MP_RandomGenerator one(1);
     for (int expected : {41, 18467, 6334, 26500, 19169, 15724})
-        EXPECT_EQ(MP_Random(), expected);
+        EXPECT_EQ(one.next(), expected);
 
-    MP_SetRandomSeed(-123456789); // negative seeds still give 15-bit results
+    MP_RandomGenerator negative(-123456789); // negative seeds still give 15-bit results
     for (int i = 0; i < 100; ++i)
     {
-        const int r = MP_Random();
+        const int r = negative.next();
         ASSERT_TRUE(r >= 0 && r <= 32767);
     }
 
+    one.reseed(0);
+    EXPECT_EQ(one.next(), 38);
+}
+
+// Each generator is a value of its own: a copy goes on from where the original stood, and
+// drawing from one leaves every other one and the engine seed as they are.
+TEST(RandomGenerator, GeneratorsHaveTheirOwnStreams)
+{
+    const int saved = MP_GetRandomSeed();
+    MP_SetRandomSeed(5);
+    MP_RandomGenerator a(1), b(0);
+    EXPECT_EQ(a.next(), 41);
+    MP_RandomGenerator copy = a;
+    EXPECT_EQ(b.next(), 38);
+    EXPECT_EQ(a.next(), 18467);
+    EXPECT_EQ(copy.next(), 18467);
+    EXPECT_EQ(MP_GetRandomSeed(), 5);
+    MP_SetRandomSeed(saved);
+}
+
+// The engine seed is a setting: it holds what was set, and advancing it takes one step.
+TEST(RandomGenerator, EngineSeedHoldsAndAdvances)
+{
+    const int saved = MP_GetRandomSeed();
+    MP_SetRandomSeed(0);
+    EXPECT_EQ(MP_GetRandomSeed(), 0);
+    MP_AdvanceRandomSeed();
+    EXPECT_EQ(MP_GetRandomSeed(), 38);
     MP_SetRandomSeed(1);
     MP_AdvanceRandomSeed();
     EXPECT_EQ(MP_GetRandomSeed(), 41);
-}
-
-TEST(RandomGenerator, SlotsHaveTheirOwnStreams)
-{
-    MP_TestRestore<std::int32_t> seed(MP_random_seed);
-    MP_SetRandomSeed(5);
-    MP_SetRandomSeedSlot(3, 1);
-    MP_SetRandomSeedSlot(4, 0);
-    EXPECT_EQ(MP_RandomSlot(3), 41);
-    EXPECT_EQ(MP_RandomSlot(4), 38);
-    EXPECT_EQ(MP_RandomSlot(3), 18467);
-    EXPECT_EQ(MP_GetRandomSeed(), 5);
-    // Slot numbers beyond the table wrap around instead of writing outside it.
-    MP_SetRandomSeedSlot(3 + MP_RANDOM_SLOTS, 1);
-    EXPECT_EQ(MP_RandomSlot(3), 41);
-    MP_SetRandomSeedSlot(-1, 0);
-    EXPECT_EQ(MP_RandomSlot(MP_RANDOM_SLOTS - 1), 38);
+    MP_SetRandomSeed(saved);
 }
 
 TEST(PreviewSize, HalvesUntilTheLimitsHold)

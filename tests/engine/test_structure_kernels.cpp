@@ -679,9 +679,10 @@ TEST_F(StructureKernels, StructureLightEndsWithTheBlackAndWhitePoints)
     EXPECT_LT(block->lummin, block->lummax);
 }
 
-// The double exposure's first choice writes the photograph into its slot (the high bytes at the
-// slot's size); a second run on another image leaves that one there.
-TEST_F(StructureKernels, DoubleExposureKeepsThePhotographInItsSlot)
+// The double exposure's first choice lays the photograph itself over it, at the picture slot's
+// size and in 8 bits (the high bytes), in a plane of the run: the result is that of a slot that
+// holds those bytes, and the slot keeps its own picture.
+TEST_F(StructureKernels, DoubleExposureTakesThePhotographAndLeavesItsSlot)
 {
     const int w = 20, h = 14;
     const auto uniform = [&](std::uint16_t r, std::uint16_t g, std::uint16_t b)
@@ -691,24 +692,31 @@ TEST_F(StructureKernels, DoubleExposureKeepsThePhotographInItsSlot)
             img[i] = r, img[i + 1] = g, img[i + 2] = b;
         return img;
     };
-    const auto slotHolds = [](std::uint8_t r, std::uint8_t g, std::uint8_t b)
+    const int pw = MP_UI_GetTextureWidth(280), ph = MP_UI_GetTextureHeight(280);
+    ASSERT_EQ(pw, kStructureSlots[17].width);
+    const auto* slotBytes = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(280));
+    const std::vector<std::uint8_t> installed(slotBytes, slotBytes + std::size_t(pw) * ph * 3);
+    const struct
     {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(280));
-        const int texels = MP_UI_GetTextureWidth(280) * MP_UI_GetTextureHeight(280);
-        for (int i = 0; i < texels; ++i)
-            if (bytes[3 * i] != r || bytes[3 * i + 1] != g || bytes[3 * i + 2] != b) return false;
-        return true;
-    };
-    const SRun first = structureRun(MP_Kernel::StructureDouble, uniform(40000, 20000, 10000), w, h, nullptr);
-    ASSERT_EQ(first.result, MP_SUCCESS);
-    EXPECT_TRUE(slotHolds(156, 78, 39));
-    EXPECT_EQ(MP_UI_GetTextureWidth(280), kStructureSlots[17].width);
-    structureRun(MP_Kernel::StructureDouble, uniform(65535, 0, 30000), w, h, nullptr);
-    EXPECT_TRUE(slotHolds(255, 0, 117));
-    // Another picture leaves the slot alone.
-    structureRun(MP_Kernel::StructureDouble, uniform(1000, 1000, 1000), w, h,
-                 [](MP_Params& p) { p.p[0][0] = 0.5f; });
-    EXPECT_TRUE(slotHolds(255, 0, 117));
+        std::uint16_t r, g, b;
+        std::uint8_t high[3];
+    } photographs[] = {{40000, 20000, 10000, {156, 78, 39}}, {65535, 0, 30000, {255, 0, 117}}};
+    for (const auto& photo : photographs)
+    {
+        SCOPED_TRACE(photo.r);
+        const Image src = uniform(photo.r, photo.g, photo.b);
+        const SRun own = structureRun(MP_Kernel::StructureDouble, src, w, h, nullptr);
+        ASSERT_EQ(own.result, MP_SUCCESS);
+        EXPECT_NE(own.image, src);
+        const auto* now = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(280));
+        EXPECT_TRUE(std::equal(installed.begin(), installed.end(), now));
+
+        structurePutTexture(281, pw, ph, 3, [&](int, int, int c) { return photo.high[c] / 255.0; });
+        const SRun slot = structureRun(MP_Kernel::StructureDouble, src, w, h,
+                                       [](MP_Params& p) { p.p[0][0] = 1.0f / 11.0f; });
+        ASSERT_EQ(slot.result, MP_SUCCESS);
+        EXPECT_EQ(own.image, slot.image);
+    }
 }
 
 // The light window over a room without light: with the mask at 1 each channel goes through the

@@ -1,7 +1,6 @@
 // Every built kernel the registry knows is reached by a user: offered by the built-in operator
 // catalogue or the fusion catalogue, by an add-on package that comes with the program, or
-// called by the program itself (the list below). A kernel reached by none of these fails
-// unless it waits for its package in the list of kernels not yet shipped.
+// called by the program itself (the list below). A kernel reached by none of these fails.
 #include "ShippedAddonCatalogues.h"
 
 #include "postprocessing/OperatorCatalogue.h"
@@ -10,8 +9,6 @@
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
-
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -57,46 +54,6 @@ const char* const kCalledInternally[] = {
     MP_Kernel::bwpoint,
 };
 
-// Kernels whose package is still to come. This list only shrinks: a package that offers one
-// takes it out.
-const char* const kNotYetShipped[] = {
-    MP_Kernel::ArtworkEnhance,
-    MP_Kernel::BokehBlur,
-    MP_Kernel::BokehLight,
-    MP_Kernel::ChannelSmooth,
-    MP_Kernel::ColorContrast,
-    MP_Kernel::ColorEnhance,
-    MP_Kernel::ColorSpectrum,
-    MP_Kernel::DeNoiseIterative,
-    MP_Kernel::DeNoiseMinMax,
-    MP_Kernel::DeNoiseVariance,
-    MP_Kernel::Doppler,
-    MP_Kernel::DoubleDynamicLuminance,
-    MP_Kernel::Greyscale,
-    MP_Kernel::HDSharpen,
-    MP_Kernel::HalfWeighedBW,
-    MP_Kernel::HighlightProtect,
-    MP_Kernel::InvSinCity,
-    MP_Kernel::LocalContour,
-    MP_Kernel::LocalWhitebalance,
-    MP_Kernel::MaskChannelB,
-    MP_Kernel::MaskChannelG,
-    MP_Kernel::MaskChannelR,
-    MP_Kernel::MaskGrass,
-    MP_Kernel::MaskProtectSkin,
-    MP_Kernel::MaskSkin,
-    MP_Kernel::MaskSky,
-    MP_Kernel::Negative,
-    MP_Kernel::OriginalBlend,
-    MP_Kernel::RedEyes,
-    MP_Kernel::RemoveArtifacts,
-    MP_Kernel::SinCity,
-    MP_Kernel::SoftContour,
-    MP_Kernel::U2HDLumSharpen,
-    MP_Kernel::WeighedRGB,
-    MP_Kernel::automaticbwpoint,
-};
-
 // Where each kernel is reached, by name.
 std::map<std::string, std::string> kernelReach()
 {
@@ -123,13 +80,6 @@ std::map<std::string, std::string> kernelReach()
 TEST(KernelReach, EveryKernelIsReachedByACatalogueAPackageOrTheProgram)
 {
     const std::map<std::string, std::string> reach = kernelReach();
-    const QSet<QString> waiting = []
-    {
-        QSet<QString> names;
-        for (const char* kernel : kNotYetShipped)
-            names.insert(QString::fromLatin1(kernel));
-        return names;
-    }();
     std::map<std::string, int> counts;
     for (std::span<const SKernelDescriptor> family : MP_kernelFamilies())
         for (const SKernelDescriptor& d : family)
@@ -140,16 +90,11 @@ TEST(KernelReach, EveryKernelIsReachedByACatalogueAPackageOrTheProgram)
                 continue;
             }
             const auto found = reach.find(d.name);
-            const bool isWaiting = waiting.contains(QString::fromLatin1(d.name));
             if (found == reach.end())
             {
-                EXPECT_TRUE(isWaiting)
-                    << d.name << " is reached by no catalogue, no package and not the program";
-                counts["not yet shipped"] += 1;
+                ADD_FAILURE() << d.name << " is reached by no catalogue, no package and not the program";
                 continue;
             }
-            EXPECT_FALSE(isWaiting) << d.name << " is reached (" << found->second
-                                    << "): take it out of the list of kernels not yet shipped";
             counts[found->second] += 1;
         }
     for (const auto& [where, count] : counts)
@@ -159,7 +104,5 @@ TEST(KernelReach, EveryKernelIsReachedByACatalogueAPackageOrTheProgram)
 TEST(KernelReach, TheListsNameOnlyKernelsOfTheRegistry)
 {
     for (const char* kernel : kCalledInternally)
-        EXPECT_NE(MP_findKernel(kernel), nullptr) << kernel;
-    for (const char* kernel : kNotYetShipped)
         EXPECT_NE(MP_findKernel(kernel), nullptr) << kernel;
 }

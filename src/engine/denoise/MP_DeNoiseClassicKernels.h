@@ -74,22 +74,23 @@ struct Erode
 struct Dilate : Erode
 {
 };
-// The double contour: its radius and strength.
+// The double contour: its radius (1 to 10 pixels; the default 3) and strength.
 struct Doppler
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 10, 0.3f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {radius, strength, masking, layer, geometry};
 };
-// Smooths flat areas over several scales, then quantises with error diffusion.
+// Smooths flat areas over several scales, then quantises with error diffusion. The higher the
+// sharpness, the more the coarse scales count; the default levels (about 165) leave no visible step.
 struct RemoveArtifacts
 {
-    static constexpr SKernelControl sharpness = MP_slider("sharpness", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl scales = MP_slider("scales", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl levels = MP_slider("levels", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl sharpness = MP_slider("sharpness", 0, "Glättung", 0, 100, 0.5f);
+    static constexpr SKernelControl scales = MP_slider("scales", 1, "Reichweite", 1, 9, 0.5f);
+    static constexpr SKernelControl levels = MP_slider("levels", 2, "Tonstufen", 0, 100, 0.1f);
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {sharpness, scales, levels, layer, geometry};

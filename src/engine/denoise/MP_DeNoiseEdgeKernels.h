@@ -77,32 +77,38 @@ struct SkySmooth : ColorSmooth
 // Weighs the window by the luminance difference: the strength is its exponent.
 struct DeNoiseVariance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 50, 0.1f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {radius, strength, masking, layer, geometry};
 };
 struct DeNoiseMinMax
 {
-    static constexpr SKernelControl strength = MP_slider("strength", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 1, nullptr);
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 1, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {strength, masking, layer, geometry};
 };
-// The variance pass (radius, strength) then min-max iterations.
+// The variance pass (radius, strength) then min-max iterations; the default runs three.
 struct DeNoiseIterative
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl iterations = MP_slider("iterations", 1, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl strength = MP_slider("strength", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 3, nullptr);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 0, 50, 0.1f);
+    static constexpr SKernelControl iterations = MP_slider("iterations", 1, "Iterationen", 1, 10, 0.3f);
+    static constexpr SKernelControl strength = MP_slider("strength", 2, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl masking = MP_curve("masking", 3, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, iterations, strength, masking, layer, geometry};
 };
+// The device program's shared window reads the radius and strength of every kernel of the
+// family in the rows of the banding filter.
+static_assert(ColorClouds::radius.row == DeNoiseBanding::radius.row &&
+              ColorClouds::strength.row == DeNoiseBanding::strength.row &&
+              ColorSmooth::radius.row == DeNoiseBanding::radius.row &&
+              ColorSmooth::strength.row == DeNoiseBanding::strength.row);
 } // namespace MP_Controls
 
 // The family's table: one record per kernel.

@@ -31,12 +31,12 @@ struct HDLumSharpen
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {strength, quality, masking, layer, geometry};
 };
-// The colour sharpener, offered by no catalogue.
+// The colour sharpener: each channel on its own patches, offered as the luminance one is.
 struct HDSharpen
 {
-    static constexpr SKernelControl strength = MP_slider("strength", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl quality = MP_slider("quality", 1, nullptr, 0, 1, 0.223f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Stärke", 0, 1000, 0.5f);
+    static constexpr SKernelControl quality = MP_slider("quality", 1, "Qualität", 1, 10, 0.223f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {strength, quality, masking, layer, geometry};
@@ -78,6 +78,11 @@ struct MaskHDLumSharpen : MaskDeNoiseLumHD
     static constexpr SKernelControl all[] = {strength, quality,  details, maskSmoothing, luminance,
                                              invert,   showMask, masking, layer,         geometry};
 };
+// The device program's shared helpers read every sharpener's strength and quality in the
+// rows of the luminance sharpener.
+static_assert(HDSharpen::strength.row == HDLumSharpen::strength.row &&
+              HDSharpen::quality.row == HDLumSharpen::quality.row &&
+              U2HDLumSharpen::quality.row == HDLumSharpen::quality.row);
 } // namespace MP_Controls
 
 // The family's table: one record per kernel.

@@ -32,10 +32,10 @@ struct MP_NLMRadii
     int level; // q = trunc(control x 9 + 0.1) in 0..9, or u = trunc(control x 49 + 1.001) in 1..50 (U2HD)
 };
 
-// K, L and the level of the quality slider value `control` (p[1][0]).
+// K, L and the level of the quality slider value `control`.
 MP_NLMRadii MP_nlmRadii(MP_NLMQuality quality, float control);
 
-// The filter parameter of the strength p[0][0] at preview scaling s:
+// The filter parameter of the strength slider at preview scaling s:
 // 0.000001 + (0.27 chroma, 0.09 luminance) x strength^2 x s x (1 - sqrt(1 - s)).
 float MP_nlmH(bool chroma, float strength, float previewScaling);
 

@@ -574,24 +574,25 @@ __kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const u
 // Non-local means
 // ---------------------------------------------------------------------------
 
-// Quality level q = 0..9 of the slider p[1][0] (HD, UHD and HD iter tables).
+// Quality level q = 0..9 of the quality slider (HD, UHD and HD iter tables). Every kernel of
+// the family keeps its strength and quality in the rows of DeNoiseHD.
 int MP_nlmLevel(STRUCTTYPE struct Params* params)
 {
-    return clamp((int)(params->p[1][0] * 9.0f + 0.1f), 0, 9);
+    return clamp((int)(params->p[MP_ROW_DeNoiseHD_quality][0] * 9.0f + 0.1f), 0, 9);
 }
 
 // Level u = 1..50 of the U2HD quality slider: its search radius.
 int MP_nlmU2Level(STRUCTTYPE struct Params* params)
 {
-    return clamp((int)(params->p[1][0] * 49.0f + 1.001f), 1, 50);
+    return clamp((int)(params->p[MP_ROW_DeNoiseHD_quality][0] * 49.0f + 1.001f), 1, 50);
 }
 
-// Filter parameter h of the strength p[0][0] with the kernel's scale: 0.09 for the
+// Filter parameter h of the strength slider with the kernel's scale: 0.09 for the
 // luminance filters, 0.27 for the chroma filters, 0.2 for the sharpen kernels.
 float MP_nlmH(STRUCTTYPE struct Params* params, float scale)
 {
     const float s = params->previewscalingfactor;
-    const float e = params->p[0][0];
+    const float e = params->p[MP_ROW_DeNoiseHD_strength][0];
     return 0.000001f + scale * (e * e * s) * (1.0f - sqrt(1.0f - s));
 }
 
@@ -775,7 +776,7 @@ float MP_exposureValue(float v)
 }
 
 #ifndef CL_DISABLE_PixelSyntheticExposePicture
-// Exposure v = p[0][0]: above 0.5 each channel times lum^(1 / (2g + 1) - 1) plus g / 2,
+// Exposure v (its slider): above 0.5 each channel times lum^(1 / (2g + 1) - 1) plus g / 2,
 // below times lum^(2g) minus g / 8, with g the distance from 0.5 doubled and lum the
 // pixel's luminance plus 0.001. The host reads the curve from a table at the truncated
 // luminance; here the power is taken per pixel.
@@ -894,6 +895,8 @@ int MP_windowStart(int pos, int h, int step)
 #define MP_EDGE_SMOOTH 4 // colour smooth (and sky smooth)
 #define MP_EDGE_IMAGE_SMOOTH 5 // edge-preserving smoothing: colour smooth's mean, mixed by "Maskierung"
 
+// The edge-aware colour kernels keep their radius and strength in the rows of DeNoiseBanding
+// and colour smooth its tone colour in its own row.
 // The edge-aware colour kernels share their window: rows -k..k on the step grid,
 // clipped at the top and bottom; row ky spans the half width lx[500 + ky], its
 // columns clipped at the sides, or wrapped by one width in panorama mode. Flatten
@@ -918,14 +921,14 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
         return;
     }
 
-    const float s = params->p[1][0];
+    const float s = params->p[MP_ROW_DeNoiseBanding_strength][0];
     const int flatten = kind == MP_EDGE_FLATTEN;
     // The raw radius in the host's order of products, so that the host knows how
     // far a window reaches (the margin of striped runs).
     const float size = kind == MP_EDGE_COLOUR ? MP_MAX_DN_KERNELSIZE / 3.0f
                        : flatten              ? (float)MP_MAX_DN_KERNELSIZE
                                               : 500.0f;
-    int k = (int)(params->p[0][0] * size * params->previewscalingfactor * params->unit_kernel_multiplier);
+    int k = (int)(params->p[MP_ROW_DeNoiseBanding_radius][0] * size * params->previewscalingfactor * params->unit_kernel_multiplier);
     int step;
     if (kind != MP_EDGE_COLOUR)
     {
@@ -996,7 +999,9 @@ void MP_edgeAwareColour(uint sizex, uint sizey, __global const ushort* source, _
             MP_nlmFinish(dest, x, y, width, c0, smooth, 3, opacity, params);
             return;
         }
-        const float3 tone = (float3)(params->p[2][2], params->p[2][3], params->p[2][4]) + 0.001f;
+        const float3 tone = (float3)(params->p[MP_ROW_ColorSmooth_tone][2], params->p[MP_ROW_ColorSmooth_tone][3],
+                                     params->p[MP_ROW_ColorSmooth_tone][4]) +
+                            0.001f;
         const float3 sigma = fabs(normalize(tone) - normalize(colourSum + 0.001f));
         const float v = MP_POW(clamp(1.0f - (sigma.x + sigma.y + sigma.z) * 0.33333f, 0.0f, 1.0f), 24.0f);
         MP_finishPixel(dest, x, y, width, c0, mix(c0, smooth, v), 3, opacity, params);

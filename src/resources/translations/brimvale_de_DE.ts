@@ -15499,6 +15499,518 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Hellt das Bild um die Lichtposition auf und lässt das Licht zum Rand hin abfallen.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Dunkelt die hellsten Stellen sanft ab, damit sie nicht ausfressen, und behält dabei ihre Farben.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>Wie oft der Schutz nacheinander angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>Wie stark die Lichter abgedunkelt werden.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steil</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>Wie steil die Kurve ist, mit der die Lichter zusammengedrückt werden.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Doppelte Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Hellt das Bild mit einer doppelt angewendeten Kurve auf oder dunkelt es ab, hebt den Kontrast der Mitteltöne und spreizt Schwarz und Weiß.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Nach links dunkler, nach rechts heller; die Mitte lässt die Helligkeit, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>Wie viel Kontrast die Mitteltöne beim Aufhellen oder Abdunkeln gewinnen.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Lokale Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Hebt Konturen hervor: Jeder Punkt wird heller oder dunkler, je nachdem, wie er sich von seiner Umgebung abhebt.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>Wie groß die Umgebung ist, mit der jeder Punkt verglichen wird.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>weicher</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>kräftiger</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Nach rechts kräftigere Konturen, nach links weichere; die Mitte lässt das Bild, wie es ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>Wie stark jede Helligkeit des Bildes betroffen ist.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Verstärkt Farbunterschiede: Jeder Farbkanal wird von der mittleren Farbe seiner Umgebung weggeschoben, Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>Wie stark jede Farbe von der Farbe ihrer Umgebung weggeschoben wird; bei 0 % bleibt das Bild, wie es ist, darunter gleichen sich die Farben ihrer Umgebung an.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Weiche Kontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Zeichnet Konturen weich nach: Kanten werden über eine weiche Überblendung betont oder gemildert.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>Wie breit der weiche Saum um die Konturen ist.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das unbearbeitete Bild wieder ein: nimmt die Wirkung der Operatoren davor zurück oder verstärkt sie, nach links geschoben.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>weg vom Original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>zum Original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>Nach rechts mehr vom Original, in der Mitte nichts, nach links weiter weg vom Original.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Glättung je Kanal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Glättet jeden Farbkanal für sich mit einer kantenerhaltenden Weichzeichnung, etwa um das Rauschen im Blaukanal zu mindern.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>Wie stark der Rotkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>Wie stark der Grünkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>Wie stark der Blaukanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Entfernt Farbstiche Stelle für Stelle: Die Farbe der Umgebung jedes Punktes wird herausgerechnet.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>Wie stark der Farbstich entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Farbverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt Details und Mikrokontrast nur dort, wo die Farbe der gewählten Farbe nahe ist.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>Wie stark die Unterschiede zur Umgebung verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Mikrokontrast</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>Der Anteil des feinen Kontrasts gegenüber dem groben.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Nur Bereiche in der Nähe dieser Farbe werden verstärkt.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Kunstverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Vergleicht jeden Punkt mit der mittleren Helligkeit seiner Umgebung und übersteigert den Unterschied, was dem Bild einen gemalten Ausdruck gibt.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Schwarzweiß nach Farbtönen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Schwarzweiß; für jeden Farbton bestimmt ein Regler, wie hell er im Grau wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>Wie hell rote Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>Wie hell gelbe Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>Wie hell grüne Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>Wie hell cyanfarbene Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>Wie hell blaue Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>Wie hell magentafarbene Töne im Schwarzweiß werden.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Schwarzweiß mit Schlüsselfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Macht das Bild schwarzweiß und lässt nur die Schlüsselfarbe kräftig farbig stehen.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>Die Kurve legt fest, wie hell jede Helligkeit im Grau wird.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Schlüsselfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>Die Farbe, die farbig bleibt; Töne nahe an ihr behalten ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Schlüsselfarbe entfärben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Macht nur die Schlüsselfarbe grau und verstärkt alle anderen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>Die Farbe, die grau wird; Töne nahe an ihr verlieren ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt alle Helligkeiten und Farben um, wie ein Filmnegativ.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Rote Augen entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Nimmt das Rot aus Pupillen, die der Blitz rot leuchten ließ; am besten nur auf die Augen gemalt.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>Je höher, desto weniger muss das Rot vorherrschen, damit es entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Farbspektrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Macht einzelne Farbtöne satter und tiefer oder blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>tiefer</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Rote Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Orangefarbene Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Gelbe Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Grüne Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Himmelblaue Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Königsblaue Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Lila Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Magentafarbene Töne: nach rechts satter und dunkler, nach links blasser und heller.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>gewogener RGB-Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Setzt für jeden Farbkanal einen eigenen Schwarzpunkt aus seinem Histogramm und nimmt so Farbschleier aus den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>Wie viel vom Rotkanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>Wie viel vom Grünkanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>Wie viel vom Blaukanal am dunklen Ende schwarz wird.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>halber gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Wie der gewogene Schwarz/Weißpunkt, spreizt die Tonwerte aber nur halb so stark.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Misst die dunkelste und die hellste Stelle des Bildes und spreizt die Tonwerte dazwischen auf den ganzen Umfang.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Zeichnet das Bild weich wie ein Objektiv mit offener Blende; helle Punkte werden zu Scheiben in der Form der Blende.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Blendenform</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>Die Form, die helle Punkte in der Unschärfe annehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>Wie groß die Unschärfescheiben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Dreht die Blendenform.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Lichter betonen</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>Wie sehr helle Stellen die Unschärfe bestimmen.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>kräftig</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>Nach links wird die Unschärfe grauer, nach rechts farbiger.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>Wie fein die Unschärfe berechnet wird; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Bokeh-Licht</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Legt die Lichter als leuchtende Unschärfescheiben über ein abgedunkeltes Bild.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>Wie hell die Lichtscheiben leuchten und wie stark das Bild darunter abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Entrauschen (Varianz)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Glättet flache Flächen mit dem Mittel ihrer Umgebung und lässt Kanten und Strukturen, deren Helligkeit stark schwankt, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>Wie stark geglättet wird: höhere Werte glätten auch Stellen mit etwas Struktur.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Entrauschen (MinMax)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Zieht die Helligkeit jedes Pixels zum Mittel seiner direkten Nachbarn, an Kanten weniger; die Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>Wie weit die Helligkeit zum Mittel der Nachbarn gezogen wird.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Entrauschen (iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Glättet erst flache Flächen, dann die Helligkeit in mehreren Durchgängen mit abnehmender Stärke: gründlich bei starkem Rauschen.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Stärke der Glättung im ersten und in den folgenden Durchgängen.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Doppelkontur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mischt jedes Pixel mit den Nachbarn, die sich in der Helligkeit am meisten von ihm unterscheiden: Kanten bekommen einen doppelten, weichen Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>Wie weit die Nachbarn reichen, also wie breit der doppelte Rand wird.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>Wie stark nahe Nachbarn gegenüber fernen zählen.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Artefakte entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Glättet Blöcke und Stufen in flachen Flächen über mehrere Größen und verteilt die Tonstufen dabei fein gestreut neu; Details bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>Wie stark die groben Größen gegenüber den feinen zählen: höhere Werte glätten weicher.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>Wie viele Größen geglättet werden, von einzelnen Pixeln bis zu großen Blöcken.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Tonstufen</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>In wie viele Tonstufen je Farbe das geglättete Bild fein gestreut zurückgeführt wird: wenige Stufen geben einen körnigen Look.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Schärfen RGB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Schärft Rot, Grün und Blau jeweils für sich gegen ähnliche Stellen der Umgebung: feine Strukturen treten hervor, flache Flächen bleiben ruhig.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16187,6 +16699,22 @@ oder ein Projekt. Läuft Nivorel bereits, öffnet es die Dateien dort.
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Unschärfe, Tilt und Licht</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tonwert, Kontrast und Verstärker</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Schwarzweiß, Farbe und Tonwerte</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>Entrauschen und Schärfen extra</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Auswahlmasken</translation>
     </message>
 </context>
 </TS>

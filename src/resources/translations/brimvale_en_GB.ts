@@ -15499,6 +15499,518 @@ series, or a project. If Nivorel is already running, it opens the files there.
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Brightens the picture around the light&apos;s position and lets the light fall off towards the edge.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Gently darkens the brightest areas so that they do not burn out, and keeps their colours.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>How many times in a row the protection is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>How strongly the highlights are darkened.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steep</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>How steep the curve is that compresses the highlights.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Double dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Brightens or darkens the picture with a curve applied twice, lifts the contrast of the midtones and stretches black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Darker to the left, brighter to the right; the middle leaves the brightness as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>How much contrast the midtones gain while the picture is brightened or darkened.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Brings out contours: each point becomes brighter or darker by how much it stands out from its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>How large the surroundings are that each point is compared with.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>softer</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Stronger contours to the right, softer ones to the left; the middle leaves the picture as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>How much each brightness of the picture is affected.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Strengthens colour differences: each colour channel is pushed away from the mean colour of its surroundings, edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>How strongly each colour is pushed away from the colour of its surroundings; at 0 % the picture stays as it is, below that the colours move closer to their surroundings.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Traces contours softly: edges are stressed or eased through a soft overlay.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>How wide the soft seam around the contours is.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Blend in the original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the unprocessed picture back in: takes back the effect of the operators before it or, moved to the left, strengthens it.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>away from the original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>towards the original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>More of the original to the right, none in the middle, further away from the original to the left.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Smoothing per channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths each colour channel on its own with an edge-preserving blur, for instance to reduce the noise in the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>How strongly the red channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>How strongly the blue channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Removes colour casts area by area: the colour of each point&apos;s surroundings is divided out.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>How strongly the colour cast is removed.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Colour enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens detail and micro contrast only where the colour is close to the chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>How strongly the differences from the surroundings are strengthened.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro contrast</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>The share of fine contrast against coarse contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Only areas close to this colour are enhanced.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Artistic enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Compares each point with the mean brightness of its surroundings and exaggerates the difference, which gives the picture a painted look.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Black and white by hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Turns the picture into black and white; a slider per hue sets how light that hue becomes in the grey.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>How light red tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>How light yellow tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>How light green tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>How light cyan tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>How light blue tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>How light magenta tones become in black and white.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Black and white with key colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Turns the picture black and white and leaves only the key colour, in strong colour.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Grey levels</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>The curve sets how light each brightness becomes in the grey.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Key colour</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>The colour that stays in colour; tones close to it keep their colour.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Key colour to grey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Turns only the key colour grey and strengthens all other colours.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>The colour that turns grey; tones close to it lose their colour.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts every brightness and colour, like a film negative.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Remove red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Takes the red out of pupils that the flash made glow red; best painted onto the eyes only.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>The higher, the less the red has to dominate before it is taken out.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Makes single hues richer and deeper, or paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>deeper</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Red tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Orange tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Yellow tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Green tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Sky-blue tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Royal-blue tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Purple tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Magenta tones: to the right richer and darker, to the left paler and lighter.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>Weighted RGB black point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Sets a black point of its own for each colour channel from its histogram, which takes colour casts out of the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>How much of the red channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>How much of the green channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>How much of the blue channel turns black at the dark end.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Half weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Like the weighted black/white point, but stretches the tones only half as much.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Measures the darkest and the lightest parts of the picture and stretches the tones between them to the full range.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Blurs the picture like a lens at a wide aperture; bright points become discs in the shape of the aperture.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Aperture shape</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>The shape that bright points take in the blur.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>How large the blur discs become.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Turns the aperture shape.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Emphasise highlights</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>How much the bright parts dominate the blur.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vivid</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>To the left the blur becomes greyer, to the right more colourful.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>How finely the blur is worked out; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Bokeh light</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Lays the highlights as glowing blur discs over a darkened picture.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Light strength</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>How brightly the light discs glow and how much the picture beneath is darkened.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Denoise (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths flat areas with the mean of their surroundings and leaves edges and textures whose brightness varies strongly as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>How strongly it smooths: higher values also smooth areas with some texture.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Denoise (min/max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Pulls each pixel&apos;s brightness towards the mean of its direct neighbours, less so at edges; the colours are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>How far the brightness is pulled towards the neighbours&apos; mean.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Denoise (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Smooths flat areas first, then the brightness in several passes of falling strength: thorough on heavy noise.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Strength of the smoothing in the first and the following passes.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mixes each pixel with the neighbours whose brightness differs most from its own: edges get a doubled, soft rim.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>How far the neighbours reach, that is how wide the doubled rim becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>How much near neighbours count against far ones.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Remove artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Smooths blocks and steps in flat areas over several sizes and spreads the tones again finely dithered; details stay.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>How much the coarse sizes count against the fine ones: higher values smooth more softly.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>How many sizes are smoothed, from single pixels up to large blocks.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Tone levels</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>Into how many tone levels per colour the smoothed picture is dithered back: few levels give a grainy look.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Sharpen RGB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Sharpens red, green and blue each on its own against similar places nearby: fine structure stands out, flat areas stay calm.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16187,6 +16699,22 @@ series, or a project. If Nivorel is already running, it opens the files there.
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Blur, tilt and light</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tone, contrast and enhancers</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Black and white, colour and tones</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>More denoising and sharpening</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Selection masks</translation>
     </message>
 </context>
 </TS>

@@ -15500,6 +15500,518 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
         <source>tooltip MP_calcPixelLightTuner</source>
         <translation>Éclaircit l&apos;image autour de la position de la lumière et laisse la lumière baisser vers le bord.</translation>
     </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightProtect</source>
+        <translation>Assombrit doucement les zones les plus claires pour qu&apos;elles ne soient pas brûlées, en gardant leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Répétitions</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>tooltip TK Wiederholungen</source>
+        <translation>Combien de fois de suite la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Stärke</source>
+        <translation>Force de l&apos;assombrissement des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>raide</translation>
+    </message>
+    <message>
+        <source>tooltip TK Lichter Kurve</source>
+        <translation>Raideur de la courbe qui comprime les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Doppelte Dynamik</source>
+        <translation>Double dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Éclaircit ou assombrit l&apos;image avec une courbe appliquée deux fois, relève le contraste des tons moyens et étire le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Helligkeit</source>
+        <translation>Plus sombre vers la gauche, plus clair vers la droite ; le milieu laisse la luminosité telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Dynamik Kontrast</source>
+        <translation>Contraste que gagnent les tons moyens quand l&apos;image est éclaircie ou assombrie.</translation>
+    </message>
+    <message>
+        <source>Lokale Kontur</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Fait ressortir les contours : chaque point devient plus clair ou plus sombre selon qu&apos;il se détache de son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Radius</source>
+        <translation>Taille de l&apos;entourage auquel chaque point est comparé.</translation>
+    </message>
+    <message>
+        <source>weicher</source>
+        <translation>plus doux</translation>
+    </message>
+    <message>
+        <source>kräftiger</source>
+        <translation>plus marqué</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kontur Stärke</source>
+        <translation>Contours plus marqués vers la droite, plus doux vers la gauche ; le milieu laisse l&apos;image telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Maskierung</source>
+        <translation>Dans quelle mesure chaque luminosité de l&apos;image est touchée.</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Renforce les différences de couleur : chaque canal est écarté de la couleur moyenne de son entourage, les bords sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Farbkontrast Stärke</source>
+        <translation>Force avec laquelle chaque couleur est écartée de celle de son entourage ; à 0 % l&apos;image reste telle quelle, en dessous les couleurs se rapprochent de leur entourage.</translation>
+    </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Retrace les contours en douceur : les bords sont accentués ou atténués par une superposition douce.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weiche Kontur Größe</source>
+        <translation>Largeur de la frange douce autour des contours.</translation>
+    </message>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Fondre avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Réintègre l&apos;image non traitée : atténue l&apos;effet des opérateurs précédents ou, vers la gauche, le renforce.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>weg vom Original</source>
+        <translation>loin de l&apos;original</translation>
+    </message>
+    <message>
+        <source>zum Original</source>
+        <translation>vers l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip TK Original Anteil</source>
+        <translation>Plus d&apos;original vers la droite, rien au milieu, plus loin de l&apos;original vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Glättung je Kanal</source>
+        <translation>Lissage par canal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisse chaque canal de couleur séparément avec un flou qui préserve les bords, par exemple pour réduire le bruit du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Rot</source>
+        <translation>Force du lissage du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Grün</source>
+        <translation>Force du lissage du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Kanal Blau</source>
+        <translation>Force du lissage du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Supprime les dominantes de couleur zone par zone : la couleur de l&apos;entourage de chaque point est neutralisée.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Weißabgleich Stärke</source>
+        <translation>Force de la suppression de la dominante de couleur.</translation>
+    </message>
+    <message>
+        <source>Farbverstärker</source>
+        <translation>Renforcement des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les détails et le microcontraste uniquement là où la couleur est proche de la couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Verstärker Stärke</source>
+        <translation>Force du renforcement des différences avec l&apos;entourage.</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Microcontraste</translation>
+    </message>
+    <message>
+        <source>tooltip TK Mikrokontrast</source>
+        <translation>Part du contraste fin par rapport au contraste grossier.</translation>
+    </message>
+    <message>
+        <source>tooltip TK Zielfarbe</source>
+        <translation>Seules les zones proches de cette couleur sont renforcées.</translation>
+    </message>
+    <message>
+        <source>Kunstverstärker</source>
+        <translation>Renforcement artistique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Compare chaque point à la luminosité moyenne de son entourage et exagère la différence, ce qui donne à l&apos;image un aspect peint.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß nach Farbtönen</source>
+        <translation>Noir et blanc par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l&apos;image en noir et blanc ; un curseur par teinte fixe la clarté de cette teinte dans le gris.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Rot</source>
+        <translation>Clarté des tons rouges dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Gelb</source>
+        <translation>Clarté des tons jaunes dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Grün</source>
+        <translation>Clarté des tons verts dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Cyan</source>
+        <translation>Clarté des tons cyan dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Blau</source>
+        <translation>Clarté des tons bleus dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Grau Magenta</source>
+        <translation>Clarté des tons magenta dans le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß mit Schlüsselfarbe</source>
+        <translation>Noir et blanc avec couleur clé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Passe l&apos;image en noir et blanc et ne laisse que la couleur clé, renforcée.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip SW Graustufen</source>
+        <translation>La courbe fixe la clarté de chaque luminosité dans le gris.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Couleur clé</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe behalten</source>
+        <translation>La couleur qui reste en couleur ; les tons qui en sont proches gardent leur couleur.</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe entfärben</source>
+        <translation>Couleur clé en gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Passe seulement la couleur clé en gris et renforce toutes les autres couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schlüsselfarbe entfärben</source>
+        <translation>La couleur qui passe en gris ; les tons qui en sont proches perdent leur couleur.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse toutes les luminosités et couleurs, comme un négatif de film.</translation>
+    </message>
+    <message>
+        <source>Rote Augen entfernen</source>
+        <translation>Supprimer les yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Retire le rouge des pupilles que le flash a fait briller en rouge ; à peindre de préférence sur les yeux seuls.</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>tooltip SW Rote Augen Empfindlichkeit</source>
+        <translation>Plus elle est élevée, moins le rouge doit dominer pour être retiré.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Rend certaines teintes plus saturées et profondes, ou plus pâles et claires.</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>plus profond</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Rot</source>
+        <translation>Tons rouges : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Orange</source>
+        <translation>Tons orangés : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Gelb</source>
+        <translation>Tons jaunes : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Grün</source>
+        <translation>Tons verts : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Himmelblau</source>
+        <translation>Tons bleu ciel : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Königsblau</source>
+        <translation>Tons bleu roi : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Lila</source>
+        <translation>Tons violets : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Spektrum Magenta</source>
+        <translation>Tons magenta : vers la droite plus saturés et sombres, vers la gauche plus pâles et clairs.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB-Schwarzpunkt</source>
+        <translation>Point noir RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Fixe pour chaque canal de couleur son propre point noir d&apos;après son histogramme, ce qui retire les dominantes des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Rot</source>
+        <translation>Part du canal rouge qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Grün</source>
+        <translation>Part du canal vert qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip SW Schwarzpunkt Blau</source>
+        <translation>Part du canal bleu qui devient noire à l&apos;extrémité sombre.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Demi point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Comme le point noir/blanc pondéré, mais n&apos;étire les tons qu&apos;à moitié.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Mesure les parties la plus sombre et la plus claire de l&apos;image et étire les tons entre elles sur toute la plage.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Adoucit l&apos;image comme un objectif à grande ouverture ; les points clairs deviennent des disques de la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Blendenform</source>
+        <translation>Forme du diaphragme</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Blendenform</source>
+        <translation>La forme que prennent les points clairs dans le flou.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Größe</source>
+        <translation>Taille des disques de flou.</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Drehung</source>
+        <translation>Fait tourner la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Lichter betonen</source>
+        <translation>Accentuer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichter betonen</source>
+        <translation>Dans quelle mesure les parties claires dominent le flou.</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Sättigung</source>
+        <translation>Vers la gauche le flou devient plus gris, vers la droite plus coloré.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Genauigkeit</source>
+        <translation>Finesse du calcul du flou ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Licht</source>
+        <translation>Lumière bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Pose les hautes lumières en disques de flou lumineux sur une image assombrie.</translation>
+    </message>
+    <message>
+        <source>Lichtstärke</source>
+        <translation>Intensité lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip BL Bokeh Lichtstärke</source>
+        <translation>Éclat des disques de lumière et assombrissement de l&apos;image en dessous.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation>Débruitage (variance)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse les zones planes avec la moyenne de leur voisinage et laisse intacts les bords et les textures dont la luminosité varie fortement.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Varianz Stärke</source>
+        <translation>Intensité du lissage : des valeurs plus élevées lissent aussi les zones un peu texturées.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (MinMax)</source>
+        <translation>Débruitage (min/max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Rapproche la luminosité de chaque pixel de la moyenne de ses voisins directs, moins sur les bords ; les couleurs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip DT MinMax Stärke</source>
+        <translation>Jusqu&apos;où la luminosité est rapprochée de la moyenne des voisins.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (iterativ)</source>
+        <translation>Débruitage (itératif)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Lisse d&apos;abord les zones planes, puis la luminosité en plusieurs passes d&apos;intensité décroissante : efficace sur un bruit fort.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Iterativ Stärke</source>
+        <translation>Intensité du lissage dans la première passe et les suivantes.</translation>
+    </message>
+    <message>
+        <source>Doppelkontur</source>
+        <translation>Double contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Mélange chaque pixel avec les voisins dont la luminosité diffère le plus de la sienne : les bords reçoivent un liseré doublé et doux.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Radius</source>
+        <translation>Jusqu&apos;où vont les voisins, donc la largeur du liseré doublé.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Doppelkontur Stärke</source>
+        <translation>Poids des voisins proches par rapport aux voisins éloignés.</translation>
+    </message>
+    <message>
+        <source>Artefakte entfernen</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Lisse les blocs et les paliers des zones planes sur plusieurs tailles et répartit à nouveau les tons par une fine diffusion ; les détails restent.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Glättung</source>
+        <translation>Poids des grandes tailles par rapport aux fines : des valeurs plus élevées lissent plus doucement.</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Reichweite</source>
+        <translation>Nombre de tailles lissées, du pixel isolé aux grands blocs.</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Niveaux de ton</translation>
+    </message>
+    <message>
+        <source>tooltip DT Artefakte Tonstufen</source>
+        <translation>Nombre de niveaux de ton par couleur vers lequel l&apos;image lissée est ramenée par diffusion : peu de niveaux donnent un aspect granuleux.</translation>
+    </message>
+    <message>
+        <source>Schärfen RGB (HD)</source>
+        <translation>Accentuation RVB (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Accentue le rouge, le vert et le bleu chacun séparément par rapport aux zones semblables voisines : les structures fines ressortent, les zones planes restent calmes.</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -16188,6 +16700,22 @@ d&apos;expositions, ou un projet. Si Nivorel est déjà ouvert, il y ouvre les f
     <message>
         <source>Unschärfe, Tilt und Licht</source>
         <translation>Flou, bascule et lumière</translation>
+    </message>
+    <message>
+        <source>Tonwert, Kontrast und Verstärker</source>
+        <translation>Tonalité, contraste et renforcement</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Farbe und Tonwerte</source>
+        <translation>Noir et blanc, couleur et tons</translation>
+    </message>
+    <message>
+        <source>Entrauschen und Schärfen extra</source>
+        <translation>Débruitage et accentuation supplémentaires</translation>
+    </message>
+    <message>
+        <source>Auswahlmasken</source>
+        <translation>Masques de sélection</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,12 @@
 // where the cell is brighter, lit from an adjustable direction; a height plane decides which
 // sphere is in front. AirBubbles and SoapBubbles scatter the bubble pictures of slots 40..45
 // over the image as added light: rising air bubbles drifting up from a point, or soap bubbles
-// around it. All three draw on the driver's thread; the engine's generator places the bubbles,
+// around it. All three draw on the driver's thread; a generator of the run places the bubbles,
 // so equal settings give equal pictures.
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -88,9 +89,9 @@ void addBubble(std::uint16_t* image, int width, int height, const SFrameTexture&
     }
 }
 
-float bubbleDraw()
+float bubbleDraw(MP_RandomGenerator& random)
 {
-    return static_cast<float>(MP_Random() & 2047) / 2047.0f;
+    return static_cast<float>(random.next() & 2047) / 2047.0f;
 }
 
 int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -125,17 +126,17 @@ int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* sou
     const float cx = controls[Controls::origin], cy = controls.at(Controls::origin, 1);
     const float tw = static_cast<float>(sprites[0].width);
     const bool panorama = params->panoramamode != 0;
-    MP_SetRandomSeed(static_cast<int>(kind == EBubbleKind::Air ? kAirSeed : kSoapSeed));
+    MP_RandomGenerator random(static_cast<std::int32_t>(kind == EBubbleKind::Air ? kAirSeed : kSoapSeed));
     for (int i = 0; i < count; ++i)
     {
-        float x = (bubbleDraw() - 0.5f) * spread + cx;
-        float y = (bubbleDraw() - 0.5f) * spread + cy;
+        float x = (bubbleDraw(random) - 0.5f) * spread + cx;
+        float y = (bubbleDraw(random) - 0.5f) * spread + cy;
         int r = 0;
         if (kind == EBubbleKind::Air)
         {
-            float vx = (bubbleDraw() - 0.5f) * 0.002f;
-            float vy = (bubbleDraw() + 0.1f) * 0.001f;
-            const int n = MP_Random() & 255;
+            float vx = (bubbleDraw(random) - 0.5f) * 0.002f;
+            float vy = (bubbleDraw(random) + 0.1f) * 0.001f;
+            const int n = random.next() & 255;
             for (int s = 0; s < n; ++s)
             {
                 x = x + vx;
@@ -143,13 +144,13 @@ int runBubbles(EBubbleKind kind, int width, int height, const std::uint16_t* sou
                 vx = vx * 0.99f;
                 vy = vy + 0.0001f;
             }
-            r = static_cast<int>(static_cast<float>(MP_Random() & 255) * 0.00390625f * size *
+            r = static_cast<int>(static_cast<float>(random.next() & 255) * 0.00390625f * size *
                                  params->previewscalingfactor * tw);
         }
         else
-            r = static_cast<int>(static_cast<float>(MP_Random() & 255) * 0.00390625f * size *
+            r = static_cast<int>(static_cast<float>(random.next() & 255) * 0.00390625f * size *
                                  params->previewscalingfactor * tw * 2.0f);
-        const int texture = MP_Random() % kBubbleSprites;
+        const int texture = random.next() % kBubbleSprites;
         const float fx = static_cast<float>(width) * x, fy = static_cast<float>(height) * y;
         // Far outside the image (a source point set far off) nothing lands in it.
         if (!(std::fabs(fx) < 1.0e8f) || !(std::fabs(fy) < 1.0e8f)) continue;

@@ -1,5 +1,5 @@
 // An ornament of soft strokes: rings of curves made of sums of sines with frequencies drawn from
-// the engine's generator (re-seeded by the pattern number, so every number gives its own
+// the run's generator (re-seeded by the pattern number, so every number gives its own
 // ornament), stamped as discs into a mask that is mirrored about both centre lines and the
 // diagonal, then the image is coloured through the mask.
 //
@@ -11,6 +11,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
@@ -147,18 +148,18 @@ int MP_calcPixelOrnament(int width, int height, const std::uint16_t* source, std
     const float span = length * 50000.0f * o.amp0 + 1.0f;
     const int points = std::clamp(static_cast<int>(span), 1, kOrnamentTable);
 
-    MP_SetRandomSeed(static_cast<int>(kOrnamentSeed));
+    MP_RandomGenerator random(static_cast<int>(kOrnamentSeed));
     for (int i = 0; i <= pattern; ++i)
     {
-        const unsigned a = static_cast<unsigned>(MP_Random()), b = static_cast<unsigned>(MP_Random());
-        MP_SetRandomSeed(static_cast<int>((a << 16) + b));
+        const unsigned a = static_cast<unsigned>(random.next()), b = static_cast<unsigned>(random.next());
+        random.reseed(static_cast<int>((a << 16) + b));
     }
     MP_prepareGeometrySets(width, height, kOrnamentRows.geometry, params);
     std::memset(mask, 0, std::size_t(width) * height * 2);
     const float low[6] = {0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 1.0f}, range[6] = {0.75f, 0.75f, 1.5f, 1.5f, 2.0f, 2.0f};
     for (int j = 0; j < 6; ++j)
     {
-        const float q = static_cast<float>(MP_Random()) / 32767.0f;
+        const float q = static_cast<float>(random.next()) / 32767.0f;
         o.f[j] = K * (q * range[j] + low[j]);
     }
     float* r = radius.get();

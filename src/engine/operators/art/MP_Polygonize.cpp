@@ -9,6 +9,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
@@ -64,15 +65,15 @@ void polygonEdgePlane(const std::uint16_t* image, int width, int height, int rad
 // pixel of its search window (border nodes slide along their border). Returns how many were stored.
 int polygonCorners(const std::uint16_t* edge, int width, int height, int nx, int ny, float* vx, float* vy)
 {
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     const float W1 = static_cast<float>(width - 1), H1 = static_cast<float>(height - 1);
     const int jx = std::max(1, static_cast<int>(W1 / static_cast<float>(nx) * 0.4f));
     const int jy = std::max(1, static_cast<int>(H1 / static_cast<float>(ny) * 0.4f));
     const auto E = [&](int x, int y) { return edge[std::int64_t(y) * width + x]; };
-    const auto jitter = [](int nominal, int limit)
+    const auto jitter = [&random](int nominal, int limit)
     {
-        const int r = MP_Random();
-        const int by = MP_Random() % limit;
+        const int r = random.next();
+        const int by = random.next() % limit;
         return (r & 1) != 0 ? nominal + by : nominal - by;
     };
     int count = 0;

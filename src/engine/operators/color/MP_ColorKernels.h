@@ -48,8 +48,9 @@ namespace MP_Controls
 // "Maskierung" curve over the processed luminance.
 struct OriginalBlend
 {
-    static constexpr SKernelControl blend = MP_slider("blend", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 1, nullptr);
+    // 0.5 keeps the processed picture; the default goes half way back.
+    static constexpr SKernelControl blend = MP_slider("blend", 0, "Original", -100, 100, 0.75f);
+    static constexpr SKernelControl masking = MP_curve("masking", 1, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {blend, masking, layer, geometry};
@@ -84,7 +85,7 @@ struct ColorTint
 // Red pulled towards green and blue where it outweighs them by more than the threshold.
 struct RedEyes
 {
-    static constexpr SKernelControl strength = MP_slider("strength", 0, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 0, "Empfindlichkeit", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(1);
     static constexpr SKernelControl geometry = MP_geometry(2);
     static constexpr SKernelControl all[] = {strength, layer, geometry};
@@ -220,14 +221,14 @@ struct ColorPalette
 };
 struct ColorSpectrum
 {
-    static constexpr SKernelControl red = MP_slider("red", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl orange = MP_slider("orange", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl yellow = MP_slider("yellow", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl green = MP_slider("green", 3, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl skyBlue = MP_slider("skyBlue", 4, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl royalBlue = MP_slider("royalBlue", 5, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl purple = MP_slider("purple", 6, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl magenta = MP_slider("magenta", 7, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl red = MP_slider("red", 0, "Rot", -100, 100, 0.5f);
+    static constexpr SKernelControl orange = MP_slider("orange", 1, "Orange", -100, 100, 0.5f);
+    static constexpr SKernelControl yellow = MP_slider("yellow", 2, "Gelb", -100, 100, 0.5f);
+    static constexpr SKernelControl green = MP_slider("green", 3, "Grün", -100, 100, 0.7f);
+    static constexpr SKernelControl skyBlue = MP_slider("skyBlue", 4, "Himmelblau", -100, 100, 0.8f);
+    static constexpr SKernelControl royalBlue = MP_slider("royalBlue", 5, "Königsblau", -100, 100, 0.8f);
+    static constexpr SKernelControl purple = MP_slider("purple", 6, "Lila", -100, 100, 0.5f);
+    static constexpr SKernelControl magenta = MP_slider("magenta", 7, "Magenta", -100, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(8);
     static constexpr SKernelControl geometry = MP_geometry(9);
     static constexpr SKernelControl all[] = {red,       orange, yellow,  green, skyBlue,
@@ -298,11 +299,12 @@ struct LuminanceContrast
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {strength, details, brightness, masking, layer, geometry};
 };
+// 0.5 of the strength leaves the picture as it is.
 struct SoftContour
 {
-    static constexpr SKernelControl size = MP_slider("size", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl size = MP_slider("size", 0, "Größe", 0, 100, 0.5f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", -300, 300, 0.75f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {size, strength, masking, layer, geometry};

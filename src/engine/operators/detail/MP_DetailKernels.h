@@ -65,8 +65,8 @@ struct ReExposePicture
 };
 struct LocalWhitebalance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {radius, strength, layer, geometry};
@@ -122,12 +122,12 @@ struct ColorFilter
 // The weight of grey per hue sector (twice the slider), 0.5 the plain mean.
 struct Greyscale
 {
-    static constexpr SKernelControl red = MP_slider("red", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl yellow = MP_slider("yellow", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl green = MP_slider("green", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl cyan = MP_slider("cyan", 3, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl blue = MP_slider("blue", 4, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl magenta = MP_slider("magenta", 5, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl red = MP_slider("red", 0, "Rot", 0, 200, 0.5f);
+    static constexpr SKernelControl yellow = MP_slider("yellow", 1, "Gelb", 0, 200, 0.5f);
+    static constexpr SKernelControl green = MP_slider("green", 2, "Grün", 0, 200, 0.5f);
+    static constexpr SKernelControl cyan = MP_slider("cyan", 3, "Cyan", 0, 200, 0.5f);
+    static constexpr SKernelControl blue = MP_slider("blue", 4, "Blau", 0, 200, 0.5f);
+    static constexpr SKernelControl magenta = MP_slider("magenta", 5, "Magenta", 0, 200, 0.5f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
     static constexpr SKernelControl all[] = {red, yellow, green, cyan, blue, magenta, layer, geometry};
@@ -136,11 +136,11 @@ struct Greyscale
 // The edge-preserving smoothers: the radius slider, then their own rows.
 struct ChannelSmooth
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.5f);
-    // The share of the smoothed channel.
-    static constexpr SKernelControl red = MP_slider("red", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl green = MP_slider("green", 2, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl blue = MP_slider("blue", 3, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.05f);
+    // The share of the smoothed channel; blue, the noisiest, fully by default.
+    static constexpr SKernelControl red = MP_slider("red", 1, "Rot", 0, 100, 0.5f);
+    static constexpr SKernelControl green = MP_slider("green", 2, "Grün", 0, 100, 0.5f);
+    static constexpr SKernelControl blue = MP_slider("blue", 3, "Blau", 0, 100, 1.0f);
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, red, green, blue, layer, geometry};
@@ -207,14 +207,20 @@ struct MaskLocalContrast
     static constexpr SKernelControl all[] = {radius,     strength, details, maskSmoothing, addLuminance,
                                              invertMask, showMask, masking, layer,         geometry};
 };
-// LocalContour and ColorContrast (one record): the radius and the contrast strength.
+// LocalContour and ColorContrast: the radius and the contrast strength, which leaves the picture
+// as it is at 0.5 (LocalContour) and at 0.25 (ColorContrast).
 struct LocalContour
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl masking = MP_curve("masking", 2, nullptr);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", -150, 150, 0.75f);
+    static constexpr SKernelControl masking = MP_curve("masking", 2, "Maskierung");
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
+    static constexpr SKernelControl all[] = {radius, strength, masking, layer, geometry};
+};
+struct ColorContrast : LocalContour
+{
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", -200, 600, 0.375f);
     static constexpr SKernelControl all[] = {radius, strength, masking, layer, geometry};
 };
 struct BalanceChroma
@@ -403,8 +409,8 @@ inline constexpr SKernelDescriptor MP_detailKernels[] = {
         .name = MP_Kernel::ColorContrast,
         .driver = &MP_calcPixelColorContrast,
         .device = MP_switchedOffTwin(23),
-        .controls = MP_Controls::LocalContour::all,
-        .rows = MP_rowsOf(MP_Controls::LocalContour::all),
+        .controls = MP_Controls::ColorContrast::all,
+        .rows = MP_rowsOf(MP_Controls::ColorContrast::all),
         .size = MP_sizeSlider(500.0f),
         .neutral = &MP_neutralLocalContrast,
         .filterClass = 2,

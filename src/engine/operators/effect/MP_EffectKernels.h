@@ -131,19 +131,19 @@ struct Enhance
 };
 struct ColorEnhance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl micro = MP_slider("micro", 2, nullptr, 0, 1, 0.5f);
-    // Only pixels of a hue close to this colour change.
-    static constexpr SKernelControl target = MP_colour("target", 3, nullptr, 1.0f, 1.0f, 1.0f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, "Stärke", 0, 100, 0.5f);
+    static constexpr SKernelControl micro = MP_slider("micro", 2, "Mikrokontrast", 0, 100, 0.5f);
+    // Only pixels of a hue close to this colour change; the default is the green of foliage.
+    static constexpr SKernelControl target = MP_colour("target", 3, "Farbe", 0.4f, 0.7f, 0.2f);
     static constexpr SKernelControl layer = MP_layer(4);
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {radius, power, micro, target, layer, geometry};
 };
 struct ArtworkEnhance
 {
-    static constexpr SKernelControl radius = MP_slider("radius", 0, nullptr, 0, 1, 0.1f);
-    static constexpr SKernelControl power = MP_slider("power", 1, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl radius = MP_slider("radius", 0, "Radius", 1, 500, 0.1f);
+    static constexpr SKernelControl power = MP_slider("power", 1, "Stärke", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {radius, power, layer, geometry};
@@ -162,19 +162,25 @@ struct Focus
 // Row 3 weighs the highlights (BokehBlur) or is the light's strength (BokehLight).
 struct BokehBlur
 {
-    static constexpr SKernelControl shape = MP_slider("shape", 0, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl size = MP_slider("size", 1, nullptr, 0, 1, 0.3f);
-    static constexpr SKernelControl rotation = MP_slider("rotation", 2, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl strength = MP_slider("strength", 3, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl saturation = MP_slider("saturation", 4, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl scale = MP_slider("scale", 5, nullptr, 0, 1, 0.5f);
+    // The range names the texture slots of the shapes.
+    static constexpr SKernelControl shape = MP_slider("shape", 0, "Blendenform", 68, 99, 0.0f);
+    static constexpr SKernelControl size = MP_slider("size", 1, "Größe", 0, 100, 0.3f);
+    static constexpr SKernelControl rotation = MP_slider("rotation", 2, "Drehung", 0, 360, 0.0f);
+    static constexpr SKernelControl strength = MP_slider("strength", 3, "Lichter betonen", 0, 200, 0.5f);
+    static constexpr SKernelControl saturation = MP_slider("saturation", 4, "Sättigung", -100, 100, 0.5f);
+    static constexpr SKernelControl scale = MP_slider("scale", 5, "Genauigkeit", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(6);
     static constexpr SKernelControl geometry = MP_geometry(7);
     static constexpr SKernelControl all[] = {shape,      size,  rotation, strength,
                                              saturation, scale, layer,    geometry};
 };
+// Its shapes are the light textures; row 3 is the light's strength.
 struct BokehLight : BokehBlur
 {
+    static constexpr SKernelControl shape = MP_slider("shape", 0, "Blendenform", 660, 677, 0.0f);
+    static constexpr SKernelControl strength = MP_slider("strength", 3, "Lichtstärke", 0, 100, 0.5f);
+    static constexpr SKernelControl all[] = {shape,      size,  rotation, strength,
+                                             saturation, scale, layer,    geometry};
 };
 // The tilted lens plane: the effect grows with the distance from the line.
 struct TiltShift

@@ -7,6 +7,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -101,35 +102,27 @@ void applyGrain(int width, int height, const std::uint16_t* source, std::uint16_
         });
 }
 
-// Engine seed 0x12345678, `discard` draws thrown away, then seeds for slots 0..count-1,
-// each re-seeded `reseed` times from its own generator. The slots' final seeds go to `seeds`.
-void seedSlots(int discard, int count, int reseed, std::int32_t* seeds)
+// The run's generator from seed 0x12345678, `discard` draws thrown away, then the seeds of
+// generators 0..count-1, each re-seeded `reseed` times from its own draws. Their final
+// seeds go to `seeds`.
+void grainSeeds(int discard, int count, int reseed, std::int32_t* seeds)
 {
-    MP_SetRandomSeed(0x12345678);
+    MP_RandomGenerator random(0x12345678);
     for (int k = 0; k < discard; ++k)
-        MP_Random();
-    for (int slot = 0; slot < count; ++slot)
+        random.next();
+    for (int j = 0; j < count; ++j)
     {
-        const int high = MP_Random() & 0x7fff;
-        const int low = MP_Random() & 0x7fff;
-        std::int32_t seed = (high << 16) + low;
-        MP_SetRandomSeedSlot(slot, seed);
+        const int high = random.next() & 0x7fff;
+        const int low = random.next() & 0x7fff;
+        MP_RandomGenerator own((high << 16) + low);
         for (int k = 0; k < reseed; ++k)
         {
-            const int h = MP_RandomSlot(slot) & 0x7fff;
-            const int l = MP_RandomSlot(slot) & 0x7fff;
-            seed = (h << 16) + l;
-            MP_SetRandomSeedSlot(slot, seed);
+            const int h = own.next() & 0x7fff;
+            const int l = own.next() & 0x7fff;
+            own.reseed((h << 16) + l);
         }
-        seeds[slot] = seed;
+        seeds[j] = own.seed();
     }
-}
-
-// One step of a private copy of the generator.
-inline int nextRandom(std::int32_t& state)
-{
-    state = static_cast<std::int32_t>(static_cast<std::uint32_t>(state) * 214013u + 2531011u);
-    return (state >> 16) & 0x7fff;
 }
 
 bool validImages(const std::uint16_t* source, const std::uint16_t* destination, const MP_Params* params)
@@ -214,7 +207,7 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
     const int iterations = static_cast<int>(controls[C::iterations] * 50.0f);
 
     std::int32_t seeds[8];
-    seedSlots(17351, 8, reseed, seeds);
+    grainSeeds(17351, 8, reseed, seeds);
 
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::int16_t> noise(pixels);
@@ -234,18 +227,18 @@ int MP_calcPixelFractalGrain(int width, int height, const std::uint16_t* source,
         const int D = width / std::max(1, level + 1), F = height / std::max(1, level + 1);
         const int E = width / std::max(1, level), G = height / std::max(1, level);
         if (D < 16 || F < 16 || E < 16 || G < 16) continue;
-        // Noise in exactly eight bands of rows, each from its own slot's seed.
+        // Noise in exactly eight bands of rows, each from its own generator's seed.
         MP_runBands(8, 8,
                     [&](int b0, int b1)
                     {
                         for (int b = b0; b < b1; ++b)
                         {
-                            std::int32_t state = seeds[b];
+                            MP_RandomGenerator state(seeds[b]);
                             const int r0 = std::min(F, int(float(b) * 0.125f * float(F)));
                             const int r1 = std::min(F, int(float(b + 1) * 0.125f * float(F)));
                             for (std::int64_t i = std::int64_t(r0) * D; i < std::int64_t(r1) * D; ++i)
-                                n[i] = static_cast<std::int16_t>(((nextRandom(state) * amplitude) >> 14) -
-                                                                 amplitude);
+                                n[i] =
+                                    static_cast<std::int16_t>(((state.next() * amplitude) >> 14) - amplitude);
                         }
                     });
         MP_FrameRunRowPassesWith(
@@ -287,7 +280,7 @@ struct SStampLayer
 };
 
 // Layer j: stamps of the texture on a jittered grid, each with its own amplitude.
-void stampLayer(const SStampLayer& job, int j, std::int32_t state)
+void stampLayer(const SStampLayer& job, int j, MP_RandomGenerator state)
 {
     float s = job.firstSize;
     for (int k = 0; k <= j; ++k)
@@ -299,9 +292,9 @@ void stampLayer(const SStampLayer& job, int j, std::int32_t state)
     for (float y = -s; y < float(job.height) + s; y += 2.0f * s)
         for (float x = -s; x < float(job.width) + s; x += 2.0f * s)
         {
-            const int u1 = nextRandom(state) - 16383;
-            const int u2 = nextRandom(state) - 16383;
-            const int u3 = nextRandom(state) - 16383;
+            const int u1 = state.next() - 16383;
+            const int u2 = state.next() - 16383;
+            const int u3 = state.next() - 16383;
             const float cx = x + float(u1) * e, cy = y + float(u2) * e;
             const int m = static_cast<int>(float(u3) * k);
             const int c0 = int(cx - s), c1 = int(cx + s), r0 = int(cy - s), r1 = int(cy + s);
@@ -369,7 +362,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
     std::memset(layers, 0x7F, planeBytes);
 
     std::int32_t seeds[kGrainLayers];
-    seedSlots(0, kGrainLayers, reseed, seeds);
+    grainSeeds(0, kGrainLayers, reseed, seeds);
     SStampLayer job;
     job.width = width;
     job.height = height;
@@ -384,7 +377,7 @@ int MP_calcPixelAnalogGrain(int width, int height, const std::uint16_t* source, 
                 [&](int j0, int j1)
                 {
                     for (int j = j0; j < j1; ++j)
-                        stampLayer(job, j, seeds[j]);
+                        stampLayer(job, j, MP_RandomGenerator(seeds[j]));
                 });
 
     applyGrain(width, height, source, destination, params, C::layer.row, C::geometry.row, weights,

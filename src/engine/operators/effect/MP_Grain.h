@@ -12,10 +12,11 @@
 // texture of 16-bit samples.
 // Controls: MP_Controls::AddGrain, FractalGrain and AnalogGrain (MP_EffectKernels.h).
 //
-// FractalGrain and AnalogGrain seed the engine generator with 0x12345678 and leave it
-// and their seed slots advanced. Results: MP_SUCCESS; MP_OUTOFMEMORY when a work plane
-// cannot be had, or (AnalogGrain) the texture slot is empty or holds another kind of
-// block, with the destination untouched; MP_ZEROPOINTER for a missing image or block.
+// FractalGrain and AnalogGrain draw from generators of their run, seeded with 0x12345678;
+// neither reads nor writes the engine seed. Results: MP_SUCCESS; MP_OUTOFMEMORY when a
+// work plane cannot be had, or (AnalogGrain) the texture slot is empty or holds another
+// kind of block, with the destination untouched; MP_ZEROPOINTER for a missing image or
+// block.
 
 #include <cstdint>
 

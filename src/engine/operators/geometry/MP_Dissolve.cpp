@@ -1,13 +1,14 @@
 // Dissolve: in each pass every pixel takes the colour of a random pixel at most three
 // pixels away (optionally keeping a share of its own), the passes repeating on the
-// previous result. The randomness comes only from sixteen seeded generator slots, one per
-// band of a fixed cut, so the result depends on the controls and the image size alone.
+// previous result. The randomness comes only from sixteen seeded generators of the run, one
+// per band of a fixed cut, so the result depends on the controls and the image size alone.
 
 #include "engine/operators/geometry/MP_Geometry.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
 #include "engine/operators/geometry/MP_GeometryKernels.h"
 
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_WorkBuffer.h"
 
 #include <algorithm>
@@ -109,7 +110,8 @@ int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std
     SDissolveJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kDissolveGeometryRow - 1);
     job.own = static_cast<int>(share * 256.0f);
-    MP_SetRandomSeed(0x12345678);
+    // The run's generator seeds each band's generator, which reseeds itself `mixing` times.
+    MP_RandomGenerator random(0x12345678);
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
@@ -117,16 +119,14 @@ int MP_calcPixelDissolve(int width, int height, const std::uint16_t* source, std
     {
         for (int j = 0; j < kDissolveBands; ++j)
         {
-            const int r1 = MP_Random(), r2 = MP_Random();
-            int seed = (r1 << 16) + r2;
-            MP_SetRandomSeedSlot(j, seed);
+            const int r1 = random.next(), r2 = random.next();
+            MP_RandomGenerator band((r1 << 16) + r2);
             for (int k = 0; k < mixing; ++k)
             {
-                const int s1 = MP_RandomSlot(j), s2 = MP_RandomSlot(j);
-                seed = (s1 << 16) + s2;
-                MP_SetRandomSeedSlot(j, seed);
+                const int s1 = band.next(), s2 = band.next();
+                band.reseed((s1 << 16) + s2);
             }
-            job.seeds[j] = static_cast<std::uint32_t>(seed);
+            job.seeds[j] = static_cast<std::uint32_t>(band.seed());
         }
         job.input = i == 0 ? source : (i % 2 == 1 ? b.get() : a.get());
         job.target = i % 2 == 0 ? b.get() : a.get();

@@ -58,7 +58,7 @@ struct MP_Params;
 [[nodiscard]] int MP_calcPixelRAWGeometry(int width, int height, const std::uint16_t* source,
                                           std::uint16_t* destination, int, int, MP_Params* params);
 
-// Dissolve's number of passes for the block: trunc(p[0][0] x 49 x preview scale + 1),
+// Dissolve's number of passes for the block: trunc(passes x 49 x preview scale + 1),
 // the slider kept in 0..1.
 int MP_dissolvePassCount(const MP_Params* params);
 // The texture slot GlasStruct reads.

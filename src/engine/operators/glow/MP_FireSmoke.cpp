@@ -10,6 +10,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/glow/MP_GlowFrame.h"
@@ -463,17 +464,17 @@ void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int widt
                      float tau, int rounds)
 {
     const float omega = 3.1415927f / float(width + height) * tau;
-    MP_SetRandomSeed(0x12345678);
+    MP_RandomGenerator random(0x12345678);
     for (int i = 0; i < rounds; ++i)
     {
-        const int r1 = MP_Random() & 0x7fff;
-        const int r2 = MP_Random() & 0x7fff;
-        MP_SetRandomSeed((r1 << 16) + r2);
+        const int r1 = random.next() & 0x7fff;
+        const int r2 = random.next() & 0x7fff;
+        random.reseed((r1 << 16) + r2);
     }
     const float weights[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
     float f[6];
     for (int k = 0; k < 6; ++k)
-        f[k] = (float(MP_Random() % 32767) / 32767.0f + 1.5f) * weights[k] * omega;
+        f[k] = (float(random.next() % 32767) / 32767.0f + 1.5f) * weights[k] * omega;
     const int n = width + height;
     std::vector<float> waves(std::size_t(n) * 6);
     for (int i = 0; i < n; ++i)

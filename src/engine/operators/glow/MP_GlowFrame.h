@@ -590,6 +590,8 @@ template <int Channels> struct SGlowDeposit
 // step(state, deposit) (false once the position lies outside: nothing deposited; else it
 // fills the deposit, moves on and counts state.n down; the streak ends at n = 0),
 // alike(a, b, cell) and merge(members, count, state) for `count` live members of one block.
+// A level's streaks of a tile are traced MP_glowTracerLanes() at a time, in turn (the sums
+// are the same for any count).
 template <int Channels, class Tracer>
 void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGlowCascade& cascade,
                           std::int64_t* sums)
@@ -599,24 +601,6 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     constexpr int T = 1 << L; // start pixels per tile side
     const int span = T * cascade.stride;
     const int tilesX = (width + span - 1) / span, tilesY = (height + span - 1) / span;
-    // Traces a streak of level l until it ends or its level's stretch does.
-    auto trace = [&](int l, CGlowDeposits<Channels>& deposits, State& s)
-    {
-        const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
-        SGlowDeposit<Channels> d;
-        for (int k = 0; k < steps && s.n > 0; ++k)
-        {
-            if (!tracer.step(s, d))
-            {
-                s.n = 0;
-                break;
-            }
-            std::int64_t units[Channels];
-            for (int c = 0; c < Channels; ++c)
-                units[c] = MP_glowSumUnits(d.value[c]);
-            deposits.add(d.pixel, units);
-        }
-    };
     // A tile's streaks level by level: each block's live streaks (those of its four blocks
     // of the level below) are gathered into groups alike with their first, each group
     // merged into one streak.
@@ -631,6 +615,52 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         std::vector<const State*> live, members;
         std::vector<char> taken;
     };
+    // Traces every streak of the blocks until it ends or level l's stretch does, `lanes` of
+    // them in turn (each step of a streak waits for the memory its position reads), then
+    // keeps those still running, in their order.
+    const int lanes = std::clamp(MP_glowTracerLanes(), 1, MP_GLOW_MAX_LANES);
+    auto trace = [&](int l, CGlowDeposits<Channels>& deposits, SBlocks& b)
+    {
+        const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
+        SGlowDeposit<Channels> d;
+        const std::size_t count = b.states.size();
+        for (std::size_t i = 0; i < count; i += std::size_t(lanes))
+        {
+            const std::size_t n = std::min(std::size_t(lanes), count - i);
+            State* s = b.states.data() + i;
+            bool running[MP_GLOW_MAX_LANES];
+            std::size_t active = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                active += (running[j] = s[j].n > 0) ? 1 : 0;
+            for (int k = 0; k < steps && active > 0; ++k)
+                for (std::size_t j = 0; j < n; ++j)
+                {
+                    if (!running[j]) continue;
+                    if (!tracer.step(s[j], d))
+                        s[j].n = 0;
+                    else
+                    {
+                        std::int64_t units[Channels];
+                        for (int c = 0; c < Channels; ++c)
+                            units[c] = MP_glowSumUnits(d.value[c]);
+                        deposits.add(d.pixel, units);
+                    }
+                    if (s[j].n <= 0) running[j] = false, --active;
+                }
+        }
+        std::size_t kept = 0;
+        int begin = b.first.front();
+        for (std::size_t k = 0; k + 1 < b.first.size(); ++k)
+        {
+            const int end = b.first[k + 1];
+            b.first[k] = int(kept);
+            for (int m = begin; m < end; ++m)
+                if (b.states[std::size_t(m)].n > 0) b.states[kept++] = b.states[std::size_t(m)];
+            begin = end;
+        }
+        b.first.back() = int(kept);
+        b.states.resize(kept);
+    };
     auto tile = [&](int tx, int ty, CGlowDeposits<Channels>& deposits, SScratch& w)
     {
         SBlocks* cur = &w.blocks[0];
@@ -641,13 +671,10 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
             {
                 State s;
                 const int x = tx * span + i * cascade.stride, y = ty * span + j * cascade.stride;
-                if (x < width && y < height && tracer.begin(x, y, s))
-                {
-                    trace(0, deposits, s);
-                    if (s.n > 0) cur->states.push_back(s);
-                }
+                if (x < width && y < height && tracer.begin(x, y, s)) cur->states.push_back(s);
                 cur->first.push_back(int(cur->states.size()));
             }
+        trace(0, deposits, *cur);
         for (int l = 1; l <= L && !cur->states.empty(); ++l)
         {
             const int D = T >> l;
@@ -673,11 +700,11 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                                 w.taken[o] = 1, w.members.push_back(w.live[o]);
                         State s;
                         tracer.merge(w.members.data(), int(w.members.size()), s);
-                        trace(l, deposits, s);
-                        if (s.n > 0) next->states.push_back(s);
+                        next->states.push_back(s);
                     }
                     next->first.push_back(int(next->states.size()));
                 }
+            trace(l, deposits, *next);
             std::swap(cur, next);
         }
     };

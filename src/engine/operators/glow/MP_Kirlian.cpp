@@ -8,6 +8,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/detail/MP_Smooth.h"
 #include "engine/operators/glow/MP_GlowFrame.h"
@@ -198,9 +199,9 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     if (MP_glowSmoothGradient(gradient.get(), width, height, settings.b) != MP_SUCCESS) return MP_OUTOFMEMORY;
     timer.end("smooth gradient data");
     auto* field = static_cast<std::int16_t*>(scratch);
-    MP_SetRandomSeed(0x12345678);
+    MP_RandomGenerator random(0x12345678);
     for (std::int64_t i = 0; i < pixels * 2; ++i)
-        field[i] = static_cast<std::int16_t>(2 * (MP_Random() & 0x7fff) - 32767);
+        field[i] = static_cast<std::int16_t>(2 * (random.next() & 0x7fff) - 32767);
     timer.end("create random vector field");
 
     const auto controls = MP_controlsOf(params);

@@ -7,6 +7,7 @@
 #include "engine/MP_Blur.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
@@ -33,6 +34,7 @@ struct SFlash
     float zigzag = 0, q = 1, branchGain = 0, P0 = 0;
     MP_float3 colour{};
     const MP_Params* params = nullptr;
+    MP_RandomGenerator* random = nullptr; // the run's, drawn in streak order
     int depth = 0;
 };
 
@@ -43,9 +45,9 @@ struct SStreak
     float x, y, dx, dy;
 };
 
-float signedDraw()
+float signedDraw(MP_RandomGenerator& random)
 {
-    return static_cast<float>((MP_Random() & 32767) - 16384) / 16384.0f;
+    return static_cast<float>((random.next() & 32767) - 16384) / 16384.0f;
 }
 
 void drawDisc(SFlash& f, int col, int row, float c, float rw, float X)
@@ -98,13 +100,13 @@ void streak(SFlash& f, SStreak s)
         s.x += s.dx;
         s.y += s.dy;
         const float a = 0.5f * s.intensity + 0.5f;
-        s.dx = (s.dx + signedDraw() * 0.5f * a * f.zigzag * q) * 0.875f + dx0 * 0.125f;
-        s.dy = (s.dy + signedDraw() * 0.5f * a * f.zigzag * q) * 0.875f + dy0 * 0.125f;
+        s.dx = (s.dx + signedDraw(*f.random) * 0.5f * a * f.zigzag * q) * 0.875f + dx0 * 0.125f;
+        s.dy = (s.dy + signedDraw(*f.random) * 0.5f * a * f.zigzag * q) * 0.875f + dy0 * 0.125f;
         s.intensity -= s.decrement;
         P += f.branchGain;
-        if (f.depth < kMaxDepth && (MP_Random() & 32767) < static_cast<int>(P * 32767.0f))
+        if (f.depth < kMaxDepth && (f.random->next() & 32767) < static_cast<int>(P * 32767.0f))
         {
-            const float share = static_cast<float>(MP_Random() & 32767) / 32767.0f * 0.25f + 0.5f;
+            const float share = static_cast<float>(f.random->next() & 32767) / 32767.0f * 0.25f + 0.5f;
             streak(f, {false, s.radius * share, s.intensity * share, kBranchLoss, s.x, s.y, (s.dx + dx0) / 2.0f,
                        (s.dy + dy0) / 2.0f});
         }
@@ -155,14 +157,15 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     printStep(started, "Clear Buffer");
 
     started = MP_TimerStart();
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     const int reseeds = static_cast<int>(controls[FlashControls::variation] * 1000.0f);
     for (int i = 0; i < reseeds; ++i)
     {
-        const int r1 = MP_Random(), r2 = MP_Random();
-        MP_SetRandomSeed(((r1 & 32767) << 16) + (r2 & 32767));
+        const int r1 = random.next(), r2 = random.next();
+        random.reseed(((r1 & 32767) << 16) + (r2 & 32767));
     }
     SFlash f;
+    f.random = &random;
     f.light = light;
     f.width = width;
     f.height = height;

@@ -6,6 +6,7 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
@@ -142,15 +143,15 @@ int MP_calcPixelPolarLight(int width, int height, const std::uint16_t* source, s
     c.V = std::max(1.0f, 10.0f * std::sqrt(c.dx * c.dx + c.dy * c.dy));
     c.colour = MP_natureColour(params, C::colour.row);
 
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; static_cast<float>(i) < controls[C::variation] * 100.0f; ++i)
     {
-        const int r1 = MP_Random();
-        const int r2 = MP_Random();
-        MP_SetRandomSeed((r1 << 15) + r2);
+        const int r1 = random.next();
+        const int r2 = random.next();
+        random.reseed((r1 << 15) + r2);
     }
     for (int k = 0; k < 9; ++k)
-        c.f[k] = (static_cast<float>(MP_Random() & 32767) / 26384.0f + 1.0f) * kFrequencyBase[k];
+        c.f[k] = (static_cast<float>(random.next() & 32767) / 26384.0f + 1.0f) * kFrequencyBase[k];
 
     // The rows the rays of the steps inside the picture cover.
     int top = height, bottom = 0;

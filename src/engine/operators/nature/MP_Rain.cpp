@@ -6,6 +6,7 @@
 // then drop) is part of the picture, so it does not depend on the thread count.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
@@ -108,12 +109,13 @@ int MP_calcPixelRain(int width, int height, const std::uint16_t* source, std::ui
     if (destination != source) std::memcpy(destination, source, MP_artImageBytes(width, height));
 
     SDrops d{floats.get(), floats.get() + N, floats.get() + 2 * std::int64_t(N), strips.get(), N};
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; i < N; ++i)
     {
-        d.x[i] = static_cast<float>(width) / 32768.0f * static_cast<float>(MP_Random() & 32767);
-        d.alpha[i] = opacity * static_cast<float>(MP_Random() & 32767);
-        d.length[i] = std::max(1.0f, g * (static_cast<float>(MP_Random() & 32767) / 32768.0f * 0.5f + 0.5f));
+        d.x[i] = static_cast<float>(width) / 32768.0f * static_cast<float>(random.next() & 32767);
+        d.alpha[i] = opacity * static_cast<float>(random.next() & 32767);
+        d.length[i] =
+            std::max(1.0f, g * (static_cast<float>(random.next() & 32767) / 32768.0f * 0.5f + 0.5f));
         d.strip[i] = stripOf(d.x[i], d.length[i], width);
     }
     auto paintPhase = [&](std::initializer_list<int> classes)

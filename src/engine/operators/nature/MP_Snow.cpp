@@ -5,6 +5,7 @@
 // the picture, each band clipping every flake to its own rows.
 
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
@@ -118,22 +119,22 @@ int MP_calcPixelSnow(int width, int height, const std::uint16_t* source, std::ui
     if (!table || copy == nullptr) return MP_OUTOFMEMORY;
     if (destination != source) std::memcpy(destination, source, MP_artImageBytes(width, height));
 
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     SFlake* flakes = table.get();
     for (int j = 0; j < kSnowLayers; ++j)
         for (int i = 0; i < perLayer; ++i)
         {
             SFlake& f = flakes[j * perLayer + i];
-            const float r1 = static_cast<float>(MP_Random() & 32767);
+            const float r1 = static_cast<float>(random.next() & 32767);
             f.s = std::max(0, 9 - static_cast<int>(r1 * (static_cast<float>(j) * preview) / 32768.0f * spread));
             for (int& a : f.a)
-                a = MP_Random() & 7;
+                a = random.next() & 7;
             for (int& b : f.b)
-                b = MP_Random() % 10;
+                b = random.next() % 10;
             for (int& k : f.k)
-                k = static_cast<int>(static_cast<float>(MP_Random()) * A * 16384.0f);
-            f.x = static_cast<int>(static_cast<float>(MP_Random()) * static_cast<float>(width) / 32768.0f);
-            f.y = static_cast<int>(static_cast<float>(MP_Random()) * static_cast<float>(height) / 32768.0f);
+                k = static_cast<int>(static_cast<float>(random.next()) * A * 16384.0f);
+            f.x = static_cast<int>(static_cast<float>(random.next()) * static_cast<float>(width) / 32768.0f);
+            f.y = static_cast<int>(static_cast<float>(random.next()) * static_cast<float>(height) / 32768.0f);
         }
     SSnow snow{width, height, perLayer, flakes, atlas.samples(), atlas.width};
     MP_runBands(height, std::max(1, MP_thread_count),

@@ -6,6 +6,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/operators/nature/MP_NatureFrame.h"
 #include "engine/operators/nature/MP_NatureKernels.h"
@@ -19,11 +20,11 @@ namespace
 using StarsControls = MP_Controls::Stars;
 constexpr SKernelRows kStarsRows = MP_rowsOf(StarsControls::all);
 
-void drawStar(std::uint16_t* layer, int width, int height, float sizeScale)
+void drawStar(MP_RandomGenerator& random, std::uint16_t* layer, int width, int height, float sizeScale)
 {
-    const int r1 = MP_Random(), r2 = MP_Random(), r3 = MP_Random(), r4 = MP_Random();
-    (void)MP_Random(); // drawn and not used
-    const int r6 = MP_Random(), r7 = MP_Random();
+    const int r1 = random.next(), r2 = random.next(), r3 = random.next(), r4 = random.next();
+    (void)random.next(); // drawn and not used
+    const int r6 = random.next(), r7 = random.next();
     const int x = static_cast<int>(static_cast<float>(width) * static_cast<float>(r1) / 32767.0f);
     const int y = static_cast<int>(static_cast<float>(height) * static_cast<float>(r2) / 32767.0f);
     const float fx = static_cast<float>(r3) / 32767.0f, fy = static_cast<float>(r4) / 32767.0f;
@@ -85,9 +86,9 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
         ++skyRows;
     skyRows = std::max(skyRows, 1);
     std::memset(layer, 0, MP_artImageBytes(width, skyRows));
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; static_cast<float>(i) < stars; ++i)
-        drawStar(layer, width, height, sizeScale);
+        drawStar(random, layer, width, height, sizeScale);
 
     MP_MT_BandJob job;
     MP_FrameBeginJob(job, width, height, source, destination, params, kStarsRows);

@@ -15,6 +15,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -155,23 +156,24 @@ void runStrokePass(SStrokeJob& job)
 }
 
 // The random start both drivers share: a fixed seed, then `variation` reseeding steps.
-void randomStart(float variation)
+MP_RandomGenerator randomStart(float variation)
 {
     const float v = variation * 1000.0f;
     const int steps = v > 0.0f ? static_cast<int>(std::min(v, 1000.0f)) : 0;
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; i < steps; ++i)
     {
-        const int a = MP_Random(), b = MP_Random();
-        MP_SetRandomSeed(((a & 0x7FFF) << 16) + (b & 0x7FFF));
+        const int a = random.next(), b = random.next();
+        random.reseed(((a & 0x7FFF) << 16) + (b & 0x7FFF));
     }
+    return random;
 }
 
-// The jitter table of a pass: MP_Random() mod range + offset, entry by entry.
-void fillJitterBrush(int* jitter, int range, int offset)
+// The jitter table of a pass: the run's next number mod range + offset, entry by entry.
+void fillJitterBrush(MP_RandomGenerator& random, int* jitter, int range, int offset)
 {
     for (int i = 0; i < kJitterSize; ++i)
-        jitter[i] = MP_Random() % range + offset;
+        jitter[i] = random.next() % range + offset;
 }
 
 int passesOfBrush(float value, float scale, int least)
@@ -237,13 +239,13 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
     const double D0 = static_cast<double>(static_cast<float>(b.brush.width) * S * 3.0f);
 
     std::memcpy(b.canvas.get(), source, MP_artImageBytes(width, height));
-    randomStart(controls[CBrushControls::variation]);
+    MP_RandomGenerator random = randomStart(controls[CBrushControls::variation]);
     SStrokeJob job;
     beginStrokes(job, b, width, height, source, jitter.data(), coverOf(controls[CBrushControls::cover]));
     for (int s = 0; s < passes; ++s)
     {
         const int D = halfSizeOf((1.0 - double(s) / passes * 0.8) * D0);
-        fillJitterBrush(jitter.data(), 2 * D, -D);
+        fillJitterBrush(random, jitter.data(), 2 * D, -D);
         job.half = D;
         job.step = 2 * D;
         runStrokePass(job);
@@ -294,7 +296,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
     MP_MT_NormalizeGrey16Mask(mask.get(), width, height, params);
 
     std::fill(b.canvas.get(), b.canvas.get() + pixels * 3, std::uint16_t(0xFFFF));
-    randomStart(controls[CAquaControls::variation]);
+    MP_RandomGenerator random = randomStart(controls[CAquaControls::variation]);
     SStrokeJob job;
     beginStrokes(job, b, width, height, source, jitter.data(),
                  coverOf((controls[CAquaControls::cover] * 0.99 + 0.01)));
@@ -304,7 +306,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
         const float f = std::pow(1.0f - static_cast<float>(s) / static_cast<float>(passes) * 0.99f, fallOff);
         const float size = f * static_cast<float>(b.brush.width) * params->previewscalingfactor;
         const int J = std::max(2, halfSizeOf(size));
-        fillJitterBrush(jitter.data(), J / 2, -(J / 4));
+        fillJitterBrush(random, jitter.data(), J / 2, -(J / 4));
         job.half = J;
         job.step = J / 2;
         job.lo = static_cast<int>((s - W) / passes * 65535.0);

@@ -8,6 +8,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
@@ -97,9 +98,9 @@ void drawStrokes(const SHatchJob& job, int first, int end, bool serial)
     }
 }
 
-float draw()
+float draw(MP_RandomGenerator& random)
 {
-    return static_cast<float>(MP_Random() & 0x7FFF) / 32768.0f;
+    return static_cast<float>(random.next() & 0x7FFF) / 32768.0f;
 }
 } // namespace
 
@@ -131,7 +132,7 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
     job.image = destination;
     job.strokes = {table.get(), table.get() + kChunk, table.get() + 2 * kChunk, table.get() + 3 * kChunk, 0};
     SStrokes& s = job.strokes;
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     // The last stroke index N - 1 is never drawn: the last chunk ends before it.
     for (int i = 0; i < N; i += kChunk)
     {
@@ -139,10 +140,10 @@ int MP_calcPixelHatching(int width, int height, const std::uint16_t* source, std
         s.count = std::max(e - i, 0);
         for (int t = 0; t < s.count; ++t)
         {
-            s.X[t] = (draw() * 1.2f - 0.1f) * fw;
+            s.X[t] = (draw(random) * 1.2f - 0.1f) * fw;
             s.Y[t] = (static_cast<float>(t) / static_cast<float>(s.count + 1) * 1.4f - 0.2f) * fh;
-            s.I[t] = draw() * 0.4f * strength;
-            s.L[t] = std::max(1.0f, (draw() * 0.5f + 0.5f) * m);
+            s.I[t] = draw(random) * 0.4f * strength;
+            s.L[t] = std::max(1.0f, (draw(random) * 0.5f + 0.5f) * m);
         }
         MP_runBands(kHatchingBands, kHatchingBands,
                     [&](int b0, int b1)

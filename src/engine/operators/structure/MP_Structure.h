@@ -97,8 +97,8 @@ struct MP_Params;
                                                 MP_Params* params);
 
 // A second picture (slots 281..291) over the photograph through the masking curve; the first
-// choice (slot 280) is the photograph itself, written into that slot at its size
-// (MP_Controls::StructureDouble).
+// choice (slot 280) is the photograph itself, taken at that slot's size into a plane of the
+// run, so the slot keeps its picture (MP_Controls::StructureDouble).
 [[nodiscard]] int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* source,
                                               std::uint16_t* destination, int srcBpp, int dstBpp,
                                               MP_Params* params);

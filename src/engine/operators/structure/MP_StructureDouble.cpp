@@ -1,7 +1,8 @@
 // Double exposure and projection. The double exposure lays a second picture with its own
 // contrast and saturation over the photograph through the masking curve; its first choice is the
-// photograph itself, written into that picture's slot. The projection throws the photograph onto
-// a surface whose depth enlarges and dims it and whose own brightness shows through.
+// photograph itself, at that picture's size in a plane of the run (the slot keeps its picture).
+// The projection throws the photograph onto a surface whose depth enlarges and dims it and whose
+// own brightness shows through.
 
 #include "engine/operators/structure/MP_StructureKernels.h"
 
@@ -25,24 +26,27 @@ int MP_calcPixelStructureDouble(int width, int height, const std::uint16_t* sour
     const auto controls = MP_controlsOf(params);
     constexpr int kPictureSlot = 280;
     const int slot = MP_FrameTextureSlot(kPictureSlot, controls[C::picture], 11);
-    const SFrameTexture picture = MP_FrameTexture(slot, 3);
+    SFrameTexture picture = MP_FrameTexture(slot, 3);
     MP_CurveTable maskingTable;
     if (!picture || !maskingTable) return MP_OUTOFMEMORY;
     const bool photograph = slot == kPictureSlot;
-    MP_WorkBuffer<std::uint16_t> work(photograph ? std::int64_t(picture.width) * picture.height * 3 : 0);
-    if (photograph && !work) return MP_OUTOFMEMORY;
+    const std::int64_t pictureSamples = std::int64_t(picture.width) * picture.height * 3;
+    MP_WorkBuffer<std::uint16_t> work(photograph ? pictureSamples : 0);
+    MP_WorkBuffer<std::uint8_t> photographBytes(photograph ? pictureSamples : 0);
+    if (photograph && (!work || !photographBytes)) return MP_OUTOFMEMORY;
     if (photograph)
     {
-        // The photograph at the slot's size, kept in the slot (8 bits, the high bytes).
+        // The photograph at the slot's size, 8 bits (the high bytes), in place of the slot's picture.
         if (const int status = MP_MT_ResampleRGB16Rect(
                 float(picture.width), float(picture.height), float(picture.width), float(width),
                 float(height), 0.0f, 0.0f, float(width), float(height), source, work.get());
             status != MP_SUCCESS)
             return status;
-        auto* bytes = reinterpret_cast<std::uint8_t*>(MP_UI_GetTextureData(slot));
+        std::uint8_t* bytes = photographBytes.get();
         const std::uint16_t* in = work.get();
-        for (std::int64_t i = 0; i < std::int64_t(picture.width) * picture.height * 3; ++i)
+        for (std::int64_t i = 0; i < pictureSamples; ++i)
             bytes[i] = static_cast<std::uint8_t>(in[i] >> 8);
+        picture.data = bytes;
     }
     constexpr int kDoubleMaskingRow = C::masking.row, kDoubleLayerRow = C::layer.row,
                   kDoubleGeometryRow = C::geometry.row;

@@ -5,6 +5,7 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_State.h"
 #include "engine/operators/structure/MP_StructureFrame.h"
@@ -98,16 +99,17 @@ int MP_calcPixelStructureDust(int width, int height, const std::uint16_t* source
     const float s = float(std::max(width, height)) * controls[C::size] / 640.0f;
     dust->side = std::max(0, static_cast<int>(std::min(128.0f * s, 1.0e6f)));
 
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     const int reseeds = std::clamp(static_cast<int>(1000.0f * controls[C::variation]), 0, 1000);
     for (int v = 0; v < reseeds; ++v)
     {
-        const int a = MP_Random() & 0x7FFF, b = MP_Random() & 0x7FFF;
-        MP_SetRandomSeed(a * 65536 + b);
+        const int a = random.next() & 0x7FFF, b = random.next() & 0x7FFF;
+        random.reseed(a * 65536 + b);
     }
-    const auto place = [](int size, float shift)
+    const auto place = [&random](int size, float shift)
     {
-        int v = static_cast<int>(float(MP_Random() & 0x7FFF) / 32767.0f * float(size) + float(size) * shift);
+        int v =
+            static_cast<int>(float(random.next() & 0x7FFF) / 32767.0f * float(size) + float(size) * shift);
         if (v >= size) v -= size;
         return v;
     };

@@ -9,6 +9,7 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RandomGenerator.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_State.h"
 #include "engine/operators/structure/MP_StructureFrame.h"
@@ -24,14 +25,14 @@ constexpr int kFireworkGeometryRow = FireworkControls::geometry.row;
 constexpr std::uint16_t kNoOffset = 16384;
 
 // Two offset codes per texel (horizontal, vertical; 16384 none), each amount n / 1000 of a
-// 14-bit random number with a random sign: four numbers of the engine generator per texel.
-void fillJitterStructureFirework(std::uint16_t* field, std::int64_t texels, int n)
+// 14-bit random number with a random sign: four numbers of the run's generator per texel.
+void fillJitterStructureFirework(MP_RandomGenerator& random, std::uint16_t* field, std::int64_t texels, int n)
 {
     for (std::int64_t i = 0; i < texels; ++i)
         for (int k = 0; k < 2; ++k)
         {
-            int m = (n * (MP_Random() & 0x3FFF)) / 1000;
-            if (MP_Random() & 1) m = -m;
+            int m = (n * (random.next() & 0x3FFF)) / 1000;
+            if (random.next() & 1) m = -m;
             field[i * 3 + k] = static_cast<std::uint16_t>(kNoOffset + m);
         }
 }
@@ -97,13 +98,13 @@ int MP_calcPixelStructureFirework(int width, int height, const std::uint16_t* so
     MP_calcSplineLUT(curve.get(), 1.0f + 1.2f * a);
 
     const int n = std::clamp(static_cast<int>(1000.0f * controls[C::sparkle]), 0, 1000);
-    MP_SetRandomSeed(305419896);
+    MP_RandomGenerator random(305419896);
     for (int i = 0; i < n; ++i)
     {
-        const unsigned a1 = unsigned(MP_Random()), a2 = unsigned(MP_Random());
-        MP_SetRandomSeed(static_cast<int>(a1 * 32768u + a2));
+        const unsigned a1 = unsigned(random.next()), a2 = unsigned(random.next());
+        random.reseed(static_cast<int>(a1 * 32768u + a2));
     }
-    fillJitterStructureFirework(jitter.get(), texels, n);
+    fillJitterStructureFirework(random, jitter.get(), texels, n);
 
     const float size = 0.01f + 0.39f * controls[C::size];
     const float s = float(std::max(width, height)) * size / float(texture.width);

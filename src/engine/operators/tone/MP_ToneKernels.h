@@ -210,10 +210,10 @@ struct WeighedBW
     static constexpr SKernelControl geometry = MP_geometry(2);
     static constexpr SKernelControl all[] = {spread, layer, geometry};
 };
-// WeighedBW's rows at half strength, on no catalogue.
+// WeighedBW's rows at half strength.
 struct HalfWeighedBW
 {
-    static constexpr SKernelControl spread = MP_slider("spread", 0, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl spread = MP_slider("spread", 0, "Spreizung", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(1);
     static constexpr SKernelControl geometry = MP_geometry(2);
     static constexpr SKernelControl all[] = {spread, layer, geometry};
@@ -221,9 +221,9 @@ struct HalfWeighedBW
 // The clip fraction of each channel.
 struct WeighedRGB
 {
-    static constexpr SKernelControl red = MP_slider("red", 0, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl green = MP_slider("green", 1, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl blue = MP_slider("blue", 2, nullptr, 0, 1, 0.0f);
+    static constexpr SKernelControl red = MP_slider("red", 0, "Rot", 0, 100, 0.3f);
+    static constexpr SKernelControl green = MP_slider("green", 1, "Grün", 0, 100, 0.3f);
+    static constexpr SKernelControl blue = MP_slider("blue", 2, "Blau", 0, 100, 0.3f);
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {red, green, blue, layer, geometry};
@@ -341,13 +341,12 @@ struct BasicTools
     static constexpr SKernelControl geometry = MP_geometry(5);
     static constexpr SKernelControl all[] = {brightness, contrast, gamma, masking, layer, geometry};
 };
-// On no catalogue: the repeats (1 to 10), the strength of the highlight weight and the
-// curve's exponent.
+// The repeats (1 to 10), the strength of the highlight weight and the curve's exponent.
 struct HighlightProtect
 {
-    static constexpr SKernelControl repeats = MP_slider("repeats", 0, nullptr, 0, 1, 0.0f);
-    static constexpr SKernelControl strength = MP_slider("strength", 1, nullptr, 0, 1, 0.5f);
-    static constexpr SKernelControl curve = MP_slider("curve", 2, nullptr, 0, 1, 0.5f);
+    static constexpr SKernelControl repeats = MP_slider("repeats", 0, "Wiederholungen", 1, 10, 0.0f);
+    static constexpr SKernelControl strength = MP_slider("strength", 1, "Stärke", 0, 100, 0.8f);
+    static constexpr SKernelControl curve = MP_slider("curve", 2, "Kurve", 0, 100, 0.5f);
     static constexpr SKernelControl layer = MP_layer(3);
     static constexpr SKernelControl geometry = MP_geometry(4);
     static constexpr SKernelControl all[] = {repeats, strength, curve, layer, geometry};
@@ -476,8 +475,12 @@ struct DynamicLuminanceControls
 struct DynamicLuminance : DynamicLuminanceControls
 {
 };
+// The package's double curve: the same rows, named, brighter by default and with midtone contrast.
 struct DoubleDynamicLuminance : DynamicLuminanceControls
 {
+    static constexpr SKernelControl brightness = MP_slider("brightness", 0, "Helligkeit", -100, 100, 0.65f);
+    static constexpr SKernelControl contrast = MP_slider("contrast", 1, "Kontrast", 0, 100, 0.5f);
+    static constexpr SKernelControl all[] = {brightness, contrast, layer, geometry};
 };
 struct BleachBypass
 {
@@ -491,8 +494,8 @@ struct BleachBypass
 // The grey level by luminance and the key colour.
 struct KeyColourControls
 {
-    static constexpr SKernelControl tone = MP_curve("tone", 0, nullptr, 0, 1);
-    static constexpr SKernelControl key = MP_colour("key", 1, nullptr, 1.0f, 0.0f, 0.0f);
+    static constexpr SKernelControl tone = MP_curve("tone", 0, "Graustufen", 0, 5);
+    static constexpr SKernelControl key = MP_colour("key", 1, "Schlüsselfarbe", 1.0f, 0.0f, 0.0f);
     static constexpr SKernelControl layer = MP_layer(2);
     static constexpr SKernelControl geometry = MP_geometry(3);
     static constexpr SKernelControl all[] = {tone, key, layer, geometry};
@@ -500,8 +503,11 @@ struct KeyColourControls
 struct SinCity : KeyColourControls
 {
 };
+// Starts with the green of leaves and meadows as the colour that turns grey.
 struct InvSinCity : KeyColourControls
 {
+    static constexpr SKernelControl key = MP_colour("key", 1, "Schlüsselfarbe", 0.35f, 0.55f, 0.15f);
+    static constexpr SKernelControl all[] = {tone, key, layer, geometry};
 };
 struct percentbwpoint
 {
