@@ -288,8 +288,6 @@ bool HDRMainWindow::resetProject()
     timing.step("hideAllSubWindows()");
     MP_ClearBuffer();
     timing.step("MP_ClearBuffer()");
-    MP_free_TMcalcColmap();
-    timing.step("MP_free_TMcalcColmap()");
     // The next image starts in the modes of a fresh start: preview mode only in batch
     // mode, real-time calculation on; the preview's switches show them.
     CRuntimeSettings::instance()->loadLanguage();

@@ -23,7 +23,6 @@
 
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
-#include "engine/operators/mask/MP_MaskToolbox.h"
 #include "engine/operators/tone/MP_ToneKernels.h"
 
 #include <QCoreApplication>
@@ -32,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "project/CropStage.h"
 #include "project/FileDialogMemory.h"
@@ -222,8 +222,9 @@ void SeriesTools::createExposureSeries(HDRMainWindow& window, QString FilePath)
             {
                 const float g = GammaOf(range, i, n);
                 std::printf("Creating Gamma: %f \n", double(g));
-                FillGammaTable(g, g_aiKernelWeightLUT);
-                ApplyGammaTable(g_aiKernelWeightLUT, source, work.get(), w, h);
+                std::vector<int> table(65536);
+                FillGammaTable(g, table.data());
+                ApplyGammaTable(table.data(), source, work.get(), w, h);
             }
             if (SaveImageToFile(name, work.get(), 100, false, nullptr, w, h, QString(), nullptr))
                 files.append(QDir::toNativeSeparators(name));

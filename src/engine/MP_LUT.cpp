@@ -11,23 +11,13 @@
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
 std::int16_t g_asSignedCurveLUT[MP_TONE_TABLE_SIZE];
 
 namespace
 {
-
-// Work buffers of the guide image, engine-wide until MP_free_TMcalcColmap.
-struct ColmapBuffers
-{
-    uint16_t* luminance = nullptr;
-    uint16_t* mask = nullptr;
-    uint16_t* blurred = nullptr;
-    uint16_t* blurWork = nullptr;
-    int width = 0;
-    int height = 0;
-} s_colmap;
 
 template <typename F> void fillTableLUT(F&& entry)
 {
@@ -66,19 +56,6 @@ void chromaticityRows(const uint16_t* source, uint16_t* guide, int width, int y0
         for (int c = 0; c < 3; ++c)
             guide[i + c] = static_cast<uint16_t>(static_cast<int>(v[c] * scale));
     }
-}
-
-bool allocateColmap(int width, int height)
-{
-    MP_free_TMcalcColmap();
-    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    s_colmap.luminance = static_cast<uint16_t*>(MP_Alloc(pixels * 2));
-    s_colmap.mask = static_cast<uint16_t*>(MP_Alloc(pixels * 2));
-    s_colmap.blurred = static_cast<uint16_t*>(MP_Alloc(pixels * 6));
-    s_colmap.blurWork = static_cast<uint16_t*>(MP_Alloc(pixels * 6));
-    s_colmap.width = width;
-    s_colmap.height = height;
-    return s_colmap.luminance && s_colmap.mask && s_colmap.blurred && s_colmap.blurWork;
 }
 
 } // namespace
@@ -133,7 +110,8 @@ int MP_calcBoxBlurRGB16(int size, int passes, int width, int height, const uint1
     return MP_SUCCESS;
 }
 
-void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int)
+void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int,
+                     bool panorama)
 {
     if (!source || !guide || width <= 0 || height <= 0) return;
     const int flags = MP_UI_GetOptionFlags();
@@ -149,34 +127,40 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
                     [&](int y0, int y1) { chromaticityRows(source, guide, width, y0, y1, exponent); });
     if ((flags & MP_COLMAP_BLUR_MASK) == 0) return;
 
-    const bool all = allocateColmap(width, height);
+    // The work buffers of this call: the blur's work image, and for the detail mask its
+    // luminance and mask planes and the blurred guide.
+    const std::int64_t pixels = std::int64_t(width) * height;
+    const bool masked = maskFactor != 0.0f;
+    MP_WorkBuffer<uint16_t> luminance(masked ? pixels : 0), detail(masked ? pixels : 0),
+        blurred(masked ? pixels * 3 : 0), blurWork(pixels * 3);
+    const bool all = luminance && detail && blurred && blurWork;
     int kernelSize = static_cast<int>(static_cast<float>(minSide) * blurFactor * scale);
     kernelSize = kernelSize > passes ? kernelSize : passes;
-    if (maskFactor != 0.0f && all)
+    if (masked && all)
     {
         MP_Params block{};
         MP_UI_GetLuminanceWeights(&block.lumr, &block.lumg, &block.lumb);
-        block.panoramamode = MP_UI_GetPanoramaMode();
+        block.panoramamode = panorama ? 1 : 0;
         block.loopstep = 1;
         block.previewscalingfactor = 1.0f;
         block.kernel_exponent = 2.0f;
-        MP_MT_CalcGrey16Luminance(source, guide, s_colmap.luminance, width, height, &block);
-        MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, MP_thread_count, width, height, s_colmap.luminance,
-                                   s_colmap.mask, &block);
+        MP_MT_CalcGrey16Luminance(source, guide, luminance.get(), width, height, &block);
+        MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, MP_thread_count, width, height, luminance.get(),
+                                   detail.get(), &block);
         bool maskBlurred = true;
         if (maskRadius >= 0.001f)
         {
-            MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
-            maskBlurred = MP_MT_BlurGrey16MaskGuided(s_colmap.mask, width, height, maskRadius,
-                                                     s_colmap.blurWork) == MP_SUCCESS;
-            MP_MT_NormalizeGrey16Mask(s_colmap.mask, width, height, &block);
+            MP_MT_NormalizeGrey16Mask(detail.get(), width, height, &block);
+            maskBlurred = MP_MT_BlurGrey16MaskGuided(detail.get(), width, height, maskRadius, blurWork.get(),
+                                                     panorama) == MP_SUCCESS;
+            MP_MT_NormalizeGrey16Mask(detail.get(), width, height, &block);
         }
         // Without the blurred guide (or its blurred mask) the guide keeps its sharp values.
-        if (maskBlurred && MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, s_colmap.blurred,
-                                               s_colmap.blurWork) == MP_SUCCESS)
+        if (maskBlurred && MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, blurred.get(),
+                                               blurWork.get()) == MP_SUCCESS)
         {
-            const uint16_t* mask = s_colmap.mask;
-            const uint16_t* blurred = s_colmap.blurred;
+            const uint16_t* mask = detail.get();
+            const uint16_t* soft = blurred.get();
             MP_runBands(height, MP_jobs_per_thread * MP_thread_count,
                         [&](int y0, int y1)
                         {
@@ -187,31 +171,22 @@ void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int w
                                 for (int c = 0; c < 3; ++c)
                                     guide[i * 3 + c] = static_cast<uint16_t>(
                                         (static_cast<std::int64_t>(guide[i * 3 + c]) * t +
-                                         blurred[i * 3 + c] * (32767 - t)) >>
+                                         soft[i * 3 + c] * (32767 - t)) >>
                                         15);
                             }
                         });
         }
     }
-    else if (maskFactor == 0.0f && s_colmap.blurWork)
+    else if (!masked && blurWork)
         // A blur that cannot be had writes nothing: the guide keeps its sharp values, as above.
         static_cast<void>(
-            MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, s_colmap.blurWork));
-    MP_free_TMcalcColmap();
+            MP_calcBoxBlurRGB16(kernelSize, passes, width, height, guide, guide, blurWork.get()));
 }
 
-void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height)
+void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height,
+                    bool panorama)
 {
     if (!guide || width <= 0 || height <= 0) return;
     std::fill(guide, guide + static_cast<std::ptrdiff_t>(width) * height * 3, uint16_t(10922));
-    MP_TMcalcColmap(scale, source, guide, width, height, 6, 6);
-}
-
-void MP_free_TMcalcColmap()
-{
-    MP_Free(s_colmap.luminance);
-    MP_Free(s_colmap.mask);
-    MP_Free(s_colmap.blurred);
-    MP_Free(s_colmap.blurWork);
-    s_colmap = ColmapBuffers{};
+    MP_TMcalcColmap(scale, source, guide, width, height, 6, 6, panorama);
 }

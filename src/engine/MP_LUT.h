@@ -33,11 +33,13 @@ int MP_calcLUTSignedCurve(float v);
                                       uint16_t* destination, uint16_t* work);
 
 // Builds the guide image of source into guide (width x height pixels, three
-// weights per pixel summing to about 32767). The two int words are not read.
+// weights per pixel summing to about 32767). The two int words are not read; panorama is
+// the caller's switch (its block's), with which the detail mask and its blur wrap the
+// first and last columns. The work buffers are the call's own.
 // Leaves the guide unwritten when no chromaticity bit is set.
-void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int);
+void MP_TMcalcColmap(float scale, const uint16_t* source, uint16_t* guide, int width, int height, int, int,
+                     bool panorama);
 // The guide image as the guided kernels use it: equal weights (a third of 32767 each) that
 // MP_TMcalcColmap then builds on, so unset chromaticity bits leave a defined guide.
-void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height);
-// Frees the guide's work buffers.
-void MP_free_TMcalcColmap();
+void MP_TMcalcGuide(float scale, const uint16_t* source, uint16_t* guide, int width, int height,
+                    bool panorama);

@@ -66,6 +66,7 @@ enum class MP_WorkBlockUse
     ColourTiles,   // the colour denoise's tiles
     Plane,         // the luminance plane of an in-place edge-aware run
     Masking,       // the "Maskierung" table of an edge-aware run
+    ColourSelection, // the colour module's value and weight tables of a call
 };
 constexpr int MP_KEPT_WORK_BLOCKS = 4;
 void* MP_TakeWorkBlock(std::uint64_t bytes, MP_WorkBlockUse use);

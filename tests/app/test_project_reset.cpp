@@ -115,10 +115,9 @@ TEST(ProjectReset, ModesLoupeFiltersAndEditingModeStartAgainForTheNextImage)
 
     // The steps' timing lines, in their order.
     size_t at = 0;
-    for (const char* step :
-         {" - SAFE_DELETE(m_pExposureSeries) ", " - editExposureLatitude() ", " - hideAllSubWindows() ",
-          " - MP_ClearBuffer() ", " - MP_free_TMcalcColmap() ", " - g_Options.init() ",
-          " - ClearAllPreviews() ", " - ResetRadar, POI, SelectivePainter "})
+    for (const char* step : {" - SAFE_DELETE(m_pExposureSeries) ", " - editExposureLatitude() ",
+                             " - hideAllSubWindows() ", " - MP_ClearBuffer() ", " - g_Options.init() ",
+                             " - ClearAllPreviews() ", " - ResetRadar, POI, SelectivePainter "})
     {
         const size_t found = printed.find(step, at);
         EXPECT_NE(found, std::string::npos) << step << "\n" << printed;

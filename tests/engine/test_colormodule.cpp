@@ -5,6 +5,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
 #include "test_state_guard.h"
 
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace
@@ -93,21 +96,45 @@ protected:
 
 TEST_F(ColorModuleEngine, ValueTableFadesColoursBelowTheThreshold)
 {
-    MP_CM_CreateValueTable(0.0f);
-    EXPECT_EQ(g_afCMValueTable[0], 1.0f);
-    EXPECT_EQ(g_afCMValueTable[40000], 1.0f);
+    std::vector<float> table(MP_CM_VALUE_ENTRIES, -1.0f);
+    MP_CM_CreateValueTable(0.0f, table.data());
+    EXPECT_EQ(table[0], 1.0f);
+    EXPECT_EQ(table[40000], 1.0f);
 
     // Threshold 1: 1 - (1 - v)^4.
-    MP_CM_CreateValueTable(1.0f);
-    EXPECT_NEAR(g_afCMValueTable[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(g_afCMValueTable[32768], 1.0f - std::pow(1.0f - 32768.0f / 65535.0f, 4.0f), 1e-5f);
-    EXPECT_EQ(g_afCMValueTable[65535], 1.0f);
+    MP_CM_CreateValueTable(1.0f, table.data());
+    EXPECT_NEAR(table[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(table[32768], 1.0f - std::pow(1.0f - 32768.0f / 65535.0f, 4.0f), 1e-5f);
+    EXPECT_EQ(table[65535], 1.0f);
 
     // Threshold 0.5: everything at or above it keeps factor 1, black fades to 0.
-    MP_CM_CreateValueTable(0.5f);
-    EXPECT_EQ(g_afCMValueTable[40000], 1.0f);
-    EXPECT_NEAR(g_afCMValueTable[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(g_afCMValueTable[16384], 1.0f - std::pow(0.5f, 4.0f), 1e-3f);
+    MP_CM_CreateValueTable(0.5f, table.data());
+    EXPECT_EQ(table[40000], 1.0f);
+    EXPECT_NEAR(table[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(table[16384], 1.0f - std::pow(0.5f, 4.0f), 1e-3f);
+}
+
+// The weight table of a selection holds, for a grid colour, the mask value of a pixel of
+// that colour: the table functions and the mask agree on every entry they are given.
+TEST_F(ColorModuleEngine, WeightTableIsWhatTheMaskLooksUp)
+{
+    std::vector<float> values(MP_CM_VALUE_ENTRIES);
+    std::vector<std::uint16_t> weights(MP_CM_GRID_ENTRIES, 7);
+    MP_CM_CreateValueTable(0.3f, values.data());
+    MP_CM_CreateRGBTable(0.9f, 0.2f, 0.2f, 0.8f, 0.3f, 0.6f, 0, values.data(), weights.data());
+    const CMImage image = cmNoiseImage(53, 17, 41);
+    std::vector<std::uint16_t> mask(std::size_t(53) * 17, 0);
+    ASSERT_EQ(MP_CM_CreateGrey16MaskBySelection(0.9f, 0.2f, 0.2f, 0.8f, 0.3f, 0.6f, 0, image.data(),
+                                                mask.data(), 53, 17),
+              MP_SUCCESS);
+    int selected = 0;
+    for (std::size_t i = 0; i < mask.size(); ++i)
+    {
+        ASSERT_EQ(mask[i], weights[std::size_t(MP_CM_PixelIndex(image.data() + i * 3))]) << "pixel " << i;
+        selected += mask[i] > 0 ? 1 : 0;
+    }
+    EXPECT_GT(selected, 0);
+    EXPECT_LT(selected, int(mask.size()));
 }
 
 // The single-colour weight and the weight table agree on which colours a selection takes.
@@ -401,6 +428,74 @@ TEST_F(ColorModuleEngine, OneAndManyThreadsGiveTheSameBytes)
         EXPECT_EQ(many.selection, one.selection) << threads << " threads";
         EXPECT_EQ(many.pickability, one.pickability) << threads << " threads";
     }
+}
+
+// Two calls at once on two threads, each holding its band-task group, give what each gives
+// alone: tables and job record are the call's, so neither sees the other's layers.
+TEST_F(ColorModuleEngine, CallsOnTwoThreadsGiveWhatEachGivesAlone)
+{
+    const int w = 45, h = 33;
+    struct SCMSide
+    {
+        CMImage source;
+        ColorModule::SBaseData data;
+        SCMSlot slot;
+    };
+    SCMSide sides[2] = {
+        {cmNoiseImage(w, h, 5), {}, {0.9f, 0.15f, 0.3f, 0.9f, 0.4f, 0.7f, 0, 0.5f, 0.6f, 0.7f, 0.8f, 0.3f}},
+        {cmNoiseImage(w, h, 6), {}, {0.3f, 0.6f, 0.1f, 1.0f, 0.1f, 1.0f, 1, 0.1f, 0.2f, 0.5f, 0.2f, 0.9f}},
+    };
+    struct SCMResult
+    {
+        int layers = -1, mask = -1;
+        CMImage image;
+        std::vector<std::uint16_t> selection;
+        bool operator==(const SCMResult&) const = default;
+    };
+    const auto run = [&](SCMSide& side)
+    {
+        SCMResult result;
+        result.image.assign(side.source.size(), 0);
+        side.data.pDst = result.image.data();
+        result.layers = MP_UI_CalcCMEffects(&side.data);
+        result.selection.assign(std::size_t(w) * h, 0);
+        const SCMSlot& s = side.slot;
+        result.mask =
+            MP_CM_CreateGrey16MaskBySelection(s.hueStart, s.hueEnd, s.satMin, s.satMax, s.value, s.softness,
+                                              s.invert, side.source.data(), result.selection.data(), w, h);
+        return result;
+    };
+    SCMResult alone[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        SCMSide& side = sides[i];
+        side.data.iWidth = w;
+        side.data.iHeight = h;
+        side.data.pSrc = side.source.data();
+        cmSetSlot(side.data, 1 + 3 * i, side.slot);
+        cmSetSlot(side.data, 4 - 3 * i,
+                  {0.0f, 1.0f, 0.1f, 0.5f, 0.0f, 0.2f, 0, 0.8f, 0.9f, 0.9f, 0.5f, 0.5f});
+        alone[i] = run(side);
+        ASSERT_EQ(alone[i].layers, MP_SUCCESS);
+        ASSERT_EQ(alone[i].mask, MP_SUCCESS);
+    }
+    ASSERT_NE(alone[0].selection, alone[1].selection) << "the two selections differ";
+
+    std::vector<SCMResult> together[2];
+    std::latch start(2);
+    const auto thread = [&](int i)
+    {
+        CBandTaskGroup group;
+        start.arrive_and_wait();
+        for (int round = 0; round < 6; ++round)
+            together[i].push_back(run(sides[i]));
+    };
+    std::thread first(thread, 0), second(thread, 1);
+    first.join();
+    second.join();
+    for (int i = 0; i < 2; ++i)
+        for (const SCMResult& result : together[i])
+            EXPECT_TRUE(result == alone[i]) << "side " << i;
 }
 
 TEST_F(ColorModuleEngine, RecordsCompareSlotsImagesAndSourceRevisionButNotUsage)

@@ -169,7 +169,12 @@ TEST_F(DisplayConvert, GammaPreviewGoesThroughThePowerTable)
     auto curve = [](int v) { return static_cast<int>(double(std::pow(v / 65535.0f, 2.2f)) * 65535.0) >> 8; };
     EXPECT_EQ(out[0], argb(0, curve(10000), 255));
     EXPECT_EQ(out[1], argb(curve(30000), curve(40000), curve(50000)));
-    EXPECT_EQ(g_aiKernelWeightLUT[65535], 65535);
+    // Each call takes the gamma it is given: nothing of the curve before stays.
+    MP_UI_SetGamma(0.5f);
+    MP_UI_CalcPreviewARGB32(2, 1, 2, 2, 0.0f, 0, 0, 2, 1, src.data(), out.data(), 1);
+    auto root = [](int v) { return static_cast<int>(double(std::pow(v / 65535.0f, 0.5f)) * 65535.0) >> 8; };
+    EXPECT_EQ(out[0], argb(0, root(10000), 255));
+    EXPECT_EQ(out[1], argb(root(30000), root(40000), root(50000)));
 }
 
 TEST_F(DisplayConvert, ChannelViewModes)
@@ -234,7 +239,6 @@ TEST_F(DisplayConvert, DifferenceViewGoldenValues)
         EXPECT_EQ(img[0], c.expected) << c.result << " vs " << c.reference;
         EXPECT_EQ(img[2], c.expected);
     }
-    EXPECT_EQ(g_aiKernelWeightLUT[10000], 9999);
     // Amount 1 raises small differences: exponent 0.25.
     DisplayImage img = {40000, 40000, 40000};
     const DisplayImage ref = {40100, 40100, 40100};

@@ -47,58 +47,17 @@ constexpr int kTwoThreadsStep = 157;
 // Runs of each kernel per pair, so that the two runs overlap in more than one phase.
 constexpr int kTwoThreadsRounds = 3;
 
-// Kernels that still keep a part of their run in the engine: the tables each run refills
-// (the colour module's), or a kernel of this list that they call. Found by these tests and
-// by the state their sources use (a race need not show in every run). A kernel leaves the
-// list once its state is its run's.
+// Kernels that still keep a part of their run in the engine: the fusion's spatial table.
+// Found by these tests and by the state their sources use (a race need not show in every
+// run). A kernel leaves the list once its state is its run's.
 const std::set<std::string>& twoThreadsKnownExceptions()
 {
     static const std::set<std::string> names = {
-        "MP_calcPixelBalanceChroma",
-        "MP_calcPixelColorClouds",
-        "MP_calcPixelColorContrast",
-        "MP_calcPixelColorSmooth",
-        "MP_calcPixelDeNoiseBanding",
-        "MP_calcPixelDeNoiseColor",
-        "MP_calcPixelDeNoiseFlatten",
-        "MP_calcPixelDeNoiseRecover",
-        "MP_calcPixelFlattenLuminance",
-        "MP_calcPixelGaussSmooth",
-        "MP_calcPixelGradientHDSharpen",
-        "MP_calcPixelGradientSoften",
         "MP_calcPixelHDRloglinear",
         "MP_calcPixelHDRlumentropy",
         "MP_calcPixelHDRlumrgb",
         "MP_calcPixelHDRquadriclinear",
         "MP_calcPixelHDRsatlig",
-        "MP_calcPixelImageBloom",
-        "MP_calcPixelImageSmooth",
-        "MP_calcPixelLocalContour",
-        "MP_calcPixelPastell",
-        "MP_calcPixelPolfilter",
-        "MP_calcPixelReduceFog",
-        "MP_calcPixelSkySmooth",
-        "MP_calcPixelStyleDurede",
-        "MP_calcPixelStyleHighKey",
-        "MP_calcPixelStyleIndianSummer",
-        "MP_calcPixelStyleInfrared",
-        "MP_calcPixelStyleLithPrint",
-        "MP_calcPixelStyleLowKey",
-        "MP_calcPixelStyleOrton",
-        "MP_calcPixelSubDeNoiseAverage",
-        "MP_calcPixelTMconstgradlum",
-        "MP_calcPixelTMfattal",
-        "MP_calcPixelTMgradlum",
-        "MP_calcPixelTMintense",
-        "MP_calcPixelTMiterbrillance",
-        "MP_calcPixelTMitercontrast",
-        "MP_calcPixelTMlummeangrad",
-        "MP_calcPixelTMmeandiff",
-        "MP_calcPixelTMmeanexp",
-        "MP_calcPixelTMmeanlin",
-        "MP_calcPixelTMmeanlog",
-        "MP_calcPixelTMsigmoid",
-        "MP_calcPixelVeilingGlare",
     };
     return names;
 }

@@ -135,11 +135,12 @@ protected:
         return img;
     }
 
-    static std::vector<uint16_t> guideFor(int flags, const std::vector<uint16_t>& img, float scale = 1.0f)
+    static std::vector<uint16_t> guideFor(int flags, const std::vector<uint16_t>& img, float scale = 1.0f,
+                                          bool panorama = false)
     {
         MP_UI_SetOptionFlags(flags);
         std::vector<uint16_t> guide(img.size(), 4444);
-        MP_TMcalcColmap(scale, img.data(), guide.data(), kW, kH, 0, 0);
+        MP_TMcalcColmap(scale, img.data(), guide.data(), kW, kH, 0, 0, panorama);
         return guide;
     }
 };
@@ -175,7 +176,7 @@ TEST_F(GuideImage, ChromaticityBitsAloneGiveThePlainWeights)
     {
         std::vector<uint16_t> kernels(img.size(), 4444);
         MP_UI_SetOptionFlags(flags);
-        MP_TMcalcGuide(1.0f, img.data(), kernels.data(), kW, kH);
+        MP_TMcalcGuide(1.0f, img.data(), kernels.data(), kW, kH, false);
         EXPECT_EQ(kernels, flags == 0x20 ? uniform16(img.size(), 10922) : guide) << flags;
     }
 }
@@ -211,6 +212,18 @@ TEST_F(GuideImage, DetailMaskKeepsEdgesSharp)
     MP_SetAllocHook(failingAlloc);
     EXPECT_EQ(guideFor(0x100 | 0x4000 | 0x40000, img), sharp);
     MP_SetAllocHook(nullptr);
-    MP_free_TMcalcColmap();
-    MP_free_TMcalcColmap();
+}
+
+// The detail mask and its blur wrap the first and last columns with the caller's switch;
+// the panorama setting is not read.
+TEST_F(GuideImage, DetailMaskWrapsWithTheCallersSwitchOnly)
+{
+    const auto img = scene();
+    const auto plain = guideFor(0x100 | 0x4000 | 0x40000, img);
+    const auto wrapped = guideFor(0x100 | 0x4000 | 0x40000, img, 1.0f, true);
+    EXPECT_NE(wrapped, plain);
+    MP_UI_SetPanoramaMode(1);
+    EXPECT_EQ(guideFor(0x100 | 0x4000 | 0x40000, img), plain);
+    MP_UI_SetPanoramaMode(0);
+    EXPECT_EQ(guideFor(0x100 | 0x4000 | 0x40000, img, 1.0f, true), wrapped);
 }

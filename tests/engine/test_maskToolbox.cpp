@@ -79,9 +79,7 @@ TEST_F(MaskToolbox, DetailMaskSeesEdgesAndWrapsInPanoramaMode)
     EXPECT_EQ(plain[0], plain[kW / 2]);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, 1, kW, kH, lum.data(), banded.data(), params.get());
     EXPECT_EQ(banded, plain);
-    // The detail curve is the mask's own: another kernel filling the shared weight table in
-    // between does not change a mask that reuses the curve.
-    std::fill(std::begin(g_aiKernelWeightLUT), std::end(g_aiKernelWeightLUT), 12345);
+    // The detail curve is the mask's own: a mask that reuses the curve gives the same.
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 0, 4, kW, kH, lum.data(), banded.data(), params.get());
     EXPECT_EQ(banded, plain);
     // Nor does a run on another thread that builds its own curve meanwhile.
@@ -110,14 +108,14 @@ TEST_F(MaskToolbox, BlurFollowsRadiusAndPanoramaMode)
 {
     const auto src = noise16(kW * kH, 21);
     auto mask = src;
-    EXPECT_EQ(MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 0.9f), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 0.9f, false), MP_SUCCESS);
     EXPECT_EQ(mask, src);
 
     // Radius above 1: two passes of the plane blur, with or without a work plane.
     auto expected = src;
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(3, 2, kW, kH, expected.data(), expected.data(), 2, 2),
               MP_SUCCESS);
-    EXPECT_EQ(MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 3.7f), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16Mask(mask.data(), kW, kH, 3.7f, false), MP_SUCCESS);
     EXPECT_EQ(mask, expected);
 
     std::vector<uint16_t> work(kW * kH);
@@ -126,24 +124,33 @@ TEST_F(MaskToolbox, BlurFollowsRadiusAndPanoramaMode)
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(4, 2, kW, kH, expected.data(),
                                                                 expected.data(), 2, 2, work.data()),
               MP_SUCCESS);
-    EXPECT_EQ(MP_MT_BlurGrey16MaskGuided(mask.data(), kW, kH, 4.2f, work.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16MaskGuided(mask.data(), kW, kH, 4.2f, work.data(), false), MP_SUCCESS);
     EXPECT_EQ(mask, expected);
     // The work-plane blur divides the size by the passes: 1.5 blurs nothing.
     mask = src;
-    EXPECT_EQ(MP_MT_BlurGrey16MaskWithBuffer(mask.data(), kW, kH, 1.5f, work.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16MaskWithBuffer(mask.data(), kW, kH, 1.5f, work.data(), false), MP_SUCCESS);
     EXPECT_EQ(mask, src);
 
     // Panorama mode: rows wrap, a bright first column reaches the last one.
-    MP_UI_SetPanoramaMode(1);
     std::vector<uint16_t> column(kW * kH, 0);
     for (int y = 0; y < kH; ++y)
         column[y * kW] = 50000;
     auto a = column, b = column;
-    EXPECT_EQ(MP_MT_BlurGrey16Mask(a.data(), kW, kH, 2.0f), MP_SUCCESS);
-    EXPECT_EQ(MP_MT_BlurGrey16MaskWithBuffer(b.data(), kW, kH, 2.0f, work.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16Mask(a.data(), kW, kH, 2.0f, true), MP_SUCCESS);
+    EXPECT_EQ(MP_MT_BlurGrey16MaskWithBuffer(b.data(), kW, kH, 2.0f, work.data(), true), MP_SUCCESS);
     EXPECT_GT(a[kW - 1], 0);
     EXPECT_EQ(a[kW - 1], a[1]);
     EXPECT_EQ(a, b);
+    // The caller's switch decides, not the setting: the setting on with the switch off
+    // leaves the last column dark, the setting off with the switch on wraps as above.
+    MP_UI_SetPanoramaMode(1);
+    auto plain = column;
+    EXPECT_EQ(MP_MT_BlurGrey16Mask(plain.data(), kW, kH, 2.0f, false), MP_SUCCESS);
+    EXPECT_EQ(plain[kW - 1], 0);
+    MP_UI_SetPanoramaMode(0);
+    auto wrapped = column;
+    EXPECT_EQ(MP_MT_BlurGrey16MaskWithBuffer(wrapped.data(), kW, kH, 2.0f, work.data(), true), MP_SUCCESS);
+    EXPECT_EQ(wrapped, a);
 }
 
 TEST_F(MaskToolbox, InvertAndLuminance)

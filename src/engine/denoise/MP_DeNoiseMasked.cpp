@@ -88,7 +88,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     // without it (or when it cannot be had) the plain luminance is used.
     MP_WorkBuffer<uint16_t> guide;
     if ((MP_UI_GetOptionFlags() & MP_COLMAP_EXPONENT_MASK) != 0 && guide.allocate(pixels * 3))
-        MP_TMcalcColmap(strength, source, guide.get(), width, height, srcBpp, dstBpp);
+        MP_TMcalcColmap(strength, source, guide.get(), width, height, srcBpp, dstBpp, P->panoramamode != 0);
 
     MP_MT_CalcGrey16Luminance(source, guide.get(), luminance.get(), width, height, P);
     MP_MT_CalcGrey16DetailMask(details, lumAdd, 1.0f, 1, tasks, width, height, luminance.get(), mask.get(),
@@ -96,7 +96,7 @@ int runMasked(bool sharpen, int width, int height, const uint16_t* source, uint1
     if (radius >= 0.001f)
     {
         MP_MT_NormalizeGrey16Mask(mask.get(), width, height, P);
-        if (const int blurred = MP_MT_BlurGrey16Mask(mask.get(), width, height, radius);
+        if (const int blurred = MP_MT_BlurGrey16Mask(mask.get(), width, height, radius, P->panoramamode != 0);
             blurred != MP_SUCCESS)
             return blurred;
     }

@@ -160,7 +160,7 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
         // Unset chromaticity bits leave the guide unwritten: start from equal weights.
         std::fill(guideBuffer, guideBuffer + MP_toneImageSamples(width, height), std::uint16_t(10922));
         MP_TMcalcColmap(MP_controlsOf(params)[CSoftContrast::smoothing], source, guideBuffer, width, height,
-                        g1, g2);
+                        g1, g2, params->panoramamode != 0);
         guide = guideBuffer;
     }
     if (set.kind == ELumSoft::Luminance)

@@ -5,16 +5,17 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WorkBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 std::uint16_t g_ausCMHSVTable[MP_CM_GRID_ENTRIES * 3];
-std::uint16_t g_ausCMWeightTable[MP_CM_GRID_ENTRIES];
-float g_afCMValueTable[65536];
 
 // ---- Calculation record ---------------------------------------------------------------------
 
@@ -52,7 +53,8 @@ bool SBaseData::operator==(const SBaseData& other) const
 namespace
 {
 
-// The settings of the pass that runs; written only between passes, read by its bands.
+// The settings of the pass that runs and the tables of its call; on the caller's stack,
+// written only between passes, read by its bands.
 struct SColorModuleJob
 {
     int width = 0;
@@ -82,10 +84,28 @@ struct SColorModuleJob
     // masks
     const std::uint16_t* source = nullptr;
     std::uint16_t* mask = nullptr;
+    // tables
+    float* valueTable = nullptr;
+    std::uint16_t* weightTable = nullptr;
 };
 
-SColorModuleJob g_CMJob;
-double g_dCMLastCallCounter = 0.0;
+// When the last layer calculation ended, for the timing lines only.
+std::atomic<double> s_cmLastCallEnd{0.0};
+
+// The value and weight tables of one call, kept work blocks between calls (the weight table
+// is 4 MB, faulted in anew otherwise).
+struct SColorModuleTables
+{
+    MP_WorkBuffer<float> value;
+    MP_WorkBuffer<std::uint16_t> weight;
+
+    SColorModuleTables()
+        : value(MP_CM_VALUE_ENTRIES, MP_WorkBlockUse::ColourSelection),
+          weight(MP_CM_GRID_ENTRIES, MP_WorkBlockUse::ColourSelection)
+    {
+    }
+    explicit operator bool() const { return value && weight; }
+};
 
 int cmThreadCount()
 {
@@ -93,11 +113,11 @@ int cmThreadCount()
 }
 
 // Starts T interleaved row tasks (task t takes rows t, t + T, ...) and waits.
-void cmRunInterleavedRows(MP_MT_BandFunc fn)
+void cmRunInterleavedRows(MP_MT_BandFunc fn, const SColorModuleJob& job)
 {
     const int tasks = cmThreadCount();
     MP_MT_BandArgs args;
-    args.job = &g_CMJob;
+    args.job = const_cast<SColorModuleJob*>(&job);
     args.i1 = tasks;
     for (int t = 0; t < tasks; ++t)
     {
@@ -109,7 +129,8 @@ void cmRunInterleavedRows(MP_MT_BandFunc fn)
 
 void cmValueTableBand(const MP_MT_BandArgs& args)
 {
-    const float x = static_cast<const SColorModuleJob*>(args.job)->value;
+    const SColorModuleJob& job = *static_cast<const SColorModuleJob*>(args.job);
+    const float x = job.value;
     const float scale = MP_fmax(x, 0.001f);
     for (int a = args.y0; a < args.y1; ++a)
     {
@@ -117,7 +138,7 @@ void cmValueTableBand(const MP_MT_BandArgs& args)
         float d = 0.0f;
         if (x > v) d = (x - v) / scale;
         const float d2 = d * d;
-        g_afCMValueTable[a] = 1.0f - d2 * d2;
+        job.valueTable[a] = 1.0f - d2 * d2;
     }
 }
 
@@ -173,7 +194,7 @@ void cmWeightTableBand(const MP_MT_BandArgs& args)
     {
         const int first = MP_CM_GridIndex(r, 0, 0);
         const std::uint16_t* hsv = g_ausCMHSVTable + std::size_t(first) * 3;
-        std::uint16_t* out = g_ausCMWeightTable + first;
+        std::uint16_t* out = job.weightTable + first;
         for (int k = 0; k < MP_CM_GRID * MP_CM_GRID; ++k, hsv += 3)
         {
             float h = static_cast<float>(hsv[0]) / 65535.0f + offset;
@@ -185,7 +206,7 @@ void cmWeightTableBand(const MP_MT_BandArgs& args)
                 float f = 1.0f;
                 if (!(a <= h && h <= e && job.satMin <= s && s <= job.satMax))
                     f = cmBorderFactor(h, s, a, e, hs, job.satMin, job.satMax, ss);
-                w = g_afCMValueTable[hsv[2]] * f;
+                w = job.valueTable[hsv[2]] * f;
             }
             if (job.invert != 0) w = 1.0f - w;
             out[k] = static_cast<std::uint16_t>(w * 65535.0f);
@@ -209,8 +230,9 @@ template <class Fn> void cmMaskRows(const MP_MT_BandArgs& args, Fn&& fn)
 
 void cmSelectionMaskBand(const MP_MT_BandArgs& args)
 {
-    cmMaskRows(args, [](const std::uint16_t* in, std::uint16_t& out)
-               { out = g_ausCMWeightTable[MP_CM_PixelIndex(in)]; });
+    const std::uint16_t* weights = static_cast<const SColorModuleJob*>(args.job)->weightTable;
+    cmMaskRows(args, [weights](const std::uint16_t* in, std::uint16_t& out)
+               { out = weights[MP_CM_PixelIndex(in)]; });
 }
 
 void cmPickabilityBand(const MP_MT_BandArgs& args)
@@ -247,7 +269,7 @@ void MP_CM_CalcCMLayer(const MP_MT_BandArgs& args)
         std::uint16_t* out = data.pDst + row;
         for (int x = 0; x < job.width; ++x, in += 3, src += 3, out += 3)
         {
-            const float w = static_cast<float>(g_ausCMWeightTable[MP_CM_PixelIndex(in)]) / 65535.0f;
+            const float w = static_cast<float>(job.weightTable[MP_CM_PixelIndex(in)]) / 65535.0f;
             if (w <= 0.0f)
             {
                 if (job.first != 0 && out != src) std::memcpy(out, src, 6);
@@ -268,18 +290,6 @@ void MP_CM_CalcCMLayer(const MP_MT_BandArgs& args)
                 out[k] = cmToSample(c[k] * (1.0f - w) + ((moved[k] - 0.5f) * job.valContrast + 0.5f) * w);
         }
     }
-}
-
-void cmPrepareSelection(float hueStart, float hueEnd, float satMin, float satMax, float value, float softness,
-                        int invert)
-{
-    g_CMJob.hueStart = hueStart;
-    g_CMJob.hueEnd = hueEnd;
-    g_CMJob.satMin = satMin;
-    g_CMJob.satMax = satMax;
-    g_CMJob.value = value;
-    g_CMJob.softness = softness;
-    g_CMJob.invert = invert;
 }
 
 bool cmTiming()
@@ -308,11 +318,13 @@ int MP_CM_InitHSVTable()
     return MP_SUCCESS;
 }
 
-void MP_CM_CreateValueTable(float value)
+void MP_CM_CreateValueTable(float value, float* table)
 {
-    g_CMJob.value = value;
+    SColorModuleJob job;
+    job.value = value;
+    job.valueTable = table;
     MP_MT_BandArgs args;
-    args.job = &g_CMJob;
+    args.job = &job;
     // One task per range, also for an empty one.
     MP_MT_ForEachTableBand(cmThreadCount(),
                            [&](int from, int to)
@@ -325,11 +337,20 @@ void MP_CM_CreateValueTable(float value)
 }
 
 void MP_CM_CreateRGBTable(float hueStart, float hueEnd, float satMin, float satMax, float value,
-                          float softness, int invert)
+                          float softness, int invert, const float* valueTable, std::uint16_t* weightTable)
 {
-    cmPrepareSelection(hueStart, hueEnd, satMin, satMax, value, softness, invert);
+    SColorModuleJob job;
+    job.hueStart = hueStart;
+    job.hueEnd = hueEnd;
+    job.satMin = satMin;
+    job.satMax = satMax;
+    job.value = value;
+    job.softness = softness;
+    job.invert = invert;
+    job.valueTable = const_cast<float*>(valueTable);
+    job.weightTable = weightTable;
     MP_MT_BandArgs args;
-    args.job = &g_CMJob;
+    args.job = &job;
     // Bands of red indices; empty ones are skipped.
     MP_MT_ForEachSingleBand(MP_CM_GRID, cmThreadCount(),
                             [&](int from, int to)
@@ -393,15 +414,20 @@ int MP_CM_CreateGrey16MaskBySelection(float hueStart, float hueEnd, float satMin
     // The mask bands were made for 16-bit sides: a larger image is refused, not cut.
     if (width > MP_CM_MASK_MAX_SIDE || height > MP_CM_MASK_MAX_SIDE) return MP_ZEROPOINTER;
     const double start = MP_TimerStart();
-    MP_CM_CreateValueTable(value);
-    MP_CM_CreateRGBTable(hueStart, hueEnd, satMin, satMax, value, softness, invert);
+    const SColorModuleTables tables;
+    if (!tables) return MP_OUTOFMEMORY;
+    MP_CM_CreateValueTable(value, tables.value.get());
+    MP_CM_CreateRGBTable(hueStart, hueEnd, satMin, satMax, value, softness, invert, tables.value.get(),
+                         tables.weight.get());
     if (width > 0 && height > 0)
     {
-        g_CMJob.width = width;
-        g_CMJob.height = height;
-        g_CMJob.source = source;
-        g_CMJob.mask = mask;
-        cmRunInterleavedRows(&cmSelectionMaskBand);
+        SColorModuleJob job;
+        job.width = width;
+        job.height = height;
+        job.source = source;
+        job.mask = mask;
+        job.weightTable = tables.weight.get();
+        cmRunInterleavedRows(&cmSelectionMaskBand, job);
     }
     if (cmTiming()) std::printf("%6.2f ms - MP_CM_CreateGrey16MaskBySelection \n", MP_TimerElapsedMs(start));
     return MP_SUCCESS;
@@ -416,15 +442,16 @@ int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valMin
     const double start = MP_TimerStart();
     if (width > 0 && height > 0)
     {
-        g_CMJob.pickSatMin = satMin;
-        g_CMJob.pickSatMax = satMax;
-        g_CMJob.pickValMin = valMin;
-        g_CMJob.pickValMax = valMax;
-        g_CMJob.width = width;
-        g_CMJob.height = height;
-        g_CMJob.source = source;
-        g_CMJob.mask = mask;
-        cmRunInterleavedRows(&cmPickabilityBand);
+        SColorModuleJob job;
+        job.pickSatMin = satMin;
+        job.pickSatMax = satMax;
+        job.pickValMin = valMin;
+        job.pickValMax = valMax;
+        job.width = width;
+        job.height = height;
+        job.source = source;
+        job.mask = mask;
+        cmRunInterleavedRows(&cmPickabilityBand, job);
     }
     if (cmTiming())
         std::printf(" %6.2f ms - MP_CM_CreateGrey16MaskByPickablilty \n", MP_TimerElapsedMs(start));
@@ -440,14 +467,25 @@ int MP_UI_CalcCMEffects(const ColorModule::SBaseData* data)
     {
         std::printf("---------------------------------------------------\n");
         std::printf("%6.2f ms - Time since last MP_UI_CalcCMEffects\n",
-                    MP_TimerElapsedMs(g_dCMLastCallCounter));
+                    MP_TimerElapsedMs(s_cmLastCallEnd.load()));
     }
     if (data == nullptr || data->pSrc == nullptr || data->pDst == nullptr) return MP_ZEROPOINTER;
 
     // A record without pixels has nothing to change.
     const bool pixels = data->iWidth > 0 && data->iHeight > 0;
-    g_CMJob.width = pixels ? data->iWidth : 0;
-    g_CMJob.height = pixels ? data->iHeight : 0;
+    bool active = false;
+    for (int i = 0; i < MP_CM_LAYER_SLOTS; ++i)
+        active = active || data->iActive[i] != 0;
+    // The tables only when a slot takes part.
+    std::optional<SColorModuleTables> tables;
+    if (active)
+    {
+        tables.emplace();
+        if (!*tables) return MP_OUTOFMEMORY;
+    }
+    SColorModuleJob job;
+    job.width = pixels ? data->iWidth : 0;
+    job.height = pixels ? data->iHeight : 0;
     int first = 1;
     for (int i = 0; i < MP_CM_LAYER_SLOTS; ++i)
     {
@@ -456,29 +494,31 @@ int MP_UI_CalcCMEffects(const ColorModule::SBaseData* data)
         const float satMin = data->fSrcSatMin[i], satMax = data->fSrcSatMax[i];
 
         const double tableStart = MP_TimerStart();
-        MP_CM_CreateValueTable(data->fSrcVal[i]);
+        job.valueTable = tables->value.get();
+        job.weightTable = tables->weight.get();
+        MP_CM_CreateValueTable(data->fSrcVal[i], job.valueTable);
         MP_CM_CreateRGBTable(hueStart, hueEnd, satMin, satMax, data->fSrcVal[i], data->fSoftness[i],
-                             data->iInvert[i]);
+                             data->iInvert[i], job.valueTable, job.weightTable);
         if (cmTiming())
             std::printf(" Layer % 2d: %6.2f ms - MP_CM_CreateRGBTable \n", i, MP_TimerElapsedMs(tableStart));
 
         const float centre = hueStart <= hueEnd ? (hueStart + hueEnd) / 2.0f
                                                 : std::fmod((hueEnd + 1.0f + hueStart) / 2.0f, 1.0f);
-        g_CMJob.hueShift = data->fDstHue[i] - centre;
-        g_CMJob.satShift = (data->fDstSat[i] - (satMin + satMax) / 2.0f) * ((satMax - satMin) / 2.0f + 1.0f);
-        g_CMJob.valShift = data->fDstVal[i] - data->fSrcVal[i];
+        job.hueShift = data->fDstHue[i] - centre;
+        job.satShift = (data->fDstSat[i] - (satMin + satMax) / 2.0f) * ((satMax - satMin) / 2.0f + 1.0f);
+        job.valShift = data->fDstVal[i] - data->fSrcVal[i];
         float satContrast = 2.0f * data->fDstSatContrast[i];
         if (satContrast < 1.0f) satContrast = std::sqrt(satContrast);
         float valContrast = 1.9f * data->fDstValContrast[i] + 0.05f;
         if (valContrast < 1.0f) valContrast = std::sqrt(valContrast);
-        g_CMJob.satContrast = satContrast;
-        g_CMJob.valContrast = valContrast;
-        g_CMJob.first = first;
-        g_CMJob.slot = i;
-        g_CMJob.data = data;
+        job.satContrast = satContrast;
+        job.valContrast = valContrast;
+        job.first = first;
+        job.slot = i;
+        job.data = data;
 
         const double layerStart = MP_TimerStart();
-        if (pixels) cmRunInterleavedRows(&MP_CM_CalcCMLayer);
+        if (pixels) cmRunInterleavedRows(&MP_CM_CalcCMLayer, job);
         if (cmTiming())
             std::printf(" Layer % 2d: %6.2f ms - MP_CM_CalcCMLayer \n", i, MP_TimerElapsedMs(layerStart));
         first = 0;
@@ -486,6 +526,6 @@ int MP_UI_CalcCMEffects(const ColorModule::SBaseData* data)
     if (first != 0 && pixels && data->pSrc != data->pDst)
         MP_MT_CopyRows(data->pDst, data->pSrc, data->iHeight, std::size_t(data->iWidth) * 6);
     if (cmTiming()) std::printf("%6.2f ms - MP_UI_CalcCMEffects Full \n", MP_TimerElapsedMs(entry));
-    g_dCMLastCallCounter = MP_TimerStart();
+    s_cmLastCallEnd = MP_TimerStart();
     return MP_SUCCESS;
 }

@@ -7,9 +7,10 @@
 // weight of every colour of a 128 x 128 x 128 RGB grid, and a pixel looks its weight up by the
 // upper 7 bits of its samples. All colour components are fractions 0..1 (hue of the full turn).
 //
-// The tables and the job record of these functions are static and shared, so one of them runs
-// at a time, on the GUI thread, never beside another engine operation; only their bands run on
-// the thread pool. Every function prints its timing lines while the engine's timing output is on.
+// The value and weight tables and the job record are each call's own (the tables kept work
+// blocks of the engine, the job record on the caller's stack), so calls on two threads, each
+// holding its band-task group, do not meet; only the HSV table is shared, filled once at start
+// and only read. Every function prints its timing lines while the engine's timing output is on.
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@
 // ((r x 128) + g) x 128 + b for the colour (r / 127, g / 127, b / 127).
 constexpr int MP_CM_GRID = 128;
 constexpr int MP_CM_GRID_ENTRIES = MP_CM_GRID * MP_CM_GRID * MP_CM_GRID;
+// Entries of a value table: one per 16-bit value sample.
+constexpr int MP_CM_VALUE_ENTRIES = 65536;
 // Number of layer slots of a calculation record.
 constexpr int MP_CM_LAYER_SLOTS = 6;
 // Largest width and height the mask functions accept.
@@ -25,10 +28,6 @@ constexpr int MP_CM_MASK_MAX_SIDE = 65535;
 // Hue, saturation and value (each trunc(x 65535)) of every grid colour; filled once at
 // engine start, read-only afterwards.
 extern std::uint16_t g_ausCMHSVTable[MP_CM_GRID_ENTRIES * 3];
-// Selection weight (trunc(w x 65535)) of every grid colour for the layer prepared last.
-extern std::uint16_t g_ausCMWeightTable[MP_CM_GRID_ENTRIES];
-// Brightness factor of every 16-bit value sample for the value threshold prepared last.
-extern float g_afCMValueTable[65536];
 
 inline int MP_CM_GridIndex(int r, int g, int b)
 {
@@ -92,24 +91,26 @@ struct SBaseData
 // Fills the HSV table. Returns MP_SUCCESS.
 int MP_CM_InitHSVTable();
 
-// Fills the value table for the value threshold: entry a = 1 - d^4 with v = a / 65535 and
+// Fills the value table (MP_CM_VALUE_ENTRIES brightness factors, one per 16-bit value sample)
+// for the value threshold: entry a = 1 - d^4 with v = a / 65535 and
 // d = (threshold - v) / max(threshold, 0.001) below the threshold, 0 at or above it.
-void MP_CM_CreateValueTable(float value);
+void MP_CM_CreateValueTable(float value, float* table);
 
 // The selection weight 0..1 of one colour (r, g, b in 0..1) for the selection settings.
 // With diagnostic != 0 the settings and the colour are printed first.
 float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueStart, float hueEnd, float satMin,
                                 float satMax, float value, float softness, int invert, int diagnostic);
 
-// Fills the weight table for the selection settings from the HSV table and the value table;
-// the caller has prepared the value table for the same value threshold.
+// Fills the weight table (MP_CM_GRID_ENTRIES selection weights trunc(w x 65535), one per grid
+// colour) for the selection settings from the HSV table and the value table, which the caller
+// has prepared for the same value threshold.
 void MP_CM_CreateRGBTable(float hueStart, float hueEnd, float satMin, float satMax, float value,
-                          float softness, int invert);
+                          float softness, int invert, const float* valueTable, std::uint16_t* weightTable);
 
 // Writes the selection weight of every pixel of the RGB48 source into the 16-bit mask (both
-// width x height). Builds the value and weight tables for the settings. MP_SUCCESS, or
-// MP_ZEROPOINTER for a missing source or mask and for a side above MP_CM_MASK_MAX_SIDE
-// (nothing written then).
+// width x height). Builds the value and weight tables for the settings. MP_SUCCESS,
+// MP_ZEROPOINTER for a missing source or mask and for a side above MP_CM_MASK_MAX_SIDE, or
+// MP_OUTOFMEMORY when the tables cannot be had (nothing written then).
 int MP_CM_CreateGrey16MaskBySelection(float hueStart, float hueEnd, float satMin, float satMax, float value,
                                       float softness, int invert, const std::uint16_t* source,
                                       std::uint16_t* mask, int width, int height);
@@ -122,5 +123,6 @@ int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valMin
 
 // Applies every active slot of the record, in slot order, from pSrc to pDst (the first active
 // slot reads pSrc, later ones pDst). Without an active slot a distinct destination receives a
-// copy of the source. MP_SUCCESS, or MP_ZEROPOINTER for a missing record, source or destination.
+// copy of the source. MP_SUCCESS, MP_ZEROPOINTER for a missing record, source or destination,
+// or MP_OUTOFMEMORY when the tables of an active slot cannot be had (nothing written then).
 int MP_UI_CalcCMEffects(const ColorModule::SBaseData* data);

@@ -146,7 +146,8 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     const bool guided = MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(controls[C::radius], source, guide.get(), width, height);
+    if (guided)
+        MP_TMcalcGuide(controls[C::radius], source, guide.get(), width, height, params->panoramamode != 0);
     MP_prepareGeometrySets(width, height, kGlowGeometryRow, params);
     const std::shared_ptr<const MP_RadialWeights> radial =
         MP_FrameRadialWeights(radius, 1.0f / (float(radius) * float(radius)), params);

@@ -237,7 +237,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
     if (guided)
         MP_TMcalcGuide(MP_controlsOf(params)[CLocalContrast::radius], planes.minMax, planes.guide, width,
-                       height);
+                       height, params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(planes.minMax, guided ? planes.guide : nullptr, lum, width, height, params);
     if (report) MP_reportDriverProgress(0.2f);
 
@@ -262,7 +262,8 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     {
         MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
         if (const int blurred = MP_MT_BlurGrey16Mask(planes.mask, width, height,
-                                                     std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)));
+                                                     std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)),
+                                                     params->panoramamode != 0);
             blurred != MP_SUCCESS)
         {
             MP_Free(lum);

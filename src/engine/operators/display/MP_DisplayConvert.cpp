@@ -6,8 +6,8 @@
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
 #include "engine/operators/display/MP_DisplayFrame.h"
-#include "engine/operators/mask/MP_MaskToolbox.h"
 
 namespace
 {
@@ -55,11 +55,6 @@ template <int Channel> void copyChannelBand(const MP_MT_BandArgs& args)
                  });
 }
 
-int* weightTable()
-{
-    return g_aiKernelWeightLUT;
-}
-
 } // namespace
 
 void MP_convertRowsRGB48ToARGB32(const uint16_t* src, uint32_t* dst, int width, int y0, int y1)
@@ -96,10 +91,13 @@ void MP_UI_CalcPreviewARGB32(float dstWidth, float dstHeight, float dstStride, f
                              int useGamma)
 {
     if (src == nullptr || dst == nullptr || !(dstWidth > 0.0f) || !(dstHeight > 0.0f)) return;
-    const int* lut = weightTable();
     if (useGamma != 0)
     {
-        MP_fillPowerTable(weightTable(), 0, MP_LUT_SIZE, MP_UI_GetGamma());
+        // The gamma curve of this call.
+        const MP_WorkBuffer<int> table(MP_LUT_SIZE);
+        if (!table) return;
+        MP_fillPowerTable(table.get(), 0, MP_LUT_SIZE, MP_UI_GetGamma());
+        const int* lut = table.get();
         MP_drawNearestWindow(dstWidth, dstHeight, dstStride, srcStride, x0, y0, x1, y1, dst,
                              [src, lut](std::ptrdiff_t i)
                              {
@@ -170,15 +168,16 @@ void MP_UI_CalcViewChannelBBand(const MP_MT_BandArgs& args)
 
 void MP_UI_CalcViewDifferenceLUTBand(const MP_MT_BandArgs& args)
 {
-    if (args.f0 == nullptr) return;
-    MP_fillPowerTable(weightTable(), args.y0, args.y1, *args.f0);
+    const auto* job = static_cast<const MP_ViewModeJob*>(args.job);
+    if (args.f0 == nullptr || job == nullptr || job->table == nullptr) return;
+    MP_fillPowerTable(job->table, args.y0, args.y1, *args.f0);
 }
 
 void MP_UI_CalcViewDifferenceBand(const MP_MT_BandArgs& args)
 {
     const auto* job = static_cast<const MP_ViewModeJob*>(args.job);
-    if (job == nullptr || job->reference == nullptr) return;
-    const int* lut = weightTable();
+    if (job == nullptr || job->reference == nullptr || job->table == nullptr) return;
+    const int* lut = job->table;
     forEachPixel(args,
                  [job, lut](uint16_t* p, std::ptrdiff_t i)
                  {
@@ -221,8 +220,18 @@ void MP_UI_CalcViewDifference(uint16_t* result, const uint16_t* reference, int w
                               float amount)
 {
     if (result == nullptr || reference == nullptr || width <= 0 || height <= 0) return;
+    // The difference curve of this call, filled by its table bands, read by its row bands.
+    const MP_WorkBuffer<int> table(MP_LUT_SIZE);
+    if (!table) return;
+    MP_ViewModeJob job;
+    job.rgb = result;
+    job.reference = reference;
+    job.width = width;
+    job.height = height;
+    job.table = table.get();
     float exponent = 1.0f - amount * 0.75f;
     MP_MT_BandArgs tableArgs;
+    tableArgs.job = &job;
     tableArgs.f0 = &exponent;
     MP_MT_ForEachTableBand(MP_thread_count,
                            [&](int first, int end)
@@ -232,11 +241,6 @@ void MP_UI_CalcViewDifference(uint16_t* result, const uint16_t* reference, int w
                                MP_MT_StartTask(&MP_UI_CalcViewDifferenceLUTBand, tableArgs);
                            });
     MP_MT_WaitTasks();
-    MP_ViewModeJob job;
-    job.rgb = result;
-    job.reference = reference;
-    job.width = width;
-    job.height = height;
     runRowBands(&MP_UI_CalcViewDifferenceBand, &job, height);
 }
 

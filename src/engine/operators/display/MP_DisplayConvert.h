@@ -2,8 +2,8 @@
 // Display conversion of engine images (16-bit RGB, three samples per pixel, rows back
 // to back) into 32-bit ARGB display buffers, and the channel view modes that rewrite
 // a result image in place. Each function runs on the caller's thread and returns when
-// all of its row bands have finished; none of them may overlap another engine call
-// (the difference view and the gamma preview share the engine's weight table).
+// all of its row bands have finished. The gamma preview and the difference view fill a
+// curve table of their own call.
 
 #include <cstdint>
 
@@ -45,6 +45,7 @@ struct MP_ViewModeJob
 {
     uint16_t* rgb = nullptr;
     const uint16_t* reference = nullptr; // difference view only
+    int* table = nullptr;                // difference view only: its curve, MP_LUT_SIZE entries
     int width = 0;
     int height = 0;
 };
@@ -58,7 +59,7 @@ void MP_UI_CalcViewChannelRBand(const MP_MT_BandArgs& args);
 void MP_UI_CalcViewChannelGBand(const MP_MT_BandArgs& args);
 void MP_UI_CalcViewChannelBBand(const MP_MT_BandArgs& args);
 void MP_UI_CalcViewDifferenceBand(const MP_MT_BandArgs& args);
-// args.f0 points at the curve's exponent.
+// args.f0 points at the curve's exponent; fills entries [y0, y1) of the job's table.
 void MP_UI_CalcViewDifferenceLUTBand(const MP_MT_BandArgs& args);
 
 // Rows [y0, y1) of a width-pixel image converted plainly; single-threaded.

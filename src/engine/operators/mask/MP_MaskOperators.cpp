@@ -189,7 +189,7 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
     const void* context = m.curveRow >= 0 ? MP_FrameMaskingTable(m.curveRow, params, curve) : m.context;
     const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
     (void)guide1, (void)guide2;
-    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
+    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height, params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
 
     switch (m.kind)
@@ -214,7 +214,8 @@ int runMeasure(const SMeasure& m, int width, int height, const std::uint16_t* so
         break;
     }
     MP_MT_NormalizeGrey16Mask(s.temp, width, height, params);
-    if (const int blurred = MP_MT_BlurGrey16MaskWithBuffer(s.temp, width, height, radius, lum);
+    if (const int blurred =
+            MP_MT_BlurGrey16MaskWithBuffer(s.temp, width, height, radius, lum, params->panoramamode != 0);
         blurred != MP_SUCCESS)
     {
         MP_Free(guide);
@@ -386,8 +387,8 @@ int runLikelihood(WeightFn weight, bool invertFirst, int width, int height, cons
                 });
     if (const int median = MP_MT_CalcSPGrey16Median(1, width, height, s.temp); median != MP_SUCCESS)
         return median;
-    if (const int blurred =
-            MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(controls[C::blur], params));
+    if (const int blurred = MP_MT_BlurGrey16Mask(s.temp, width, height, blurRadius(controls[C::blur], params),
+                                                 params->panoramamode != 0);
         blurred != MP_SUCCESS)
         return blurred;
     return finishMask(s, width, height, invertValue(controls[C::invert]), false, false,

@@ -14,8 +14,6 @@
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 
-int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE];
-
 namespace
 {
 // The detail mask's power curve of the calling thread's run: a run builds it and its band
@@ -210,11 +208,12 @@ void DetailMask::innerColumns(int y) const
 
 // The mask blur behind both entry points; withBuffer selects the blur that takes
 // the caller's work plane (which reports a null plane and does nothing). The blur's result.
-int blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work)
+int blurMask(uint16_t* mask, int width, int height, float radius, bool withBuffer, uint16_t* work,
+             bool panorama)
 {
     if (!(radius >= 1.0f)) return MP_SUCCESS;
     const int passes = radius > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode() != 0)
+    if (panorama)
     {
         MP_Params block{};
         MP_setBlurBlock(block, radius, static_cast<float>(passes));
@@ -267,7 +266,7 @@ void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invert
     job.floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
     job.luminanceAdd = luminanceAdd;
     job.invert = invertSign < 0.0f;
-    job.panorama = params != nullptr ? params->panoramamode != 0 : MP_UI_GetPanoramaMode() != 0;
+    job.panorama = params != nullptr && params->panoramamode != 0;
     MP_runBands(height, bandCount, [&job](int y0, int y1) { job.rows(y0, y1); });
 }
 
@@ -339,14 +338,15 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
                 });
 }
 
-int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius)
+int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius, bool panorama)
 {
-    return blurMask(mask, width, height, radius, false, nullptr);
+    return blurMask(mask, width, height, radius, false, nullptr, panorama);
 }
 
-int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work)
+int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius, uint16_t* work,
+                                   bool panorama)
 {
-    return blurMask(mask, width, height, radius, true, work);
+    return blurMask(mask, width, height, radius, true, work, panorama);
 }
 
 void MP_MT_InvertGrey16Mask(uint16_t* mask, int width, int height, int invert, const MP_Params*)

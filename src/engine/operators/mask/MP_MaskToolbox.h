@@ -9,10 +9,8 @@
 
 struct MP_Params;
 
-// Weight scratch of the display conversion and the series tools, overwritten between
-// their operations; the toolbox's own operations no longer use it.
-constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288;          // 2^19
-extern int g_aiKernelWeightLUT[MP_KERNEL_WEIGHT_TABLE_SIZE]; // shared weight scratch
+// Entries of the detail mask's power curve.
+constexpr int MP_KERNEL_WEIGHT_TABLE_SIZE = 524288; // 2^19
 
 // The luminance-add term of the masks for a pixel of luminance L (0..65535): a positive
 // d raises bright pixels by d x 2 x max(0, L - 32768), a negative d raises dark ones by
@@ -33,8 +31,8 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 // curve (rebuilt when rebuildTable is set, with strength x 0.99; otherwise the one the
 // calling thread built last), plus an optional luminance term; a negative invertSign
 // stores 65535 - value. First and last columns wrap when the block's panorama switch is
-// on (the setting's without a block). Nothing happens when either plane is null. Rows
-// are cut into bandCount bands.
+// on (never without a block). Nothing happens when either plane is null. Rows are cut
+// into bandCount bands.
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
                                 int bandCount, int width, int height, const uint16_t* luminance,
                                 uint16_t* mask, const MP_Params* params);
@@ -43,18 +41,19 @@ void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invert
 void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params* params);
 
 // Box blur of the mask in place with the radius (1 pass, 2 above a radius of 1);
-// nothing below a radius of 1. In panorama mode rows wrap around. MP_SUCCESS, or
-// MP_OUTOFMEMORY when the blur's work buffer cannot be had (the mask unchanged).
-[[nodiscard]] int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius);
+// nothing below a radius of 1. With panorama (the caller's switch, its block's) rows wrap
+// around. MP_SUCCESS, or MP_OUTOFMEMORY when the blur's work buffer cannot be had (the
+// mask unchanged).
+[[nodiscard]] int MP_MT_BlurGrey16Mask(uint16_t* mask, int width, int height, float radius, bool panorama);
 // The same with the caller's work plane (width x height samples, overwritten) as
 // the blur's intermediate buffer; each pass takes trunc(radius) / passes.
 [[nodiscard]] int MP_MT_BlurGrey16MaskWithBuffer(uint16_t* mask, int width, int height, float radius,
-                                                 uint16_t* work);
+                                                 uint16_t* work, bool panorama);
 // The name the guide image and the mask-guided kernels use for it.
 [[nodiscard]] inline int MP_MT_BlurGrey16MaskGuided(uint16_t* mask, int width, int height, float radius,
-                                                    uint16_t* work)
+                                                    uint16_t* work, bool panorama)
 {
-    return MP_MT_BlurGrey16MaskWithBuffer(mask, width, height, radius, work);
+    return MP_MT_BlurGrey16MaskWithBuffer(mask, width, height, radius, work, panorama);
 }
 
 // 65535 - v for every sample when invert is not 0.

@@ -228,7 +228,7 @@ struct SKernelSharpenRun
                 const bool guided = guide != nullptr && MP_UI_GetOptionFlags() > 0;
                 if (guided)
                     MP_TMcalcColmap(MP_controlsOf(params)[CKernelSharpenControls::radius], image, guide,
-                                    width, height, 6, 6);
+                                    width, height, 6, 6, params->panoramamode != 0);
                 MP_MT_CalcGrey16Luminance(image, guided ? guide : nullptr, plane, width, height, params);
             }
             else

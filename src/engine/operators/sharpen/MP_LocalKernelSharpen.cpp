@@ -397,8 +397,8 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
     MP_fillSqrtMixCurve(curve.get(), controls[LocalKernelSharpenControls::detailCurve]);
     const bool guided = guide && MP_UI_GetOptionFlags() > 0;
     if (guided)
-        MP_TMcalcColmap(controls[LocalKernelSharpenControls::radius], saved, guide.get(), width, height, 6,
-                        6);
+        MP_TMcalcColmap(controls[LocalKernelSharpenControls::radius], saved, guide.get(), width, height, 6, 6,
+                        params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(saved, guided ? guide.get() : nullptr, lum.get(), width, height, params);
     MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, std::max(1, MP_thread_count), width, height, lum.get(),
                                detail.get(), params);

@@ -147,7 +147,8 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     if (flags)
     {
         std::fill(guide.get(), guide.get() + pixels * 3, std::uint16_t(10922));
-        MP_TMcalcColmap(controls[C::strength], source, guide.get(), width, height, 6, 6);
+        MP_TMcalcColmap(controls[C::strength], source, guide.get(), width, height, 6, 6,
+                        params->panoramamode != 0);
     }
     const int r14 = static_cast<int>(params->lumr * 16384.0f), g14 = static_cast<int>(params->lumg * 16384.0f),
               b14 = static_cast<int>(params->lumb * 16384.0f);

@@ -96,7 +96,8 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
     // The plain curve goes on without a guide it cannot have; the others need theirs.
     const bool flags = MP_UI_GetOptionFlags() > 0;
     const bool alwaysGuide = kind == EGradationKind::LogLagrange || adjust;
-    const CToneGuide guide(width, height, source, !channels && (alwaysGuide || flags), !channels && flags);
+    const CToneGuide guide(width, height, source, !channels && (alwaysGuide || flags), !channels && flags,
+                           params->panoramamode != 0);
     if (alwaysGuide && !guide.ok()) return MP_OUTOFMEMORY;
     const std::uint16_t* g = guide.get();
 

@@ -133,7 +133,7 @@ int MP_calcPixelLightShadow(int width, int height, const std::uint16_t* source, 
     if (MP_FrameImagesMissing(source, destination, params)) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const bool flags = MP_UI_GetOptionFlags() > 0;
-    const CToneGuide guide(width, height, source, flags, flags);
+    const CToneGuide guide(width, height, source, flags, flags, params->panoramamode != 0);
     if (!guide.ok()) return MP_OUTOFMEMORY;
     return runLightShadow(width, height, source, destination, params, true, guide.get());
 }
@@ -148,7 +148,7 @@ int MP_calcPixelLightShadowIter(int width, int height, const std::uint16_t* sour
     if (MP_UI_GetOptionFlags() > 0)
     {
         std::fill(work, work + MP_toneImageSamples(width, height), std::uint16_t(10922));
-        MP_TMcalcColmap(0.25f, source, work, width, height, 6, 6);
+        MP_TMcalcColmap(0.25f, source, work, width, height, 6, 6, params->panoramamode != 0);
         guide = work;
     }
     return runLightShadow(width, height, source, destination, params, false, guide);

@@ -298,7 +298,7 @@ int retinexRun(bool luminance, int width, int height, const std::uint16_t* sourc
     const float r = controls[CRetinexControls::range];
     const float d = luminance ? r * 2.25f + 1.25f : r * 1.5f + 1.0f;
     const bool guided = luminance && MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height);
+    if (guided) MP_TMcalcGuide(0.25f, source, guide, width, height, params->panoramamode != 0);
     retinexMaskingTable(params, strength, masking.get());
     const bool ok = luminance ? retinexLum(source, result, width, height, d, scales, base, span, params,
                                            guided ? guide : nullptr)

@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-CToneGuide::CToneGuide(int width, int height, const std::uint16_t* source, bool allocate, bool build)
+CToneGuide::CToneGuide(int width, int height, const std::uint16_t* source, bool allocate, bool build,
+                       bool panorama)
 {
     if (!allocate) return;
     if (!m_buffer.allocate(std::int64_t(MP_toneImageSamples(width, height))))
@@ -20,7 +21,7 @@ CToneGuide::CToneGuide(int width, int height, const std::uint16_t* source, bool 
     std::uint16_t* g = m_buffer.get();
     for (std::int64_t i = 0; i < n; ++i)
         g[i] = 10922;
-    MP_TMcalcColmap(0.25f, source, g, width, height, 6, 6);
+    MP_TMcalcColmap(0.25f, source, g, width, height, 6, 6, panorama);
     m_built = true;
 }
 

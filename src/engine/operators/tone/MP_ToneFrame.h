@@ -150,11 +150,12 @@ inline float MP_toneGuideLuminance(const std::uint16_t* p, const std::uint16_t* 
 
 // A guide image (three weights a pixel) built from the source when the engine option
 // flags ask for one. wanted: the kernel asks for the buffer; required: a missing buffer
-// fails the kernel. ok() is false only when a required buffer is missing.
+// fails the kernel. ok() is false only when a required buffer is missing. panorama: the
+// run's switch (its block's).
 class CToneGuide
 {
 public:
-    CToneGuide(int width, int height, const std::uint16_t* source, bool allocate, bool build);
+    CToneGuide(int width, int height, const std::uint16_t* source, bool allocate, bool build, bool panorama);
     bool ok() const { return m_ok; }
     // The guide when it was built, else null.
     const std::uint16_t* get() const { return m_built ? m_buffer.get() : nullptr; }

@@ -747,7 +747,9 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     if (!radial) return MP_OUTOFMEMORY;
 
     const bool guided = MP_UI_GetOptionFlags() > 0;
-    if (guided) MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height);
+    if (guided)
+        MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height,
+                       params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
 
     STMJob job;
