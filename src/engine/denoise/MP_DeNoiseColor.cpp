@@ -103,10 +103,23 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
         sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], extra[i]};
 }
 
+// The five sums of eight lanes (weight, red, green, blue, extra) as one record a pixel.
+__attribute__((target("avx2"))) void storeLaneSums(const __m256 (&totals)[5], MP_WindowSums* sums)
+{
+    alignas(32) float lanes[5][kLanes];
+    for (int j = 0; j < 5; ++j)
+        _mm256_store_ps(lanes[j], totals[j]);
+    for (int i = 0; i < kLanes; ++i)
+        sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+}
+
 // The same with AVX2: one lane per pixel in 256-bit registers, the range weights (and the
 // power curve) gathered from their tables, the interleaved samples of the eight pixels
-// split into their channels by byte shuffles.
-template <ELaneExtra E>
+// split into their channels by byte shuffles. Clipped: the pixels' windows may leave the
+// image at the left or right (outside panorama mode); a column on the step grid that is
+// outside the image for some of them adds a weight and samples of exactly 0 in their
+// lanes, which leaves those lanes' sums as they are, as if the column was skipped.
+template <ELaneExtra E, bool Clipped>
 __attribute__((target("avx2"))) void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y,
                                                      MP_WindowSums* sums)
 {
@@ -123,51 +136,81 @@ __attribute__((target("avx2"))) void sumsOfLanesAvx2(const MP_EdgeAwareJob& job,
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
         for (int kx = -h; kx <= h; kx += s)
         {
+            const int first = x + kx;
+            if (Clipped && (first + kLanes - 1 < 0 || first > job.width - 1)) continue;
             const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
-            const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
-            __m256i d = _mm256_sub_epi32(ln, lc);
-            if constexpr (E == ELaneExtra::Distance) d = _mm256_abs_epi32(d);
-            const __m256 w = _mm256_mul_ps(radial, _mm256_i32gather_ps(job.range, d, 4));
-            const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
+            __m256 w, pr, pg, pb, e = _mm256_setzero_ps();
+            if (!Clipped || (first >= 0 && first + kLanes - 1 <= job.width - 1))
+            {
+                const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
+                __m256i d = _mm256_sub_epi32(ln, lc);
+                if constexpr (E == ELaneExtra::Distance) d = _mm256_abs_epi32(d);
+                w = _mm256_mul_ps(radial, _mm256_i32gather_ps(job.range, d, 4));
+                const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
+                pr = px.r;
+                pg = px.g;
+                pb = px.b;
+                if constexpr (E == ELaneExtra::Power) e = _mm256_i32gather_ps(job.rangePower, d, 4);
+                if constexpr (E == ELaneExtra::Distance) e = _mm256_cvtepi32_ps(d);
+            }
+            else
+            {
+                alignas(32) float range[kLanes] = {}, channels[3][kLanes] = {}, extras[kLanes] = {};
+                for (int i = 0; i < kLanes; ++i)
+                {
+                    if (first + i < 0 || first + i > job.width - 1) continue;
+                    const std::ptrdiff_t n = row + kx + i;
+                    const int d = job.plane[n] - job.plane[centre + i];
+                    const int index = E == ELaneExtra::Distance ? std::abs(d) : d;
+                    range[i] = job.range[index];
+                    for (int c = 0; c < 3; ++c)
+                        channels[c][i] = static_cast<float>(job.source[3 * n + c]);
+                    if constexpr (E == ELaneExtra::Power) extras[i] = job.rangePower[d];
+                    if constexpr (E == ELaneExtra::Distance) extras[i] = static_cast<float>(index);
+                }
+                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
+                pr = _mm256_load_ps(channels[0]);
+                pg = _mm256_load_ps(channels[1]);
+                pb = _mm256_load_ps(channels[2]);
+                e = _mm256_load_ps(extras);
+            }
             weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
-            if constexpr (E == ELaneExtra::Power)
-                extra = _mm256_add_ps(extra, _mm256_mul_ps(w, _mm256_i32gather_ps(job.rangePower, d, 4)));
-            if constexpr (E == ELaneExtra::Distance)
-                extra = _mm256_add_ps(extra, _mm256_mul_ps(w, _mm256_cvtepi32_ps(d)));
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
+            if constexpr (E != ELaneExtra::None) extra = _mm256_add_ps(extra, _mm256_mul_ps(w, e));
         }
     }
-    alignas(32) float lanes[5][kLanes];
-    _mm256_store_ps(lanes[0], weight);
-    _mm256_store_ps(lanes[1], r);
-    _mm256_store_ps(lanes[2], g);
-    _mm256_store_ps(lanes[3], b);
-    _mm256_store_ps(lanes[4], extra);
-    for (int i = 0; i < kLanes; ++i)
-        sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+    storeLaneSums({weight, r, g, b, extra}, sums);
 }
 
 template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
     const bool avx2 = MP_cpuHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
-        sumsOfLanesAvx2<E>(job, x, y, sums);
+        sumsOfLanesAvx2<E, false>(job, x, y, sums);
     else
         sumsOfLanesPlain<E>(job, x, y, sums);
 }
 
-// The plain pixels x0 .. x1 - 1 of row y, whose windows stay inside the image: kLanes at a
-// time unless the lanes are off, the rest one by one; finish(i, lc, sums) writes pixel i.
-template <ELaneExtra E, class Finish>
-void insideRunOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
+// The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
+// rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
+// image; otherwise they may leave it at the sides, and only AVX2 takes them in lanes
+// (outside panorama mode).
+template <ELaneExtra E, bool Inside, class Finish>
+void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
 {
+    const bool lanes =
+        Inside ? g_colourLanes > 0
+               : g_colourLanes > 0 && g_colourLanes % 2 == 0 && job.panorama == 0 && MP_cpuHasAvx2();
     int x = x0;
-    for (; g_colourLanes > 0 && x + kLanes <= x1; x += kLanes)
+    for (; lanes && x + kLanes <= x1; x += kLanes)
     {
         MP_WindowSums sums[kLanes];
-        sumsOfLanes<E>(job, x, y, sums);
+        if constexpr (Inside)
+            sumsOfLanes<E>(job, x, y, sums);
+        else
+            sumsOfLanesAvx2<E, true>(job, x, y, sums);
         for (int i = 0; i < kLanes; ++i)
         {
             const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
@@ -178,7 +221,7 @@ void insideRunOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&
     {
         const std::ptrdiff_t n = MP_pixelIndex(job, x, y);
         const int lc = job.plane[n];
-        finish(n, lc, pixelSums<E, true>(job, x, y, lc));
+        finish(n, lc, pixelSums<E, Inside>(job, x, y, lc));
     }
 }
 
@@ -196,11 +239,16 @@ template <bool Banding> struct Clouds
         finishPlain(job, i, lc, pixelSums<ELaneExtra::Distance, Inside>(job, x, y, lc));
     }
 
-    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        insideRunOfLanes<ELaneExtra::Distance>(job, x0, x1, y,
-                                               [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
-                                               { finishPlain(job, i, lc, a); });
+        runOfLanes<ELaneExtra::Distance, Inside>(job, x0, x1, y,
+                                                 [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
+                                                 { finishPlain(job, i, lc, a); });
+    }
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y) { runOf<true>(job, x0, x1, y); }
+    static void clippedRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOf<false>(job, x0, x1, y);
     }
 
     // The result of pixel i from its window sums.
@@ -311,7 +359,7 @@ struct DeNoiseColor
     // Pixels whose windows stay inside the image, kLanes neighbours at a time.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        insideRunOfLanes<ELaneExtra::None>(job, x0, x1, y,
+        runOfLanes<ELaneExtra::None, true>(job, x0, x1, y,
                                            [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                            { finishPlain(job, i, lc, a); });
     }
@@ -476,12 +524,17 @@ template <bool SkyIndex> struct Smooth
                           unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
     }
 
-    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        insideRunOfLanes<ELaneExtra::Power>(
+        runOfLanes<ELaneExtra::Power, Inside>(
             job, x0, x1, y,
             [&job](std::ptrdiff_t i, int, const MP_WindowSums& a)
             { MP_storeUnitPixel(job.result + 3 * i, fromSums(job, a, MP_pixelToUnit(job.source + 3 * i))); });
+    }
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y) { runOf<true>(job, x0, x1, y); }
+    static void clippedRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOf<false>(job, x0, x1, y);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
