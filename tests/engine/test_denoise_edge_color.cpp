@@ -480,6 +480,66 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
     MP_UI_SetUnitKernelMultiplier(savedMultiplier);
 }
 
+TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
+{
+    // Clouds, banding and the two smoothing kernels sum the windows of eight neighbours
+    // at a time where the windows stay inside the image: one at a time (the reference),
+    // eight at a time in portable code and with AVX2 must agree bit for bit, on sizes
+    // from one pixel to widths around the groups of eight, radii from a 3 x 3 window to
+    // ones on a step grid and wider than the image, and in panorama mode; 1 and 4
+    // threads, in place and into a separate destination.
+    struct SKernel
+    {
+        const char* name;
+        bool smooth;
+    };
+    const SKernel kernels[] = {{MP_Kernel::ColorClouds, false},
+                               {MP_Kernel::DeNoiseBanding, false},
+                               {MP_Kernel::ColorSmooth, true},
+                               {MP_Kernel::SkySmooth, true}};
+    struct SCase
+    {
+        int w, h;
+        float radius;
+        bool panorama;
+    };
+    const SCase cases[] = {
+        {1, 1, 0.004f, false},  {9, 3, 0.004f, false}, {23, 17, 0.004f, false}, {45, 31, 0.02f, false},
+        {77, 60, 0.06f, false}, {77, 60, 0.06f, true}, {130, 41, 0.15f, false}, {40, 30, 1.0f, false},
+    };
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    for (const SKernel& k : kernels)
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << k.name << " " << c.w << "x" << c.h << " radius " << c.radius
+                                            << " panorama " << c.panorama);
+            const EdgeImage src = chromaNoise(
+                c.w, c.h, [&](int x, int y) { return 9000.0 + 300.0 * x + 170.0 * ((x * y) % 13); }, 6000);
+            MP_Params p = callerBlock();
+            if (k.smooth)
+                smoothControls(c.radius, 0.45f, 0.5f, 0.7f)(p);
+            else
+                sliderControls(c.radius, 0.6f)(p);
+            MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+            std::vector<EdgeImage> results;
+            for (int lanes : {0, 1, 2})
+                for (int threads : {1, 4})
+                    for (bool inPlace : {false, true})
+                    {
+                        MP_setDeNoiseColorLanes(lanes);
+                        MP_thread_count = threads;
+                        EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
+                        EXPECT_EQ(run(k.name, inPlace ? out : src, out, p), MP_SUCCESS);
+                        results.push_back(out);
+                    }
+            MP_setDeNoiseColorLanes(4);
+            MP_UI_SetPanoramaMode(0);
+            if (c.w > 1) EXPECT_NE(results[0].samples, src.samples);
+            for (size_t i = 1; i < results.size(); ++i)
+                EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
+        }
+}
+
 namespace
 {
 // Allocation hook that lets every request through and notes its size.

@@ -31,27 +31,230 @@ inline float unitOf(int i)
     return static_cast<float>(static_cast<double>(i) * (1.0 / 65535.0));
 }
 
+// ---- Eight neighbours at a time -------------------------------------------------------------------
+// Pixels whose windows stay inside the image, kLanes neighbours of a row in one walk of
+// the window: each pixel in its own lane, its neighbours visited and added in the order
+// of MP_visitWindow with the same single-precision operations, so every lane's sums are
+// those of the pixel-by-pixel walk bit for bit.
+
+constexpr int kLanes = 8;
+int g_colourLanes = 4; // MP_setDeNoiseColorLanes
+
+// What a neighbour of luminance difference d = Ln - Lc adds besides its weighted samples:
+// nothing (range[d]), the power curve (range[d], extra w x power[d]) or the absolute
+// difference (range[|d|], extra w x |d|).
+enum class ELaneExtra
+{
+    None,
+    Power,
+    Distance
+};
+
+// The window sums of one pixel as the kernels' pixel-by-pixel code forms them.
+template <ELaneExtra E, bool Inside> MP_WindowSums pixelSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    if constexpr (E == ELaneExtra::Distance)
+    {
+        const float* range = job.range;
+        return MP_windowSums<Inside>(
+            job, x, y, [range, lc](int ln) { return range[std::abs(lc - ln)]; },
+            [lc](int ln) { return static_cast<float>(std::abs(lc - ln)); });
+    }
+    else
+    {
+        return MP_symmetricSums<Inside, E == ELaneExtra::Power>(job, x, y, lc);
+    }
+}
+
+template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
+    int lc[kLanes];
+    float weight[kLanes] = {}, r[kLanes] = {}, g[kLanes] = {}, b[kLanes] = {}, extra[kLanes] = {};
+    for (int i = 0; i < kLanes; ++i)
+        lc[i] = job.plane[centre + i];
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const float radial = job.radial->at(kx, ky);
+            const std::uint16_t* lum = job.plane + row + kx;
+            const std::uint16_t* px = job.source + 3 * (row + kx);
+            for (int i = 0; i < kLanes; ++i)
+            {
+                const int d = lum[i] - lc[i];
+                const int index = E == ELaneExtra::Distance ? std::abs(d) : d;
+                const float w = radial * job.range[index];
+                weight[i] += w;
+                r[i] += w * static_cast<float>(px[3 * i]);
+                g[i] += w * static_cast<float>(px[3 * i + 1]);
+                b[i] += w * static_cast<float>(px[3 * i + 2]);
+                if constexpr (E == ELaneExtra::Power) extra[i] += w * job.rangePower[d];
+                if constexpr (E == ELaneExtra::Distance) extra[i] += w * static_cast<float>(index);
+            }
+        }
+    }
+    for (int i = 0; i < kLanes; ++i)
+        sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], extra[i]};
+}
+
+// The five sums of eight lanes (weight, red, green, blue, extra) as one record a pixel.
+__attribute__((target("avx2"))) void storeLaneSums(const __m256 (&totals)[5], MP_WindowSums* sums)
+{
+    alignas(32) float lanes[5][kLanes];
+    for (int j = 0; j < 5; ++j)
+        _mm256_store_ps(lanes[j], totals[j]);
+    for (int i = 0; i < kLanes; ++i)
+        sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+}
+
+// The same with AVX2: one lane per pixel in 256-bit registers, the range weights (and the
+// power curve) gathered from their tables, the interleaved samples of the eight pixels
+// split into their channels by byte shuffles. Clipped: the pixels' windows may leave the
+// image at the left or right (outside panorama mode); a column on the step grid that is
+// outside the image for some of them adds a weight and samples of exactly 0 in their
+// lanes, which leaves those lanes' sums as they are, as if the column was skipped.
+template <ELaneExtra E, bool Clipped>
+__attribute__((target("avx2"))) void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y,
+                                                     MP_WindowSums* sums)
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
+    const __m256i lc = MP_widenInt8(MP_load8(job.plane + centre));
+    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
+           b = _mm256_setzero_ps(), extra = _mm256_setzero_ps();
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const int first = x + kx;
+            if (Clipped && (first + kLanes - 1 < 0 || first > job.width - 1)) continue;
+            const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
+            __m256 w, pr, pg, pb, e = _mm256_setzero_ps();
+            if (!Clipped || (first >= 0 && first + kLanes - 1 <= job.width - 1))
+            {
+                const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
+                __m256i d = _mm256_sub_epi32(ln, lc);
+                if constexpr (E == ELaneExtra::Distance) d = _mm256_abs_epi32(d);
+                w = _mm256_mul_ps(radial, _mm256_i32gather_ps(job.range, d, 4));
+                const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
+                pr = px.r;
+                pg = px.g;
+                pb = px.b;
+                if constexpr (E == ELaneExtra::Power) e = _mm256_i32gather_ps(job.rangePower, d, 4);
+                if constexpr (E == ELaneExtra::Distance) e = _mm256_cvtepi32_ps(d);
+            }
+            else
+            {
+                alignas(32) float range[kLanes] = {}, channels[3][kLanes] = {}, extras[kLanes] = {};
+                for (int i = 0; i < kLanes; ++i)
+                {
+                    if (first + i < 0 || first + i > job.width - 1) continue;
+                    const std::ptrdiff_t n = row + kx + i;
+                    const int d = job.plane[n] - job.plane[centre + i];
+                    const int index = E == ELaneExtra::Distance ? std::abs(d) : d;
+                    range[i] = job.range[index];
+                    for (int c = 0; c < 3; ++c)
+                        channels[c][i] = static_cast<float>(job.source[3 * n + c]);
+                    if constexpr (E == ELaneExtra::Power) extras[i] = job.rangePower[d];
+                    if constexpr (E == ELaneExtra::Distance) extras[i] = static_cast<float>(index);
+                }
+                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
+                pr = _mm256_load_ps(channels[0]);
+                pg = _mm256_load_ps(channels[1]);
+                pb = _mm256_load_ps(channels[2]);
+                e = _mm256_load_ps(extras);
+            }
+            weight = _mm256_add_ps(weight, w);
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
+            if constexpr (E != ELaneExtra::None) extra = _mm256_add_ps(extra, _mm256_mul_ps(w, e));
+        }
+    }
+    storeLaneSums({weight, r, g, b, extra}, sums);
+}
+
+template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+{
+    const bool avx2 = MP_cpuHasAvx2();
+    if (avx2 && g_colourLanes % 2 == 0)
+        sumsOfLanesAvx2<E, false>(job, x, y, sums);
+    else
+        sumsOfLanesPlain<E>(job, x, y, sums);
+}
+
+// The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
+// rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
+// image; otherwise they may leave it at the sides, and only AVX2 takes them in lanes
+// (outside panorama mode).
+template <ELaneExtra E, bool Inside, class Finish>
+void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
+{
+    const bool lanes =
+        Inside ? g_colourLanes > 0
+               : g_colourLanes > 0 && g_colourLanes % 2 == 0 && job.panorama == 0 && MP_cpuHasAvx2();
+    int x = x0;
+    for (; lanes && x + kLanes <= x1; x += kLanes)
+    {
+        MP_WindowSums sums[kLanes];
+        if constexpr (Inside)
+            sumsOfLanes<E>(job, x, y, sums);
+        else
+            sumsOfLanesAvx2<E, true>(job, x, y, sums);
+        for (int i = 0; i < kLanes; ++i)
+        {
+            const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
+            finish(n, static_cast<int>(job.plane[n]), sums[i]);
+        }
+    }
+    for (; x < x1; ++x)
+    {
+        const std::ptrdiff_t n = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[n];
+        finish(n, lc, pixelSums<E, Inside>(job, x, y, lc));
+    }
+}
+
 // ---- Colour clouds and banding --------------------------------------------------------------------
 // One edge-aware average: weights fall with distance and with the absolute
 // luminance difference d; the weighted mean of d (times 32) picks the activity q
 // that keeps the pixel where the window is textured.
 
-template <bool Inside> MP_WindowSums absoluteSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
-{
-    const float* range = job.range;
-    return MP_windowSums<Inside>(
-        job, x, y, [range, lc](int ln) { return range[std::abs(lc - ln)]; },
-        [lc](int ln) { return static_cast<float>(std::abs(lc - ln)); });
-}
-
 template <bool Banding> struct Clouds
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
-        const MP_Params* p = job.params;
         const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
-        const MP_WindowSums a = absoluteSums<Inside>(job, x, y, lc);
+        finishPlain(job, i, lc, pixelSums<ELaneExtra::Distance, Inside>(job, x, y, lc));
+    }
+
+    template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOfLanes<ELaneExtra::Distance, Inside>(job, x0, x1, y,
+                                                 [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
+                                                 { finishPlain(job, i, lc, a); });
+    }
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y) { runOf<true>(job, x0, x1, y); }
+    static void clippedRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOf<false>(job, x0, x1, y);
+    }
+
+    // The result of pixel i from its window sums.
+    static void finishPlain(const MP_EdgeAwareJob& job, std::ptrdiff_t i, int lc, const MP_WindowSums& a)
+    {
+        const MP_Params* p = job.params;
         if (!(a.weight > 0.0f))
         {
             MP_copyPixel(job.result + 3 * i, job.source + 3 * i);
@@ -86,7 +289,7 @@ template <bool Banding> struct Clouds
         const MP_Params* p = job.params;
         const float lum0 = MP_luminanceOf(p, c0);
         const int lc = MP_tableIndex(65535.0f * lum0);
-        const MP_WindowSums a = absoluteSums<false>(job, x, y, lc);
+        const MP_WindowSums a = pixelSums<ELaneExtra::Distance, false>(job, x, y, lc);
         if (!(a.weight > 0.0f)) return c0;
         const float z = (1.0f / a.weight) * MP_INV_65535;
         const MP_float3 mean = {a.r * z, a.g * z, a.b * z};
@@ -122,94 +325,6 @@ void buildCloudsTables(const MP_MT_BandArgs& args, float slope, bool squared)
 // ---- Colour denoise -------------------------------------------------------------------------------
 // The edge-aware mean colour at the pixel's own luminance, mixed in by the strength.
 
-constexpr int kLanes = 8;
-int g_colourLanes = 4; // MP_setDeNoiseColorLanes
-
-// The window sums of kLanes neighbouring pixels x, x + 1, ... of row y, none of whose
-// columns leaves the image: each pixel in its own lane, its neighbours visited and
-// added in the order of MP_visitWindow with the same single-precision operations, so
-// every lane's sums are those of MP_symmetricSums bit for bit.
-void colourSumsOfLanesPlain(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
-{
-    const int s = job.step;
-    int y1 = 0, y2 = 0;
-    MP_windowRows(job, y, &y1, &y2);
-    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
-    int lc[kLanes];
-    float weight[kLanes] = {}, r[kLanes] = {}, g[kLanes] = {}, b[kLanes] = {};
-    for (int i = 0; i < kLanes; ++i)
-        lc[i] = job.plane[centre + i];
-    for (int ky = y1; ky <= y2; ky += s)
-    {
-        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
-        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
-        for (int kx = -h; kx <= h; kx += s)
-        {
-            const float radial = job.radial->at(kx, ky);
-            const std::uint16_t* lum = job.plane + row + kx;
-            const std::uint16_t* px = job.source + 3 * (row + kx);
-            for (int i = 0; i < kLanes; ++i)
-            {
-                const float w = radial * job.range[lum[i] - lc[i]];
-                weight[i] += w;
-                r[i] += w * static_cast<float>(px[3 * i]);
-                g[i] += w * static_cast<float>(px[3 * i + 1]);
-                b[i] += w * static_cast<float>(px[3 * i + 2]);
-            }
-        }
-    }
-    for (int i = 0; i < kLanes; ++i)
-        sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], 0.0f};
-}
-
-// The same with AVX2: one lane per pixel in 256-bit registers, the range weights
-// gathered from the table, the interleaved samples of the eight pixels split into
-// their channels by byte shuffles.
-__attribute__((target("avx2"))) void colourSumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y,
-                                                           MP_WindowSums* sums)
-{
-    const int s = job.step;
-    int y1 = 0, y2 = 0;
-    MP_windowRows(job, y, &y1, &y2);
-    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
-    const __m256i lc = MP_widenInt8(MP_load8(job.plane + centre));
-    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
-           b = _mm256_setzero_ps();
-    for (int ky = y1; ky <= y2; ky += s)
-    {
-        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
-        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
-        for (int kx = -h; kx <= h; kx += s)
-        {
-            const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
-            const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
-            const __m256 range = _mm256_i32gather_ps(job.range, _mm256_sub_epi32(ln, lc), 4);
-            const __m256 w = _mm256_mul_ps(radial, range);
-            const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
-            weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
-        }
-    }
-    alignas(32) float lanes[4][kLanes];
-    _mm256_store_ps(lanes[0], weight);
-    _mm256_store_ps(lanes[1], r);
-    _mm256_store_ps(lanes[2], g);
-    _mm256_store_ps(lanes[3], b);
-    for (int i = 0; i < kLanes; ++i)
-        sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], 0.0f};
-}
-
-void colourSumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
-{
-    const bool avx2 = MP_cpuHasAvx2();
-    if (avx2 && g_colourLanes % 2 == 0)
-        colourSumsOfLanesAvx2(job, x, y, sums);
-    else
-        colourSumsOfLanesPlain(job, x, y, sums);
-}
-
 struct DeNoiseColor
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
@@ -244,19 +359,9 @@ struct DeNoiseColor
     // Pixels whose windows stay inside the image, kLanes neighbours at a time.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        int x = x0;
-        for (; g_colourLanes > 0 && x + kLanes <= x1; x += kLanes)
-        {
-            MP_WindowSums sums[kLanes];
-            colourSumsOfLanes(job, x, y, sums);
-            for (int i = 0; i < kLanes; ++i)
-            {
-                const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
-                finishPlain(job, n, job.plane[n], sums[i]);
-            }
-        }
-        for (; x < x1; ++x)
-            plainPixel<true>(job, x, y);
+        runOfLanes<ELaneExtra::None, true>(job, x0, x1, y,
+                                           [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
+                                           { finishPlain(job, i, lc, a); });
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
@@ -389,10 +494,9 @@ struct Recover
 
 template <bool SkyIndex> struct Smooth
 {
-    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    // The result from the window sums of a pixel of luminance index lc and colour c0.
+    static MP_float3 fromSums(const MP_EdgeAwareJob& job, const MP_WindowSums& a, MP_float3 c0)
     {
-        const int lc = job.plane[MP_pixelIndex(job, x, y)];
-        const MP_WindowSums a = MP_symmetricSums<Inside, true>(job, x, y, lc);
         if (!(a.weight > 0.0f)) return c0;
         const float heldBack = a.extra / a.weight;
         const MP_float3 smooth = MP_meanHeldBack(a, c0, heldBack, MP_INV_65535);
@@ -407,11 +511,30 @@ template <bool SkyIndex> struct Smooth
         return MP_mixed(smooth, v, c0, 1.0f - v);
     }
 
+    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
+    {
+        const int lc = job.plane[MP_pixelIndex(job, x, y)];
+        return fromSums(job, pixelSums<ELaneExtra::Power, Inside>(job, x, y, lc), c0);
+    }
+
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
         const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         MP_storeUnitPixel(job.result + 3 * i,
                           unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
+    }
+
+    template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOfLanes<ELaneExtra::Power, Inside>(
+            job, x0, x1, y,
+            [&job](std::ptrdiff_t i, int, const MP_WindowSums& a)
+            { MP_storeUnitPixel(job.result + 3 * i, fromSums(job, a, MP_pixelToUnit(job.source + 3 * i))); });
+    }
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y) { runOf<true>(job, x0, x1, y); }
+    static void clippedRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        runOf<false>(job, x0, x1, y);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)

@@ -44,8 +44,9 @@ int MP_edgeAwareReachFlatten(const MP_Params& params);
 // with the same result bit for bit: 0 one at a time, 1 eight neighbours at a time in
 // portable code, 2 eight at a time with the processor's vector unit where it has
 // AVX2; 3 and 4 (the start value) the same as 1 and 2 from tiles of planes that the
-// tasks convert once and claim one by one (MP_DeNoiseColorTiles.h). Tests and
-// benchmarks compare them.
+// tasks convert once and claim one by one (MP_DeNoiseColorTiles.h). Colour clouds,
+// banding, colour smooth and sky smooth follow modes 0 to 2 as well (3 and 4 count as 1
+// and 2 there). Tests and benchmarks compare them.
 void MP_setDeNoiseColorLanes(int mode);
 
 // Table routines (job: MP_EdgeAwareJob; strength or exponent from it, curves from the block).

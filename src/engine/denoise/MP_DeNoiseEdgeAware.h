@@ -242,7 +242,9 @@ inline MP_float3 MP_mixed(MP_float3 a, float ta, MP_float3 b, float tb)
 //     the 0..1 result with its masking mix, before the layer effect;
 // and may provide
 //   static void insideRun(const MP_EdgeAwareJob&, int x0, int x1, int y);
-//     the plain pixels x0 .. x1 - 1 of row y, whose windows stay inside the image, in one go.
+//     the plain pixels x0 .. x1 - 1 of row y, whose windows stay inside the image, in one go;
+//   static void clippedRun(const MP_EdgeAwareJob&, int x0, int x1, int y);
+//     the same for pixels whose windows may leave the image at the sides.
 // Both forms cover rows [y0, y1) and columns [x0, x1) of the band.
 
 // Plain variant: each row in three column ranges, the middle one without clipping or wrapping.
@@ -254,16 +256,22 @@ template <class K> void MP_edgeAwareRows(const MP_MT_BandArgs& args)
     const int a = std::min(c, job.width);
     for (int y = args.y0; y < args.y1; ++y)
     {
-        for (int x = args.x0, end = std::min(args.x1, a); x < end; ++x)
-            K::template plainPixel<false>(job, x, y);
+        auto clipped = [&job, y](int x0, int x1)
+        {
+            if constexpr (requires { K::clippedRun(job, x0, x1, y); })
+                K::clippedRun(job, x0, x1, y);
+            else
+                for (int x = x0; x < x1; ++x)
+                    K::template plainPixel<false>(job, x, y);
+        };
+        clipped(args.x0, std::min(args.x1, a));
         const int x0 = std::max(args.x0, c), x1 = std::min(args.x1, e);
         if constexpr (requires { K::insideRun(job, x0, x1, y); })
             K::insideRun(job, x0, x1, y);
         else
             for (int x = x0; x < x1; ++x)
                 K::template plainPixel<true>(job, x, y);
-        for (int x = std::max(args.x0, e); x < args.x1; ++x)
-            K::template plainPixel<false>(job, x, y);
+        clipped(std::max(args.x0, e), args.x1);
     }
 }
 
