@@ -268,16 +268,24 @@ inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int 
 // the step grid): false, with no sums, where one does not.
 constexpr int MP_FRAME_LANES = 8;
 
-template <int N, class Term>
-inline bool MP_FrameNeighbourhoodLanes(int x0, int y, int width, int height, int radius, int step,
-                                       bool panorama, const MP_Params* params, const MP_RadialWeights& radial,
-                                       Term&& term, float (&sums)[N][MP_FRAME_LANES])
+// Whether the windows of pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y all lie inside the columns.
+inline bool MP_FrameRunInside(int x0, int y, int width, int height, int radius, int step, bool panorama,
+                              const MP_Params* params)
 {
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
     int widest = 0;
     for (int dy = dy0; dy <= dy1; dy += step)
         widest = std::max(widest, MP_FrameNeighbourhoodColumns(params, dy));
-    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > width - 1) return false;
+    return x0 - widest >= 0 && x0 + MP_FRAME_LANES - 1 + widest <= width - 1;
+}
+
+template <int N, class Term>
+inline bool MP_FrameNeighbourhoodLanes(int x0, int y, int width, int height, int radius, int step,
+                                       bool panorama, const MP_Params* params, const MP_RadialWeights& radial,
+                                       Term&& term, float (&sums)[N][MP_FRAME_LANES])
+{
+    if (!MP_FrameRunInside(x0, y, width, height, radius, step, panorama, params)) return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
     // The sums live here while they grow, where no table the terms read can alias them.
     float local[N][MP_FRAME_LANES] = {};
     for (int dy = dy0; dy <= dy1; dy += step)
@@ -322,6 +330,15 @@ template <int N> struct MP_FrameLaneRun
     float at(int k, int x) const { return sums[k][x - x0]; }
 };
 
+// The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
+// AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only
+// where MP_FrameHasAvx2(). False, with no sums, where the run reaches past the columns.
+bool MP_FrameHasAvx2();
+bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
+bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                           int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
+
 // The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
 // w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on
 // job.lumPlane). MP_FrameLuminanceSums gives the sums of w and l w, MP_FrameColourSums those of w
@@ -353,11 +370,13 @@ inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const
     if (!run.holds(x, y))
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
-        run.inside = MP_FrameNeighbourhoodLanes<2>(
-            run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
-            [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
-            { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
-            run.sums);
+        run.inside = MP_FrameHasAvx2()
+                         ? MP_FrameLuminanceRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         : MP_FrameNeighbourhoodLanes<2>(
+                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                               [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
+                               { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
+                               run.sums);
     }
     if (run.inside) return {run.at(0, x), run.at(1, x)};
     SFrameLuminanceSums out;
@@ -384,11 +403,13 @@ inline SFrameColourSums MP_FrameColourSums(const MP_MT_BandJob& job, const MP_Pa
     if (!run.holds(x, y))
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
-        run.inside = MP_FrameNeighbourhoodLanes<4>(
-            run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
-            [&](int lane, std::int64_t n, float r, float(&s)[4][MP_FRAME_LANES])
-            { add(centre[lane], n, r, s[0][lane], s[1][lane], s[2][lane], s[3][lane]); },
-            run.sums);
+        run.inside = MP_FrameHasAvx2()
+                         ? MP_FrameColourRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         : MP_FrameNeighbourhoodLanes<4>(
+                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                               [&](int lane, std::int64_t n, float r, float(&s)[4][MP_FRAME_LANES])
+                               { add(centre[lane], n, r, s[0][lane], s[1][lane], s[2][lane], s[3][lane]); },
+                               run.sums);
     }
     if (run.inside) return {run.at(0, x), {run.at(1, x), run.at(2, x), run.at(3, x)}};
     SFrameColourSums out;
