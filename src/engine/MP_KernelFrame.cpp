@@ -212,7 +212,7 @@ __attribute__((target("avx2"))) bool frameRunAvx2(const MP_MT_BandJob& job, cons
         for (int dx = -L; dx <= L; dx += step)
         {
             const __m256i l = MP_widenInt8(MP_load8(job.lumPlane + row + dx));
-            const __m256 w = _mm256_mul_ps(_mm256_i32gather_ps(job.range, _mm256_sub_epi32(l, l0), 4),
+            const __m256 w = _mm256_mul_ps(MP_lookup8(job.range, _mm256_sub_epi32(l, l0)),
                                            _mm256_set1_ps(job.radial->at(dx, dy)));
             acc[0] = _mm256_add_ps(acc[0], w);
             if constexpr (Channels)

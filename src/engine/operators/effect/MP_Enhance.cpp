@@ -5,6 +5,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -112,6 +113,41 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
+// The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
+// windowSums (the same sums bit for bit); false, with no sums, where the run reaches past the
+// columns.
+template <bool WithLuminance>
+__attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, const MP_Params* params, int x0,
+                                                    int y, const int* references, float* sums)
+{
+    const bool panorama = job.panorama != 0;
+    if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params))
+        return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
+    const float* weight = job.weight + kSignedCentre;
+    const float* curve = job.signedCurve + kSignedCentre;
+    const __m256i reference = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
+    __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
+    for (int dy = dy0; dy <= dy1; dy += job.step)
+    {
+        const std::int64_t at = std::int64_t(y + dy) * job.width + x0;
+        const int columns = MP_FrameNeighbourhoodColumns(params, dy);
+        for (int dx = -columns; dx <= columns; dx += job.step)
+        {
+            const __m256i ln = MP_widenInt8(MP_load8(job.lumPlane + at + dx));
+            const __m256i d = _mm256_sub_epi32(ln, reference);
+            const __m256 w = _mm256_mul_ps(MP_lookup8(weight, d), _mm256_set1_ps(job.radial->at(dx, dy)));
+            sw = _mm256_add_ps(sw, w);
+            sc = _mm256_add_ps(sc, _mm256_mul_ps(MP_lookup8(curve, d), w));
+            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(_mm256_cvtepi32_ps(ln), w));
+        }
+    }
+    _mm256_storeu_ps(sums, sw);
+    _mm256_storeu_ps(sums + MP_FRAME_LANES, sc);
+    _mm256_storeu_ps(sums + 2 * MP_FRAME_LANES, sl);
+    return true;
+}
+
 // The window sums of the run of pixel (x, y) into `lanes` when it holds another run, with
 // reference(column) as each pixel's reference luminance. True when the run lies inside the
 // columns; otherwise each pixel takes windowSums.
@@ -125,6 +161,9 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
     int references[MP_FRAME_LANES];
     for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
         references[lane] = reference(x0 + lane);
+    if (MP_FrameHasAvx2())
+        return lanes.inside =
+                   enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
     const float* weight = job.weight + kSignedCentre;
     const float* curve = job.signedCurve + kSignedCentre;
     constexpr int N = WithLuminance ? 3 : 2;
