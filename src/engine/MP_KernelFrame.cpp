@@ -2,6 +2,7 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
@@ -185,4 +186,60 @@ std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float 
 {
     const int reach = std::clamp(std::max<int>(radius, params->lx_max), 0, MP_MAX_KERNEL_HEIGHT);
     return MP_radialWeights(reach, reach, scale);
+}
+
+bool MP_FrameHasAvx2()
+{
+    return MP_cpuHasAvx2();
+}
+
+namespace
+{
+// The lanes of a run of MP_FrameLuminanceSums (channels false) or MP_FrameColourSums (true):
+// w = range[l - l0] x r, then w, l w or w and c w for each channel, added in the walk's order.
+template <bool Channels>
+__attribute__((target("avx2"))) bool frameRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0,
+                                                  int y, int radius, int step, bool panorama, float* sums)
+{
+    if (!MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params)) return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, radius, step, panorama);
+    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + std::int64_t(y) * job.width + x0));
+    __m256 acc[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+    for (int dy = dy0; dy <= dy1; dy += step)
+    {
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        const std::int64_t row = std::int64_t(y + dy) * job.width + x0;
+        for (int dx = -L; dx <= L; dx += step)
+        {
+            const __m256i l = MP_widenInt8(MP_load8(job.lumPlane + row + dx));
+            const __m256 w = _mm256_mul_ps(MP_lookup8(job.range, _mm256_sub_epi32(l, l0)),
+                                           _mm256_set1_ps(job.radial->at(dx, dy)));
+            acc[0] = _mm256_add_ps(acc[0], w);
+            if constexpr (Channels)
+            {
+                const MP_Rgb8 c = MP_splitRgb8(job.source + (row + dx) * 3);
+                acc[1] = _mm256_add_ps(acc[1], _mm256_mul_ps(c.r, w));
+                acc[2] = _mm256_add_ps(acc[2], _mm256_mul_ps(c.g, w));
+                acc[3] = _mm256_add_ps(acc[3], _mm256_mul_ps(c.b, w));
+            }
+            else
+                acc[1] = _mm256_add_ps(acc[1], _mm256_mul_ps(_mm256_cvtepi32_ps(l), w));
+        }
+    }
+    for (int k = 0; k < (Channels ? 4 : 2); ++k)
+        _mm256_storeu_ps(sums + k * MP_FRAME_LANES, acc[k]);
+    return true;
+}
+} // namespace
+
+bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[2][MP_FRAME_LANES])
+{
+    return frameRunAvx2<false>(job, params, x0, y, radius, step, panorama, &sums[0][0]);
+}
+
+bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                           int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
+{
+    return frameRunAvx2<true>(job, params, x0, y, radius, step, panorama, &sums[0][0]);
 }

@@ -17,6 +17,7 @@
 #include "engine/MP_WeightTables.h"
 #include "engine/MP_WorkBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -210,9 +211,13 @@ inline int MP_FrameWrapColumn(int c, int width)
 // the columns dx = -L..L of the block's kernel shape (L = lx at dy, at most 500) on the
 // step grid, cut at the image's columns, or in panorama mode every offset with its column
 // wrapped. visit(dx, dy, column, row) for each neighbour.
-template <class Visit>
-inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int radius, int step, bool panorama,
-                                       const MP_Params* params, Visit&& visit)
+struct SFrameNeighbourhoodRows
+{
+    int first, last;
+};
+
+inline SFrameNeighbourhoodRows MP_FrameNeighbourhoodRows(int y, int height, int radius, int step,
+                                                         bool panorama)
 {
     int dy0 = -radius;
     if (panorama)
@@ -220,11 +225,24 @@ inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int 
     else
         while (y + dy0 < 0)
             dy0 += step;
-    const int dy1 = y + radius >= height - 1 ? height - 1 - y : radius;
+    return {dy0, y + radius >= height - 1 ? height - 1 - y : radius};
+}
+
+// The half width L of the kernel shape at row offset dy, kept to 0..500.
+inline int MP_FrameNeighbourhoodColumns(const MP_Params* params, int dy)
+{
+    const int L = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+    return L < 0 ? 0 : (L > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : L);
+}
+
+template <class Visit>
+inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int radius, int step,
+                                       bool panorama, const MP_Params* params, Visit&& visit)
+{
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
     for (int dy = dy0; dy <= dy1; dy += step)
     {
-        int L = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
-        L = L < 0 ? 0 : (L > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : L);
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
         if (panorama)
         {
             for (int dx = -L; dx <= L; dx += step)
@@ -238,6 +256,171 @@ inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int 
         for (int dx = dx0; dx <= dx1; dx += step)
             visit(dx, dy, x + dx, y + dy);
     }
+}
+
+// Neighbourhood sums of MP_FRAME_LANES pixels side by side: pixels x0 .. x0 + MP_FRAME_LANES - 1
+// of row y, each with N float sums in sums[k][lane], starting at 0. term(lane, n, r, sums) adds the
+// neighbour at plane index n (row x width + column) with radial weight r = radial.at(dx, dy) to the
+// sums of that lane. Each pixel gets the neighbours MP_FrameVisitNeighbourhood gives it, in its
+// order, so each sum adds the same terms in the same order; the neighbours are walked once for all
+// pixels, which keeps their independent sums side by side. Only where every pixel's window lies
+// inside the image's columns (there the plain and the panorama walk visit the same dx = -L .. L on
+// the step grid): false, with no sums, where one does not.
+constexpr int MP_FRAME_LANES = 8;
+
+// Whether the windows of pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y all lie inside the columns.
+inline bool MP_FrameRunInside(int x0, int y, int width, int height, int radius, int step, bool panorama,
+                              const MP_Params* params)
+{
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
+    int widest = 0;
+    for (int dy = dy0; dy <= dy1; dy += step)
+        widest = std::max(widest, MP_FrameNeighbourhoodColumns(params, dy));
+    return x0 - widest >= 0 && x0 + MP_FRAME_LANES - 1 + widest <= width - 1;
+}
+
+template <int N, class Term>
+inline bool MP_FrameNeighbourhoodLanes(int x0, int y, int width, int height, int radius, int step,
+                                       bool panorama, const MP_Params* params, const MP_RadialWeights& radial,
+                                       Term&& term, float (&sums)[N][MP_FRAME_LANES])
+{
+    if (!MP_FrameRunInside(x0, y, width, height, radius, step, panorama, params)) return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
+    // The sums live here while they grow, where no table the terms read can alias them.
+    float local[N][MP_FRAME_LANES] = {};
+    for (int dy = dy0; dy <= dy1; dy += step)
+    {
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        const std::int64_t rowAt = std::int64_t(y + dy) * width + x0;
+        for (int dx = -L; dx <= L; dx += step)
+        {
+            const float r = radial.at(dx, dy);
+            const std::int64_t n = rowAt + dx;
+#pragma GCC unroll 8
+            for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                term(lane, n + lane, r, local);
+        }
+    }
+    for (int k = 0; k < N; ++k)
+        for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+            sums[k][lane] = local[k][lane];
+    return true;
+}
+
+// The sums of a band's current run of MP_FRAME_LANES pixels, made when the first of its pixels asks
+// and kept while the others do.
+template <int N> struct MP_FrameLaneRun
+{
+    int x0 = -1;
+    int y = -1;
+    bool inside = false;
+    float sums[N][MP_FRAME_LANES] = {};
+
+    // True when pixel (x, row) lies in the run held; otherwise its run becomes the one held,
+    // without sums yet.
+    bool holds(int x, int row)
+    {
+        const int first = x - x % MP_FRAME_LANES;
+        if (first == x0 && row == y) return true;
+        x0 = first;
+        y = row;
+        inside = false;
+        return false;
+    }
+    float at(int k, int x) const { return sums[k][x - x0]; }
+};
+
+// The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
+// AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only
+// where MP_FrameHasAvx2(). False, with no sums, where the run reaches past the columns.
+bool MP_FrameHasAvx2();
+bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
+bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                           int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
+
+// The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
+// w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on
+// job.lumPlane). MP_FrameLuminanceSums gives the sums of w and l w, MP_FrameColourSums those of w
+// and c w for each channel c of job.source; both from the band's run of pixels where it lies
+// inside the columns, otherwise from the pixel's own walk (the same sums either way).
+struct SFrameLuminanceSums
+{
+    float weight = 0.0f;
+    float sum = 0.0f;
+};
+
+struct SFrameColourSums
+{
+    float weight = 0.0f;
+    float sum[3] = {0.0f, 0.0f, 0.0f};
+};
+
+inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x,
+                                                 int y, int radius, int step, bool panorama,
+                                                 MP_FrameLaneRun<2>& run)
+{
+    auto add = [&](int l0, std::int64_t n, float r, float& weight, float& sum)
+    {
+        const int l = job.lumPlane[n];
+        const float w = job.range[l - l0] * r;
+        weight += w;
+        sum += float(l) * w;
+    };
+    if (!run.holds(x, y))
+    {
+        const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
+        run.inside = MP_FrameHasAvx2()
+                         ? MP_FrameLuminanceRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         : MP_FrameNeighbourhoodLanes<2>(
+                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                               [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
+                               { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
+                               run.sums);
+    }
+    if (run.inside) return {run.at(0, x), run.at(1, x)};
+    SFrameLuminanceSums out;
+    const int l0 = job.lumPlane[std::int64_t(y) * job.width + x];
+    MP_FrameVisitNeighbourhood(
+        x, y, job.width, job.height, radius, step, panorama, params,
+        [&](int dx, int dy, int column, int row)
+        { add(l0, std::int64_t(row) * job.width + column, job.radial->at(dx, dy), out.weight, out.sum); });
+    return out;
+}
+
+inline SFrameColourSums MP_FrameColourSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
+                                           int radius, int step, bool panorama, MP_FrameLaneRun<4>& run)
+{
+    auto add = [&](int l0, std::int64_t n, float r, float& weight, float& s0, float& s1, float& s2)
+    {
+        const float w = job.range[job.lumPlane[n] - l0] * r;
+        const std::uint16_t* c = job.source + n * 3;
+        weight += w;
+        s0 += float(c[0]) * w;
+        s1 += float(c[1]) * w;
+        s2 += float(c[2]) * w;
+    };
+    if (!run.holds(x, y))
+    {
+        const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
+        run.inside = MP_FrameHasAvx2()
+                         ? MP_FrameColourRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         : MP_FrameNeighbourhoodLanes<4>(
+                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                               [&](int lane, std::int64_t n, float r, float(&s)[4][MP_FRAME_LANES])
+                               { add(centre[lane], n, r, s[0][lane], s[1][lane], s[2][lane], s[3][lane]); },
+                               run.sums);
+    }
+    if (run.inside) return {run.at(0, x), {run.at(1, x), run.at(2, x), run.at(3, x)}};
+    SFrameColourSums out;
+    const int l0 = job.lumPlane[std::int64_t(y) * job.width + x];
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, radius, step, panorama, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   add(l0, std::int64_t(row) * job.width + column, job.radial->at(dx, dy),
+                                       out.weight, out.sum[0], out.sum[1], out.sum[2]);
+                               });
+    return out;
 }
 
 // The column table of a 360° panorama: entry x + dx of a row read at offsets dx within

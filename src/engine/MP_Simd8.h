@@ -35,6 +35,16 @@ __attribute__((target("avx2"))) inline __m256 MP_widen8(__m128i v)
     return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
 }
 
+// Eight table entries table[index lane], one a lane, read one by one: on processors whose
+// gather instruction is slow, eight loads are the faster way.
+__attribute__((target("avx2"))) inline __m256 MP_lookup8(const float* table, __m256i index)
+{
+    alignas(32) std::int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+    return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]],
+                          table[i[6]], table[i[7]]);
+}
+
 // The channels of eight pixels, pixel i in lane i.
 struct MP_Rgb8
 {

@@ -3,8 +3,8 @@
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelFrame.h"
-#include "engine/MP_Settings.h"
 #include "engine/MP_Progress.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "test_state_guard.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -225,4 +226,87 @@ TEST(KernelFrame, RadialWeightsCoverTheWholeFootprint)
             const int i = std::min(65535, static_cast<int>(q * float(dx * dx + dy * dy)));
             ASSERT_EQ(table->at(dx, dy), g_afExpLUT[i]) << dx << " " << dy;
         }
+}
+
+// Runs of pixels side by side add, for each pixel, the terms the one-pixel walk adds, in its
+// order: the float sums are equal to the last bit, on round and square footprints, with loop
+// steps, in panorama mode and next to every edge (where the run is turned down).
+TEST(KernelFrame, NeighbourhoodLanesAddWhatTheWalkAdds)
+{
+    MP_InitLookupTables();
+    struct SCase
+    {
+        int width, height, radius, step;
+        bool panorama, round;
+    };
+    const SCase cases[] = {
+        {64, 20, 5, 1, false, true},  {64, 20, 5, 1, false, false}, {70, 23, 7, 2, false, true},
+        {70, 23, 6, 3, true, true},   {41, 17, 4, 1, true, false},  {30, 12, 9, 2, false, true},
+        {16, 9, 20, 1, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        MP_Params params{};
+        for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+        {
+            const int r2 = c.radius * c.radius - dy * dy;
+            const int L = std::abs(dy) > c.radius ? -1 : (c.round ? int(std::sqrt(double(r2))) : c.radius);
+            params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(L);
+        }
+        params.lx_max = c.radius;
+        const auto radial = MP_FrameRadialWeights(c.radius, MP_radialWeightFactor(c.radius), &params);
+        ASSERT_TRUE(radial);
+        std::vector<std::uint16_t> plane(std::size_t(c.width) * c.height);
+        std::uint32_t state = 12345u;
+        for (std::uint16_t& v : plane)
+        {
+            state = state * 1664525u + 1013904223u;
+            v = static_cast<std::uint16_t>(state >> 16);
+        }
+        // A weight that falls with the luminance difference, as the kernels' range tables do.
+        auto weightOf = [](int d) { return 1.0f / (float(std::abs(d)) / 65535.0f + 0.01f); };
+        int runs = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x0 = 0; x0 + MP_FRAME_LANES <= c.width; x0 += MP_FRAME_LANES)
+            {
+                const std::uint16_t* centre = plane.data() + std::size_t(y) * c.width + x0;
+                float sums[2][MP_FRAME_LANES];
+                const bool inside = MP_FrameNeighbourhoodLanes<2>(
+                    x0, y, c.width, c.height, c.radius, c.step, c.panorama, &params, *radial,
+                    [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
+                    {
+                        const float w = weightOf(plane[std::size_t(n)] - centre[lane]) * r;
+                        s[0][lane] += w;
+                        s[1][lane] += float(plane[std::size_t(n)]) * w;
+                    },
+                    sums);
+                // A run whose windows fit inside the columns is taken.
+                if (x0 >= c.radius && x0 + MP_FRAME_LANES - 1 + c.radius <= c.width - 1)
+                    ASSERT_TRUE(inside) << c.width << "x" << c.height << " r " << c.radius << " x0 " << x0;
+                if (!inside) continue;
+                ++runs;
+                for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                {
+                    float weight = 0.0f, sum = 0.0f;
+                    MP_FrameVisitNeighbourhood(
+                        x0 + lane, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
+                        [&](int dx, int dy, int column, int row)
+                        {
+                            const int yn = plane[std::size_t(row) * c.width + column];
+                            const float w = weightOf(yn - centre[lane]) * radial->at(dx, dy);
+                            weight += w;
+                            sum += float(yn) * w;
+                        });
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(sums[0][lane]),
+                              std::bit_cast<std::uint32_t>(weight))
+                        << c.width << "x" << c.height << " r " << c.radius << " (" << x0 + lane << ", " << y
+                        << ")";
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(sums[1][lane]), std::bit_cast<std::uint32_t>(sum))
+                        << c.width << "x" << c.height << " r " << c.radius << " (" << x0 + lane << ", " << y
+                        << ")";
+                }
+            }
+        // Each picture wide enough for a run inside its columns has taken one.
+        EXPECT_EQ(runs > 0, c.width >= MP_FRAME_LANES + 2 * c.radius) << c.width << " r " << c.radius;
+    }
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,60 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
     if (print)
         std::printf("        polar warp 0x%016llxull\n", static_cast<unsigned long long>(checksum(warped)));
     EXPECT_EQ(checksum(warped), 0x39d788363375d154ull);
+}
+
+// The local-contrast and enhancement kernels weigh windows a few pixels wide here, so runs of
+// pixels inside the columns and pixels by the edges both occur: plain, with a layer effect in
+// place, and with loop step 2, their results are the ones they have always given.
+TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
+{
+    MP_UI_SetUnitKernelMultiplier(0.04f);
+    constexpr int kWide = 83;
+    const std::map<std::string, std::array<std::uint64_t, 3>> expected = {
+        {MP_Kernel::LocalContrast, {{0x08dcce7443bc7e18ull, 0x5108c861cda86dbcull, 0xa9ece1beed47bd61ull}}},
+        {MP_Kernel::MaskLocalContrast,
+         {{0x2a3bcbee1a4bdf33ull, 0xc2b6efa2b453f85dull, 0xe467fe5a10eab7ffull}}},
+        {MP_Kernel::LocalContour, {{0x8ff9420413998a0eull, 0xb1ce14ee70726fbeull, 0x6cdc4aadd25a1b10ull}}},
+        {MP_Kernel::ColorContrast, {{0xad1363ef162bb2c3ull, 0xc07b1f8a8a3803c7ull, 0xab2b272bf125e157ull}}},
+        {MP_Kernel::LocalWhitebalance,
+         {{0xdfbc1363ddd2af11ull, 0x1c68ec42d7e9cf67ull, 0x6e535f461bd9e139ull}}},
+        {MP_Kernel::Enhance, {{0xd60692f5b9147870ull, 0xe85c2bd211c59708ull, 0xa584ee42d1cc8914ull}}},
+        {MP_Kernel::ColorEnhance, {{0xc77b163ac4633107ull, 0xd9969fbb19e0185dull, 0xce4c86e052ce2dbdull}}},
+        {MP_Kernel::ArtworkEnhance, {{0x036251fb13e58967ull, 0x4cf8d9c640709e8dull, 0x0dc0569f3c736298ull}}},
+    };
+    const RunStateImage source = testImage(kWide, kRunStateH, 11);
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    for (const char* name : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::LocalContour,
+                             MP_Kernel::ColorContrast, MP_Kernel::LocalWhitebalance, MP_Kernel::Enhance,
+                             MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance})
+    {
+        const SKernelDescriptor* d = MP_findKernel(name);
+        ASSERT_NE(d, nullptr) << name;
+        std::array<std::uint64_t, 3> sums{};
+        for (int run = 0; run < 3; ++run)
+        {
+            MP_Params P = controlsFor(*d, 0.0f, run == 1 ? 3 : 0);
+            if (run == 2) P.loopstep = 2;
+            RunStateImage out = run == 1 ? source : RunStateImage(source.size(), 0);
+            ASSERT_EQ(MP_TestRunKernel(d->name, kWide, kRunStateH, run == 1 ? out.data() : source.data(),
+                                       out.data(), &P),
+                      MP_SUCCESS)
+                << d->name << " run " << run;
+            ASSERT_NE(out, source) << d->name << " run " << run << " left the picture as it was";
+            sums[std::size_t(run)] = checksum(out);
+        }
+        if (print)
+            std::printf("        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull, 0x%016llxull}},\n",
+                        d->name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(sums[0]),
+                        static_cast<unsigned long long>(sums[1]), static_cast<unsigned long long>(sums[2]));
+        const auto it = expected.find(d->name);
+        if (it == expected.end())
+        {
+            ADD_FAILURE() << d->name << " has no checksums";
+            continue;
+        }
+        EXPECT_EQ(sums, it->second) << d->name;
+    }
 }
 
 // Two patch-similarity runs with different controls (luminance and chroma filter,

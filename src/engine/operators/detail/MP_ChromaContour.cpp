@@ -110,19 +110,22 @@ MP_float3 balanceChroma(const SChromaJob& job, const MP_Params* params, MP_float
 
 // ---- The neighbourhood kernels ------------------------------------------------------------
 
+// The sums of the band's current run of pixels: LocalContour's luminance sums or ColorContrast's
+// colour sums.
+struct SChromaLanes
+{
+    MP_FrameLaneRun<2> luminance;
+    MP_FrameLaneRun<4> colour;
+};
+
 // LocalContour's colour from the luminance plane's local mean.
-MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s,
+                       SChromaLanes& lanes)
 {
     const int yc = job.lumPlane[std::int64_t(y) * job.width + x];
-    float weight = 0.0f, sum = 0.0f;
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
-                                   const float w = job.range[yn - yc] * job.radial->at(dx, dy);
-                                   weight += w;
-                                   sum += float(yn) * w;
-                               });
+    const SFrameLuminanceSums n =
+        MP_FrameLuminanceSums(job, params, x, y, job.radius, job.step, job.panorama != 0, lanes.luminance);
+    const float weight = n.weight, sum = n.sum;
     const float ycf = float(yc) * kChromaContourK1;
     // Without a sampled neighbour the mean is the pixel's own luminance.
     const float d = weight > 0.0f ? ycf - sum * kChromaContourK1 / weight : 0.0f;
@@ -140,20 +143,14 @@ MP_float3 localContour(const SChromaJob& job, const MP_Params* params, int x, in
 
 // ColorContrast's effect before the "Maskierung" weight: each channel pushed away from
 // the local mean colour.
-MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s,
+                        SChromaLanes& lanes)
 {
     const int yc = job.lumPlane[std::int64_t(y) * job.width + x];
-    float weight = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   const float w = job.range[job.lumPlane[at] - yc] * job.radial->at(dx, dy);
-                                   const std::uint16_t* n = job.source + at * 3;
-                                   weight += w;
-                                   for (int i = 0; i < 3; ++i)
-                                       sum[i] += float(n[i]) * w;
-                               });
+    const SFrameColourSums n =
+        MP_FrameColourSums(job, params, x, y, job.radius, job.step, job.panorama != 0, lanes.colour);
+    const float weight = n.weight;
+    const float* sum = n.sum;
     const float ycf = float(yc) * kChromaContourK1;
     const float in[3] = {s.r, s.g, s.b};
     const float inv = weight > 0.0f ? kChromaContourK1 / weight : 0.0f;
@@ -171,17 +168,18 @@ MP_float3 colorContrast(const SChromaJob& job, const MP_Params* params, int x, i
     return {out[0], out[1], out[2]};
 }
 
-MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s)
+MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, MP_float3 s,
+                 SChromaLanes& lanes)
 {
     switch (job.kind)
     {
     case EChromaContourKind::Balance:
         return balanceChroma(job, params, s);
     case EChromaContourKind::Contour:
-        return localContour(job, params, x, y, s);
+        return localContour(job, params, x, y, s, lanes);
     case EChromaContourKind::Contrast:
     {
-        const MP_float3 e = colorContrast(job, params, x, y, s);
+        const MP_float3 e = colorContrast(job, params, x, y, s, lanes);
         const float a = job.maskingTable[job.lumPlane[std::int64_t(y) * job.width + x]];
         return {e.r * a + s.r * (1.0f - a), e.g * a + s.g * (1.0f - a), e.b * a + s.b * (1.0f - a)};
     }
@@ -192,6 +190,7 @@ MP_float3 effect(const SChromaJob& job, const MP_Params* params, int x, int y, M
 void chromaRowsChromaContour(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
+    SChromaLanes lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
@@ -199,11 +198,11 @@ void chromaRowsChromaContour(const MP_MT_BandArgs& args)
             const MP_float3 s = MP_FrameReadPixel<kChromaContourSamples>(job.source + at);
             if (job.kind != EChromaContourKind::Contrast)
             {
-                MP_FrameWritePixel(job.destination + at, effect(job, args.params, x, y, s));
+                MP_FrameWritePixel(job.destination + at, effect(job, args.params, x, y, s, lanes));
                 continue;
             }
             // ColorContrast mixes on the 16-bit scale: e a + s (65535 - a).
-            const MP_float3 e = colorContrast(job, args.params, x, y, s);
+            const MP_float3 e = colorContrast(job, args.params, x, y, s, lanes);
             const float a = job.maskingTable[job.lumPlane[std::int64_t(y) * job.width + x]] * 65535.0f;
             const float ev[3] = {e.r, e.g, e.b}, sv[3] = {s.r, s.g, s.b};
             for (int i = 0; i < 3; ++i)
@@ -217,11 +216,12 @@ void chromaRowsChromaContour(const MP_MT_BandArgs& args)
 void chromaRowsBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SChromaJob*>(args.job);
+    SChromaLanes lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kChromaContourSamples>(job, args.params, kChromaContourGeometryRow, x, y,
                                                       [&](MP_float3 s)
-                                                      { return effect(job, args.params, x, y, s); });
+                                                      { return effect(job, args.params, x, y, s, lanes); });
 }
 
 // Radius and loop step of the neighbourhood kernels, k from the strength row.

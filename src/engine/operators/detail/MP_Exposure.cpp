@@ -102,22 +102,14 @@ void localWhitebalanceLUT(const MP_MT_BandArgs& args)
 }
 
 // The white-balanced colour of (x, y) in 0..1, before any clamp.
-MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* params, int x, int y)
+MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* params, int x, int y,
+                                 MP_FrameLaneRun<4>& lanes)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
-    const int l0 = job.lumPlane[at];
-    float sw = 0.0f, sc[3] = {0.0f, 0.0f, 0.0f};
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const std::int64_t n = std::int64_t(row) * job.width + column;
-                                   const float w = job.range[job.lumPlane[n] - l0] * job.radial->at(dx, dy);
-                                   const std::uint16_t* c = job.source + n * 3;
-                                   sw += w;
-                                   sc[0] += w * float(c[0]);
-                                   sc[1] += w * float(c[1]);
-                                   sc[2] += w * float(c[2]);
-                               });
+    const SFrameColourSums n =
+        MP_FrameColourSums(job, params, x, y, job.radius, job.step, job.panorama != 0, lanes);
+    const float sw = n.weight;
+    const float* sc = n.sum;
     const MP_float3 c0 = MP_FrameReadPixel<kExposureSamples>(job.source + at * 3);
     if (!(sw > 0.0f)) return c0;
     // The cast: the squared local mean of each channel, relative to the strongest one.
@@ -140,20 +132,22 @@ MP_float3 localWhitebalancePixel(const SExposureJob& job, const MP_Params* param
 void localWhitebalanceRow(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SExposureJob*>(args.job);
+    MP_FrameLaneRun<4> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameWritePixel(job.destination + (std::int64_t(y) * job.width + x) * 3,
-                               localWhitebalancePixel(job, args.params, x, y));
+                               localWhitebalancePixel(job, args.params, x, y, lanes));
 }
 
 void localWhitebalanceRowBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SExposureJob*>(args.job);
+    MP_FrameLaneRun<4> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
-            MP_FrameBlendPixel<kExposureSamples>(job, args.params, kWhitebalanceGeometryRow, x, y,
-                                                 [&](MP_float3)
-                                                 { return localWhitebalancePixel(job, args.params, x, y); });
+            MP_FrameBlendPixel<kExposureSamples>(
+                job, args.params, kWhitebalanceGeometryRow, x, y,
+                [&](MP_float3) { return localWhitebalancePixel(job, args.params, x, y, lanes); });
 }
 
 MP_MT_BandArgs argsFor(SExposureJob& job, MP_Params* params)

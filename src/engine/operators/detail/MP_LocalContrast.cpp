@@ -79,24 +79,10 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
 
 // Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
 // range table and the radial table, sampled with the loop step.
-struct SSums
+SFrameLuminanceSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x,
+                                               int y, MP_FrameLaneRun<2>& lanes)
 {
-    float weight = 0.0f;
-    float sum = 0.0f;
-};
-
-SSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x, int y, int yc)
-{
-    SSums out;
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const int yn = job.lumPlane[std::int64_t(row) * job.width + column];
-                                   const float w = job.range[yn - yc] * job.radial->at(dx, dy);
-                                   out.weight += w;
-                                   out.sum += float(yn) * w;
-                               });
-    return out;
+    return MP_FrameLuminanceSums(job, params, x, y, job.radius, job.step, job.panorama != 0, lanes);
 }
 
 int contrastIndex(float v)
@@ -108,6 +94,7 @@ void localContrastRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
     const float k = job.strength * 65535.0f;
+    MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
@@ -121,7 +108,7 @@ void localContrastRows(const MP_MT_BandArgs& args)
                 continue;
             }
             const int yc = job.lumPlane[at];
-            const SSums n = neighbourhoodLocalContrast(job, args.params, x, y, yc);
+            const SFrameLuminanceSums n = neighbourhoodLocalContrast(job, args.params, x, y, lanes);
             // A footprint without samples (a loop step that misses every column) has no mean.
             const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
             const int diff = static_cast<int>(float(yc) - mean);
@@ -138,6 +125,7 @@ void localContrastRows(const MP_MT_BandArgs& args)
 void localContrastRowsBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kLocalContrastSamples>(
@@ -148,7 +136,7 @@ void localContrastRowsBlend(const MP_MT_BandArgs& args)
                     const int m = job.maskPlane[at];
                     if (m < 256) return s;
                     const int yc = job.lumPlane[at];
-                    const SSums n = neighbourhoodLocalContrast(job, args.params, x, y, yc);
+                    const SFrameLuminanceSums n = neighbourhoodLocalContrast(job, args.params, x, y, lanes);
                     const float ycf = float(yc) * kLocalContrastK1;
                     const float mean = n.weight > 0.0f ? n.sum * kLocalContrastK1 * (1.0f / n.weight) : ycf;
                     const float dn = ycf - mean;

@@ -31,18 +31,39 @@ inline std::int64_t MP_effectAt(const MP_MT_BandJob& job, int x, int y)
 
 // A per-pixel effect K: K::Job derives from MP_MT_BandJob, K::geometryRow is its geometry
 // row (the layer row is the one before it), and K::effect(job, params, x, y, colour) gives
-// the effect colour of pixel (x, y) (0..1, not clamped) from its source colour.
+// the effect colour of pixel (x, y) (0..1, not clamped) from its source colour. A K that names
+// a type K::Band gets one of its own for each band, handed to K::effect as a last argument: what
+// the band keeps from pixel to pixel, such as sums made for a run of pixels at once.
+template <class K> auto MP_effectBandState()
+{
+    if constexpr (requires { typename K::Band; })
+        return typename K::Band{};
+    else
+        return 0;
+}
+
+template <class K, class B>
+MP_float3 MP_effectOf(const typename K::Job& job, const MP_Params* params, int x, int y, MP_float3 c0,
+                      B& band)
+{
+    if constexpr (requires { typename K::Band; })
+        return K::effect(job, params, x, y, c0, band);
+    else
+        return K::effect(job, params, x, y, c0);
+}
 
 // Plain callback: the effect clamped to 0..1 and stored.
 template <class K> void MP_effectRowsPlain(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const typename K::Job*>(args.job);
+    auto band = MP_effectBandState<K>();
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
             const std::int64_t at = MP_effectAt(job, x, y);
-            MP_FrameWritePixel(job.destination + at,
-                               K::effect(job, args.params, x, y, MP_effectReadPixel(job.source + at)));
+            MP_FrameWritePixel(
+                job.destination + at,
+                MP_effectOf<K>(job, args.params, x, y, MP_effectReadPixel(job.source + at), band));
         }
 }
 
@@ -52,6 +73,7 @@ template <class K> void MP_effectRowsBlend(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const typename K::Job*>(args.job);
     const MP_Params* params = args.params;
+    auto band = MP_effectBandState<K>();
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
@@ -63,8 +85,8 @@ template <class K> void MP_effectRowsBlend(const MP_MT_BandArgs& args)
             MP_float3 out = c0;
             if (opacity > 0.0f)
             {
-                out = MP_calcLayerMethodOpacity(c0, K::effect(job, params, x, y, c0), job.layerType,
-                                                job.layerOpacity);
+                out = MP_calcLayerMethodOpacity(c0, MP_effectOf<K>(job, params, x, y, c0, band),
+                                                job.layerType, job.layerOpacity);
                 if (opacity < 1.0f) out = MP_calcGeometryMethodBlend(c0, out, opacity);
             }
             MP_FrameWritePixel(job.destination + at, out);

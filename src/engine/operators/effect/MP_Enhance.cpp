@@ -5,6 +5,7 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -97,6 +98,93 @@ SWindowSums windowSums(const SEnhanceJob& job, const MP_Params* params, int x, i
     return s;
 }
 
+// The sums of the band's current run of MP_FRAME_LANES pixels, made when its first pixel asks.
+using SEnhanceLanes = MP_FrameLaneRun<3>;
+
+SWindowSums laneSums(const SEnhanceLanes& lanes, int x)
+{
+    return {lanes.at(0, x), lanes.at(1, x), lanes.at(2, x)};
+}
+
+// A band's runs: the window sums, and the artwork kind's second sums about its local mean.
+struct SEnhanceBand
+{
+    SEnhanceLanes first;
+    SEnhanceLanes second;
+};
+
+// The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
+// windowSums (the same sums bit for bit); false, with no sums, where the run reaches past the
+// columns.
+template <bool WithLuminance>
+__attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, const MP_Params* params, int x0,
+                                                    int y, const int* references, float* sums)
+{
+    const bool panorama = job.panorama != 0;
+    if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params))
+        return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
+    const float* weight = job.weight + kSignedCentre;
+    const float* curve = job.signedCurve + kSignedCentre;
+    const __m256i reference = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
+    __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
+    for (int dy = dy0; dy <= dy1; dy += job.step)
+    {
+        const std::int64_t at = std::int64_t(y + dy) * job.width + x0;
+        const int columns = MP_FrameNeighbourhoodColumns(params, dy);
+        for (int dx = -columns; dx <= columns; dx += job.step)
+        {
+            const __m256i ln = MP_widenInt8(MP_load8(job.lumPlane + at + dx));
+            const __m256i d = _mm256_sub_epi32(ln, reference);
+            const __m256 w = _mm256_mul_ps(MP_lookup8(weight, d), _mm256_set1_ps(job.radial->at(dx, dy)));
+            sw = _mm256_add_ps(sw, w);
+            sc = _mm256_add_ps(sc, _mm256_mul_ps(MP_lookup8(curve, d), w));
+            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(_mm256_cvtepi32_ps(ln), w));
+        }
+    }
+    _mm256_storeu_ps(sums, sw);
+    _mm256_storeu_ps(sums + MP_FRAME_LANES, sc);
+    _mm256_storeu_ps(sums + 2 * MP_FRAME_LANES, sl);
+    return true;
+}
+
+// The window sums of the run of pixel (x, y) into `lanes` when it holds another run, with
+// reference(column) as each pixel's reference luminance. True when the run lies inside the
+// columns; otherwise each pixel takes windowSums.
+template <bool WithLuminance, class Reference>
+bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y, SEnhanceLanes& lanes,
+                  Reference&& reference)
+{
+    if (lanes.holds(x, y)) return lanes.inside;
+    const int x0 = lanes.x0;
+    if (x0 + MP_FRAME_LANES > job.width) return false;
+    int references[MP_FRAME_LANES];
+    for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+        references[lane] = reference(x0 + lane);
+    if (MP_FrameHasAvx2())
+        return lanes.inside =
+                   enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
+    const float* weight = job.weight + kSignedCentre;
+    const float* curve = job.signedCurve + kSignedCentre;
+    constexpr int N = WithLuminance ? 3 : 2;
+    float sums[N][MP_FRAME_LANES];
+    lanes.inside = MP_FrameNeighbourhoodLanes<N>(
+        x0, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params, *job.radial,
+        [&](int lane, std::int64_t n, float r, float(&a)[N][MP_FRAME_LANES])
+        {
+            const int ln = job.lumPlane[n];
+            const int d = ln - references[lane];
+            const float w = weight[d] * r;
+            a[0][lane] += w;
+            a[1][lane] += curve[d] * w;
+            if constexpr (WithLuminance) a[2][lane] += float(ln) * w;
+        },
+        sums);
+    for (int k = 0; k < N; ++k)
+        std::copy_n(sums[k], MP_FRAME_LANES, lanes.sums[k]);
+    return lanes.inside;
+}
+
 float length3(MP_float3 c)
 {
     return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
@@ -112,15 +200,33 @@ int centre(const SEnhanceJob& job, int x, int y)
     return job.lumPlane[std::int64_t(y) * job.width + x];
 }
 
+// The window sums of (x, y) about its own luminance l0.
+template <bool WithLuminance>
+SWindowSums ownWindowSums(const SEnhanceJob& job, const MP_Params* params, int x, int y, int l0,
+                          SEnhanceLanes& lanes)
+{
+    if (enhanceLanes<WithLuminance>(job, params, x, y, lanes,
+                                    [&](int column) { return centre(job, column, y); }))
+        return laneSums(lanes, x);
+    return windowSums<WithLuminance>(job, params, x, y, l0);
+}
+
+// The artwork kind's local mean luminance from the window sums of a pixel with weight above 0.
+int artworkMean(const SWindowSums& first)
+{
+    return std::clamp(static_cast<int>((first.luminance / 65535.0f / first.weight) * 65535.0f), 0, 65535);
+}
+
 struct KEnhance
 {
     using Job = SEnhanceJob;
     using Controls = MP_Controls::Enhance;
+    using Band = SEnhanceBand;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& band)
     {
         const int l0 = centre(job, x, y);
-        const SWindowSums s = windowSums<false>(job, params, x, y, l0);
+        const SWindowSums s = ownWindowSums<false>(job, params, x, y, l0, band.first);
         const float D = s.weight > 0.0f ? s.curve / s.weight : 0.0f;
         const float v = job.own[static_cast<int>(float(l0) / 65535.0f * 65535.0f) & 0xFFFF];
         const float det = job.detail, mu = job.micro;
@@ -134,8 +240,9 @@ struct KColorEnhance
 {
     using Job = SEnhanceJob;
     using Controls = MP_Controls::ColorEnhance;
+    using Band = SEnhanceBand;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& band)
     {
         const float q = 1.0f / (length3(c0) + 0.001f);
         const MP_float3 t1 = job.target;
@@ -144,7 +251,7 @@ struct KColorEnhance
         const float tw = (job.own[static_cast<int>((1.0f - t) * 65535.0f) & 0xFFFF] - 0.1f) / 0.9f;
         if (tw <= 0.0f) return c0;
         const int l0 = centre(job, x, y);
-        const SWindowSums s = windowSums<false>(job, params, x, y, l0);
+        const SWindowSums s = ownWindowSums<false>(job, params, x, y, l0, band.first);
         const float D = s.curve / (0.0001f + s.weight);
         const float mu = job.micro;
         const float f = (1.0f - tw) + tw * ((1.0f - mu) * (1.0f + D) + mu * (1.0f + 5.0f * D * q));
@@ -156,14 +263,25 @@ struct KArtworkEnhance
 {
     using Job = SEnhanceJob;
     using Controls = MP_Controls::ArtworkEnhance;
+    using Band = SEnhanceBand;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& band)
     {
         const int l0 = centre(job, x, y);
-        const SWindowSums first = windowSums<true>(job, params, x, y, l0);
+        const SWindowSums first = ownWindowSums<true>(job, params, x, y, l0, band.first);
         if (!(first.weight > 0.0f)) return c0;
-        const int a = static_cast<int>((first.luminance / 65535.0f / first.weight) * 65535.0f);
-        const SWindowSums second = windowSums<false>(job, params, x, y, std::clamp(a, 0, 65535));
+        // The second sums of the run come with the first (the same window); a pixel without
+        // weight takes its own luminance there, and its sums are not used.
+        const bool run = band.first.inside && band.first.x0 == x - x % MP_FRAME_LANES && band.first.y == y;
+        const SWindowSums second =
+            run && enhanceLanes<false>(job, params, x, y, band.second,
+                                       [&](int column)
+                                       {
+                                           const SWindowSums s = laneSums(band.first, column);
+                                           return s.weight > 0.0f ? artworkMean(s) : centre(job, column, y);
+                                       })
+                ? laneSums(band.second, x)
+                : windowSums<false>(job, params, x, y, artworkMean(first));
         const float D = second.weight > 0.0f ? second.curve / second.weight : 0.0f;
         return scaled(c0, 1.0f + D);
     }
