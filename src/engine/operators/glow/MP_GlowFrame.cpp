@@ -7,6 +7,8 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_Tasks.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
+#include "engine/operators/geometry/MP_GeometryKernels.h"
 #include "engine/operators/glow/MP_Glow.h"
 
 #include <cstdio>
@@ -20,7 +22,11 @@ SGlowSettings MP_glowSettings(const MP_Params* params)
     const float r = params->unit_kernel_multiplier * (s.scale * 25.0f);
     // The footprint and its offset tables reach R + 1, which stays inside the 500-offset tables.
     s.R = r >= 1.0f ? (r < 499.0f ? static_cast<int>(r) : 499) : 1;
-    const float b = std::sqrt(s.scale) * params->p[0][0] * 25.0f;
+    // Every glow kernel keeps its gradient smoothing in Kirlian's row.
+    static_assert(MP_Controls::Fire::smoothing.row == MP_Controls::Kirlian::smoothing.row &&
+                  MP_Controls::Smoke::smoothing.row == MP_Controls::Kirlian::smoothing.row &&
+                  MP_Controls::SoftKirlian::smoothing.row == MP_Controls::Kirlian::smoothing.row);
+    const float b = std::sqrt(s.scale) * MP_controlsOf(params)[MP_Controls::Kirlian::smoothing] * 25.0f;
     s.b = b >= 1.0f ? (b < 500.0f ? static_cast<int>(b) : 500) : 0;
     return s;
 }
@@ -48,13 +54,22 @@ void MP_glowPrePass(MP_GlowPrePassDriver driver, int width, int height, const st
                     std::uint16_t* work, int spare1, int spare2, const MP_Params* params, float radius,
                     float second, int lxRadius)
 {
+    // The pre-pass drivers (the edge-preserving smoothing and the local contrast) keep their
+    // radius, second slider, curve, layer and geometry in the same rows.
+    using Pre = MP_Controls::ImageSmooth;
+    static_assert(Pre::radius.row == MP_Controls::LocalContrast::radius.row &&
+                  Pre::sharpness.row == MP_Controls::LocalContrast::strength.row &&
+                  Pre::masking.row == MP_Controls::LocalContrast::masking.row &&
+                  Pre::layer.row == MP_Controls::LocalContrast::layer.row &&
+                  Pre::geometry.row == MP_Controls::LocalContrast::geometry.row);
     auto block = std::make_unique<MP_Params>(*params);
-    block->p[0][0] = radius;
-    block->p[1][0] = second;
+    const auto pre = MP_controlsOf(*block);
+    pre[Pre::radius] = radius;
+    pre[Pre::sharpness] = second;
     for (int k = 0; k < 6; ++k)
-        block->p[2][2 * k] = 0.2f * float(k), block->p[2][2 * k + 1] = 1.0f;
-    block->p[3][0] = 0.0f, block->p[3][1] = 100.0f;
-    std::fill(std::begin(block->p[4]), std::end(block->p[4]), 0.0f);
+        pre.at(Pre::masking, 2 * k) = 0.2f * float(k), pre.at(Pre::masking, 2 * k + 1) = 1.0f;
+    pre[Pre::layer] = 0.0f, pre.at(Pre::layer, 1) = 100.0f;
+    std::fill(pre.row(Pre::geometry), pre.row(Pre::geometry) + MP_MAX_PARAMETERSETS, 0.0f);
     if (lxRadius > 0) MP_calcKernelGeometry(std::min(lxRadius, MP_MAX_KERNEL_HEIGHT), block.get());
     const float span = MP_progress_span;
     MP_progress_span = span * 0.1f;

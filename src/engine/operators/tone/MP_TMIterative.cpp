@@ -6,9 +6,11 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
+#include "engine/operators/color/MP_ColorKernels.h"
 #include "engine/operators/color/MP_SoftContrast.h"
 #include "engine/operators/detail/MP_Aura.h"
 #include "engine/operators/detail/MP_ColorIntensity.h"
+#include "engine/operators/detail/MP_DetailKernels.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/tone/MP_Balance.h"
 #include "engine/operators/tone/MP_Gradation.h"
@@ -59,6 +61,14 @@ void iterLayerAndClear(MP_Params& p, int layerRow)
     MP_toneClearRows(p, layerRow + 1, layerRow + 1);
 }
 } // namespace
+
+// The iterative Retinex steps read their masking, layer and geometry in the iterative tone
+// mapping's rows; the closing soft contrast keeps the rows of the soft detail.
+static_assert(MP_Controls::RetinexControls::masking.row == MP_Controls::TMitercontrast::masking.row &&
+              MP_Controls::RetinexControls::layer.row == MP_Controls::TMitercontrast::layer.row &&
+              MP_Controls::RetinexControls::geometry.row == MP_Controls::TMitercontrast::geometry.row);
+static_assert(MP_Controls::SoftContrast::smoothing.row == MP_Controls::SoftDetail::smoothing.row &&
+              MP_Controls::SoftContrast::layer.row == MP_Controls::SoftDetail::layer.row);
 
 void MP_TMiterativeTestSettings(const STMIterativeSettings* settings)
 {
@@ -143,10 +153,12 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
     {
         const float fu = float(u);
         *P = *params;
-        iterFlat(*P, 5, stepStrength);
-        P->p[6][0] = 0.0f;
-        P->p[6][1] = 100.0f;
-        MP_toneClearRows(*P, 7, 7);
+        using TM = MP_Controls::TMitercontrast;
+        const auto step = MP_controlsOf(*P);
+        iterFlat(*P, TM::masking.row, stepStrength);
+        step[TM::layer] = 0.0f;
+        step.at(TM::layer, 1) = 100.0f;
+        MP_toneClearRows(*P, TM::geometry.row, TM::geometry.row);
         const std::uint16_t* input = u == 0 ? source : W;
         iterStep("tone mapping");
         int mapped = MP_SUCCESS;
@@ -162,10 +174,11 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         const float ramp = std::pow((fu + 1.0f) / n, set.exponent) * set.scale;
         if (softDetail)
         {
-            P->p[0][0] = ramp;
-            P->p[1][0] = 0.5f + 0.5f * set.softDetail * std::min(1.0f, std::sqrt(intensity) / n);
-            MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
-            iterLayerAndClear(*P, 3);
+            using SD = MP_Controls::SoftDetail;
+            step[SD::smoothing] = ramp;
+            step[SD::details] = 0.5f + 0.5f * set.softDetail * std::min(1.0f, std::sqrt(intensity) / n);
+            MP_toneSetSpline(*P, SD::masking.row, kIterKnotX, kIterHill);
+            iterLayerAndClear(*P, SD::layer.row);
             iterStep("soft detail");
             if (const int status =
                     MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
@@ -175,14 +188,16 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         if (localContrast)
         {
-            P->p[0][0] = std::pow(fu / std::max(1.0f, n - 1.0f), set.exponent) * 0.25f + 0.05f;
-            MP_calcKernelGeometry(std::clamp(static_cast<int>(P->p[0][0] * 500.0f * P->previewscalingfactor *
-                                                              P->unit_kernel_multiplier),
-                                             0, MP_MAX_KERNEL_HEIGHT),
-                                  P.get());
-            P->p[1][0] = 0.75f * set.localContrast / n + 0.25f;
-            MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
-            iterLayerAndClear(*P, 3);
+            using LC = MP_Controls::LocalContrast;
+            step[LC::radius] = std::pow(fu / std::max(1.0f, n - 1.0f), set.exponent) * 0.25f + 0.05f;
+            MP_calcKernelGeometry(
+                std::clamp(static_cast<int>(step[LC::radius] * 500.0f * P->previewscalingfactor *
+                                            P->unit_kernel_multiplier),
+                           0, MP_MAX_KERNEL_HEIGHT),
+                P.get());
+            step[LC::strength] = 0.75f * set.localContrast / n + 0.25f;
+            MP_toneSetSpline(*P, LC::masking.row, kIterKnotX, kIterHill);
+            iterLayerAndClear(*P, LC::layer.row);
             iterStep("local contrast");
             if (const int status =
                     MP_calcPixelLocalContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G, B, A);
@@ -192,9 +207,10 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         if (set.vibrance != 0.0f)
         {
-            P->p[0][0] = (std::pow(set.vibrance + 1.0f, 1.0f / n) - 1.0f) * 0.5f + 0.5f;
-            iterFlat(*P, 1, 1.0f);
-            iterLayerAndClear(*P, 2);
+            using CV = MP_Controls::ColorVibrance;
+            step[CV::strength] = (std::pow(set.vibrance + 1.0f, 1.0f / n) - 1.0f) * 0.5f + 0.5f;
+            iterFlat(*P, CV::masking.row, 1.0f);
+            iterLayerAndClear(*P, CV::layer.row);
             iterStep("vibrance");
             if (const int status = MP_calcPixelColorVibrance(width, height, W, W, srcBpp, dstBpp, P.get());
                 status != MP_SUCCESS)
@@ -259,10 +275,11 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         {
             if (set.aura > 0.0f)
             {
-                P->p[0][0] = (fu / n) * (brillance != 0 ? 0.15f : 0.1f) + 0.1f;
-                P->p[1][0] = set.aura / n;
-                P->p[2][0] = (brillance != 0 ? 0.2f : 0.1f) * set.aura / n;
-                iterLayerAndClear(*P, 3);
+                using GA = MP_Controls::GaussAura;
+                step[GA::radius] = (fu / n) * (brillance != 0 ? 0.15f : 0.1f) + 0.1f;
+                step[GA::intensity] = set.aura / n;
+                step[GA::darken] = (brillance != 0 ? 0.2f : 0.1f) * set.aura / n;
+                iterLayerAndClear(*P, GA::layer.row);
                 iterStep("aura");
                 if (const int status =
                         MP_calcPixelGaussAuraIter(2, width, height, W, W, srcBpp, dstBpp, P.get(), B, A);
@@ -271,12 +288,15 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
             }
             advance();
         }
-        P->p[0][0] = ramp;
-        iterLayerAndClear(*P, 3);
+        // The closing soft detail or soft contrast: the two keep their rows alike.
+        using SD = MP_Controls::SoftDetail;
+        using SC = MP_Controls::SoftContrast;
+        step[SD::smoothing] = ramp;
+        iterLayerAndClear(*P, SD::layer.row);
         if (contrast != 0)
         {
-            P->p[1][0] = 0.5f + std::min(0.5f, intensity * 0.5f / quarter);
-            MP_toneSetSpline(*P, 2, kIterKnotX, kIterFalling);
+            step[SD::details] = 0.5f + std::min(0.5f, intensity * 0.5f / quarter);
+            MP_toneSetSpline(*P, SD::masking.row, kIterKnotX, kIterFalling);
             iterStep("soft detail");
             if (const int status =
                     MP_calcPixelSoftDetailIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
@@ -285,8 +305,8 @@ int MP_calcTMiterative(int width, int height, const std::uint16_t* source, std::
         }
         else if (brillance != 0)
         {
-            P->p[1][0] = 0.5f - std::min(0.5f, intensity * 0.1f / quarter);
-            MP_toneSetSpline(*P, 2, kIterKnotX, kIterHill);
+            step[SC::strength] = 0.5f - std::min(0.5f, intensity * 0.1f / quarter);
+            MP_toneSetSpline(*P, SC::masking.row, kIterKnotX, kIterHill);
             iterStep("soft contrast");
             if (const int status =
                     MP_calcPixelSoftContrastIter(width, height, W, W, srcBpp, dstBpp, P.get(), G16, B, A16);
