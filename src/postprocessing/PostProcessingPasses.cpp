@@ -27,20 +27,9 @@ void applyLayerRule(MP_Params* block, int row)
 using CPassNLMControls = MP_Controls::DeNoiseHD;
 constexpr const SKernelControl& kPassIterations = MP_Controls::DeNoiseLumIterHD::iterations;
 
-// The rows the tone-mapping pass adjusts, named as the local tone mapping names them. The
-// iterative tone mapping and Retinex keep the same rows for their radius (scales), intensity
-// (strength), the two detail rows (hidden there) and the geometry.
+// The rows the tone-mapping pass adjusts, named as the local tone mapping names them; the
+// iterative tone mapping and Retinex keep the same rows (checked beside the declarations).
 using CPassToneMapping = MP_Controls::TMfattal;
-static_assert(CPassToneMapping::radius.row == MP_Controls::IterativeToneMappingControls::radius.row &&
-              CPassToneMapping::intensity.row == MP_Controls::IterativeToneMappingControls::intensity.row &&
-              CPassToneMapping::macroDetail.row == MP_Controls::IterativeToneMappingControls::unused3.row &&
-              CPassToneMapping::microDetail.row == MP_Controls::IterativeToneMappingControls::unused4.row &&
-              CPassToneMapping::geometry.row == MP_Controls::IterativeToneMappingControls::geometry.row);
-static_assert(CPassToneMapping::radius.row == MP_Controls::RetinexControls::scales.row &&
-              CPassToneMapping::intensity.row == MP_Controls::RetinexControls::strength.row &&
-              CPassToneMapping::macroDetail.row == MP_Controls::RetinexControls::unused3.row &&
-              CPassToneMapping::microDetail.row == MP_Controls::RetinexControls::unused4.row &&
-              CPassToneMapping::geometry.row == MP_Controls::RetinexControls::geometry.row);
 
 } // namespace
 
@@ -220,7 +209,8 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     auto run = [&](const char* kernel)
     {
         const int code = PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true);
-        if (code != MP_SUCCESS) PPNoteFailure(failure, code, PPKernelTitle(QString::fromLatin1(kernel)), kernel);
+        if (code != MP_SUCCESS)
+            PPNoteFailure(failure, code, PPKernelTitle(QString::fromLatin1(kernel)), kernel);
     };
     auto big = [](float x) { return std::fabs(x) >= 0.001f; };
 

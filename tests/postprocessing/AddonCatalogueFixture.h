@@ -92,15 +92,21 @@ protected:
     std::vector<std::uint16_t> runPreset(const SOperator& op, const std::vector<std::uint16_t>& source, int w,
                                          int h)
     {
+        return runPreset(QList<SOperator>{op}, source, w, h);
+    }
+    // The same for a preset of `operators`, one after the other.
+    std::vector<std::uint16_t> runPreset(const QList<SOperator>& operators,
+                                         const std::vector<std::uint16_t>& source, int w, int h)
+    {
         CPostProcessing saved;
         saved.setDisplayName(QStringLiteral("Addon"));
-        saved.m_vecOperators.append(op);
-        const QString path = userFolder + op.strKernel + ".ini";
+        saved.m_vecOperators = operators;
+        const QString path = userFolder + operators.constFirst().strKernel + ".ini";
         EXPECT_TRUE(saved.savePresetTo(path, true));
         CPostProcessing pp;
         pp.setFilePath(path);
         EXPECT_TRUE(pp.loadPreset());
-        EXPECT_EQ(pp.m_vecOperators.size(), 1);
+        EXPECT_EQ(pp.m_vecOperators.size(), operators.size());
         setPostProcessingImage(source.data(), w, h, 0, 0, false);
         pp.Process(w, h, false);
         EXPECT_EQ(pp.lastRunFailure().code, MP_SUCCESS) << pp.lastRunFailure().text().toStdString();

@@ -15,27 +15,6 @@ namespace
 {
 class ShippedToneContrastAddon : public ShippedAddonFixture
 {
-protected:
-    // A preset of the operators, one after the other, is saved, loaded and run through the pipeline on
-    // `source`; the pipeline's image afterwards, empty when the run failed.
-    std::vector<std::uint16_t> runOperators(const QList<SOperator>& operators,
-                                            const std::vector<std::uint16_t>& source, int w, int h)
-    {
-        CPostProcessing saved;
-        saved.setDisplayName(QStringLiteral("Addon"));
-        saved.m_vecOperators = operators;
-        const QString path = userFolder + QStringLiteral("blend.ini");
-        EXPECT_TRUE(saved.savePresetTo(path, true));
-        CPostProcessing pp;
-        pp.setFilePath(path);
-        EXPECT_TRUE(pp.loadPreset());
-        EXPECT_EQ(pp.m_vecOperators.size(), operators.size());
-        setPostProcessingImage(source.data(), w, h, 0, 0, false);
-        pp.Process(w, h, false);
-        EXPECT_EQ(pp.lastRunFailure().code, MP_SUCCESS) << pp.lastRunFailure().text().toStdString();
-        if (pp.lastRunFailure().code != MP_SUCCESS) return {};
-        return {postProcessingImage(), postProcessingImage() + source.size()};
-    }
 };
 } // namespace
 
@@ -64,7 +43,7 @@ TEST_F(ShippedToneContrastAddon, TheBlendTakesTheResultBackTowardsTheOriginal)
     const int w = kPhotoWidth, h = kPhotoHeight;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     const SOperator processing = catalogueDefaults(*dynamic);
-    const std::vector<std::uint16_t> processed = runOperators({processing}, photo, w, h);
+    const std::vector<std::uint16_t> processed = runPreset(processing, photo, w, h);
     ASSERT_EQ(processed.size(), photo.size());
     ASSERT_GE(visiblyChangedShare(photo, processed), kVisibleShare);
 
@@ -86,7 +65,7 @@ TEST_F(ShippedToneContrastAddon, TheBlendTakesTheResultBackTowardsTheOriginal)
         SOperator blend = catalogueDefaults(*blendEntry);
         if (c.slider >= 0.0f)
             control_testing::operatorControl(blend, MP_Controls::OriginalBlend::blend) = c.slider;
-        const std::vector<std::uint16_t> result = runOperators({processing, blend}, photo, w, h);
+        const std::vector<std::uint16_t> result = runPreset(QList<SOperator>{processing, blend}, photo, w, h);
         ASSERT_EQ(result.size(), photo.size());
         int worst = 0;
         for (size_t i = 0; i < photo.size(); ++i)

@@ -62,11 +62,8 @@ void iterLayerAndClear(MP_Params& p, int layerRow)
 }
 } // namespace
 
-// The iterative Retinex steps read their masking, layer and geometry in the iterative tone
-// mapping's rows; the closing soft contrast keeps the rows of the soft detail.
-static_assert(MP_Controls::RetinexControls::masking.row == MP_Controls::TMitercontrast::masking.row &&
-              MP_Controls::RetinexControls::layer.row == MP_Controls::TMitercontrast::layer.row &&
-              MP_Controls::RetinexControls::geometry.row == MP_Controls::TMitercontrast::geometry.row);
+// The iterative Retinex steps keep the iterative tone mapping's rows (checked beside the
+// declarations); the closing soft contrast keeps the rows of the soft detail.
 static_assert(MP_Controls::SoftContrast::smoothing.row == MP_Controls::SoftDetail::smoothing.row &&
               MP_Controls::SoftContrast::layer.row == MP_Controls::SoftDetail::layer.row);
 

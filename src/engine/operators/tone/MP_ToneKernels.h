@@ -130,6 +130,22 @@ struct RetinexControls
     static constexpr SKernelControl all[] = {scales,  strength, range, unused3,
                                              unused4, masking,  layer, geometry};
 };
+// The iterative tone mapping and Retinex keep the local tone mapping's rows: the pipeline's
+// tone-mapping pass and the iterative steps fill them as one layout.
+static_assert(TMfattal::radius.row == IterativeToneMappingControls::radius.row &&
+              TMfattal::intensity.row == IterativeToneMappingControls::intensity.row &&
+              TMfattal::macroDetail.row == IterativeToneMappingControls::unused3.row &&
+              TMfattal::microDetail.row == IterativeToneMappingControls::unused4.row &&
+              TMfattal::masking.row == IterativeToneMappingControls::masking.row &&
+              TMfattal::layer.row == IterativeToneMappingControls::layer.row &&
+              TMfattal::geometry.row == IterativeToneMappingControls::geometry.row);
+static_assert(TMfattal::radius.row == RetinexControls::scales.row &&
+              TMfattal::intensity.row == RetinexControls::strength.row &&
+              TMfattal::macroDetail.row == RetinexControls::unused3.row &&
+              TMfattal::microDetail.row == RetinexControls::unused4.row &&
+              TMfattal::masking.row == RetinexControls::masking.row &&
+              TMfattal::layer.row == RetinexControls::layer.row &&
+              TMfattal::geometry.row == RetinexControls::geometry.row);
 struct TMmeandiff : ToneMappingControls
 {
 };
