@@ -185,8 +185,9 @@ void BM_PainterBrushStamp(benchmark::State& state)
 {
     const int n = bench::UseThreads(state.range(1));
     const Plane& image = Scene().original;
+    MP_BrushState brush;
     for (auto _ : state)
-        benchmark::DoNotOptimize(MP_UI_CalcBrushStamp(int(state.range(0)), bench::kWidth / 2,
+        benchmark::DoNotOptimize(MP_UI_CalcBrushStamp(brush, int(state.range(0)), bench::kWidth / 2,
                                                       bench::kHeight / 2, bench::kWidth, bench::kHeight,
                                                       image.data(), 1.0f, 1.0f, 0.5f, 0.3f));
     state.counters["threads"] = n;
@@ -210,11 +211,12 @@ void BM_PainterBrushMove(benchmark::State& state)
     block.iPosY = kMaskHeight / 2;
     block.fBrushSize = 0.1f;
     Plane mask = scene.masks[10];
+    MP_BrushState brush;
     for (auto _ : state)
     {
-        MP_UI_CalcBrushStamp(1, bench::kWidth / 2, bench::kHeight / 2, bench::kWidth, bench::kHeight,
+        MP_UI_CalcBrushStamp(brush, 1, bench::kWidth / 2, bench::kHeight / 2, bench::kWidth, bench::kHeight,
                              scene.original.data(), 0.1f, 1.0f, 0.5f, 0.3f);
-        MP_UI_PaintMaskAdd(block.iPosX, block.iPosY, kMaskWidth, kMaskHeight, mask.data());
+        MP_UI_PaintMaskAdd(brush, block.iPosX, block.iPosY, kMaskWidth, kMaskHeight, mask.data());
         benchmark::DoNotOptimize(MP_UI_CalcSPEffects(&block, SEPA_ALL_TYPES));
     }
     state.counters["threads"] = n;

@@ -191,14 +191,16 @@ void CSePa_Painter::SetPaintPosition(const QPoint& widgetPos, const QPoint& mask
         maskPos.y() >= image.height)
         return;
     const SSePa_BrushParam brush = SelectedParam().GetBrush();
-    if (MP_UI_CalcBrushStamp(brush.iBrushMethod, maskPos.x(), maskPos.y(), image.width, image.height, image.data,
-                             brush.fSize, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness) != MP_SUCCESS)
+    if (MP_UI_CalcBrushStamp(m_brush, brush.iBrushMethod, maskPos.x(), maskPos.y(), image.width, image.height,
+                             image.data, brush.fSize, brush.fOpacity, brush.fEdgeDetect,
+                             brush.fSoftness) != MP_SUCCESS)
         return;
     const QColor colour = m_pHost != nullptr ? m_pHost->overlayColor() : QColor(255, 0, 0);
     m_bufStamp.Create(QSize(MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE), Helper::eCP_NO_CLEAR);
     MP_UI_CalcMaskOverlayARGB32(MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, 0, 0, MP_BRUSH_STAMP_SIZE,
-                                MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, MP_UI_GetBrushStamp(),
-                                m_bufStamp.GetData(), 1, 0.25f, colour.red(), colour.green(), colour.blue());
+                                MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE,
+                                MP_UI_GetBrushStamp(m_brush), m_bufStamp.GetData(), 1, 0.25f, colour.red(),
+                                colour.green(), colour.blue());
     const QImage cursor(reinterpret_cast<const uchar*>(m_bufStamp.GetData()), MP_BRUSH_STAMP_SIZE, MP_BRUSH_STAMP_SIZE,
                         MP_BRUSH_STAMP_SIZE * 4, QImage::Format_ARGB32);
     m_brushArea.Set(widgetPos, maskPos, brush.iDiameter, brush.fSize, cursor);
@@ -252,19 +254,19 @@ void CSePa_Painter::Draw()
     switch (m_iMode)
     {
     case 1:
-        MP_UI_PaintMaskAdd(x, y, w, h, samples);
+        MP_UI_PaintMaskAdd(m_brush, x, y, w, h, samples);
         break;
     case 2:
-        MP_UI_PaintMaskAddTo(x, y, w, h, samples, level);
+        MP_UI_PaintMaskAddTo(m_brush, x, y, w, h, samples, level);
         break;
     case 3:
-        MP_UI_PaintMaskErase(x, y, w, h, samples);
+        MP_UI_PaintMaskErase(m_brush, x, y, w, h, samples);
         break;
     case 4:
-        MP_UI_PaintMaskEraseTo(x, y, w, h, samples, level);
+        MP_UI_PaintMaskEraseTo(m_brush, x, y, w, h, samples, level);
         break;
     default:
-        MP_UI_PaintMaskSmooth(x, y, w, h, samples);
+        MP_UI_PaintMaskSmooth(m_brush, x, y, w, h, samples);
         break;
     }
     m_pMasks->MarkSelectedMaskPainted(m_brushArea);

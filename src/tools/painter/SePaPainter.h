@@ -9,6 +9,7 @@
 // area's included, is calculated next over the latest masks; a result of older masks is
 // never shown. Strokes go on while the worker runs, as it reads none of the live masks.
 
+#include "engine/operators/painter/MP_PainterBrush.h"
 #include "engine/operators/painter/MP_PainterData.h"
 #include "model/HelperBuffers.h"
 #include "tools/painter/SePaPaintParam.h"
@@ -137,6 +138,7 @@ private:
     SSePa_PaintArea m_otherArea;
     Helper::CRGB48Buffer m_bufResult;
     Helper::CARGB32Buffer m_bufStamp;
+    MP_BrushState m_brush; // the stamp and its planes, taken by the first dab
 
     QThread* m_pCalcThread = nullptr;
     quint64 m_uiCalcWorker = 0;

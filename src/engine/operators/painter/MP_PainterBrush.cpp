@@ -19,12 +19,9 @@ constexpr std::size_t kPlane = std::size_t(kStampSize) * kStampSize;
 constexpr int kFrontier = 11311;
 constexpr int kMaxWaves = 1999396;
 
-alignas(64) std::uint16_t s_stamp[kPlane];
-std::uint16_t s_patch[kPlane * 3];
-std::uint16_t s_edge[kPlane];
-std::uint8_t s_region[kPlane];
-std::uint16_t s_edgeCost[65536];
-float s_edgeCostFor = -1.0f;
+constexpr std::size_t kEdgeCostEntries = 65536;
+// The planes in one block: stamp, patch, edge map, edge cost curve (16-bit), region marks.
+constexpr std::size_t kBrushBlockBytes = (kPlane + kPlane * 3 + kPlane + kEdgeCostEntries) * 2 + kPlane;
 
 inline std::size_t at(int x, int y)
 {
@@ -32,9 +29,9 @@ inline std::size_t at(int x, int y)
 }
 
 // stamp = max(stamp, v), safe against rays of other tasks.
-inline void raiseToPainterBrush(int x, int y, std::uint16_t v)
+inline void raiseToPainterBrush(std::uint16_t* stamp, int x, int y, std::uint16_t v)
 {
-    std::atomic_ref<std::uint16_t> cell(s_stamp[at(x, y)]);
+    std::atomic_ref<std::uint16_t> cell(stamp[at(x, y)]);
     std::uint16_t old = cell.load(std::memory_order_relaxed);
     while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed))
     {
@@ -44,7 +41,7 @@ inline void raiseToPainterBrush(int x, int y, std::uint16_t v)
 // The patch of the image under the brush. Only the box that the edge map and the blur
 // read (the brush radius plus 8 pixels each side) is filled and blurred: inside it the
 // values equal those of a patch of the full stamp size.
-void buildPatch(int x, int y, int width, int height, const std::uint16_t* image, int r)
+void buildPatch(std::uint16_t* patch, int x, int y, int width, int height, const std::uint16_t* image, int r)
 {
     const int b0 = std::max(0, kStampCentre - r - 8), b1 = std::min(kStampSize, kStampCentre + r + 9);
     MP_runBands(b1 - b0, MP_thread_count,
@@ -54,7 +51,7 @@ void buildPatch(int x, int y, int width, int height, const std::uint16_t* image,
                     {
                         const int iy = std::clamp(y - kStampCentre + py, 0, height - 1);
                         const std::uint16_t* row = image + std::size_t(iy) * width * 3;
-                        std::uint16_t* out = s_patch + at(0, py) * 3;
+                        std::uint16_t* out = patch + at(0, py) * 3;
                         for (int px = b0; px < b1; ++px)
                         {
                             const std::uint16_t* p =
@@ -73,24 +70,24 @@ void buildPatch(int x, int y, int width, int height, const std::uint16_t* image,
     if (work == nullptr) return;
     std::uint16_t* compact = work + block;
     for (int j = 0; j < rows; ++j)
-        std::memcpy(compact + std::size_t(j) * columns * 3, s_patch + at(b0, first + j) * 3,
+        std::memcpy(compact + std::size_t(j) * columns * 3, patch + at(b0, first + j) * 3,
                     std::size_t(columns) * 6);
     // With its work image given the blur needs no memory of its own: it cannot fail here.
     static_cast<void>(
         MP_MT_BlurRGB16BufferKernelSizeWithBuffer(4, 1, columns, rows, compact, compact, 6, 6, work));
     for (int j = 0; j < rows; ++j)
-        std::memcpy(s_patch + at(b0, first + j) * 3, compact + std::size_t(j) * columns * 3,
+        std::memcpy(patch + at(b0, first + j) * 3, compact + std::size_t(j) * columns * 3,
                     std::size_t(columns) * 6);
 }
 
-void buildEdgeMap(int R)
+void buildEdgeMap(std::uint16_t* edgeMap, const std::uint16_t* patch, int R)
 {
     MP_runBands(kStampSize, MP_thread_count,
                 [=](int y0, int y1)
                 {
                     for (int py = y0; py < y1; ++py)
                     {
-                        std::uint16_t* edge = s_edge + at(0, py);
+                        std::uint16_t* edge = edgeMap + at(0, py);
                         std::fill(edge, edge + kStampSize, std::uint16_t(65535));
                         const int e = std::abs(py - kStampCentre);
                         if (e > R) continue;
@@ -100,7 +97,7 @@ void buildEdgeMap(int R)
                                   dn2 = std::min(py + 2, kStampSize - 1);
                         for (int px = kStampCentre - w; px <= kStampCentre - 1 + w; ++px)
                         {
-                            const std::uint16_t* p = s_patch + at(px, py) * 3;
+                            const std::uint16_t* p = patch + at(px, py) * 3;
                             const std::size_t n[12] = {at(px - 2, py),  at(px - 1, py),  at(px + 1, py),
                                                        at(px + 2, py),  at(px - 1, up1), at(px, up1),
                                                        at(px + 1, up1), at(px - 1, dn1), at(px, dn1),
@@ -108,17 +105,19 @@ void buildEdgeMap(int R)
                             int largest = 0;
                             for (std::size_t k : n)
                                 for (int c = 0; c < 3; ++c)
-                                    largest =
-                                        std::max(largest, std::abs(int(p[c]) - int(s_patch[k * 3 + c])));
+                                    largest = std::max(largest, std::abs(int(p[c]) - int(patch[k * 3 + c])));
                             edge[px] = static_cast<std::uint16_t>(largest);
                         }
                     }
                 });
 }
 
-void castRays(int r, float opacity, int h)
+void castRays(const MP_BrushState& brush, int r, float opacity, int h)
 {
-    std::memset(s_stamp, 0, sizeof(s_stamp));
+    std::uint16_t* const stamp = brush.stamp();
+    const std::uint16_t* const edgeMap = brush.edge();
+    const std::uint16_t* const edgeCost = brush.edgeCost();
+    std::memset(stamp, 0, kPlane * sizeof(std::uint16_t));
     const int N = static_cast<int>(float(r) * 6.2831855f);
     const int q = static_cast<int>(opacity * 16384.0f);
     MP_runBands(N, MP_thread_count,
@@ -144,13 +143,13 @@ void castRays(int r, float opacity, int h)
                             // few pixels: it ends at the stamp's border.
                             if (px < 1 || py < 1 || px > kStampSize - 2 || py > kStampSize - 2) break;
                             const auto v = static_cast<std::uint16_t>((q * E) >> 14);
-                            raiseToPainterBrush(px, py, v);
-                            raiseToPainterBrush(px - 1, py, v);
-                            raiseToPainterBrush(px + 1, py, v);
-                            raiseToPainterBrush(px, py - 1, v);
-                            raiseToPainterBrush(px, py + 1, v);
-                            const int edge = s_edge[at(px, py)];
-                            if (edge > h) E -= s_edgeCost[edge - h];
+                            raiseToPainterBrush(stamp, px, py, v);
+                            raiseToPainterBrush(stamp, px - 1, py, v);
+                            raiseToPainterBrush(stamp, px + 1, py, v);
+                            raiseToPainterBrush(stamp, px, py - 1, v);
+                            raiseToPainterBrush(stamp, px, py + 1, v);
+                            const int edge = edgeMap[at(px, py)];
+                            if (edge > h) E -= edgeCost[edge - h];
                             E -= loss;
                             posX += stepX;
                             posY += stepY;
@@ -159,20 +158,23 @@ void castRays(int r, float opacity, int h)
                 });
 }
 
-void growRegion(int r, float opacity, int h)
+void growRegion(const MP_BrushState& brush, int r, float opacity, int h)
 {
-    std::memset(s_stamp, 0, sizeof(s_stamp));
+    std::uint16_t* const stamp = brush.stamp();
+    std::uint8_t* const region = brush.region();
+    const std::uint16_t* const edgeMap = brush.edge();
+    std::memset(stamp, 0, kPlane * sizeof(std::uint16_t));
     const int s2 = std::max(1, r * r);
-    std::memset(s_region, 1, sizeof(s_region));
+    std::memset(region, 1, kPlane);
     for (int py = std::max(0, kStampCentre - r - 1); py < std::min(kStampSize, kStampCentre + r + 2); ++py)
         for (int px = std::max(0, kStampCentre - r - 1); px < std::min(kStampSize, kStampCentre + r + 2);
              ++px)
-            s_region[at(px, py)] =
+            region[at(px, py)] =
                 (px - kStampCentre) * (px - kStampCentre) + (py - kStampCentre) * (py - kStampCentre) > s2
                     ? 1
                     : 0;
-    s_region[at(kStampCentre, kStampCentre)] = 2;
-    s_stamp[at(kStampCentre, kStampCentre)] = static_cast<std::uint16_t>(opacity * 65535.0f);
+    region[at(kStampCentre, kStampCentre)] = 2;
+    stamp[at(kStampCentre, kStampCentre)] = static_cast<std::uint16_t>(opacity * 65535.0f);
     const float G = opacity * 65535.0f / float(s2);
     std::vector<std::uint16_t> frontier[2];
     frontier[0].reserve(2 * kFrontier);
@@ -192,10 +194,10 @@ void growRegion(int r, float opacity, int h)
             for (int k = 0; k < 4; ++k)
             {
                 const std::size_t n = at(nx[k], ny[k]);
-                if (s_region[n] != 0 || s_edge[n] >= h || next.size() / 2 >= std::size_t(kFrontier)) continue;
-                s_region[n] = 2;
+                if (region[n] != 0 || edgeMap[n] >= h || next.size() / 2 >= std::size_t(kFrontier)) continue;
+                region[n] = 2;
                 const int dx = nx[k] - kStampCentre, dy = ny[k] - kStampCentre;
-                s_stamp[n] = static_cast<std::uint16_t>(G * float(s2 - dx * dx - dy * dy));
+                stamp[n] = static_cast<std::uint16_t>(G * float(s2 - dx * dx - dy * dy));
                 next.push_back(std::uint16_t(nx[k]));
                 next.push_back(std::uint16_t(ny[k]));
             }
@@ -204,16 +206,48 @@ void growRegion(int r, float opacity, int h)
 }
 } // namespace
 
-std::uint16_t* MP_UI_GetBrushStamp()
+MP_BrushState::~MP_BrushState()
 {
-    return s_stamp;
+    release();
 }
 
-int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const std::uint16_t* image,
-                         float brushSize, float opacity, float sensitivity, float softness)
+bool MP_BrushState::reserve()
+{
+    if (m_block != nullptr) return true;
+    auto* block = static_cast<unsigned char*>(MP_Alloc(kBrushBlockBytes));
+    if (block == nullptr) return false;
+    std::memset(block, 0, kBrushBlockBytes);
+    m_block = block;
+    m_stamp = reinterpret_cast<std::uint16_t*>(block);
+    m_patch = m_stamp + kPlane;
+    m_edge = m_patch + kPlane * 3;
+    m_edgeCost = m_edge + kPlane;
+    m_region = reinterpret_cast<std::uint8_t*>(m_edgeCost + kEdgeCostEntries);
+    m_edgeCostFor = -1.0f;
+    return true;
+}
+
+void MP_BrushState::release()
+{
+    MP_Free(m_block);
+    m_block = nullptr;
+    m_stamp = m_patch = m_edge = m_edgeCost = nullptr;
+    m_region = nullptr;
+    m_edgeCostFor = -1.0f;
+}
+
+std::uint16_t* MP_UI_GetBrushStamp(MP_BrushState& brush)
+{
+    return brush.reserve() ? brush.stamp() : nullptr;
+}
+
+int MP_UI_CalcBrushStamp(MP_BrushState& brush, int mode, int x, int y, int width, int height,
+                         const std::uint16_t* image, float brushSize, float opacity, float sensitivity,
+                         float softness)
 {
     if (image == nullptr) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    if (!brush.reserve()) return MP_OUTOFMEMORY;
     brushSize = std::clamp(brushSize, 0.0f, 1.0f);
     opacity = std::clamp(opacity, 0.0f, 1.0f);
     const int r = std::max(1, static_cast<int>(brushSize * 705.0f));
@@ -222,20 +256,21 @@ int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const st
     if (sensitivity < 0.001f) sensitivity = 0.0f;
     const float m = std::pow(sensitivity, 0.166f);
     const int h = m < 0.001f ? 65536 : static_cast<int>((1.0f - m) * 16384.0f + (1.0f - m * 0.99f) * 2048.0f);
-    if (m != s_edgeCostFor)
+    if (m != brush.edgeCostFor())
     {
+        std::uint16_t* const edgeCost = brush.edgeCost();
         for (int i = 0; i < 65536; ++i)
-            s_edgeCost[i] = static_cast<std::uint16_t>(
+            edgeCost[i] = static_cast<std::uint16_t>(
                 std::min(65535.0f, m * 65535.0f * std::pow(float(i) / 65535.0f, 1.0f - 0.25f * m)));
-        s_edgeCostFor = m;
+        brush.edgeCostFor() = m;
     }
 
-    buildPatch(x, y, width, height, image, r);
-    buildEdgeMap(R);
+    buildPatch(brush.patch(), x, y, width, height, image, r);
+    buildEdgeMap(brush.edge(), brush.patch(), R);
     if (mode == 1)
-        castRays(r, opacity, h);
+        castRays(brush, r, opacity, h);
     else if (mode == 2)
-        growRegion(r, opacity, h);
+        growRegion(brush, r, opacity, h);
 
     const int k = static_cast<int>(std::pow(std::max(softness, 0.0f), 1.5f) * float(r) * 0.1f);
     if (k >= 1)
@@ -244,7 +279,7 @@ int MP_UI_CalcBrushStamp(int mode, int x, int y, int width, int height, const st
         // With its work plane given the blur needs no memory of its own: it cannot fail here.
         if (work != nullptr)
             static_cast<void>(MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(
-                k, k == 1 ? 1 : 2, kStampSize, kStampSize, s_stamp, s_stamp, 0, 0, work));
+                k, k == 1 ? 1 : 2, kStampSize, kStampSize, brush.stamp(), brush.stamp(), 0, 0, work));
     }
     return MP_SUCCESS;
 }
@@ -254,10 +289,11 @@ float MP_UI_ScaleBrushSizeToImage(float value, int width, int height)
     return value * std::min(1.0f, std::sqrt(float(width) * float(height) / 24000000.0f));
 }
 
-void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t* mask, int target,
-                             int direction)
+void MP_UI_PaintStampTowards(const MP_BrushState& brush, int x, int y, int width, int height,
+                             std::uint16_t* mask, int target, int direction)
 {
-    if (mask == nullptr || width < 1 || height < 1) return;
+    const std::uint16_t* const stampPlane = brush.stamp();
+    if (mask == nullptr || stampPlane == nullptr || width < 1 || height < 1) return;
     const int r0 = std::max(0, kStampCentre - y), r1 = std::min(kStampSize, height - y + kStampCentre);
     const int c0 = std::max(0, kStampCentre - x), c1 = std::min(kStampSize, width - x + kStampCentre);
     if (r1 <= r0 || c1 <= c0) return;
@@ -267,7 +303,7 @@ void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t*
                     {
                         for (int j = r0 + from; j < r0 + to; ++j)
                         {
-                            const std::uint16_t* stamp = s_stamp + at(0, j);
+                            const std::uint16_t* stamp = stampPlane + at(0, j);
                             std::uint16_t* row =
                                 mask + std::size_t(y - kStampCentre + j) * width + (x - kStampCentre);
                             for (int i = c0; i < c1; ++i)
@@ -281,29 +317,34 @@ void MP_UI_PaintStampTowards(int x, int y, int width, int height, std::uint16_t*
                     });
 }
 
-void MP_UI_PaintMaskAdd(int x, int y, int width, int height, std::uint16_t* mask)
+void MP_UI_PaintMaskAdd(const MP_BrushState& brush, int x, int y, int width, int height, std::uint16_t* mask)
 {
-    MP_UI_PaintStampTowards(x, y, width, height, mask, 65535, 1);
+    MP_UI_PaintStampTowards(brush, x, y, width, height, mask, 65535, 1);
 }
 
-void MP_UI_PaintMaskAddTo(int x, int y, int width, int height, std::uint16_t* mask, int value)
+void MP_UI_PaintMaskAddTo(const MP_BrushState& brush, int x, int y, int width, int height,
+                          std::uint16_t* mask, int value)
 {
-    MP_UI_PaintStampTowards(x, y, width, height, mask, std::clamp(value, 0, 65535), 1);
+    MP_UI_PaintStampTowards(brush, x, y, width, height, mask, std::clamp(value, 0, 65535), 1);
 }
 
-void MP_UI_PaintMaskErase(int x, int y, int width, int height, std::uint16_t* mask)
+void MP_UI_PaintMaskErase(const MP_BrushState& brush, int x, int y, int width, int height,
+                          std::uint16_t* mask)
 {
-    MP_UI_PaintStampTowards(x, y, width, height, mask, 0, -1);
+    MP_UI_PaintStampTowards(brush, x, y, width, height, mask, 0, -1);
 }
 
-void MP_UI_PaintMaskEraseTo(int x, int y, int width, int height, std::uint16_t* mask, int value)
+void MP_UI_PaintMaskEraseTo(const MP_BrushState& brush, int x, int y, int width, int height,
+                            std::uint16_t* mask, int value)
 {
-    MP_UI_PaintStampTowards(x, y, width, height, mask, std::clamp(value, 0, 65535), -1);
+    MP_UI_PaintStampTowards(brush, x, y, width, height, mask, std::clamp(value, 0, 65535), -1);
 }
 
-void MP_UI_PaintMaskSmooth(int x, int y, int width, int height, std::uint16_t* mask)
+void MP_UI_PaintMaskSmooth(const MP_BrushState& brush, int x, int y, int width, int height,
+                           std::uint16_t* mask)
 {
-    if (mask == nullptr || width < 1 || height < 1) return;
+    const std::uint16_t* const stampPlane = brush.stamp();
+    if (mask == nullptr || stampPlane == nullptr || width < 1 || height < 1) return;
     const double megapixels = double(width) * double(height) / 1000000.0;
     const int e = megapixels < 8.0 ? 4 : (megapixels < 33.0 ? 5 : 6);
     auto* copy = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * height * 2));
@@ -326,7 +367,7 @@ void MP_UI_PaintMaskSmooth(int x, int y, int width, int height, std::uint16_t* m
                         const int wy0 = std::max(0, my - e), wy1 = std::min(height - 1, my + e);
                         for (int i = c0; i < c1; ++i)
                         {
-                            const int u = s_stamp[at(i, j)];
+                            const int u = stampPlane[at(i, j)];
                             if (u < 8) continue;
                             const int mx = x - kStampCentre + i;
                             const int wx0 = std::max(0, mx - e), wx1 = std::min(width - 1, mx + e);
