@@ -95,9 +95,6 @@ constexpr int kGridGrey16 = 0xBFFF;
 constexpr int kHandleBorder16 = 0x3FFF;
 constexpr int kRampRows = 12;
 
-// The curve as a 256-entry table, clamped to 0..1, for the tone-mapped backdrop.
-float s_afPickerCurve[256];
-
 void setPixel(uint16_t* buffer, int width, int height, int stride, int x, int y, int r, int g, int b)
 {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
@@ -212,8 +209,10 @@ void drawPositionMode(uint16_t* buffer, int width, int height, SPoint p, int typ
 
 void drawCurveMode(uint16_t* buffer, int width, int height, const float* values, int code, bool gradation)
 {
+    // The curve as a 256-entry table, clamped to 0..1, for the tone-mapped backdrop.
+    float curve[256];
     for (int i = 0; i < 256; ++i)
-        s_afPickerCurve[i] = curveAt(values, static_cast<float>(i) / 255.0f, 1);
+        curve[i] = curveAt(values, static_cast<float>(i) / 255.0f, 1);
 
     // The picture becomes grey and at most half bright, showing the curve's effect.
     float weights[3];
@@ -227,7 +226,7 @@ void drawCurveMode(uint16_t* buffer, int width, int height, const float* values,
         uint16_t* p = buffer + i * 3;
         const int l =
             static_cast<int>(std::clamp<std::int64_t>((p[0] * wr + p[1] * wg + p[2] * wb) >> 14, 0, 65535));
-        const float f = 0.9f * s_afPickerCurve[l >> 8] + 0.1f * static_cast<float>(l) / 65535.0f;
+        const float f = 0.9f * curve[l >> 8] + 0.1f * static_cast<float>(l) / 65535.0f;
         const auto v = static_cast<uint16_t>(MP_truncClamped(32767.0f * f, 0, 65535));
         p[0] = p[1] = p[2] = v;
     }

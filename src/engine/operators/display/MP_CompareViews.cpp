@@ -15,19 +15,15 @@
 namespace
 {
 
-// One mark per luminance level; rebuilt by every call that uses it.
-uint8_t s_zoneTable[65536];
-// The display gamma curve of the compare view.
-int s_gammaTable[65536];
-
 enum class ZoneScale
 {
     Bar,    // 256 grey levels of the zone bar
     Compare // 65,536 luminance levels of the compare view
 };
 
-// Marks the levels of the zone mode between or around the two bounds.
-void buildZoneTable(int mode, float bound1, float bound2, ZoneScale scale)
+// Marks the levels of the zone mode between or around the two bounds: one mark per level
+// (256 for the bar, 65,536 for the compare view), into a table of the call.
+void buildZoneTable(uint8_t* zones, int mode, float bound1, float bound2, ZoneScale scale)
 {
     const int levels = scale == ZoneScale::Bar ? 256 : 65536;
     const float s = static_cast<float>(levels - 1);
@@ -56,7 +52,7 @@ void buildZoneTable(int mode, float bound1, float bound2, ZoneScale scale)
         default:
             break;
         }
-        s_zoneTable[v] = marked ? 1 : 0;
+        zones[v] = marked ? 1 : 0;
     }
 }
 
@@ -125,8 +121,14 @@ void MP_UI_CalcCompareView(int dstWidth, int dstHeight, uint32_t* dst, int srcWi
         }
     }
 
-    buildZoneTable(zoneMode, zoneBound1, zoneBound2, ZoneScale::Compare);
-    if (gammaFirst || gammaSecond) MP_fillPowerTable(s_gammaTable, 0, 65536, MP_UI_GetGamma());
+    const bool anyGamma = gammaFirst || gammaSecond;
+    MP_WorkBuffer<uint8_t> zones(65536);
+    MP_WorkBuffer<int> gammaCurve(anyGamma ? 65536 : 0);
+    if (!zones || (anyGamma && !gammaCurve)) return;
+    const uint8_t* zoneMarks = zones.get();
+    const int* gammaTable = gammaCurve.get();
+    buildZoneTable(zones.get(), zoneMode, zoneBound1, zoneBound2, ZoneScale::Compare);
+    if (anyGamma) MP_fillPowerTable(gammaCurve.get(), 0, 65536, MP_UI_GetGamma());
     if (swap)
     {
         std::swap(first, second);
@@ -139,8 +141,8 @@ void MP_UI_CalcCompareView(int dstWidth, int dstHeight, uint32_t* dst, int srcWi
         const int v = (p[0] + 2 * p[1] + p[2]) >> 2;
         int c[3];
         for (int i = 0; i < 3; ++i)
-            c[i] = (gamma ? s_gammaTable[p[i]] : p[i]) >> 8;
-        if (s_zoneTable[v] != 0 && ((x % 4) == (y % 4) || ((x + y) % 4) == 2))
+            c[i] = (gamma ? gammaTable[p[i]] : p[i]) >> 8;
+        if (zoneMarks[v] != 0 && ((x % 4) == (y % 4) || ((x + y) % 4) == 2))
         {
             for (int& ch : c)
                 ch = 255 - ch;
@@ -175,7 +177,8 @@ int MP_UI_CalcLuminanceZoneView(int width, int height, uint32_t* dst, float zone
                                 int zoneMode, int hatchPhase)
 {
     if (dst == nullptr || width < 1 || height < 1) return 0;
-    buildZoneTable(zoneMode, zoneBound1, zoneBound2, ZoneScale::Bar);
+    uint8_t zones[256];
+    buildZoneTable(zones, zoneMode, zoneBound1, zoneBound2, ZoneScale::Bar);
     for (int i = 0; i < width; ++i)
     {
         const int t = i * 255 / width;
@@ -193,7 +196,7 @@ int MP_UI_CalcLuminanceZoneView(int width, int height, uint32_t* dst, float zone
             }
         }
         const uint32_t plain = MP_packARGB(grey, grey, grey);
-        const bool markedColumn = s_zoneTable[t] != 0;
+        const bool markedColumn = zones[t] != 0;
         const int markedGrey = (grey * 176 + (255 - t) * 80) >> 8;
         const uint32_t marked = MP_packARGB(markedGrey, markedGrey, markedGrey);
         for (int y = 0; y < height; ++y)
