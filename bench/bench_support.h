@@ -233,6 +233,8 @@ void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const ch
     {
         SWorkMemory memory;
         const bool selection = MP_isMaskKernel(kernel.name) != 0;
+        MP_SelectionState selectionState;
+        const MP_SelectionScope selectionScope(selectionState);
         if (selection) MP_UI_AllocMaskBuffers(kWidth, kHeight);
         const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state)

@@ -180,76 +180,95 @@ void MP_ClearBuffer()
     releaseWorkBlocks();
 }
 
-// ---- Selection-mask work buffers -------------------------------------------------
-
-std::uint16_t* g_pMaskSourceImage = nullptr;
-std::uint16_t* g_pSelectionMask = nullptr;
-std::uint16_t* g_pSelectionMaskTemp = nullptr;
-int g_iMaskBufferWidth = 0;
-int g_iMaskBufferHeight = 0;
+// ---- Selection state ----------------------------------------------------------------
 
 namespace
 {
+// The selection of the calling thread's run, bound by its owner's MP_SelectionScope.
+thread_local MP_SelectionState* t_selection = nullptr;
+
 void freeMaskBuffer(std::uint16_t*& buffer)
 {
     MP_Free(buffer);
     buffer = nullptr;
 }
 
-void freeMaskBuffersOnly()
+void freeMaskBuffersOf(MP_SelectionState& s)
 {
-    freeMaskBuffer(g_pMaskSourceImage);
-    freeMaskBuffer(g_pSelectionMask);
-    freeMaskBuffer(g_pSelectionMaskTemp);
+    freeMaskBuffer(s.sourceImage);
+    freeMaskBuffer(s.mask);
+    freeMaskBuffer(s.maskTemp);
 }
 } // namespace
 
+MP_SelectionState::~MP_SelectionState()
+{
+    freeMaskBuffersOf(*this);
+}
+
+MP_SelectionScope::MP_SelectionScope(MP_SelectionState& selection) : m_previous(t_selection)
+{
+    t_selection = &selection;
+}
+
+MP_SelectionScope::~MP_SelectionScope()
+{
+    t_selection = m_previous;
+}
+
+MP_SelectionState* MP_CurrentSelection()
+{
+    return t_selection;
+}
+
 void MP_UI_AllocMaskBuffers(int width, int height)
 {
-    if (g_pMaskSourceImage != nullptr && g_pSelectionMask != nullptr && g_pSelectionMaskTemp != nullptr)
-        return;
-    freeMaskBuffersOnly();
+    MP_SelectionState* s = t_selection;
+    if (s == nullptr) return;
+    if (s->sourceImage != nullptr && s->mask != nullptr && s->maskTemp != nullptr) return;
+    freeMaskBuffersOf(*s);
     const std::int64_t pixels = blockBytes(width, height, 1);
-    g_pMaskSourceImage = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 6));
-    g_pSelectionMask = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
-    g_pSelectionMaskTemp = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
-    g_iMaskBufferWidth = width;
-    g_iMaskBufferHeight = height;
-    if (g_pMaskSourceImage == nullptr || g_pSelectionMask == nullptr || g_pSelectionMaskTemp == nullptr)
-        freeMaskBuffersOnly();
-    if (g_pSelectionMask != nullptr) std::fill_n(g_pSelectionMask, pixels, std::uint16_t(0xFFFF));
+    s->sourceImage = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 6));
+    s->mask = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
+    s->maskTemp = static_cast<std::uint16_t*>(allocBlock(pixels < 0 ? -1 : pixels * 2));
+    s->width = width;
+    s->height = height;
+    if (s->sourceImage == nullptr || s->mask == nullptr || s->maskTemp == nullptr) freeMaskBuffersOf(*s);
+    if (s->mask != nullptr) std::fill_n(s->mask, pixels, std::uint16_t(0xFFFF));
 }
 
 void MP_UI_FreeMaskBuffers()
 {
-    freeMaskBuffersOnly();
-    g_iMaskBufferWidth = 0;
-    g_iMaskBufferHeight = 0;
+    MP_SelectionState* s = t_selection;
+    if (s == nullptr) return;
+    freeMaskBuffersOf(*s);
+    s->width = 0;
+    s->height = 0;
 }
 
 std::uint16_t* MP_UI_GetMaskSourceImage()
 {
-    return g_pMaskSourceImage;
+    return t_selection != nullptr ? t_selection->sourceImage : nullptr;
 }
 
 std::uint16_t* MP_UI_GetSelectionMask()
 {
-    return g_pSelectionMask;
+    return t_selection != nullptr ? t_selection->mask : nullptr;
 }
 
 std::uint16_t* MP_UI_GetSelectionMaskTemp()
 {
-    return g_pSelectionMaskTemp;
+    return t_selection != nullptr ? t_selection->maskTemp : nullptr;
 }
 
 int MP_UI_GetMaskBufferWidth()
 {
-    return g_iMaskBufferWidth;
+    return t_selection != nullptr ? t_selection->width : 0;
 }
 
 int MP_UI_GetMaskBufferHeight()
 {
-    return g_iMaskBufferHeight;
+    return t_selection != nullptr ? t_selection->height : 0;
 }
 
 // ---- Texture slots ------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #pragma once
-// Engine state: band thread count, the scratch buffer of each thread, selection-mask work
-// buffers, texture slots, lookup tables built at start-up, timers, the engine seed and a
+// Engine state: band thread count, the scratch buffer of each thread, the selection of a
+// run, texture slots, lookup tables built at start-up, timers, the engine seed and a
 // few status figures. Everything here runs on the GUI thread, one engine operation at a
-// time, except the engine seed, the work blocks and the table reads of band callbacks.
+// time, except the engine seed, the work blocks, the selection of a run and the table
+// reads of band callbacks.
 
 #include "engine/MP_Engine.h"
 
@@ -76,13 +77,44 @@ void MP_GiveBackWorkBlock(void* block, std::uint64_t bytes, MP_WorkBlockUse use)
 // Bytes held in kept work blocks.
 std::uint64_t MP_KeptWorkBlockBytes();
 
-// ---- Selection-mask work buffers -------------------------------------------------
-extern std::uint16_t* g_pMaskSourceImage;   // 16-bit RGB copy of the image before the operator
-extern std::uint16_t* g_pSelectionMask;     // one sample per pixel, 0xFFFF fully selected
-extern std::uint16_t* g_pSelectionMaskTemp; // work mask of the current mask operator
-extern int g_iMaskBufferWidth;
-extern int g_iMaskBufferHeight;
+// ---- Selection state --------------------------------------------------------------
+// The selection of one pipeline run: the image before the current operator, the selection
+// mask and the current mask operator's own mask, all of one size, taken through MP_Alloc
+// when the first mask operator needs them and freed with the state. Its owner (the run)
+// makes it the calling thread's selection while a MP_SelectionScope lives; the mask
+// operators and the functions below reach only the selection of the calling thread's run,
+// so two runs, on one thread one inside the other or on two threads, never meet.
+struct MP_SelectionState
+{
+    std::uint16_t* sourceImage = nullptr; // 16-bit RGB copy of the image before the operator
+    std::uint16_t* mask = nullptr;        // one sample per pixel, 0xFFFF fully selected
+    std::uint16_t* maskTemp = nullptr;    // work mask of the current mask operator
+    int width = 0;
+    int height = 0;
 
+    MP_SelectionState() = default;
+    ~MP_SelectionState();
+    MP_SelectionState(const MP_SelectionState&) = delete;
+    MP_SelectionState& operator=(const MP_SelectionState&) = delete;
+};
+
+// Makes a selection the calling thread's until the scope ends; the one before comes back then.
+class MP_SelectionScope
+{
+public:
+    explicit MP_SelectionScope(MP_SelectionState& selection);
+    ~MP_SelectionScope();
+    MP_SelectionScope(const MP_SelectionScope&) = delete;
+    MP_SelectionScope& operator=(const MP_SelectionScope&) = delete;
+
+private:
+    MP_SelectionState* m_previous;
+};
+
+// The calling thread's selection; null outside every MP_SelectionScope.
+MP_SelectionState* MP_CurrentSelection();
+
+// On the calling thread's selection; without one they do nothing and give null or 0.
 // Allocates the three buffers unless all of them exist already (whatever their size).
 // After a failed allocation all three are null. The selection mask starts at 0xFFFF.
 void MP_UI_AllocMaskBuffers(int width, int height);

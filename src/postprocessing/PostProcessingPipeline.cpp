@@ -232,6 +232,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetShowDeNoiseRectangles() == 0)
     {
         const int savedForce = MP_UI_GetCalcForceMode();
+        const MP_SelectionScope selectionScope(run.selection);
         for (int i = 0; i < m_vecOperators.size(); ++i)
             if (m_vecOperators[i].bActive) runOperator(run, i);
         MP_UI_FreeMaskBuffers();
@@ -292,6 +293,7 @@ void CPostProcessing::setLuminanceWeights(const std::uint16_t* image, int width,
 
 void CPostProcessing::runOperator(SRun& run, int index)
 {
+    const MP_SelectionScope selectionScope(run.selection);
     const SOperator& op = m_vecOperators[index];
     auto blockOwner = std::make_unique<MP_Params>();
     MP_Params* block = blockOwner.get();

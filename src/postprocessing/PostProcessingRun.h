@@ -7,6 +7,7 @@
 
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_State.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,9 @@ struct CPostProcessing::SRun
     std::unique_ptr<std::uint16_t[]> original; // the unprocessed image, when a kernel needs it
     QString title;            // the step's title as the user knows it, for failures
     SPPKernelFailure failure; // the first kernel of the run that failed
+    // The run's selection, which its mask operators narrow and every later operator blends
+    // through; taken by the first mask operator. runOperator makes it the thread's.
+    MP_SelectionState selection;
     // Set: nothing runs; every kernel the run would start adds its reach (MP_kernelRunReach)
     // here, and a kernel without a bounded reach makes it -1.
     int* reach = nullptr;

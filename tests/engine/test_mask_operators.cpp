@@ -2,12 +2,16 @@
 // (no selection, a selection of another size, no work plane), and what the masks select.
 
 #include "engine/MP_Kernels.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/mask/MP_MaskOperators.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 
 using namespace operator_testing;
 
@@ -21,6 +25,11 @@ protected:
         MP_UI_FreeMaskBuffers();
         helpers_testing::EngineState::TearDown();
     }
+
+private:
+    // The selection of the test's runs, as a pipeline run holds its own.
+    MP_SelectionState m_selection;
+    MP_SelectionScope m_selectionScope{m_selection};
 };
 
 // Runs kernel Name with a fresh selection of the image's size, as the pipeline does for
@@ -28,11 +37,10 @@ protected:
 template <const char* Name>
 int withSelection(int w, int h, const std::uint16_t* s, std::uint16_t* d, int a, int b, MP_Params* p)
 {
-    MP_UI_FreeMaskBuffers();
+    MP_SelectionState selection;
+    const MP_SelectionScope scope(selection);
     MP_UI_AllocMaskBuffers(w, h);
-    const int result = MP_calcPixelByName(Name, w, h, s, d, a, b, p, -1, 0.0f, 0.0f);
-    MP_UI_FreeMaskBuffers();
-    return result;
+    return MP_calcPixelByName(Name, w, h, s, d, a, b, p, -1, 0.0f, 0.0f);
 }
 
 // A kernel with its "Maske anzeigen" row and a few rows of its own.
@@ -308,6 +316,44 @@ TEST_F(MaskOperators, RefusesWithoutAFittingSelectionOrWorkPlane)
     EXPECT_EQ(run(MP_Kernel::MaskRemove, nullptr, src, w, h, *block, 2, false).image, src);
     EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
     EXPECT_EQ(run(MP_Kernel::MaskRemove, nullptr, src, w, h, *block, 2, true).result, MP_SUCCESS);
+}
+
+// Two runs' selections never meet: a run inside another on one thread, and runs on two
+// threads at once, each narrows its own selection to what it gives alone.
+TEST_F(MaskOperators, TwoSelectionsNeverMeet)
+{
+    const int w = 8, h = 40;
+    const Image img = patches(w, h);
+    const Image lum = selectionOf(MP_Kernel::MaskLuminance, nullptr, img, w, h);
+    const Image sky = selectionOf(MP_Kernel::MaskSky, nullptr, img, w, h);
+    ASSERT_NE(lum, sky);
+    {
+        MP_SelectionState outer;
+        const MP_SelectionScope outerScope(outer);
+        EXPECT_EQ(selectionOf(MP_Kernel::MaskLuminance, nullptr, img, w, h), lum);
+        {
+            MP_SelectionState inner;
+            const MP_SelectionScope innerScope(inner);
+            EXPECT_EQ(selectionOf(MP_Kernel::MaskSky, nullptr, img, w, h), sky);
+        }
+        ASSERT_EQ(MP_CurrentSelection(), &outer);
+        ASSERT_NE(outer.mask, nullptr);
+        EXPECT_EQ(Image(outer.mask, outer.mask + std::size_t(w) * h), lum);
+    }
+
+    std::atomic<int> differing{0};
+    const auto runs = [&](const char* name, const Image* alone)
+    {
+        const CBandTaskGroup group; // the band tasks of this thread's runs
+        MP_SelectionState own;
+        const MP_SelectionScope scope(own);
+        for (int i = 0; i < 6; ++i)
+            if (selectionOf(name, nullptr, img, w, h) != *alone) ++differing;
+    };
+    std::thread one(runs, MP_Kernel::MaskLuminance, &lum), other(runs, MP_Kernel::MaskSky, &sky);
+    one.join();
+    other.join();
+    EXPECT_EQ(differing.load(), 0);
 }
 
 // What the measure masks select: the luminance mask follows the brightness, stretched to

@@ -206,8 +206,10 @@ TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsTheMaskBufferLine)
     g_pCreateMaskBuffer = static_cast<std::uint16_t*>(MP_Alloc(2 * 2 * 6));
     g_iCreateMaskBufferWidth = 2;
     g_iCreateMaskBufferHeight = 2;
+    MP_SelectionState selection;
+    const MP_SelectionScope selectionScope(selection);
     MP_UI_AllocMaskBuffers(2, 2);
-    ASSERT_NE(g_pSelectionMask, nullptr);
+    ASSERT_NE(MP_UI_GetSelectionMask(), nullptr);
 
     MP_SetFreeHook(&countingFree);
     s_frees = 0;
@@ -222,7 +224,7 @@ TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsTheMaskBufferLine)
     EXPECT_EQ(g_pCreateMaskBuffer, nullptr);
     EXPECT_EQ(g_iCreateMaskBufferWidth, 0);
     EXPECT_EQ(g_iCreateMaskBufferHeight, -1);
-    EXPECT_EQ(g_pSelectionMask, nullptr);
+    EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
 
     // A second exit finds nothing to free; without timing output it prints nothing.
     s_frees = 0;

@@ -231,7 +231,16 @@ TEST_F(ScratchBuffer, WorkBlocksTakenOnManyThreadsAreEachTheirOwn)
 
 TEST(MaskBuffers, AllocateOnceFillMaskAndFree)
 {
+    // Outside every selection scope there is no selection to allocate.
     MP_UI_AllocMaskBuffers(4, 3);
+    EXPECT_EQ(MP_CurrentSelection(), nullptr);
+    EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+
+    MP_SelectionState selection;
+    const MP_SelectionScope scope(selection);
+    MP_UI_AllocMaskBuffers(4, 3);
+    EXPECT_EQ(MP_UI_GetSelectionMask(), selection.mask);
     ASSERT_NE(MP_UI_GetMaskSourceImage(), nullptr);
     ASSERT_NE(MP_UI_GetSelectionMaskTemp(), nullptr);
     const std::uint16_t* mask = MP_UI_GetSelectionMask();
@@ -257,6 +266,8 @@ TEST(MaskBuffers, AllocateOnceFillMaskAndFree)
 
 TEST(MaskBuffers, AnyFailedAllocationLeavesAllThreeNull)
 {
+    MP_SelectionState selection;
+    const MP_SelectionScope scope(selection);
     for (int allowed : {0, 1, 2})
     {
         {

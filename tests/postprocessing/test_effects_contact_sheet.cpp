@@ -259,6 +259,8 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)
     {
         SCOPED_TRACE(kernel);
+        MP_SelectionState selection;
+        const MP_SelectionScope selectionScope(selection);
         if (isMask(kernel)) MP_UI_AllocMaskBuffers(w, h);
         const operator_testing::SRun r = operator_testing::runContactTile(kernel, photo, w, h, setup);
         MP_UI_FreeMaskBuffers();

@@ -160,6 +160,10 @@ protected:
     static constexpr int kW = 64, kH = 48;
     CHost m_host;
     Image m_source;
+
+    // The test's own selection, for the kernels it runs by name; a pipeline run has its own.
+    MP_SelectionState m_selection;
+    MP_SelectionScope m_selectionScope{m_selection};
 };
 } // namespace
 
