@@ -4,6 +4,7 @@
 #include "engine/MP_Blur.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WorkBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,6 @@ namespace
 const std::uint16_t* s_pCreateMaskImage = nullptr;
 std::uint64_t s_uCreateMaskGeneration = 0;
 std::uint64_t s_uImageGeneration = 0;
-
-// Similarity falloff: F[k] = 65535 x (h - k) / h.
-int s_aiFalloff[65536];
 } // namespace
 
 void MP_UI_ReleaseCreateMaskBuffer()
@@ -114,9 +112,13 @@ int createMaskAtPos(Similarity kind, int combine, int x, int y, int width, int h
         MP_UI_AllocCreateMaskBuffer(width, height, image, kind == Similarity::Colour ? 1 : 0);
     if (prepared == nullptr) return MP_OUTOFMEMORY;
 
+    // Similarity falloff of the call: F[k] = 65535 x (h - k) / h.
+    MP_WorkBuffer<int> falloffTable(65536);
+    if (!falloffTable) return MP_OUTOFMEMORY;
+    int* const falloff = falloffTable.get();
     const int h = std::max(1, static_cast<int>(tolerance * tolerance * 16383.0f));
     for (int k = 0; k < 65536; ++k)
-        s_aiFalloff[k] = static_cast<int>((std::int64_t(65535) * (h - k)) / h);
+        falloff[k] = static_cast<int>((std::int64_t(65535) * (h - k)) / h);
 
     int ref[3] = {0, 0, 0};
     for (int dy = -3; dy <= 3; ++dy)
@@ -143,7 +145,7 @@ int createMaskAtPos(Similarity kind, int combine, int x, int y, int width, int h
                             d = std::abs(refLum - ((p[2] + 2 * p[1] + p[0]) >> 2)) >> 2;
                         if (d < h)
                         {
-                            const int v = s_aiFalloff[d];
+                            const int v = falloff[d];
                             mask[i] = static_cast<std::uint16_t>(add ? std::max<int>(mask[i], v) : v);
                         }
                         else if (!add)
