@@ -216,7 +216,9 @@ bool MP_BrushState::reserve()
     if (m_block != nullptr) return true;
     auto* block = static_cast<unsigned char*>(MP_Alloc(kBrushBlockBytes));
     if (block == nullptr) return false;
-    std::memset(block, 0, kBrushBlockBytes);
+    // Only the stamp is read before a call writes it (a mode that keeps it, a dab before the
+    // first stamp); the other planes are written before they are read.
+    std::memset(block, 0, kPlane * sizeof(std::uint16_t));
     m_block = block;
     m_stamp = reinterpret_cast<std::uint16_t*>(block);
     m_patch = m_stamp + kPlane;

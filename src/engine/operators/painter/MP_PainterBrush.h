@@ -5,7 +5,6 @@
 // The stamp and its work planes belong to a brush state its painter holds and passes to
 // every call: two painters never meet, on one thread or two.
 
-#include <cstddef>
 #include <cstdint>
 
 constexpr int MP_BRUSH_STAMP_SIZE = 1414;
@@ -24,7 +23,7 @@ public:
     MP_BrushState(const MP_BrushState&) = delete;
     MP_BrushState& operator=(const MP_BrushState&) = delete;
 
-    // Takes the planes unless they are held (every plane 0); false when the allocation fails.
+    // Takes the planes unless they are held (the stamp all 0); false when the allocation fails.
     bool reserve();
     // Frees the planes; the next call that needs them takes them anew.
     void release();
