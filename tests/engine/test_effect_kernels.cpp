@@ -3,11 +3,11 @@
 // small picture made for it, and the guards (loop-step divisor, radius, shape slots, work
 // memory).
 
+#include "SyntheticPhotograph.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Blend.h"
-#include "SyntheticPhotograph.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
@@ -758,7 +758,8 @@ std::uint64_t effectChecksum(const Image& img)
 
 // The window kernels give the pictures they have always given: the blur walk and the relief
 // slopes, where runs of pixels see their whole window and at the picture's edges, on the
-// landscape and on the photograph, plain, blended, with a longer step and in panorama mode.
+// landscape and on the photograph, plain, blended, with a longer step and in panorama mode, and
+// the relief lights with their runs taken pixel by pixel, in portable lanes and in vector lanes.
 TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
 {
     const int w = 160, h = 72;
@@ -823,16 +824,23 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
                                   if (c.setup) c.setup(p);
                               });
         block->panoramamode = c.panorama ? 1 : 0;
-        const SRun a = run(c.name, nullptr, landscape, w, h, *block, 3, false);
-        const SRun b = run(c.name, nullptr, photograph, w, h, *block, 3, false);
-        ASSERT_EQ(a.result, MP_SUCCESS);
-        ASSERT_EQ(b.result, MP_SUCCESS);
-        if (print)
-            std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", c.name, c.label,
-                        static_cast<unsigned long long>(effectChecksum(a.image)),
-                        static_cast<unsigned long long>(effectChecksum(b.image)));
-        EXPECT_EQ(effectChecksum(a.image), c.landscape);
-        EXPECT_EQ(effectChecksum(b.image), c.photograph);
+        // The relief lights in each form of their runs of pixels (Focus ignores the setting).
+        for (const EReliefLanes lanes : {EReliefLanes::Off, EReliefLanes::Portable, EReliefLanes::Vector})
+        {
+            SCOPED_TRACE(int(lanes));
+            MP_setReliefLanes(lanes);
+            const SRun a = run(c.name, nullptr, landscape, w, h, *block, 3, false);
+            const SRun b = run(c.name, nullptr, photograph, w, h, *block, 3, false);
+            ASSERT_EQ(a.result, MP_SUCCESS);
+            ASSERT_EQ(b.result, MP_SUCCESS);
+            if (print)
+                std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", c.name, c.label,
+                            static_cast<unsigned long long>(effectChecksum(a.image)),
+                            static_cast<unsigned long long>(effectChecksum(b.image)));
+            EXPECT_EQ(effectChecksum(a.image), c.landscape);
+            EXPECT_EQ(effectChecksum(b.image), c.photograph);
+        }
     }
+    MP_setReliefLanes(EReliefLanes::Vector);
     MP_UI_SetPanoramaMode(0);
 }
