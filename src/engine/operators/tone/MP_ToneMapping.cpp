@@ -198,6 +198,23 @@ STMLaneRow tmLaneRow(const STMJob& job, const MP_Params* params, int x, int y, i
             job.lumPlane + at, job.source + at * 3};
 }
 
+// The offsets dx = first, first + step .. of a footprint row of half width reach at which some
+// lane x .. x + kTMLanes - 1 lies inside the columns: at the others every lane would add a
+// weight of 0, which leaves its sums as they are.
+struct STMLaneColumns
+{
+    int first;
+    int last;
+};
+
+STMLaneColumns tmLaneColumns(const STMJob& job, int x, int reach)
+{
+    int first = -reach;
+    const int lowest = -(x + kTMLanes - 1); // lane kTMLanes - 1 at column 0
+    if (first < lowest) first += (lowest - first + job.step - 1) / job.step * job.step;
+    return {first, std::min(reach, job.width - 1 - x)};
+}
+
 // Lane sums by field (w, s, d, g, t, then r, g, b) into the sums of each lane.
 void tmLaneSums(const float (&lanes)[8][kTMLanes], STMSums* out)
 {
@@ -233,7 +250,8 @@ void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, con
         const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
         const std::uint16_t* lumRow = row.lum;
         const std::uint16_t* pixelRow = row.pixels;
-        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        const STMLaneColumns columns = tmLaneColumns(job, x, row.reach);
+        for (int dx = columns.first; dx <= columns.last; dx += step)
         {
             const float spatial = job.radial->at(dx, dy);
             for (int i = 0; i < kTMLanes; ++i)
@@ -301,7 +319,8 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
         const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
         const std::uint16_t* lumRow = row.lum;
         const std::uint16_t* pixelRow = row.pixels;
-        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        const STMLaneColumns columns = tmLaneColumns(job, x, row.reach);
+        for (int dx = columns.first; dx <= columns.last; dx += step)
         {
             const __m256 spatial = _mm256_set1_ps(job.radial->at(dx, dy));
             const int first = x + dx;
