@@ -1,7 +1,8 @@
 // The blur, enhancement, relief-light, lens and tilt kernels on the 12-megapixel photograph, on 1
 // band thread and on all: the directional blur at its full length (500 samples), the
 // radial blur, Enhance and Focus at radius 100 and 250, TiltShift at 250, BokehBlur at
-// size 1 and the light tuner.
+// size 1, the light tuner, and Focus and AddReflector at their defaults (AddReflector also at
+// full size) at the preview factor 0.25.
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
@@ -109,6 +110,35 @@ const bench::SKernelSetting kKernels[] = {
          MP_controlsOf(p)[MP_Controls::LightTuner::light] =
              MP_controlsOf(p).at(MP_Controls::LightTuner::light, 1) = 0.3f;
          MP_controlsOf(p).at(MP_Controls::LightTuner::layer, 1) = 100.0f;
+     }},
+    {MP_Kernel::Focus, "Focus defaults, preview 0.25",
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::Focus::size] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::Focus::zone] = 0.5f;
+         MP_controlsOf(p)[MP_Controls::Focus::centre] = MP_controlsOf(p).at(MP_Controls::Focus::centre, 1) =
+             0.5f;
+         MP_controlsOf(p).at(MP_Controls::Focus::layer, 1) = 100.0f;
+         p.previewscalingfactor = 0.25f;
+     }},
+    {MP_Kernel::AddReflector, "AddReflector defaults",
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::AddReflector::light] =
+             MP_controlsOf(p).at(MP_Controls::AddReflector::light, 1) = 0.5f;
+         for (int c = 0; c < 3; ++c)
+             MP_controlsOf(p).at(MP_Controls::AddReflector::colour, c) = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::AddReflector::layer, 1) = 100.0f;
+     }},
+    {MP_Kernel::AddReflector, "AddReflector defaults, preview 0.25",
+     [](MP_Params& p)
+     {
+         MP_controlsOf(p)[MP_Controls::AddReflector::light] =
+             MP_controlsOf(p).at(MP_Controls::AddReflector::light, 1) = 0.5f;
+         for (int c = 0; c < 3; ++c)
+             MP_controlsOf(p).at(MP_Controls::AddReflector::colour, c) = 1.0f;
+         MP_controlsOf(p).at(MP_Controls::AddReflector::layer, 1) = 100.0f;
+         p.previewscalingfactor = 0.25f;
      }},
 };
 

@@ -1,7 +1,7 @@
 // The tone-mapping family on a 12-megapixel photograph-like image, on 1 band thread and on
 // all, at full size and at the preview factor 0.25: Fattal tone mapping at the catalogue's
 // defaults, a local-mean and a gradient kernel, the two Retinex kernels, the iterative tone
-// mapping and the bloom.
+// mappings and the bloom.
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -55,6 +55,8 @@ const bench::SKernelSetting kTonemappingKernels[] = {
      tonemappingControls<MP_Controls::TMitercontrast, 25>},
     {MP_Kernel::ImageBloom, "ImageBloom, preview 1", bloomControls<100>},
     {MP_Kernel::ImageBloom, "ImageBloom, preview 0.25", bloomControls<25>},
+    {MP_Kernel::TMiterbrillance, "TMiterbrillance, preview 0.25",
+     tonemappingControls<MP_Controls::TMiterbrillance, 25>},
 };
 
 // Arguments: kernel index, band threads (0 = all).

@@ -3,6 +3,7 @@
 // small picture made for it, and the guards (loop-step divisor, radius, shape slots, work
 // memory).
 
+#include "SyntheticPhotograph.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace operator_testing;
 
@@ -735,4 +738,109 @@ TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
         EXPECT_EQ(r.result, MP_OUTOFMEMORY);
         EXPECT_EQ(r.image, Image(src.size(), 0xBEEF));
     }
+}
+
+namespace
+{
+// FNV-1a over the samples of a picture.
+std::uint64_t effectChecksum(const Image& img)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::uint16_t v : img)
+        for (const int shift : {0, 8})
+        {
+            h ^= std::uint64_t((v >> shift) & 0xFF);
+            h *= 0x100000001b3ull;
+        }
+    return h;
+}
+} // namespace
+
+// The window kernels give the pictures they have always given: the blur walk and the relief
+// slopes, where runs of pixels see their whole window and at the picture's edges, on the
+// landscape and on the photograph, plain, blended, with a longer step and in panorama mode, and
+// the relief lights with their runs taken pixel by pixel, in portable lanes and in vector lanes.
+TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
+{
+    const int w = 160, h = 72;
+    const Image landscape = picture(w, h);
+    const Image photograph = test_support::SyntheticPhotograph(w, h);
+    const auto blended = [](int layerRow)
+    {
+        return [layerRow](MP_Params& p)
+        {
+            p.p[layerRow][0] = 3.0f;
+            p.p[layerRow][1] = 70.0f;
+        };
+    };
+    struct SWindowCase
+    {
+        const char* name;
+        const char* label;
+        operator_testing::Setup setup;
+        bool panorama;
+        std::uint64_t landscape;
+        std::uint64_t photograph;
+    };
+    const SWindowCase cases[] = {
+        {MP_Kernel::Focus, "typical", nullptr, false, 0x2cfcbe331ca38289ull, 0x2b394932073fe0d7ull},
+        {MP_Kernel::Focus, "wide window, longer step",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Focus::size] = 0.06f; }, false,
+         0x5e41d28b4a91db4cull, 0x37748479e40417c7ull},
+        {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xe276090083f6be06ull,
+         0xc41fa5b76cf1d854ull},
+        {MP_Kernel::Focus, "panorama", nullptr, true, 0x2cfcbe331ca38289ull, 0x2b394932073fe0d7ull},
+        {MP_Kernel::AddReflector, "typical", nullptr, false, 0x9e8ebf120332aac9ull, 0xa2ac2e7c2a66f2c9ull},
+        {MP_Kernel::AddReflector, "light from the top right",
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[MP_Controls::AddReflector::light] = 0.9f;
+             MP_controlsOf(p).at(MP_Controls::AddReflector::light, 1) = 0.05f;
+         },
+         false, 0xd16e0df04e416d1aull, 0x851a23825b82eb61ull},
+        {MP_Kernel::AddReflector, "half preview scale", [](MP_Params& p) { p.previewscalingfactor = 0.5f; },
+         false, 0x88d3f4303039f8e0ull, 0x2d89c2a0fa8a2b99ull},
+        {MP_Kernel::AddReflector, "blended", blended(MP_Controls::AddReflector::layer.row), false,
+         0x7c76dc2a92fb83e0ull, 0x0db9dc35f97701d3ull},
+        {MP_Kernel::AddReflector, "panorama", nullptr, true, 0x19d7592dee4704e1ull, 0x763c40e8d496d8b6ull},
+        {MP_Kernel::LightTuner, "typical", nullptr, false, 0x81ad37da4414a472ull,
+         0x23e5e62e9b124733ull},
+        {MP_Kernel::LightTuner, "wide window",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::LightTuner::radius] = 0.5f; }, false,
+         0x9e14b4066fac9179ull, 0xd9a30c63bd5302b0ull},
+        {MP_Kernel::SoftRelief, "typical", nullptr, false, 0xbf140024acd7cc16ull, 0xb81eefc0368a979full},
+        {MP_Kernel::SoftRelief, "panorama", nullptr, true, 0x729f5928edb57d2dull, 0x2998ccfbd1b112c1ull},
+    };
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    for (const SWindowCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << c.label);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        auto block = blockFor(c.name,
+                              [&](MP_Params& p)
+                              {
+                                  if (const operator_testing::Setup& typical = effectCaseOf(c.name).setup)
+                                      typical(p);
+                                  if (c.setup) c.setup(p);
+                              });
+        block->panoramamode = c.panorama ? 1 : 0;
+        // The relief lights in each form of their runs of pixels (Focus ignores the setting).
+        for (const EReliefLanes lanes : {EReliefLanes::Off, EReliefLanes::Portable, EReliefLanes::Vector})
+        {
+            SCOPED_TRACE(int(lanes));
+            MP_setReliefLanes(lanes);
+            const SRun a = run(c.name, nullptr, landscape, w, h, *block, 3, false);
+            const SRun b = run(c.name, nullptr, photograph, w, h, *block, 3, false);
+            ASSERT_EQ(a.result, MP_SUCCESS);
+            ASSERT_EQ(b.result, MP_SUCCESS);
+            if (print)
+                std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", c.name, c.label,
+                            static_cast<unsigned long long>(effectChecksum(a.image)),
+                            static_cast<unsigned long long>(effectChecksum(b.image)));
+            EXPECT_EQ(effectChecksum(a.image), c.landscape);
+            EXPECT_EQ(effectChecksum(b.image), c.photograph);
+        }
+    }
+    MP_setReliefLanes(EReliefLanes::Vector);
+    MP_UI_SetPanoramaMode(0);
 }

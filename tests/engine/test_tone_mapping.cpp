@@ -95,6 +95,7 @@ TEST_F(ToneMapping, EightPixelLanesGiveThePixelByPixelPicture)
             cases.push_back({name, nullptr, radius, false});
     cases.push_back({MP_Kernel::TMfattal, nullptr, 0.03f, true});
     cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, false});
+    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, true});
     cases.push_back({MP_Kernel::TMiterbrillance, nullptr, 0.03f, false});
     cases.push_back({MP_Kernel::TMitercontrast, nullptr, 0.1f, false});
     for (const SLaneCase& c : cases)

@@ -32,28 +32,17 @@ struct SFocusJob : MP_MT_BandJob
     float cx = 0.5f, cy = 0.5f;
 };
 
-// The bilateral average of (x, y) in sample units, and the sharp-zone weight alpha.
-MP_float3 focusAverage(const SFocusJob& job, const MP_Params* params, int x, int y)
+// The bilateral average of (x, y) in sample units, its sums taken for the band's run of pixels
+// where the run's windows lie inside the picture.
+MP_float3 focusAverage(const SFocusJob& job, const MP_Params* params, int x, int y, MP_FrameLaneRun<4>& lanes)
 {
-    const int l0 = job.lumPlane[std::int64_t(y) * job.width + x];
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, false, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const std::int64_t at = std::int64_t(row) * job.width + column;
-                                   const float w = job.radial->at(dx, dy) * job.range[job.lumPlane[at] - l0];
-                                   const std::uint16_t* s = job.source + at * 3;
-                                   sw += w;
-                                   sr += w * float(s[0]);
-                                   sg += w * float(s[1]);
-                                   sb += w * float(s[2]);
-                               });
-    if (!(sw > 0.0f))
+    const SFrameColourSums sums = MP_FrameColourSums(job, params, x, y, job.radius, job.step, false, lanes);
+    if (!(sums.weight > 0.0f))
     {
         const std::uint16_t* s = job.source + MP_effectAt(job, x, y);
         return {float(s[0]), float(s[1]), float(s[2])};
     }
-    return {sr / sw, sg / sw, sb / sw};
+    return {sums.sum[0] / sums.weight, sums.sum[1] / sums.weight, sums.sum[2] / sums.weight};
 }
 
 float sharpZone(const SFocusJob& job, int x, int y)
@@ -69,11 +58,12 @@ float sharpZone(const SFocusJob& job, int x, int y)
 void focusRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SFocusJob*>(args.job);
+    MP_FrameLaneRun<4> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
         {
             const std::int64_t at = MP_effectAt(job, x, y);
-            const MP_float3 a = focusAverage(job, args.params, x, y);
+            const MP_float3 a = focusAverage(job, args.params, x, y, lanes);
             const float alpha = sharpZone(job, x, y);
             const std::uint16_t* s = job.source + at;
             const float v[3] = {alpha * float(s[0]) + (1.0f - alpha) * a.r, alpha * float(s[1]) + (1.0f - alpha) * a.g,
@@ -86,10 +76,11 @@ void focusRows(const MP_MT_BandArgs& args)
 struct KFocus
 {
     using Job = SFocusJob;
+    using Band = MP_FrameLaneRun<4>;
     static constexpr int geometryRow = CFocus::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c, Band& lanes)
     {
-        const MP_float3 a = focusAverage(job, params, x, y);
+        const MP_float3 a = focusAverage(job, params, x, y, lanes);
         const float alpha = sharpZone(job, x, y);
         return {alpha * c.r + (1.0f - alpha) * a.r / 65535.0f, alpha * c.g + (1.0f - alpha) * a.g / 65535.0f,
                 alpha * c.b + (1.0f - alpha) * a.b / 65535.0f};

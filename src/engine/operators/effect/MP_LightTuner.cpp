@@ -8,6 +8,7 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_ReliefSlope.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/effect/MP_EffectFrame.h"
@@ -63,26 +64,185 @@ float planeAtLightTuner(const SLightTunerReliefJob& job, int x, int y)
     return job.plane[std::int64_t(y) * job.width + x];
 }
 
+float lum(const MP_Params* p, MP_float3 c)
+{
+    return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b;
+}
+
+// The luminance a pixel's neighbours are compared with: its own on the plane, or for SoftRelief
+// that of its colour (the plane there is blurred).
+float reliefCentre(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y)
+{
+    if (job.kind == ELightTunerKind::Relief)
+        return lum(params, MP_effectReadPixel(job.source + MP_effectAt(job, x, y)));
+    return planeAtLightTuner(job, x, y);
+}
+
+// ---- Runs of pixels -----------------------------------------------------------------------------
+// The slopes of kReliefRun neighbouring pixels of a row at once, where all their windows lie
+// inside the picture's columns (there the walk of slopeAt visits the columns -L..L of every row,
+// wrapped or not). Each pixel keeps its own sums, added in the order of slopeAt, so its slope is
+// the same bit for bit; the weight sums are the same for every such pixel of a row.
+constexpr int kReliefRun = 2 * MP_FRAME_LANES;
+// How the runs are taken (MP_setReliefLanes).
+EReliefLanes s_reliefLanes = EReliefLanes::Vector;
+
+// What a band keeps: the slopes of its current run and the weight sums of its current row.
+struct SReliefRun
+{
+    int x0 = -1;
+    int y = -1;
+    bool inside = false;
+    float X[kReliefRun] = {};
+    float Y[kReliefRun] = {};
+    int weightRow = -1;
+    float xWeight = 0.0f;
+    float yWeight = 0.0f;
+};
+
+// Whether the windows of pixels x0 .. x0 + kReliefRun - 1 of row y lie inside the columns.
+bool reliefRunInside(const SLightTunerReliefJob& job, const MP_Params* params, int x0, int y)
+{
+    for (int first = x0; first < x0 + kReliefRun; first += MP_FRAME_LANES)
+        if (!MP_FrameRunInside(first, y, job.width, job.height, job.radius, 1, false, params)) return false;
+    return true;
+}
+
+// The sums of the absolute weights of a whole window of row y.
+void reliefRowWeights(const SLightTunerReliefJob& job, const MP_Params* params, int y, SReliefRun& run)
+{
+    const float* weight = job.weight + kLightTunerCentre;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, 1, false);
+    float xWeight = 0.0f, yWeight = 0.0f;
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        for (int dx = -L; dx <= L; ++dx)
+            xWeight += weight[dx];
+        yWeight += float(2 * L + 1) * weight[dy];
+    }
+    run.weightRow = y;
+    run.xWeight = xWeight;
+    run.yWeight = yWeight;
+}
+
+// The slope numerators of the run at x0 of row y from the centres l0, pixel by pixel in lanes.
+void reliefRunSums(const SLightTunerReliefJob& job, const MP_Params* params, int x0, int y, const float* l0,
+                   float* xSum, float* ySum)
+{
+    const float* slope = job.slope + kLightTunerCentre;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, 1, false);
+    float xs[kReliefRun] = {}, ys[kReliefRun] = {};
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        const float* row = job.plane + std::int64_t(y + dy) * job.width + x0;
+        float rowSum[kReliefRun] = {};
+        for (int dx = -L; dx <= L; ++dx)
+        {
+            const float s = slope[dx];
+            for (int i = 0; i < kReliefRun; ++i)
+            {
+                const float delta = l0[i] - row[dx + i];
+                rowSum[i] += delta;
+                xs[i] += delta * s;
+            }
+        }
+        for (int i = 0; i < kReliefRun; ++i)
+            ys[i] += slope[dy] * rowSum[i];
+    }
+    std::copy(xs, xs + kReliefRun, xSum);
+    std::copy(ys, ys + kReliefRun, ySum);
+}
+
+// reliefRunSums in the lanes of two AVX2 registers a sum, the same operations lane by lane.
+__attribute__((target("avx2"))) void reliefRunSumsAvx2(const SLightTunerReliefJob& job,
+                                                       const MP_Params* params, int x0, int y,
+                                                       const float* l0, float* xSum, float* ySum)
+{
+    const float* slope = job.slope + kLightTunerCentre;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, 1, false);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 c0 = _mm256_loadu_ps(l0), c1 = _mm256_loadu_ps(l0 + MP_FRAME_LANES);
+    __m256 x0Sum = zero, x1Sum = zero, y0Sum = zero, y1Sum = zero;
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        const float* row = job.plane + std::int64_t(y + dy) * job.width + x0;
+        __m256 r0 = zero, r1 = zero;
+        for (int dx = -L; dx <= L; ++dx)
+        {
+            const __m256 s = _mm256_set1_ps(slope[dx]);
+            const __m256 d0 = _mm256_sub_ps(c0, _mm256_loadu_ps(row + dx));
+            const __m256 d1 = _mm256_sub_ps(c1, _mm256_loadu_ps(row + dx + MP_FRAME_LANES));
+            r0 = _mm256_add_ps(r0, d0);
+            r1 = _mm256_add_ps(r1, d1);
+            x0Sum = _mm256_add_ps(x0Sum, _mm256_mul_ps(d0, s));
+            x1Sum = _mm256_add_ps(x1Sum, _mm256_mul_ps(d1, s));
+        }
+        const __m256 s = _mm256_set1_ps(slope[dy]);
+        y0Sum = _mm256_add_ps(y0Sum, _mm256_mul_ps(s, r0));
+        y1Sum = _mm256_add_ps(y1Sum, _mm256_mul_ps(s, r1));
+    }
+    _mm256_storeu_ps(xSum, x0Sum);
+    _mm256_storeu_ps(xSum + MP_FRAME_LANES, x1Sum);
+    _mm256_storeu_ps(ySum, y0Sum);
+    _mm256_storeu_ps(ySum + MP_FRAME_LANES, y1Sum);
+}
+
+// The slope (X, Y) of pixel (x, y): from the band's run where the run's windows lie inside the
+// columns, otherwise from the pixel's own walk.
+void reliefSlope(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y, SReliefRun& run,
+                 float& X, float& Y)
+{
+    const int x0 = x - x % kReliefRun;
+    if (x0 != run.x0 || y != run.y)
+    {
+        run.x0 = x0;
+        run.y = y;
+        run.inside = s_reliefLanes != EReliefLanes::Off && reliefRunInside(job, params, x0, y);
+        if (run.inside)
+        {
+            if (run.weightRow != y) reliefRowWeights(job, params, y, run);
+            float l0[kReliefRun], xSum[kReliefRun], ySum[kReliefRun];
+            for (int i = 0; i < kReliefRun; ++i)
+                l0[i] = reliefCentre(job, params, x0 + i, y);
+            if (s_reliefLanes == EReliefLanes::Vector && MP_FrameHasAvx2())
+                reliefRunSumsAvx2(job, params, x0, y, l0, xSum, ySum);
+            else
+                reliefRunSums(job, params, x0, y, l0, xSum, ySum);
+            for (int i = 0; i < kReliefRun; ++i)
+            {
+                run.X[i] = run.xWeight > 0.0f ? xSum[i] / run.xWeight : 0.0f;
+                run.Y[i] = run.yWeight > 0.0f ? ySum[i] / run.yWeight : 0.0f;
+            }
+        }
+    }
+    if (run.inside)
+    {
+        X = run.X[x - x0];
+        Y = run.Y[x - x0];
+        return;
+    }
+    slopeAt(job, params, x, y, reliefCentre(job, params, x, y), X, Y);
+}
+
 struct KLightTuner
 {
     using Job = SLightTunerReliefJob;
+    using Band = SReliefRun;
     using Controls = MP_Controls::LightTuner;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& run)
     {
         float X, Y;
-        slopeAt(job, params, x, y, planeAtLightTuner(job, x, y), X, Y);
+        reliefSlope(job, params, x, y, run, X, Y);
         const float a =
             std::fabs((job.lz + job.ly * Y + job.lx * X) / (job.length * std::sqrt(X * X + Y * Y + 1.0f)));
         const float g = job.gain[MP_lutIndex(a)];
         return {c0.r * g, c0.g * g, c0.b * g};
     }
 };
-
-float lum(const MP_Params* p, MP_float3 c)
-{
-    return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b;
-}
 
 // t + c scaled to unit length.
 MP_float3 towards(MP_float3 t, MP_float3 c)
@@ -93,12 +253,13 @@ MP_float3 towards(MP_float3 t, MP_float3 c)
 struct KSoftRelief
 {
     using Job = SLightTunerReliefJob;
+    using Band = SReliefRun;
     using Controls = MP_Controls::SoftRelief;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& run)
     {
         float X = 0.0f, Y = 0.0f;
-        slopeAt(job, params, x, y, lum(params, c0), X, Y);
+        reliefSlope(job, params, x, y, run, X, Y);
         X *= 40.0f;
         Y *= 40.0f;
         const float cosine = (job.lz + job.ly * Y + job.lx * X) / (job.length * std::sqrt(X * X + Y * Y + 1.0f));
@@ -121,13 +282,14 @@ struct KSoftRelief
 struct KAddReflector
 {
     using Job = SLightTunerReliefJob;
+    using Band = SReliefRun;
     using Controls = MP_Controls::AddReflector;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0, Band& run)
     {
         const float l0 = planeAtLightTuner(job, x, y);
         float X, Y;
-        slopeAt(job, params, x, y, l0, X, Y);
+        reliefSlope(job, params, x, y, run, X, Y);
         const float a = std::fabs((job.lx * X + job.ly * Y + 0.125f * job.lz) /
                                   (std::sqrt(X * X + Y * Y + 0.015625f) * job.length));
         const float e = job.length * std::pow(a, 4.001f) * (1.0f + 4.001f / 2.0f) * (0.95f * l0);
@@ -250,6 +412,11 @@ int runLightTuner(ELightTunerKind kind, int width, int height, const std::uint16
     return MP_SUCCESS;
 }
 } // namespace
+
+void MP_setReliefLanes(EReliefLanes lanes)
+{
+    s_reliefLanes = lanes;
+}
 
 int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
                            MP_Params* params)

@@ -16,6 +16,17 @@
 
 struct MP_Params;
 
+// How the relief lights take the slopes of pixels whose windows lie inside the picture: sixteen
+// pixels of a row at a time, with the processor's vector instructions where it has them (Vector,
+// the default) or without (Portable), or pixel by pixel (Off). Every form gives the same picture.
+enum class EReliefLanes
+{
+    Off,
+    Portable,
+    Vector,
+};
+void MP_setReliefLanes(EReliefLanes lanes);
+
 [[nodiscard]] int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source,
                                          std::uint16_t* destination, int srcBpp, int dstBpp,
                                          MP_Params* params);

@@ -198,6 +198,23 @@ STMLaneRow tmLaneRow(const STMJob& job, const MP_Params* params, int x, int y, i
             job.lumPlane + at, job.source + at * 3};
 }
 
+// The offsets dx = first, first + step .. of a footprint row of half width reach at which some
+// lane x .. x + kTMLanes - 1 lies inside the columns: at the others every lane would add a
+// weight of 0, which leaves its sums as they are.
+struct STMLaneColumns
+{
+    int first;
+    int last;
+};
+
+STMLaneColumns tmLaneColumns(const STMJob& job, int x, int reach)
+{
+    int first = -reach;
+    const int lowest = -(x + kTMLanes - 1); // lane kTMLanes - 1 at column 0
+    if (first < lowest) first += (lowest - first + job.step - 1) / job.step * job.step;
+    return {first, std::min(reach, job.width - 1 - x)};
+}
+
 // Lane sums by field (w, s, d, g, t, then r, g, b) into the sums of each lane.
 void tmLaneSums(const float (&lanes)[8][kTMLanes], STMSums* out)
 {
@@ -233,7 +250,8 @@ void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, con
         const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
         const std::uint16_t* lumRow = row.lum;
         const std::uint16_t* pixelRow = row.pixels;
-        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        const STMLaneColumns columns = tmLaneColumns(job, x, row.reach);
+        for (int dx = columns.first; dx <= columns.last; dx += step)
         {
             const float spatial = job.radial->at(dx, dy);
             for (int i = 0; i < kTMLanes; ++i)
@@ -267,10 +285,21 @@ void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, con
     tmLaneSums(sums, out);
 }
 
+// The shared range weights 1 / (d / 65535 + 0.001) of eight differences, computed as the table
+// computes them (two correctly rounded divisions give the entries bit for bit): on these
+// processors two divisions cost less than eight reads of the table. The square roots of the
+// same table are taken the same way (a correctly rounded root of the same quotient).
+__attribute__((target("avx2"))) inline __m256 tmRangeWeight8(__m256i delta)
+{
+    const __m256 fraction = _mm256_div_ps(_mm256_cvtepi32_ps(delta), _mm256_set1_ps(65535.0f));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(fraction, _mm256_set1_ps(0.001f)));
+}
+
 // tmGatherLanes with AVX2, lane for lane the same operations in the same order (no fused
 // multiply-add), so the same sums bit for bit; offsets that take some lane past a side edge
-// read it at the edge and weigh it 0. Only where MP_cpuHasAvx2().
-template <ETM K>
+// read it at the edge and weigh it 0. Only where MP_cpuHasAvx2(). Without Spread the sums of
+// absolute differences are left at 0, for a run that reads no spread.
+template <ETM K, bool Spread>
 __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const MP_Params* params, int x,
                                                        int y, const int* l16, STMSums* out)
 {
@@ -290,7 +319,8 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
         const STMLaneRow row = tmLaneRow(job, params, x, y, dy);
         const std::uint16_t* lumRow = row.lum;
         const std::uint16_t* pixelRow = row.pixels;
-        for (int dx = -row.reach; dx <= row.reach; dx += step)
+        const STMLaneColumns columns = tmLaneColumns(job, x, row.reach);
+        for (int dx = columns.first; dx <= columns.last; dx += step)
         {
             const __m256 spatial = _mm256_set1_ps(job.radial->at(dx, dy));
             const int first = x + dx;
@@ -311,16 +341,17 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
                                     : _mm256_load_si256(reinterpret_cast<const __m256i*>(cutLum));
             const __m256i diff = _mm256_sub_epi32(centre, n);
             const __m256i delta = _mm256_abs_epi32(diff);
-            __m256 wi = _mm256_mul_ps(_mm256_i32gather_ps(job.rangeWeight, delta, 4), spatial);
+            __m256 wi = _mm256_mul_ps(tmRangeWeight8(delta), spatial);
             if (!whole) wi = _mm256_and_ps(wi, _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
             w = _mm256_add_ps(w, wi);
             s = _mm256_add_ps(s, _mm256_mul_ps(_mm256_cvtepi32_ps(n), wi));
-            d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_cvtepi32_ps(delta), wi));
+            if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_cvtepi32_ps(delta), wi));
             if constexpr (K == ETM::Sigmoid || K == ETM::Lummeangrad)
                 g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wi));
             if constexpr (K == ETM::Meanlin)
             {
-                const __m256 root = _mm256_i32gather_ps(job.sqrtOf, delta, 4);
+                const __m256 root =
+                    _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(delta), _mm256_set1_ps(65535.0f)));
                 const __m256 above = _mm256_castsi256_ps(_mm256_cmpgt_epi32(n, centre));
                 const __m256 signedRoot = _mm256_xor_ps(root, _mm256_and_ps(above, sign));
                 t = _mm256_add_ps(t, _mm256_mul_ps(signedRoot, wi));
@@ -541,6 +572,8 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
     const bool avx2 = s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2();
     const int firstLane = job.reachX;
     const int lastLane = job.width - job.reachX - kTMLanes;
+    // Only the iterator step's gain reads no spread; it reads it where edges are protected.
+    const bool spread = K != ETM::IterStep || job.edgeProtect;
     for (int y = args.y0; y < args.y1; ++y)
     {
         std::uint16_t* row = job.out + std::int64_t(y) * job.width * 3;
@@ -556,8 +589,10 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     l16[i] = centres[i].l16;
                 }
                 STMSums sums[kTMLanes];
-                if (avx2)
-                    tmGatherLanesAvx2<K>(job, params, x, y, l16, sums);
+                if (avx2 && !spread)
+                    tmGatherLanesAvx2<K, false>(job, params, x, y, l16, sums);
+                else if (avx2)
+                    tmGatherLanesAvx2<K, true>(job, params, x, y, l16, sums);
                 else if (x >= firstLane && x <= lastLane)
                     tmGatherLanes<K, false>(job, params, x, y, l16, sums);
                 else
