@@ -28,6 +28,7 @@
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_Helpers.h"
 #include "gui/ThemeIcons.h"
+#include "model/ExposureSeries.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "project/ResultSaving.h"
@@ -258,6 +259,14 @@ HDRMainWindow::~HDRMainWindow()
     {
         HDROptionsWindow::removeHooks();
         setExternalEditorNames(nullptr);
+    }
+    // The series is the program window's open picture or project: it ends with the window,
+    // so that no later window (nor the project registry) finds a picture nobody shows.
+    if (g_pMainWindow == this)
+    {
+        delete g_pExposureSeries; // its destructor clears g_pExposureSeries
+        m_pExposureSeries = nullptr;
+        m_pDisplayedExposure = nullptr;
     }
     if (m_bRemoveRecoveryDataOnExit)
     {

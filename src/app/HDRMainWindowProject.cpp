@@ -513,7 +513,9 @@ void HDRMainWindow::openProjectFromAction()
 
 bool HDRMainWindow::openProject(const QString& filePath)
 {
-    if (m_pExposureSeries != nullptr && !newProject()) return false;
+    // Any series still there goes first (with the save question): the project's images are
+    // the only ones a load may find.
+    if ((m_pExposureSeries != nullptr || g_pExposureSeries != nullptr) && !newProject()) return false;
     QString path = filePath;
     if (path.isEmpty())
     {

@@ -47,8 +47,7 @@ IExposure::IExposure()
 IExposure::~IExposure()
 {
     --s_iInstanceCount;
-    FreePlane(m_pFullBuffer);
-    FreePlane(m_pPreviewBuffer);
+    FreeBuffers();
     if (s_iInstanceCount == 0)
     {
         MP_Free(s_pPreviewScratch);
@@ -93,6 +92,12 @@ bool IExposure::AllocateBuffers()
 void IExposure::ReleaseFullBuffer()
 {
     if (ModelHost().previewMode()) FreePlane(m_pFullBuffer);
+}
+
+void IExposure::FreeBuffers()
+{
+    FreePlane(m_pFullBuffer);
+    FreePlane(m_pPreviewBuffer);
 }
 
 unsigned short* IExposure::GetWorkingBuffer() const

@@ -33,6 +33,8 @@ public:
 
     // In preview mode the full plane is dropped (batch images keep only the preview).
     void ReleaseFullBuffer();
+    // Drops both planes, whatever the mode; AllocateBuffers makes them again.
+    void FreeBuffers();
 
     // The planes of the current size mode (preview or full).
     unsigned short* GetWorkingBuffer() const;

@@ -54,10 +54,7 @@ CExposureSeries::CExposureSeries(SDetached) : IProject(false)
 
 CExposureSeries::~CExposureSeries()
 {
-    m_pMaster = nullptr;
-    for (CExposure* exposure : m_vecExposures)
-        delete exposure;
-    m_vecExposures.clear();
+    DeleteExposures();
     MP_Free(m_pDepthMap);
     m_pDepthMap = nullptr;
     MP_Free(m_pReserveBlock);
@@ -66,6 +63,16 @@ CExposureSeries::~CExposureSeries()
     MP_ClearBuffer();
     // A newer series may be the current one already.
     if (g_pExposureSeries == this) g_pExposureSeries = nullptr;
+}
+
+void CExposureSeries::DeleteExposures()
+{
+    m_pMaster = nullptr;
+    for (CExposure* exposure : m_vecExposures)
+        delete exposure;
+    m_vecExposures.clear();
+    // The last calculation's inputs named the images just deleted.
+    ClearCalcState();
 }
 
 bool CExposureSeries::AcquireReserve()

@@ -217,6 +217,8 @@ public:
 
 private:
     int TransformImages(int job);
+    // Deletes every image (the master with them) and forgets the last calculation's inputs.
+    void DeleteExposures();
     // The congruence rules; withLuminance adds the luminance factor.
     void GlobalWeightsFromCongruence(bool withLuminance);
     bool CalcStateEquals() const;

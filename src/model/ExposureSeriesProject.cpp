@@ -209,12 +209,14 @@ QString ReadStoredSizes(const QSettings* settings, SStoredSizes* sizes)
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)
 {
     progressMessage(10, CExposureSeriesText::tr("Lade Projektdatei."), 0);
+    // The project replaces whatever the series held: its images are made with the sizes the
+    // file states, never beside (or in the place of) the images of an earlier picture, and
+    // the series image of that picture goes with them (the next calculation makes it anew).
+    DeleteExposures();
+    FreeBuffers();
     const auto refuse = [&](const QString& reason)
     {
-        m_pMaster = nullptr;
-        for (CExposure* exposure : m_vecExposures)
-            delete exposure;
-        m_vecExposures.clear();
+        DeleteExposures();
         progressMessage(10, SafeFile::withReason(CExposureSeriesText::tr("Projekt could not be loaded"), reason), 2);
         IProject::NoteFailure();
     };

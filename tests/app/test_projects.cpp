@@ -3,6 +3,7 @@
 // project after a fatal error.
 
 #include "../MessageBoxTesting.h"
+#include "../ModalWatchdog.h"
 #include "../project/ProjectTestSupport.h"
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
@@ -12,10 +13,13 @@
 #include "display/HDRTimelineDockWidget.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Inputs.h"
+#include "gui/HDRProgressWindow.h"
 #include "model/ExposureSeries.h"
+#include "model/ProjectParticipants.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/PresetTile.h"
+#include "project/FolderOperations.h"
 #include "tools/CSequencePlayer.h"
 #include "tools/HDRPanoramaView.h"
 
@@ -24,12 +28,15 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -510,7 +517,8 @@ TEST(Projects, RecoveryProjectAfterAFatalError)
         // The next start offers it and reopens it once the window shows.
         HDRMainWindow::setRecoveryQuestion(+[] { return true; });
         f.window.reset();
-        delete g_pExposureSeries; // the program ended with the error
+        // The program ended with the error: its picture went with the window.
+        EXPECT_EQ(g_pExposureSeries, nullptr);
         HDRMainWindow window(0, QString(), QString());
         HDRMainWindow::setRecoveryQuestion(nullptr);
         window.show();
@@ -580,18 +588,33 @@ QAction* menuEntryOf(QMenu* menu, const QAction* action, QStringList& path)
     }
     return nullptr;
 }
+
+// A main window of a fresh start in a home of its own, without a picture; with
+// recordProgress the progress goes to a recorder instead of the progress window.
+struct SEmptyWindow
+{
+    CPrivateHome home;
+    PictureTest::CProgramTranslations translations;
+    std::unique_ptr<CProgressRecorder> progress;
+    std::unique_ptr<HDRMainWindow> window;
+
+    explicit SEmptyWindow(bool recordProgress)
+    {
+        if (recordProgress) progress = std::make_unique<CProgressRecorder>();
+        cleanStart();
+        window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))
+            ->setChecked(false);
+    }
+};
 } // namespace
 
 // The commands left to this program's choice are offered in the menus with their icons,
 // and each does its work when chosen there.
 TEST(Projects, ChosenCommandsWorkFromTheirMenus)
 {
-    CPrivateHome home;
-    PictureTest::CProgramTranslations translations;
-    CProgressRecorder progress;
-    cleanStart();
-    HDRMainWindow window(0, QString(), QString());
-    g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
+    SEmptyWindow f(true);
+    HDRMainWindow& window = *f.window;
     const auto fromMenu = [&window](QAction* action, const char* menuTitle)
     {
         QStringList path;
@@ -654,4 +677,87 @@ TEST(Projects, ChosenCommandsWorkFromTheirMenus)
     EXPECT_NE(chosenPreset(), chosen);
     window.clearUndo();
     MP_UI_SetProjectChanged(0);
+}
+
+namespace
+{
+// The series taking part in projects now.
+int registeredSeries()
+{
+    int count = 0;
+    for (IProject* participant : g_vecProjectParticipants)
+        count += dynamic_cast<CExposureSeries*>(participant) != nullptr ? 1 : 0;
+    return count;
+}
+
+// The progress window that waits for "continue", null when none does.
+HDRProgressWindow* progressWindowWaiting()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* progressWindow = qobject_cast<HDRProgressWindow*>(top))
+            if (progressWindow->isVisible() && progressWindow->continueButton()->isVisible())
+                return progressWindow;
+    return nullptr;
+}
+} // namespace
+
+// A window that showed a photograph of another size leaves nothing of it behind: the next
+// window opens a project at the project's own size, without an error.
+TEST(Projects, AProjectOpensAtItsOwnSizeAfterAnEarlierWindowShowedAnotherPicture)
+{
+    {
+        SOpenPhoto f;
+        ASSERT_NE(g_pExposureSeries, nullptr);
+        ASSERT_NE(g_pExposureSeries->m_iWidth, 900);
+    }
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_EQ(registeredSeries(), 0);
+
+    SEmptyWindow f(true);
+    f.window->exampleProject3Act->trigger();
+    const CExposureSeries* series = f.window->exposureSeries();
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series, g_pExposureSeries);
+    EXPECT_EQ(series->m_iWidth, 900);
+    EXPECT_EQ(series->m_iHeight, 600);
+    EXPECT_EQ(series->GetExposureCount(), 1);
+    EXPECT_EQ(registeredSeries(), 1);
+    EXPECT_EQ(f.progress->countOfType(2), 0);
+}
+
+// A project that cannot be loaded: the progress window shows the reason in its log with the
+// continue button, and after "continue" the program is empty and nothing modal is left.
+TEST(Projects, AProjectThatCannotBeLoadedShowsTheReasonAndLetsTheUserGoOn)
+{
+    SEmptyWindow f(false);
+    QTemporaryDir dir;
+    const QString example = HDRMainWindow::exampleProjectPath(3);
+    const QString project = dir.filePath("broken.nivorelProject");
+    ASSERT_TRUE(QFile::copy(example, project));
+    ASSERT_TRUE(
+        copyDir(QFileInfo(example).path() + "/3.nivoreldata", dir.filePath("broken.nivoreldata"), false));
+    ASSERT_TRUE(QFile::remove(dir.filePath("broken.nivoreldata/CMap0000.dat")));
+
+    QString log;
+    bool logShown = false, continueShown = false;
+    test_support::CModalWatchdog watchdog(60);
+    test_support::WhenReady([] { return progressWindowWaiting() != nullptr; },
+                            [&]
+                            {
+                                HDRProgressWindow* progressWindow = progressWindowWaiting();
+                                log = progressWindow->messageLog()->toPlainText();
+                                logShown = progressWindow->messageLog()->isVisible();
+                                continueShown = true;
+                                progressWindow->continueButton()->click();
+                            });
+    EXPECT_FALSE(f.window->openProject(project));
+    EXPECT_TRUE(continueShown);
+    EXPECT_TRUE(logShown);
+    EXPECT_TRUE(log.contains("CMap0000.dat")) << log.toStdString();
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(f.window->exposureSeries(), nullptr);
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<HDRProgressWindow*>(top), nullptr);
 }

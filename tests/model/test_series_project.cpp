@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -345,6 +347,75 @@ TEST_F(SeriesProject, ProjectsThatCannotBeTrustedAreRefused)
         settings->clear();
     }
     MP_SetImageMegapixelCeiling(0.0);
+}
+
+// One series opens projects of different sizes one after the other, having shown a picture
+// of yet another size first: each load gives the project's own images at the project's
+// size, and the series image is made at that size. A project that cannot be loaded then
+// leaves the series empty, not with the images it held.
+TEST_F(SeriesProject, EachProjectLoadsAtItsOwnSizeWhateverTheSeriesHeldBefore)
+{
+    struct SSavedProject
+    {
+        int width, height;
+        QString file, data;
+        std::vector<std::uint16_t> plane, ghost;
+    };
+    std::vector<SSavedProject> projects = {{72, 56}, {40, 30}, {96, 64}};
+    for (size_t i = 0; i < projects.size(); ++i)
+    {
+        SSavedProject& p = projects[i];
+        p.file = m_dir.filePath(QString("size%1.nivorelProject").arg(i));
+        p.data = m_dir.filePath(QString("size%1.nivoreldata").arg(i));
+        QDir().mkpath(p.data);
+        CExposureSeries series;
+        series.AppendExposure(Photo(p.width, p.height, 0.4f, unsigned(20 + i)));
+        series.UpdateMaster();
+        QSettings settings(p.file, QSettings::IniFormat);
+        settings.setValue("SaveMode", 8);
+        ASSERT_TRUE(IProject::SaveAll(&settings, p.data));
+        settings.sync();
+        p.plane = Full(series.m_vecExposures[0]);
+        p.ghost = Ghost(series.m_vecExposures[0]);
+    }
+
+    m_host.setPreviewMode(false);
+    CExposureSeries series;
+    series.m_strFusionKernelName = MP_Kernel::HDRaverage;
+    series.m_afFusionParameters[2][0] = 0.2f;
+    series.AppendExposure(Photo(50, 34, 0.5f, 30));
+    series.UpdateMaster();
+    ASSERT_TRUE(series.CalculateHDR(true));
+    for (const size_t index : {size_t(0), size_t(1), size_t(2), size_t(0)})
+    {
+        const SSavedProject& p = projects[index];
+        SCOPED_TRACE(p.file.toStdString());
+        QSettings settings(p.file, QSettings::IniFormat);
+        ASSERT_TRUE(IProject::LoadAll(&settings, p.data));
+        ASSERT_EQ(series.GetExposureCount(), 1);
+        const CExposure* image = series.m_vecExposures[0];
+        EXPECT_EQ(series.GetMaster(), image);
+        EXPECT_EQ(series.m_iWidth, p.width);
+        EXPECT_EQ(series.m_iHeight, p.height);
+        EXPECT_EQ(image->m_iWidth, p.width);
+        EXPECT_EQ(image->m_iHeight, p.height);
+        EXPECT_EQ(Full(image), p.plane);
+        EXPECT_EQ(Ghost(image), p.ghost);
+        // The series image of one picture is the picture itself, over the whole new size.
+        ASSERT_TRUE(series.CalculateHDR(true));
+        ASSERT_NE(series.m_pFullBuffer, nullptr);
+        int off = 0;
+        for (size_t i = 0; i < p.plane.size(); ++i)
+            off += std::abs(int(series.m_pFullBuffer[i]) - int(p.plane[i])) > 1;
+        EXPECT_EQ(off, 0);
+    }
+
+    QFile::remove(projects[1].data + "/CMap0000.dat");
+    QSettings broken(projects[1].file, QSettings::IniFormat);
+    EXPECT_FALSE(IProject::LoadAll(&broken, projects[1].data));
+    EXPECT_EQ(series.GetExposureCount(), 0);
+    EXPECT_EQ(series.GetMaster(), nullptr);
+    EXPECT_TRUE(m_progress.Has("Projekt could not be loaded (CMap0000.dat: Datei fehlt)", 2));
 }
 
 TEST_F(SeriesProject, CountsAndScalingFactorAreCheckedOnTheWayIn)
