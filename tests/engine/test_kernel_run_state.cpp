@@ -200,9 +200,9 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
     EXPECT_EQ(checksum(warped), 0x39d788363375d154ull);
 }
 
-// The local-contrast, enhancement, pencil and bloom kernels weigh windows a few pixels wide here, so runs of
-// pixels inside the columns and pixels by the edges both occur: plain, with a layer effect in
-// place, and with loop step 2, their results are the ones they have always given.
+// The local-contrast, enhancement, pencil and bloom kernels weigh windows a few pixels wide here,
+// so runs of pixels inside the columns and pixels by the edges both occur: plain, with a layer
+// effect in place, and with loop step 2, their results are the ones they have always given.
 TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
 {
     MP_UI_SetUnitKernelMultiplier(0.04f);
