@@ -112,18 +112,18 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
-// The table pairs (T, curve) of the eight lanes' neighbours ln[lane] about their references:
-// the indices taken in general registers, one 64-bit read a lane, the two entries then parted
-// into a register each.
-__attribute__((target("avx2"))) inline void enhancePairs8(const float* pair, const std::uint16_t* ln,
-                                                          const int* references, __m256& weight,
+// The table pairs (T, curve) of the eight lanes' neighbours ln[lane] about their references, with
+// `pairs` at the pair of difference 0: the indices taken in 64-bit general registers (no lane
+// extraction, no sign extension), one 64-bit read a lane, the two entries then parted into a
+// register each.
+__attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, const std::uint16_t* ln,
+                                                          const std::int64_t* references, __m256& weight,
                                                           __m256& curve)
 {
     auto two = [&](int a, int b)
     {
-        const __m64* first = reinterpret_cast<const __m64*>(pair + 2 * (int(ln[a]) - references[a]));
-        const __m64* second = reinterpret_cast<const __m64*>(pair + 2 * (int(ln[b]) - references[b]));
-        return _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), first), second);
+        const __m128 first = _mm_loadl_pi(_mm_setzero_ps(), pairs + (std::int64_t(ln[a]) - references[a]));
+        return _mm_loadh_pi(first, pairs + (std::int64_t(ln[b]) - references[b]));
     };
     const __m256 even = _mm256_set_m128(two(4, 5), two(0, 1)); // T0 C0 T1 C1 | T4 C4 T5 C5
     const __m256 odd = _mm256_set_m128(two(6, 7), two(2, 3));  // T2 C2 T3 C3 | T6 C6 T7 C7
@@ -142,7 +142,9 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
     if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params))
         return false;
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
-    const float* pair = job.pairs + 2 * kSignedCentre;
+    const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
+    std::int64_t wide[MP_FRAME_LANES];
+    std::copy_n(references, MP_FRAME_LANES, wide);
     __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
     {
@@ -152,7 +154,7 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
         {
             const std::uint16_t* ln = job.lumPlane + at + dx;
             __m256 t, curve;
-            enhancePairs8(pair, ln, references, t, curve);
+            enhancePairs8(pairs, ln, wide, t, curve);
             const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(job.radial->at(dx, dy)));
             sw = _mm256_add_ps(sw, w);
             sc = _mm256_add_ps(sc, _mm256_mul_ps(curve, w));

@@ -6,7 +6,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
@@ -16,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -89,10 +90,12 @@ __attribute__((target("avx2"))) bool pencilRunAvx2(const SPencilJob& job, const 
         widest = std::max(widest, MP_artHalfWidth(params, dy));
     if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > job.width - 1) return false;
     const std::int64_t at = std::int64_t(y) * job.width + x0;
-    // The table is even in the difference (entry -d is entry d), so each lane reads the half
-    // from the centre up at |neighbour - c|: half the cache lines for the same values.
+    // Each lane's entry diff[centre + neighbour - c] at an index taken in a 64-bit general
+    // register: no lane extraction, no sign extension.
     const float* power = job.diff + MP_ART_DIFF_CENTRE;
-    const __m256i c = MP_widenInt8(MP_load8(job.plane + at));
+    std::int64_t c[MP_FRAME_LANES];
+    for (int k = 0; k < MP_FRAME_LANES; ++k)
+        c[k] = job.plane[at + k];
     __m256 S = _mm256_setzero_ps();
     int count = 0;
     for (int dy = first; dy <= last; ++dy)
@@ -100,9 +103,12 @@ __attribute__((target("avx2"))) bool pencilRunAvx2(const SPencilJob& job, const 
         const std::uint16_t* row = job.plane + at + std::int64_t(dy) * job.width;
         const int L = MP_artHalfWidth(params, dy);
         for (int dx = -L; dx <= L; ++dx)
-            S = _mm256_add_ps(
-                S,
-                MP_lookup8(power, _mm256_abs_epi32(_mm256_sub_epi32(MP_widenInt8(MP_load8(row + dx)), c))));
+        {
+            const std::uint16_t* n = row + dx;
+            auto entry = [&](int k) { return power[std::int64_t(n[k]) - c[k]]; };
+            S = _mm256_add_ps(S, _mm256_setr_ps(entry(0), entry(1), entry(2), entry(3), entry(4), entry(5),
+                                                entry(6), entry(7)));
+        }
         count += 2 * L + 1;
     }
     _mm256_storeu_ps(sums, S);
