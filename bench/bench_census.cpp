@@ -17,6 +17,8 @@
 #include "engine/MP_KernelControls.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
+#include "engine/operators/styles/MP_StyleRecipe.h"
+#include "engine/operators/styles/MP_StylesKernels.h"
 
 #include "bench_support.h"
 
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -161,6 +164,34 @@ void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
         state.range(0));
 }
 
+// The CPU seconds of each chained kernel of a style's recipe in a census run of the style, as the
+// counters step<n>_<kernel word> of BM_StyleStepCensus/<style word>/threads:0: where a style's
+// time goes, without a profiler.
+std::vector<std::pair<std::string, double>> g_styleStepSeconds;
+
+int timedStyleStep(const char* kernel, int width, int height, const std::uint16_t* source,
+                   std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params)
+{
+    const SKernelDescriptor* d = MP_findKernel(kernel);
+    if (d == nullptr || d->driver == nullptr) return MP_NOTAVAILABLE;
+    const double before = bench::ProcessCpuSeconds();
+    const int status = d->driver(width, height, source, destination, srcBpp, dstBpp, params);
+    g_styleStepSeconds.emplace_back(std::string(kernel).substr(MP_KERNEL_PREFIX.size()),
+                                    bench::ProcessCpuSeconds() - before);
+    return status;
+}
+
+void BM_StyleStepCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    g_styleStepSeconds.clear();
+    MP_setStyleKernelCall(&timedStyleStep);
+    BM_KernelCensus(state, kernel);
+    MP_setStyleKernelCall(nullptr);
+    for (std::size_t i = 0; i < g_styleStepSeconds.size(); ++i)
+        state.counters["step" + std::to_string(i + 1) + "_" + g_styleStepSeconds[i].first] =
+            g_styleStepSeconds[i].second;
+}
+
 // One row per kernel and thread count, registered before main runs.
 const bool s_censusRegistered = []
 {
@@ -177,6 +208,16 @@ const bool s_censusRegistered = []
                 ->Iterations(1)
                 ->UseRealTime();
         }
+    for (const SKernelDescriptor& kernel : MP_stylesKernels)
+        if (MP_findStyleRecipe(kernel.name) != nullptr)
+            benchmark::RegisterBenchmark(
+                ("BM_StyleStepCensus/" + std::string(kernel.name).substr(MP_KERNEL_PREFIX.size())).c_str(),
+                &BM_StyleStepCensus, &kernel)
+                ->ArgName("threads")
+                ->Arg(0)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
     return true;
 }();
 } // namespace

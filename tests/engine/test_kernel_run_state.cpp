@@ -200,9 +200,9 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
     EXPECT_EQ(checksum(warped), 0x39d788363375d154ull);
 }
 
-// The local-contrast and enhancement kernels weigh windows a few pixels wide here, so runs of
-// pixels inside the columns and pixels by the edges both occur: plain, with a layer effect in
-// place, and with loop step 2, their results are the ones they have always given.
+// The local-contrast, enhancement, pencil and bloom kernels weigh windows a few pixels wide here,
+// so runs of pixels inside the columns and pixels by the edges both occur: plain, with a layer
+// effect in place, and with loop step 2, their results are the ones they have always given.
 TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
 {
     MP_UI_SetUnitKernelMultiplier(0.04f);
@@ -218,12 +218,17 @@ TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
         {MP_Kernel::Enhance, {{0xd60692f5b9147870ull, 0xe85c2bd211c59708ull, 0xa584ee42d1cc8914ull}}},
         {MP_Kernel::ColorEnhance, {{0xc77b163ac4633107ull, 0xd9969fbb19e0185dull, 0xce4c86e052ce2dbdull}}},
         {MP_Kernel::ArtworkEnhance, {{0x036251fb13e58967ull, 0x4cf8d9c640709e8dull, 0x0dc0569f3c736298ull}}},
+        {MP_Kernel::PencilPaint, {{0x58b69c628a8a0ecfull, 0x9dfd678785a05d49ull, 0x58b69c628a8a0ecfull}}},
+        {MP_Kernel::ImageBloom, {{0xa22b494979640ceeull, 0x6f6dabfd2e0fdda7ull, 0x5b9622972c7fd648ull}}},
+        {MP_Kernel::ColorPencilPaint,
+         {{0x2de6a8f7b37219b3ull, 0x5a1aa4d9ae4dd07dull, 0x2de6a8f7b37219b3ull}}},
     };
     const RunStateImage source = testImage(kWide, kRunStateH, 11);
     const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
     for (const char* name : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::LocalContour,
                              MP_Kernel::ColorContrast, MP_Kernel::LocalWhitebalance, MP_Kernel::Enhance,
-                             MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance})
+                             MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance, MP_Kernel::PencilPaint,
+                             MP_Kernel::ColorPencilPaint, MP_Kernel::ImageBloom})
     {
         const SKernelDescriptor* d = MP_findKernel(name);
         ASSERT_NE(d, nullptr) << name;

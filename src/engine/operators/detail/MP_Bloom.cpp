@@ -8,6 +8,7 @@
 #include "engine/MP_LUT.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
@@ -39,19 +40,12 @@ struct SBloomJob : MP_MT_BandJob
     const float* neonCurve = nullptr; // NeonLight's darkening (i / 65535)^e, the run's table
 };
 
-MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y)
+// The bloom of (x, y) from the radial weights of its window and their sum over the luminances.
+MP_float3 bloomOf(const SBloomJob& job, int x, int y, float weights, float sum)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
     const MP_float3 c = MP_FrameReadPixel<kGlowSamples>(job.source + at * 3);
     const int l0 = job.lumPlane[at];
-    float weights = 0.0f, sum = 0.0f;
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const float w = job.radial->at(dx, dy);
-                                   weights += w;
-                                   sum += w * float(job.lumPlane[std::int64_t(row) * job.width + column]);
-                               });
     // Without a neighbour on the step grid the pixel's own luminance stands for the mean.
     const float mean = weights > 0.0f ? sum * ((1.0f / 65535.0f) / weights) : float(l0) * (1.0f / 65535.0f);
     const float r = g_afSqrtLUT[l0];
@@ -67,13 +61,65 @@ MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y
     return {channel(c.r, job.tint[0]), channel(c.g, job.tint[1]), channel(c.b, job.tint[2])};
 }
 
+MP_float3 bloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y)
+{
+    float weights = 0.0f, sum = 0.0f;
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const float w = job.radial->at(dx, dy);
+                                   weights += w;
+                                   sum += w * float(job.lumPlane[std::int64_t(row) * job.width + column]);
+                               });
+    return bloomOf(job, x, y, weights, sum);
+}
+
+// The window sums of a run of MP_FRAME_LANES pixels x0 .. x0 + 7 of row y in the lanes of AVX2
+// registers: lane by lane the operations of bloomPixel in its order, so the same sums bit for bit.
+// False, with no sums, where a window reaches past the columns.
+__attribute__((target("avx2"))) bool bloomRunAvx2(const SBloomJob& job, const MP_Params* params, int x0,
+                                                  int y, float (&sums)[2][MP_FRAME_LANES])
+{
+    if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, job.panorama, params))
+        return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama);
+    __m256 weights = _mm256_setzero_ps(), sum = _mm256_setzero_ps();
+    for (int dy = dy0; dy <= dy1; dy += job.step)
+    {
+        const std::uint16_t* row = job.lumPlane + (std::int64_t(y + dy) * job.width + x0);
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        for (int dx = -L; dx <= L; dx += job.step)
+        {
+            const __m256 w = _mm256_set1_ps(job.radial->at(dx, dy));
+            weights = _mm256_add_ps(weights, w);
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(w, MP_widen8(MP_load8(row + dx))));
+        }
+    }
+    _mm256_storeu_ps(sums[0], weights);
+    _mm256_storeu_ps(sums[1], sum);
+    return true;
+}
+
+// The bloom of (x, y) from the sums of its run, made when the run's first pixel asks; pixels of
+// runs by the edges, or without AVX2, take bloomPixel.
+MP_float3 runBloomPixel(const SBloomJob& job, const MP_Params* params, int x, int y,
+                        MP_FrameLaneRun<2>& lanes)
+{
+    if (!lanes.holds(x, y))
+        lanes.inside = lanes.x0 + MP_FRAME_LANES <= job.width && MP_FrameHasAvx2() &&
+                       bloomRunAvx2(job, params, lanes.x0, y, lanes.sums);
+    if (!lanes.inside) return bloomPixel(job, params, x, y);
+    return bloomOf(job, x, y, lanes.at(0, x), lanes.at(1, x));
+}
+
 void bloomRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SBloomJob*>(args.job);
+    MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameWritePixel(job.out + (std::int64_t(y) * job.width + x) * 3,
-                               bloomPixel(job, args.params, x, y));
+                               runBloomPixel(job, args.params, x, y, lanes));
 }
 
 void bloomRowsBlend(const MP_MT_BandArgs& args)
@@ -81,10 +127,12 @@ void bloomRowsBlend(const MP_MT_BandArgs& args)
     const auto& job = *static_cast<const SBloomJob*>(args.job);
     MP_MT_BandJob out = job;
     out.destination = job.out;
+    MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
         for (int x = 0; x < job.width; ++x)
             MP_FrameBlendPixel<kGlowSamples>(out, args.params, kGlowGeometryRow, x, y,
-                                             [&](MP_float3) { return bloomPixel(job, args.params, x, y); });
+                                             [&](MP_float3)
+                                             { return runBloomPixel(job, args.params, x, y, lanes); });
 }
 
 MP_float3 neonPixel(const SBloomJob& job, std::int64_t at)

@@ -36,20 +36,20 @@ struct SEnhanceJob : MP_MT_BandJob
     int radius = 1;
     int step = 1;
     int panorama = 0;
-    float* weight = nullptr;       // T, signed
-    float* signedCurve = nullptr;  // S (Enhance) or Q (others), signed
-    float* own = nullptr;          // gradation G (Enhance) or closeness C24 (ColorEnhance)
-    float exponent = 1.0f;      // P
-    float detail = 0.0f;        // Enhance
-    float micro = 0.0f;         // Enhance, ColorEnhance
+    // The signed tables T and S (Enhance) or Q (others) side by side, so that one read gives
+    // both: T[d] at 2 (d + centre), the curve's entry after it.
+    float* pairs = nullptr;
+    float* own = nullptr;  // gradation G (Enhance) or closeness C24 (ColorEnhance)
+    float exponent = 1.0f; // P
+    float detail = 0.0f;   // Enhance
+    float micro = 0.0f;    // Enhance, ColorEnhance
     MP_float3 target{0.0f, 0.0f, 0.0f};
 };
 
 void fillTablesEnhance(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SEnhanceJob*>(args.job);
-    float* weight = job.weight + kSignedCentre;
-    float* sig = job.signedCurve + kSignedCentre;
+    float* pair = job.pairs + 2 * kSignedCentre;
     float* own = job.own;
     if (job.kind == EEnhanceKind::Enhance)
     {
@@ -61,11 +61,11 @@ void fillTablesEnhance(const MP_MT_BandArgs& args)
     {
         const float x = static_cast<float>(i) / 65535.0f;
         const float t = 1.0f / (x + 0.001f);
-        weight[i] = t;
-        weight[-i - 1] = t;
         const float s = job.kind == EEnhanceKind::Enhance ? std::sqrt(x) : std::pow(x, job.exponent);
-        sig[i] = -s;
-        sig[-i - 1] = s;
+        pair[2 * i] = t;
+        pair[2 * i + 1] = -s;
+        pair[2 * (-i - 1)] = t;
+        pair[2 * (-i - 1) + 1] = s;
         if (job.kind == EEnhanceKind::Color) own[i] = std::pow(x, 24.0f);
     }
 }
@@ -83,16 +83,15 @@ template <bool WithLuminance>
 SWindowSums windowSums(const SEnhanceJob& job, const MP_Params* params, int x, int y, int reference)
 {
     SWindowSums s;
-    const float* weight = job.weight + kSignedCentre;
-    const float* curve = job.signedCurve + kSignedCentre;
+    const float* pair = job.pairs + 2 * kSignedCentre;
     MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, job.panorama != 0, params,
                                [&](int dx, int dy, int column, int row)
                                {
                                    const int ln = job.lumPlane[std::int64_t(row) * job.width + column];
-                                   const int d = ln - reference;
-                                   const float w = weight[d] * job.radial->at(dx, dy);
+                                   const float* e = pair + 2 * (ln - reference);
+                                   const float w = e[0] * job.radial->at(dx, dy);
                                    s.weight += w;
-                                   s.curve += curve[d] * w;
+                                   s.curve += e[1] * w;
                                    if constexpr (WithLuminance) s.luminance += float(ln) * w;
                                });
     return s;
@@ -113,6 +112,25 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
+// The table pairs (T, curve) of the eight lanes' neighbours ln[lane] about their references, with
+// `pairs` at the pair of difference 0: the indices taken in 64-bit general registers (no lane
+// extraction, no sign extension), one 64-bit read a lane, the two entries then parted into a
+// register each.
+__attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, const std::uint16_t* ln,
+                                                          const std::int64_t* references, __m256& weight,
+                                                          __m256& curve)
+{
+    auto two = [&](int a, int b)
+    {
+        const __m128 first = _mm_loadl_pi(_mm_setzero_ps(), pairs + (std::int64_t(ln[a]) - references[a]));
+        return _mm_loadh_pi(first, pairs + (std::int64_t(ln[b]) - references[b]));
+    };
+    const __m256 even = _mm256_set_m128(two(4, 5), two(0, 1)); // T0 C0 T1 C1 | T4 C4 T5 C5
+    const __m256 odd = _mm256_set_m128(two(6, 7), two(2, 3));  // T2 C2 T3 C3 | T6 C6 T7 C7
+    weight = _mm256_shuffle_ps(even, odd, 0x88);
+    curve = _mm256_shuffle_ps(even, odd, 0xDD);
+}
+
 // The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
 // windowSums (the same sums bit for bit); false, with no sums, where the run reaches past the
 // columns.
@@ -124,9 +142,9 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
     if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params))
         return false;
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
-    const float* weight = job.weight + kSignedCentre;
-    const float* curve = job.signedCurve + kSignedCentre;
-    const __m256i reference = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
+    const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
+    std::int64_t wide[MP_FRAME_LANES];
+    std::copy_n(references, MP_FRAME_LANES, wide);
     __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
     {
@@ -134,12 +152,13 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
         const int columns = MP_FrameNeighbourhoodColumns(params, dy);
         for (int dx = -columns; dx <= columns; dx += job.step)
         {
-            const __m256i ln = MP_widenInt8(MP_load8(job.lumPlane + at + dx));
-            const __m256i d = _mm256_sub_epi32(ln, reference);
-            const __m256 w = _mm256_mul_ps(MP_lookup8(weight, d), _mm256_set1_ps(job.radial->at(dx, dy)));
+            const std::uint16_t* ln = job.lumPlane + at + dx;
+            __m256 t, curve;
+            enhancePairs8(pairs, ln, wide, t, curve);
+            const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(job.radial->at(dx, dy)));
             sw = _mm256_add_ps(sw, w);
-            sc = _mm256_add_ps(sc, _mm256_mul_ps(MP_lookup8(curve, d), w));
-            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(_mm256_cvtepi32_ps(ln), w));
+            sc = _mm256_add_ps(sc, _mm256_mul_ps(curve, w));
+            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(MP_widen8(MP_load8(ln)), w));
         }
     }
     _mm256_storeu_ps(sums, sw);
@@ -164,8 +183,7 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
     if (MP_FrameHasAvx2())
         return lanes.inside =
                    enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
-    const float* weight = job.weight + kSignedCentre;
-    const float* curve = job.signedCurve + kSignedCentre;
+    const float* pair = job.pairs + 2 * kSignedCentre;
     constexpr int N = WithLuminance ? 3 : 2;
     float sums[N][MP_FRAME_LANES];
     lanes.inside = MP_FrameNeighbourhoodLanes<N>(
@@ -173,10 +191,10 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
         [&](int lane, std::int64_t n, float r, float(&a)[N][MP_FRAME_LANES])
         {
             const int ln = job.lumPlane[n];
-            const int d = ln - references[lane];
-            const float w = weight[d] * r;
+            const float* e = pair + 2 * (ln - references[lane]);
+            const float w = e[0] * r;
             a[0][lane] += w;
-            a[1][lane] += curve[d] * w;
+            a[1][lane] += e[1] * w;
             if constexpr (WithLuminance) a[2][lane] += float(ln) * w;
         },
         sums);
@@ -314,8 +332,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.radius = radius;
     job.step = window.step;
     job.panorama = params->panoramamode;
-    job.weight = tables.get();
-    job.signedCurve = tables.get() + kSignedSize;
+    job.pairs = tables.get();
     job.own = tables.get() + 2 * kSignedSize;
     job.radial = radial.get();
     if constexpr (requires { C::micro; }) job.micro = controls[C::micro];

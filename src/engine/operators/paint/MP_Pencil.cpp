@@ -12,8 +12,11 @@
 #include "engine/operators/art/MP_ArtFrame.h"
 #include "engine/operators/paint/MP_PaintKernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -33,15 +36,34 @@ struct SStroke
     float u, v;
 };
 
+// The footprint rows of row y: dy = first .. last, cut at the image's top and bottom.
+struct SPencilRows
+{
+    int first, last;
+};
+
+SPencilRows pencilRows(const SPencilJob& job, int y)
+{
+    const int k = job.kernelsize;
+    return {y - k < 0 ? -y : -k, y + k >= job.height - 1 ? job.height - 1 - y : k};
+}
+
+// The stroke of a pixel of brightness c from the sum S of its n difference powers.
+SStroke strokeOf(const SPencilJob& job, float S, int n, int c)
+{
+    const float t = (S / static_cast<float>(n) - 0.4f) * 1.66666f;
+    const float u = t < 0.0f ? 0.0f : job.hardness[MP_lutIndex(t)];
+    return {u, job.curve[c]};
+}
+
 SStroke strokeAt(const SPencilJob& job, const MP_Params* params, int x, int y)
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
     const int c = job.plane[at];
-    const int k = job.kernelsize;
-    const int y2 = y + k >= job.height - 1 ? job.height - 1 - y : k;
+    const auto [first, last] = pencilRows(job, y);
     float S = 0.0f;
     int n = 0;
-    for (int dy = y - k < 0 ? -y : -k; dy <= y2; ++dy)
+    for (int dy = first; dy <= last; ++dy)
     {
         const std::uint16_t* row = job.plane + std::int64_t(y + dy) * job.width;
         MP_artVisitColumns(x, job.width, MP_artHalfWidth(params, dy), 1, false, *job.columns,
@@ -51,14 +73,69 @@ SStroke strokeAt(const SPencilJob& job, const MP_Params* params, int x, int y)
                                ++n;
                            });
     }
-    const float t = (S / static_cast<float>(n) - 0.4f) * 1.66666f;
-    const float u = t < 0.0f ? 0.0f : job.hardness[MP_lutIndex(t)];
-    return {u, job.curve[c]};
+    return strokeOf(job, S, n, c);
+}
+
+// The sums of a run of MP_FRAME_LANES pixels x0 .. x0 + 7 of row y in the lanes of AVX2
+// registers: each lane adds its pixel's terms in the order strokeAt adds them, so the sums are
+// the same bit for bit. Only where every footprint lies inside the columns (there the plain and
+// the panorama walk visit the same columns); false, with no sums, elsewhere. n is the count
+// every pixel of the run divides by.
+__attribute__((target("avx2"))) bool pencilRunAvx2(const SPencilJob& job, const MP_Params* params, int x0,
+                                                   int y, float* sums, int& n)
+{
+    const auto [first, last] = pencilRows(job, y);
+    int widest = 0;
+    for (int dy = first; dy <= last; ++dy)
+        widest = std::max(widest, MP_artHalfWidth(params, dy));
+    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > job.width - 1) return false;
+    const std::int64_t at = std::int64_t(y) * job.width + x0;
+    // Each lane's entry diff[centre + neighbour - c] at an index taken in a 64-bit general
+    // register: no lane extraction, no sign extension.
+    const float* power = job.diff + MP_ART_DIFF_CENTRE;
+    std::int64_t c[MP_FRAME_LANES];
+    for (int k = 0; k < MP_FRAME_LANES; ++k)
+        c[k] = job.plane[at + k];
+    __m256 S = _mm256_setzero_ps();
+    int count = 0;
+    for (int dy = first; dy <= last; ++dy)
+    {
+        const std::uint16_t* row = job.plane + at + std::int64_t(dy) * job.width;
+        const int L = MP_artHalfWidth(params, dy);
+        for (int dx = -L; dx <= L; ++dx)
+        {
+            const std::uint16_t* n = row + dx;
+            auto entry = [&](int k) { return power[std::int64_t(n[k]) - c[k]]; };
+            S = _mm256_add_ps(S, _mm256_setr_ps(entry(0), entry(1), entry(2), entry(3), entry(4), entry(5),
+                                                entry(6), entry(7)));
+        }
+        count += 2 * L + 1;
+    }
+    _mm256_storeu_ps(sums, S);
+    n = count;
+    return true;
+}
+
+// The stroke of (x, y) from the band's run of it, made when the run's first pixel asks; a run
+// that reaches past the columns, or a processor without AVX2, takes strokeAt pixel by pixel.
+struct SPencilRun
+{
+    MP_FrameLaneRun<1> lanes;
+    int count = 0;
+};
+
+SStroke runStroke(const SPencilJob& job, const MP_Params* params, int x, int y, SPencilRun& run)
+{
+    MP_FrameLaneRun<1>& lanes = run.lanes;
+    if (!lanes.holds(x, y))
+        lanes.inside = lanes.x0 + MP_FRAME_LANES <= job.width && MP_FrameHasAvx2() &&
+                       pencilRunAvx2(job, params, lanes.x0, y, lanes.sums[0], run.count);
+    if (!lanes.inside) return strokeAt(job, params, x, y);
+    return strokeOf(job, lanes.at(0, x), run.count, job.plane[std::int64_t(y) * job.width + x]);
 }
 
 template <bool Colour> struct KPencil
 {
-    using Job = SPencilJob;
     using Controls = std::conditional_t<Colour, MP_Controls::ColorPencilPaint, MP_Controls::PencilPaint>;
     static constexpr int geometryRow = Controls::geometry.row;
     static MP_float3 mix(SStroke s, MP_float3 c0)
@@ -73,14 +150,9 @@ template <bool Colour> struct KPencil
             return {paper + c0.r * (1.0f - s.v), paper + c0.g * (1.0f - s.v), paper + c0.b * (1.0f - s.v)};
         }
     }
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
-    {
-        return mix(strokeAt(job, params, x, y), c0);
-    }
-    static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
+    static void plain(const SPencilJob& job, SStroke s, int x, int y, std::uint16_t* out)
     {
         const std::uint16_t* c = job.source + MP_artAt(job, x, y);
-        const SStroke s = strokeAt(job, params, x, y);
         if constexpr (Colour)
             MP_FrameWritePixel(out, mix(s, {MP_artSample(c[0]), MP_artSample(c[1]), MP_artSample(c[2])}));
         else
@@ -91,6 +163,27 @@ template <bool Colour> struct KPencil
             }
     }
 };
+
+template <bool Colour> void pencilRowsPlain(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SPencilJob*>(args.job);
+    SPencilRun run;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            KPencil<Colour>::plain(job, runStroke(job, args.params, x, y, run), x, y,
+                                   job.destination + MP_artAt(job, x, y));
+}
+
+template <bool Colour> void pencilRowsBlend(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SPencilJob*>(args.job);
+    SPencilRun run;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            MP_FrameBlendPixel(job, args.params, KPencil<Colour>::geometryRow, x, y,
+                               [&](MP_float3 c0)
+                               { return KPencil<Colour>::mix(runStroke(job, args.params, x, y, run), c0); });
+}
 
 template <bool Colour> int runPencil(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                      MP_Params* params)
@@ -131,19 +224,24 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     job.curve = curve;
     job.hardness = hardness;
     job.columns = &columns;
-    MP_artRunRows<K>(job, params);
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &pencilRowsBlend<Colour>
+                                                          : &pencilRowsPlain<Colour>,
+                         args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
 
-int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                            int, MP_Params* params)
+int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, MP_Params* params)
 {
     return runPencil<false>(width, height, source, destination, params);
 }
 
-int MP_calcPixelColorPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int, int, MP_Params* params)
+int MP_calcPixelColorPencilPaint(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int, MP_Params* params)
 {
     return runPencil<true>(width, height, source, destination, params);
 }
