@@ -430,6 +430,8 @@ struct SSmokeCascade
         --st.n;
         return true;
     }
+    double key(const State& st) const { return double(st.vx); }
+    double keySpan(int cell) const { return 1.0 / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
     // the next stretch (head x 2^L steps), they lie within a block's side of each other and
     // their lengths differ by at most an eighth.
