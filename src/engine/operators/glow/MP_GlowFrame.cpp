@@ -31,6 +31,17 @@ SGlowSettings MP_glowSettings(const MP_Params* params)
     return s;
 }
 
+void MP_glowPackageDefaults(std::span<const SKernelControl> controls, MP_Params& params)
+{
+    for (const SKernelControl& c : controls)
+        if (c.role == EControlRole::Slider)
+            params.p[c.row][c.column] = c.initial;
+        else if (c.role == EControlRole::Colour)
+            params.p[c.row][2] = c.low, params.p[c.row][3] = c.high, params.p[c.row][4] = c.initial;
+        else if (c.role == EControlRole::Layer)
+            params.p[c.row][1] = 100.0f;
+}
+
 CGlowStageTimer::CGlowStageTimer() : m_start(MP_TimerStart()) {}
 
 void CGlowStageTimer::end(const char* name)

@@ -584,7 +584,8 @@ struct SGlowCascade
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
 
-// Whether Smoke takes the cascade (on) or traces every streak to its end (the reference form).
+// Whether Smoke and Fire take the cascade (on) or trace every streak to its end (the
+// reference form).
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
 
