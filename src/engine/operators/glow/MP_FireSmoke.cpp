@@ -347,13 +347,14 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                                 });
     timer.end("calc streaks");
 
-    std::int64_t largest = 0;
-    for (std::int64_t i = 0; i < pixels * 3; ++i)
-        largest = std::max(largest, sums.get()[i]);
-    const float v = MP_glowSumValue(largest);
+    const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
     const float factor = v > 0.0f ? peak / v : 1.0f;
-    for (std::int64_t i = 0; i < pixels * 3; ++i)
-        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width * 3; i < std::int64_t(y1) * width * 3; ++i)
+                        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
+                });
     timer.endValue("normalize glow - %f", double(factor));
 
     MP_MT_BandJob job;

@@ -114,6 +114,25 @@ int MP_glowStepLimit(float weight, float decay, int limit)
     return n;
 }
 
+std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, int channels)
+{
+    std::atomic<std::int64_t> largest{0};
+    const std::int64_t row = std::int64_t(width) * channels;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    std::int64_t band = 0;
+                    for (std::int64_t i = y0 * row; i < y1 * row; ++i)
+                        band = std::max(band, sums[i]);
+                    std::int64_t seen = largest.load(std::memory_order_relaxed);
+                    while (band > seen &&
+                           !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+                    {
+                    }
+                });
+    return largest.load();
+}
+
 void MP_glowLuminance(const std::uint16_t* image, float* plane, int width, int height, MP_Params* params)
 {
     MP_BandCallbackJob job;

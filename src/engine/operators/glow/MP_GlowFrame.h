@@ -563,6 +563,10 @@ template <class F> void MP_glowRows(int height, F&& fn)
     MP_runBands(height, std::max(1, MP_thread_count * MP_jobs_per_thread), fn);
 }
 
+// The largest of the glow sums of `channels` per pixel of the image's rows (0 when none is
+// above 0), the rows in bands.
+std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, int channels);
+
 // The streak cascade: a streak's first steps are traced from every start pixel; then the
 // streaks of each 2 x 2 block of start pixels that run alike (the tracer's alike(a, b, cell):
 // velocities and positions close for the next stretch) go on as one, which carries their
