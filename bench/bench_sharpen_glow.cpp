@@ -193,12 +193,7 @@ BENCHMARK(BM_SharpenGlowKernel)
 // scaling factor.
 template <class Controls> void glowPreviewDefaults(MP_Params& p)
 {
-    for (const SKernelControl& c : Controls::all)
-        if (c.role == EControlRole::Slider)
-            p.p[c.row][c.column] = c.initial;
-        else if (c.role == EControlRole::Colour)
-            p.p[c.row][2] = c.low, p.p[c.row][3] = c.high, p.p[c.row][4] = c.initial;
-    p.p[Controls::layer.row][1] = 100.0f;
+    MP_glowPackageDefaults(Controls::all, p);
     p.previewscalingfactor = 0.25f;
 }
 

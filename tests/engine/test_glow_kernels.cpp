@@ -388,55 +388,82 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
     MP_setGlowTracerLanes(saved);
 }
 
-// Smoke's cascade, which lets neighbouring streaks that run alike go on as one, changes the
-// picture only within what the eye cannot see: at least 45 dB against every streak traced
-// to its end, on the landscape and on the synthetic photograph, at the package's settings,
-// denser with a drift, more turbulent and at the preview scale; it does change it (so the
-// comparison is not of one form with itself), and it gives the same on one thread and four.
-TEST_F(GlowKernels, SmokesCascadeKeepsThePictureOfEveryStreakTraced)
+template <class Controls> void packageRows(MP_Params& p)
 {
-    const auto with = [](operator_testing::Setup change)
+    MP_glowPackageDefaults(Controls::all, p);
+}
+
+// The cascades of Smoke and Fire, which let neighbouring streaks that run alike go on as one,
+// change the picture only within what the eye cannot see: at least 45 dB against every
+// streak traced to its end, on the landscape and on the synthetic photograph, at the test's
+// and the package's settings, denser, bent or drifting, more turbulent and at the preview
+// scale; they do change it (so the comparison is not of one form with itself), and they
+// give the same on one thread and four.
+TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
+{
+    const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
     {
         return operator_testing::Setup(
-            [change](MP_Params& p)
+            [base, change](MP_Params& p)
             {
-                smokeRows(p);
+                base(p);
                 change(p);
             });
     };
-    const operator_testing::Setup settings[] = {
-        smokeRows,
-        with(
-            [](MP_Params& p)
-            {
-                MP_controlsOf(p)[MP_Controls::Smoke::density] = 1.0f;
-                MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.3f;
-            }),
-        with(
-            [](MP_Params& p)
-            {
-                MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 1.0f;
-                MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.8f;
-            }),
-        with([](MP_Params& p) { p.previewscalingfactor = 0.25f; }),
+    const auto preview = [](MP_Params& p) { p.previewscalingfactor = 0.25f; };
+    struct SCase
+    {
+        const char* name;
+        const char* label;
+        operator_testing::Setup setup;
+    };
+    const SCase cases[] = {
+        {MP_Kernel::Smoke, "test rows", smokeRows},
+        {MP_Kernel::Smoke, "denser, drifting",
+         with(smokeRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Smoke::density] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.3f;
+              })},
+        {MP_Kernel::Smoke, "turbulent",
+         with(smokeRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.8f;
+              })},
+        {MP_Kernel::Smoke, "preview", with(smokeRows, preview)},
+        {MP_Kernel::Fire, "test rows", fireRows},
+        {MP_Kernel::Fire, "package", packageRows<MP_Controls::Fire>},
+        {MP_Kernel::Fire, "package preview", with(packageRows<MP_Controls::Fire>, preview)},
+        {MP_Kernel::Fire, "bent, drifting, lasting",
+         with(fireRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.9f;
+                  MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.3f;
+                  MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+              })},
     };
     const int w = 240, h = 160;
     const Image photo = test_support::SyntheticPhotograph(w, h);
     const Image landscape = picture(w, h, 13);
-    for (std::size_t k = 0; k < std::size(settings); ++k)
+    for (const SCase& c : cases)
         for (const Image* src : {&landscape, &photo})
         {
-            const char* frame = src == &photo ? "photograph" : "landscape";
+            const std::string what =
+                std::string(c.name) + ", " + c.label + ", " + (src == &photo ? "photograph" : "landscape");
             MP_setGlowStreakCascade(false);
-            const SRun exact = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 4);
+            const SRun exact = runNamed(c.name, *src, w, h, c.setup, 4);
             MP_setGlowStreakCascade(true);
-            const SRun cascade = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 4);
-            const SRun single = runNamed(MP_Kernel::Smoke, *src, w, h, settings[k], 1);
-            ASSERT_EQ(exact.result, MP_SUCCESS);
-            ASSERT_EQ(cascade.result, MP_SUCCESS);
-            EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << "setting " << k << ", " << frame;
-            EXPECT_NE(cascade.image, exact.image) << "setting " << k << ", " << frame;
-            EXPECT_EQ(single.image, cascade.image) << "setting " << k << ", " << frame;
+            const SRun cascade = runNamed(c.name, *src, w, h, c.setup, 4);
+            const SRun single = runNamed(c.name, *src, w, h, c.setup, 1);
+            ASSERT_EQ(exact.result, MP_SUCCESS) << what;
+            ASSERT_EQ(cascade.result, MP_SUCCESS) << what;
+            EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << what;
+            EXPECT_NE(cascade.image, exact.image) << what;
+            EXPECT_EQ(single.image, cascade.image) << what;
         }
 }
 

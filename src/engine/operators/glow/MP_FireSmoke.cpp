@@ -159,6 +159,87 @@ struct SFireTracer
     void end(State&) const {}
 };
 
+// Fire's first stretch in the cascade.
+constexpr int kFireHead = 32;
+
+// Fire's fixed-point streaks through the cascade. A streak carries its colour times its
+// weight and its colour step times its weight, both falling by the decay after every step,
+// so a merged streak carries its members' sums of them and deposits their summed glow.
+struct SFireCascade
+{
+    struct State
+    {
+        std::int64_t px, py, ux, uy;
+        float glow[3], step[3];
+        int n;
+        int starts;
+    };
+    const SFire& f;
+    const std::uint16_t* velocity;
+    int stride;
+    int second;
+    int head;
+
+    bool begin(int x, int y, State& s) const
+    {
+        const std::int64_t at = std::int64_t(y) * f.width + x;
+        const SGlowStreakLength length = f.length(x, y, 0.005f);
+        if (length.n <= 0) return false;
+        const SGlowColourStreak ramp(f.source + at * 3, f.flame, length.steps, f.weight, f.decay);
+        for (int c = 0; c < 3; ++c)
+            s.glow[c] = ramp.colour[c] * ramp.weight, s.step[c] = ramp.step[c] * ramp.weight;
+        s.n = length.n, s.starts = 1;
+        s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        s.ux = MP_glowFixed((float(f.gradient[at * 3]) / 65535.0f - 0.5f) + f.drift);
+        s.uy = MP_glowFixed(-0.8f);
+        return true;
+    }
+    bool step(State& s, SGlowDeposit<3>& d) const
+    {
+        if (!MP_glowPixel(s.px, s.py, f.width, f.height, d.pixel)) return false;
+        const std::uint16_t* v = velocity + d.pixel * stride;
+        s.ux += int(v[0]) - MP_GLOW_ZERO;
+        s.uy += int(v[second]) - MP_GLOW_ZERO;
+        for (int c = 0; c < 3; ++c)
+        {
+            d.value[c] = s.glow[c];
+            s.glow[c] = (s.glow[c] + s.step[c]) * f.decay;
+            s.step[c] *= f.decay;
+        }
+        s.px += s.ux, s.py += s.uy;
+        --s.n;
+        return true;
+    }
+    double key(const State& s) const { return double(s.ux); }
+    double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
+    // Alike while their velocities differ so little that they part by at most a pixel over
+    // the next stretch, they lie within a quarter of a block's side of each other (fire's
+    // streaks gather speed, so only those that have come close go on as one) and their
+    // lengths differ by at most an eighth.
+    bool alike(const State& a, const State& b, int cell) const
+    {
+        const std::int64_t v = MP_GLOW_FIXED_ONE / (std::int64_t(head) * cell);
+        const std::int64_t p = std::int64_t(cell) * (MP_GLOW_FIXED_ONE / 4);
+        return std::abs(a.ux - b.ux) <= v && std::abs(a.uy - b.uy) <= v && std::abs(a.px - b.px) <= p &&
+               std::abs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
+    }
+    void merge(const State* const* members, int count, State& s) const
+    {
+        s = *members[0];
+        std::int64_t px = s.px * s.starts, py = s.py * s.starts, ux = s.ux * s.starts, uy = s.uy * s.starts;
+        for (int i = 1; i < count; ++i)
+        {
+            const State& m = *members[i];
+            px += m.px * m.starts, py += m.py * m.starts, ux += m.ux * m.starts, uy += m.uy * m.starts;
+            for (int c = 0; c < 3; ++c)
+                s.glow[c] += m.glow[c], s.step[c] += m.step[c];
+            s.starts += m.starts;
+            s.n = std::max(s.n, m.n);
+        }
+        s.px = px / s.starts, s.py = py / s.starts, s.ux = ux / s.starts, s.uy = uy / s.starts;
+    }
+};
+
 // The fire merge of pixel at (three samples) over base colour s: s + g x q per channel with
 // g = glow x mu and q = (1 + sum g) / (1 + sum s).
 MP_float3 fireColour(MP_float3 s, const float* glow, float mu)
@@ -228,11 +309,11 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     std::fill(sums.get(), sums.get() + pixels * 3, 0);
     const int lanes = MP_glowTracerLanes();
     const bool interleave = lanes > 1 && f.fixed;
-    // The streaks read only the two velocity channels: a copy of them in the scratch block,
-    // whose luminance plane is no longer needed, keeps more pixels in the caches.
+    // The fixed-point streaks read only the two velocity channels: a copy of them in the
+    // scratch block, whose luminance plane is no longer needed, keeps more pixels in the caches.
     const std::uint16_t* velocity = gradient.get();
     int stride = 3, second = 2;
-    if (interleave)
+    if (f.fixed)
         if (auto* pairs = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 4)))
         {
             MP_glowRows(height,
@@ -244,28 +325,36 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                         });
             velocity = pairs, stride = 2, second = 1;
         }
-    MP_glowDepositPasses<3>(
-        height, width, 8, sums.get(),
-        [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
-        {
-            if (interleave)
-            {
-                MP_glowRounds(SFireTracer{f, velocity, stride, second, deposits}, x0, x1, y0, y1, 1, lanes);
-                return;
-            }
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    f.streak(x, y, deposits);
-        });
+    if (f.fixed && MP_glowStreakCascade())
+    {
+        const SGlowCascade cascade{1, kFireHead};
+        MP_glowCascadePasses<3>(SFireCascade{f, velocity, stride, second, cascade.head}, width, height,
+                                cascade, sums.get());
+    }
+    else
+        MP_glowDepositPasses<3>(height, width, 8, sums.get(),
+                                [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                                {
+                                    if (interleave)
+                                    {
+                                        MP_glowRounds(SFireTracer{f, velocity, stride, second, deposits}, x0,
+                                                      x1, y0, y1, 1, lanes);
+                                        return;
+                                    }
+                                    for (int y = y0; y < y1; ++y)
+                                        for (int x = x0; x < x1; ++x)
+                                            f.streak(x, y, deposits);
+                                });
     timer.end("calc streaks");
 
-    std::int64_t largest = 0;
-    for (std::int64_t i = 0; i < pixels * 3; ++i)
-        largest = std::max(largest, sums.get()[i]);
-    const float v = MP_glowSumValue(largest);
+    const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
     const float factor = v > 0.0f ? peak / v : 1.0f;
-    for (std::int64_t i = 0; i < pixels * 3; ++i)
-        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width * 3; i < std::int64_t(y1) * width * 3; ++i)
+                        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
+                });
     timer.endValue("normalize glow - %f", double(factor));
 
     MP_MT_BandJob job;
@@ -430,6 +519,8 @@ struct SSmokeCascade
         --st.n;
         return true;
     }
+    double key(const State& st) const { return double(st.vx); }
+    double keySpan(int cell) const { return 1.0 / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
     // the next stretch (head x 2^L steps), they lie within a block's side of each other and
     // their lengths differ by at most an eighth.

@@ -11,6 +11,7 @@
 #include "engine/MP_KernelControls.h"
 
 #include <cstdint>
+#include <span>
 
 struct MP_Params;
 
@@ -88,6 +89,10 @@ struct Smoke
 // Smoke rising the same way, stirred by a turbulence field (MP_Controls::Smoke).
 [[nodiscard]] int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source,
                                     std::uint16_t* destination, int, int, MP_Params* params);
+
+// The declared defaults of a glow kernel's controls (MP_Controls::Kirlian::all etc.: those of
+// its package) into the block's rows: slider positions and colours, the layer at full opacity.
+void MP_glowPackageDefaults(std::span<const SKernelControl> controls, MP_Params& params);
 
 // The gradient data of an image (three 16-bit channels per pixel: horizontal gradient,
 // relative contrast, vertical gradient, 32767 standing for 0) over the footprint of radius R

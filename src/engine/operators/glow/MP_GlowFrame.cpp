@@ -31,6 +31,17 @@ SGlowSettings MP_glowSettings(const MP_Params* params)
     return s;
 }
 
+void MP_glowPackageDefaults(std::span<const SKernelControl> controls, MP_Params& params)
+{
+    for (const SKernelControl& c : controls)
+        if (c.role == EControlRole::Slider)
+            params.p[c.row][c.column] = c.initial;
+        else if (c.role == EControlRole::Colour)
+            params.p[c.row][2] = c.low, params.p[c.row][3] = c.high, params.p[c.row][4] = c.initial;
+        else if (c.role == EControlRole::Layer)
+            params.p[c.row][1] = 100.0f;
+}
+
 CGlowStageTimer::CGlowStageTimer() : m_start(MP_TimerStart()) {}
 
 void CGlowStageTimer::end(const char* name)
@@ -101,6 +112,25 @@ int MP_glowStepLimit(float weight, float decay, int limit)
         for (float w = weight; w >= 0.0001f && n < limit; w *= decay)
             ++n;
     return n;
+}
+
+std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, int channels)
+{
+    std::atomic<std::int64_t> largest{0};
+    const std::int64_t row = std::int64_t(width) * channels;
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    std::int64_t band = 0;
+                    for (std::int64_t i = y0 * row; i < y1 * row; ++i)
+                        band = std::max(band, sums[i]);
+                    std::int64_t seen = largest.load(std::memory_order_relaxed);
+                    while (band > seen &&
+                           !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+                    {
+                    }
+                });
+    return largest.load();
 }
 
 void MP_glowLuminance(const std::uint16_t* image, float* plane, int width, int height, MP_Params* params)

@@ -109,11 +109,12 @@ void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& s
 }
 
 // The streak passes over the start pixels of `rows` rows and `columns` columns: about rows /
-// (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band,
-// band t taking the blocks t, t + bands, ..., so that concurrent streaks start far apart while
-// every band gets a share of each part of the picture; fn(y0, y1, x0, x1, band). After each
-// pass, once all its bands are done, passEnd() runs on the calling thread; then the rows done
-// are reported as progress.
+// (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band.
+// The bands claim the blocks one after the other, in an order that first deals out every
+// fourth block, so that concurrent streaks start far apart; a band that got light blocks (or
+// whose thread the system holds back) takes more of them instead of keeping the others
+// waiting at the pass's end. fn(y0, y1, x0, x1, band). After each pass, once all its bands are
+// done, passEnd() runs on the calling thread; then the rows done are reported as progress.
 template <class F, class PassEnd>
 void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn, PassEnd&& passEnd)
 {
@@ -127,13 +128,18 @@ void MP_glowStreakPasses(int rows, int columns, int factor, F&& fn, PassEnd&& pa
         const int end = std::min(rows, static_cast<int>(std::int64_t(rows) * (k + 1) / passes));
         if (end > begin)
         {
+            std::atomic<int> claimed{0};
             MP_runBands(bands, bands,
                         [&](int t0, int t1)
                         {
                             for (int t = t0; t < t1; ++t)
-                                for (int b = t; b < blocks; b += bands)
+                                for (int i = claimed.fetch_add(1, std::memory_order_relaxed); i < blocks;
+                                     i = claimed.fetch_add(1, std::memory_order_relaxed))
+                                {
+                                    const int b = (i % bands) * 4 + i / bands;
                                     fn(begin, end, static_cast<int>(std::int64_t(columns) * b / blocks),
                                        static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), t);
+                                }
                         });
             passEnd();
         }
@@ -557,6 +563,10 @@ template <class F> void MP_glowRows(int height, F&& fn)
     MP_runBands(height, std::max(1, MP_thread_count * MP_jobs_per_thread), fn);
 }
 
+// The largest of the glow sums of `channels` per pixel of the image's rows (0 when none is
+// above 0), the rows in bands.
+std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, int channels);
+
 // The streak cascade: a streak's first steps are traced from every start pixel; then the
 // streaks of each 2 x 2 block of start pixels that run alike (the tracer's alike(a, b, cell):
 // velocities and positions close for the next stretch) go on as one, which carries their
@@ -575,7 +585,11 @@ struct SGlowCascade
     int cell(int L) const { return stride << L; }
 };
 
-// Whether Smoke takes the cascade (on) or traces every streak to its end (the reference form).
+// Blocks of more streaks than this find those alike with each through their sorted keys.
+inline constexpr std::size_t kGlowCascadeScan = 24;
+
+// Whether Smoke and Fire take the cascade (on) or trace every streak to its end (the
+// reference form).
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
 
@@ -589,7 +603,8 @@ template <int Channels> struct SGlowDeposit
 // A tracer of the cascade gives begin(x, y, state) (false: no streak from that pixel),
 // step(state, deposit) (false once the position lies outside: nothing deposited; else it
 // fills the deposit, moves on and counts state.n down; the streak ends at n = 0),
-// alike(a, b, cell) and merge(members, count, state) for `count` live members of one block.
+// alike(a, b, cell), merge(members, count, state) for `count` live members of one block, and
+// key(state) with keySpan(cell): streaks alike at that cell have keys at most the span apart.
 // A level's streaks of a tile are traced MP_glowTracerLanes() at a time, in turn (the sums
 // are the same for any count).
 template <int Channels, class Tracer>
@@ -614,6 +629,8 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         SBlocks blocks[2];
         std::vector<const State*> live, members;
         std::vector<char> taken;
+        std::vector<std::pair<double, int>> keyed; // the block's streaks by key
+        std::vector<int> near;
     };
     // Traces every streak of the blocks until it ends or level l's stretch does, `lanes` of
     // them in turn (each step of a streak waits for the memory its position reads), then
@@ -690,14 +707,46 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                             for (int m = cur->first[std::size_t(k)]; m < cur->first[std::size_t(k) + 1]; ++m)
                                 w.live.push_back(&cur->states[std::size_t(m)]);
                         }
-                    w.taken.assign(w.live.size(), 0);
-                    for (std::size_t m = 0; m < w.live.size(); ++m)
+                    const std::size_t count = w.live.size();
+                    w.taken.assign(count, 0);
+                    // Many streaks: only those whose keys lie near the first's can be alike
+                    // with it, found in the streaks sorted by key and taken in their order.
+                    bool sorted = count > kGlowCascadeScan;
+                    const double span = 2.0 * tracer.keySpan(cascade.cell(l));
+                    if (sorted)
+                    {
+                        w.keyed.resize(count);
+                        for (std::size_t m = 0; m < count && sorted; ++m)
+                        {
+                            w.keyed[m] = {tracer.key(*w.live[m]), int(m)};
+                            sorted = std::isfinite(w.keyed[m].first); // else compared one by one
+                        }
+                        if (sorted) std::sort(w.keyed.begin(), w.keyed.end());
+                    }
+                    for (std::size_t m = 0; m < count; ++m)
                     {
                         if (w.taken[m] != 0) continue;
                         w.members.assign(1, w.live[m]);
-                        for (std::size_t o = m + 1; o < w.live.size(); ++o)
+                        const auto join = [&](std::size_t o)
+                        {
                             if (w.taken[o] == 0 && tracer.alike(*w.live[m], *w.live[o], cascade.cell(l)))
-                                w.taken[o] = 1, w.members.push_back(w.live[o]);
+                                w.taken[o] = 1, w.near.push_back(int(o));
+                        };
+                        w.near.clear();
+                        if (sorted)
+                        {
+                            const double key = tracer.key(*w.live[m]);
+                            auto at = std::lower_bound(w.keyed.begin(), w.keyed.end(),
+                                                       std::pair<double, int>(key - span, -1));
+                            for (; at != w.keyed.end() && at->first <= key + span; ++at)
+                                if (std::size_t(at->second) > m) join(std::size_t(at->second));
+                            std::sort(w.near.begin(), w.near.end());
+                        }
+                        else
+                            for (std::size_t o = m + 1; o < count; ++o)
+                                join(o);
+                        for (int o : w.near)
+                            w.members.push_back(w.live[std::size_t(o)]);
                         State s;
                         tracer.merge(w.members.data(), int(w.members.size()), s);
                         next->states.push_back(s);

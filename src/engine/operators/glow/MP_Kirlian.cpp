@@ -247,10 +247,7 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     gradient.allocate(0);
     timer.end("calc streaks");
 
-    std::int64_t largest = 0;
-    for (std::int64_t i = 0; i < pixels * 3; ++i)
-        largest = std::max(largest, glow.get()[i]);
-    const float v = MP_glowSumValue(largest);
+    const float v = MP_glowSumValue(MP_glowLargestSum(glow.get(), width, height, 3));
     const float f = v > 0.0f ? k.peak / v : 1.0f;
     timer.endValue("normalize glow - %f", double(f));
 
