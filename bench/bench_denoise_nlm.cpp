@@ -1,6 +1,8 @@
 // The non-local-means denoise kernels at their catalogue defaults on a noisy
 // 12-megapixel image, run by name in place as the pipeline runs them, on 1 band
-// thread and on all of them. Reports megapixels per second. One more row runs the
+// thread and on all of them, and the luminance filter once more on a 24-megapixel
+// image of the same kind, so that its time per megapixel shows at both sizes of the
+// automatic denoise's rows. Reports megapixels per second. One more row runs the
 // luminance filter again and again on a cut-out of the size a preset's tile preview
 // filters, where what a run costs besides its filtering shows, and rows on a 208 x 208
 // cut-out on 1 thread and on all of them, and rows of the chroma UHD and U2HD filters on the
@@ -29,30 +31,43 @@ namespace
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
+// The 24-megapixel frame.
+constexpr int kLargeWidth = 6000;
+constexpr int kLargeHeight = 4000;
 
-// A smooth picture with hard-edged patches and Gaussian noise (sigma 3 %).
+// A smooth picture with hard-edged patches and Gaussian noise (sigma 3 %), width x height.
+std::vector<std::uint16_t> makeNoisyImage(int width, int height)
+{
+    std::vector<std::uint16_t> img(static_cast<std::size_t>(width) * height * 3);
+    std::mt19937 rng(5);
+    std::normal_distribution<float> noise(0.0f, 0.03f * 65535.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const bool patch = ((x / 200) + (y / 150)) % 2 == 0;
+            const float clean[3] = {16000.0f + 30000.0f * x / width, 20000.0f + 25000.0f * y / height,
+                                    patch ? 45000.0f : 13000.0f};
+            std::uint16_t* p = &img[(static_cast<std::size_t>(y) * width + x) * 3];
+            for (int c = 0; c < 3; ++c)
+            {
+                const float v = clean[c] + noise(rng);
+                p[c] = static_cast<std::uint16_t>(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
+            }
+        }
+    return img;
+}
+
+// The 12-megapixel frame, made once.
 const std::vector<std::uint16_t>& noisyImage()
 {
-    static const std::vector<std::uint16_t> image = []
-    {
-        std::vector<std::uint16_t> img(static_cast<std::size_t>(kWidth) * kHeight * 3);
-        std::mt19937 rng(5);
-        std::normal_distribution<float> noise(0.0f, 0.03f * 65535.0f);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-            {
-                const bool patch = ((x / 200) + (y / 150)) % 2 == 0;
-                const float clean[3] = {16000.0f + 30000.0f * x / kWidth, 20000.0f + 25000.0f * y / kHeight,
-                                        patch ? 45000.0f : 13000.0f};
-                std::uint16_t* p = &img[(static_cast<std::size_t>(y) * kWidth + x) * 3];
-                for (int c = 0; c < 3; ++c)
-                {
-                    const float v = clean[c] + noise(rng);
-                    p[c] = static_cast<std::uint16_t>(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v));
-                }
-            }
-        return img;
-    }();
+    static const std::vector<std::uint16_t> image = makeNoisyImage(kWidth, kHeight);
+    return image;
+}
+
+// The 24-megapixel frame, made once.
+const std::vector<std::uint16_t>& largeNoisyImage()
+{
+    static const std::vector<std::uint16_t> image = makeNoisyImage(kLargeWidth, kLargeHeight);
     return image;
 }
 
@@ -76,29 +91,43 @@ void setNlmParams(MP_Params& P, float quality, int shift)
     controls.at(shift == 1 ? NlmIterControls::layer : NlmControls::layer, 1) = 100.0f;
 }
 
-void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
+void runKernelOfSize(benchmark::State& state, const char* name, float quality, int shift, bool allThreads,
+                     bool large)
 {
+    const int width = large ? kLargeWidth : kWidth;
+    const int height = large ? kLargeHeight : kHeight;
+    const std::vector<std::uint16_t>& source = large ? largeNoisyImage() : noisyImage();
     if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) state.SkipWithError("drivers not registered");
     const int savedThreads = MP_thread_count;
     MP_thread_count = allThreads ? QThread::idealThreadCount() : 1;
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
-    std::vector<std::uint16_t> image = noisyImage();
+    std::vector<std::uint16_t> image = source;
 
     MP_Params P;
     for (auto _ : state)
     {
         state.PauseTiming();
-        image = noisyImage();
+        image = source;
         setNlmParams(P, quality, shift);
         state.ResumeTiming();
-        const int result = MP_TestRunKernel(name, kWidth, kHeight, image.data(), image.data(), &P);
+        const int result = MP_TestRunKernel(name, width, height, image.data(), image.data(), &P);
         if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
     }
-    state.counters["MP/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * 1e-6 *
+    state.counters["MP/s"] = benchmark::Counter(static_cast<double>(width) * height * 1e-6 *
                                                     static_cast<double>(state.iterations()),
                                                 benchmark::Counter::kIsRate);
     state.counters["threads"] = MP_thread_count;
     MP_thread_count = savedThreads;
+}
+
+void runKernel(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
+{
+    runKernelOfSize(state, name, quality, shift, allThreads, false);
+}
+
+void runKernel24MP(benchmark::State& state, const char* name, float quality, int shift, bool allThreads)
+{
+    runKernelOfSize(state, name, quality, shift, allThreads, true);
 }
 
 // The luminance filter on a 320 x 240 cut-out, all threads, run after run.
@@ -227,6 +256,10 @@ NLM_CUT_OUT_BENCH(DeNoiseHD, MP_Kernel::DeNoiseHD, 0.223f);
     NLM_ONE_RUN_ROW(5)
 
 NLM_BENCH(DeNoiseLumHD, MP_Kernel::DeNoiseLumHD, 0.223f, 0);
+BENCHMARK_CAPTURE(runKernel24MP, DeNoiseLumHD_24MP_1thread, MP_Kernel::DeNoiseLumHD, 0.223f, 0, false)
+NLM_ONE_RUN_ROW(3);
+BENCHMARK_CAPTURE(runKernel24MP, DeNoiseLumHD_24MP_allthreads, MP_Kernel::DeNoiseLumHD, 0.223f, 0, true)
+NLM_ONE_RUN_ROW(5);
 NLM_BENCH(DeNoiseLumIterHD, MP_Kernel::DeNoiseLumIterHD, 0.223f, 1);
 NLM_BENCH(DeNoiseLumUHD, MP_Kernel::DeNoiseLumUHD, 0.5f, 0);
 NLM_BENCH(DeNoiseLumU2HD, MP_Kernel::DeNoiseLumU2HD, 0.195f, 0);
