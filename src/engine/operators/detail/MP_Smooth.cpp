@@ -105,11 +105,14 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
 }
 
 // ---- Eight pixels at a time --------------------------------------------------------------
-// Pixels x .. x + 7 of a row whose footprint rows are all whole (no side of the picture cuts
-// them, no panorama wrap) visit the same offsets in the same order: their sums are taken
-// side by side in the lanes of AVX2 registers, each lane with the operations of bilateral(),
-// so every pixel's sums are the same bit for bit. Chosen at run time where the processor
-// has AVX2; MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
+// Pixels x .. x + 7 of a row visit the same rows and, within a row, the same offsets dx on the
+// step grid in the same order; a pixel only leaves out the columns outside the picture. Their
+// sums are taken side by side in the lanes of AVX2 registers, each lane with the operations of
+// bilateral(): where a column lies outside the picture for some lanes, those lanes add a weight
+// and samples of exactly 0, which leaves their sums as they were, as if the column had been
+// skipped (in panorama mode they read the wrapped column instead). So every pixel's sums are
+// the same bit for bit. Chosen at run time where the processor has AVX2;
+// MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
 constexpr int kSmoothLanes = 8;
 bool s_smoothVectors = true;
 
@@ -118,39 +121,79 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
 {
     int reach = 0;
     for (int dy = -job.radius; dy <= job.radius; ++dy)
-        reach =
-            std::max(reach, std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT));
+        reach = std::max(reach, MP_FrameNeighbourhoodColumns(params, dy));
     return reach;
 }
 
+// Where the windows of a run of eight pixels lie: whole inside the columns, cut at a side of
+// the picture, or wrapped around it (panorama).
+enum class ESmoothRun
+{
+    Inside,
+    Cut,
+    Wrapped,
+};
+
+template <ESmoothRun Run>
 __attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
                                                         int y, SBilateralSums* out)
 {
     const bool image = job.kind == EBilateral::Image;
-    int dy0 = -job.radius;
-    while (y + dy0 < 0)
-        dy0 += job.step;
-    const int dy1 = y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
     const std::int64_t centre = std::int64_t(y) * job.width + x;
     const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + centre));
     __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
            b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
     {
-        const int L = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT);
-        const std::int64_t row = std::int64_t(y + dy) * job.width + x;
+        const int L = MP_FrameNeighbourhoodColumns(params, dy);
+        const std::int64_t rowStart = std::int64_t(y + dy) * job.width;
+        const std::int64_t row = rowStart + x;
         for (int dx = -L; dx <= L; dx += job.step)
         {
-            const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
-            const __m256 w =
-                _mm256_mul_ps(_mm256_set1_ps(job.radial->at(dx, dy)), _mm256_i32gather_ps(job.range, d, 4));
-            const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
+            const int first = x + dx;
+            if (Run == ESmoothRun::Cut && (first + kSmoothLanes - 1 < 0 || first > job.width - 1)) continue;
+            const __m256 radial = _mm256_set1_ps(job.radial->at(dx, dy));
+            __m256 w, pr, pg, pb, e = _mm256_setzero_ps();
+            if (Run == ESmoothRun::Inside || (first >= 0 && first + kSmoothLanes - 1 <= job.width - 1))
+            {
+                const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
+                w = _mm256_mul_ps(radial, MP_lookup8(job.range, d));
+                const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
+                pr = px.r;
+                pg = px.g;
+                pb = px.b;
+                if (image) e = MP_lookup8(job.rangePower, d);
+            }
+            else
+            {
+                alignas(32) float range[kSmoothLanes] = {}, channels[3][kSmoothLanes] = {},
+                                  extras[kSmoothLanes] = {};
+                for (int i = 0; i < kSmoothLanes; ++i)
+                {
+                    int column = first + i;
+                    if (Run == ESmoothRun::Wrapped)
+                        column = MP_FrameWrapColumn(column, job.width);
+                    else if (column < 0 || column > job.width - 1)
+                        continue;
+                    const std::int64_t n = rowStart + column;
+                    const int d = job.lumPlane[n] - job.lumPlane[centre + i];
+                    range[i] = job.range[d];
+                    for (int c = 0; c < 3; ++c)
+                        channels[c][i] = float(job.source[n * 3 + c]);
+                    if (image) extras[i] = job.rangePower[d];
+                }
+                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
+                pr = _mm256_load_ps(channels[0]);
+                pg = _mm256_load_ps(channels[1]);
+                pb = _mm256_load_ps(channels[2]);
+                e = _mm256_load_ps(extras);
+            }
             weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
-            if (image)
-                power = _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(job.rangePower, d, 4)));
+            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
+            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
+            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
+            if (image) power = _mm256_add_ps(power, _mm256_mul_ps(w, e));
         }
     }
     alignas(32) float lanes[5][kSmoothLanes];
@@ -207,47 +250,49 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
 }
 
 // The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
-// time where their footprints are whole and the processor has AVX2, else one by one. Where
-// `wanted` is given, only the columns x with wanted[x] non-zero are smoothed (eight lanes run when
-// any of their columns is wanted; the others' samples are dropped).
+// time where the processor has AVX2 (a last run shorter than eight takes the eight columns
+// that end at x1 and hands over only its new ones), else one by one. Where `wanted` is given,
+// only the columns x with wanted[x] non-zero are smoothed (eight lanes run when any of their
+// columns is wanted; the others' samples are dropped).
 template <class Done>
 void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done,
                const std::uint8_t* wanted = nullptr)
 {
-    const bool avx2 = MP_cpuHasAvx2();
-    const auto one = [&](int x)
+    const auto isWanted = [&](int x) { return wanted == nullptr || wanted[x] != 0; };
+    int x = x0;
+    if (MP_cpuHasAvx2() && s_smoothVectors && x1 - x0 >= kSmoothLanes)
     {
-        if (wanted != nullptr && wanted[x] == 0) return;
+        const int reach = smoothReach(job, params);
+        for (; x < x1; x += kSmoothLanes)
+        {
+            const int run = std::min(x, x1 - kSmoothLanes); // the lanes x .. x + 7 or the last eight
+            if (wanted != nullptr &&
+                std::none_of(wanted + x, wanted + run + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
+                continue;
+            SBilateralSums sums[kSmoothLanes];
+            if (run - reach >= 0 && run + kSmoothLanes - 1 + reach <= job.width - 1)
+                bilateralLanesAvx2<ESmoothRun::Inside>(job, params, run, y, sums);
+            else if (job.panorama != 0)
+                bilateralLanesAvx2<ESmoothRun::Wrapped>(job, params, run, y, sums);
+            else
+                bilateralLanesAvx2<ESmoothRun::Cut>(job, params, run, y, sums);
+            for (int i = x - run; i < kSmoothLanes; ++i)
+            {
+                if (!isWanted(run + i)) continue;
+                float v[3];
+                smoothFinish(job, run + i, y, sums[i], v);
+                done(run + i, v);
+            }
+        }
+        return;
+    }
+    for (; x < x1; ++x)
+    {
+        if (!isWanted(x)) continue;
         float v[3];
         smoothPixel(job, params, x, y, v);
         done(x, v);
-    };
-    int x = x0;
-    if (avx2 && s_smoothVectors && job.panorama == 0)
-    {
-        const int reach = smoothReach(job, params);
-        // Lanes x .. x + 7 all need x - reach >= 0 and x + 7 + reach < width - 1.
-        const int first = std::min(x1, std::max(x0, reach)), end = std::min(x1, job.width - 1 - reach);
-        for (; x < first; ++x)
-            one(x);
-        for (; x + kSmoothLanes <= end; x += kSmoothLanes)
-        {
-            if (wanted != nullptr &&
-                std::none_of(wanted + x, wanted + x + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
-                continue;
-            SBilateralSums sums[kSmoothLanes];
-            bilateralLanesAvx2(job, params, x, y, sums);
-            for (int i = 0; i < kSmoothLanes; ++i)
-            {
-                if (wanted != nullptr && wanted[x + i] == 0) continue;
-                float v[3];
-                smoothFinish(job, x + i, y, sums[i], v);
-                done(x + i, v);
-            }
-        }
     }
-    for (; x < x1; ++x)
-        one(x);
 }
 
 std::uint16_t toSampleSmooth(float v)
