@@ -330,6 +330,52 @@ template <int N> struct MP_FrameLaneRun
     float at(int k, int x) const { return sums[k][x - x0]; }
 };
 
+// ---- Window sums in the lanes of AVX2 registers ----------------------------------------------
+// The one lane routine of the weighed window sums (local means, bilateral smoothing, the
+// edge-aware colour kernels): pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y, pixel i in lane i,
+// walk the rows dy = firstRow, firstRow + step, ... lastRow of their window and in each row the
+// offsets dx = -L .. L on the step grid (L = halfWidths[MP_MAX_KERNEL_HEIGHT + dy] kept to
+// 0..500), the order of the pixel-by-pixel walks. A neighbour n at luminance difference
+// d = plane[n] - plane[centre] weighs w = radial(dx, dy) x range[d] and adds w and the terms of
+// the kind of sums to its lane. Each lane takes the operations of the pixel walk in its order, so
+// every sum is the pixel walk's bit for bit.
+enum class EFrameLaneSums : std::uint8_t
+{
+    Luminance,      // w, l w
+    Colour,         // w, r w, g w, b w
+    ColourPower,    // w, r w, g w, b w, power[d] w
+    ColourDistance, // with w = radial x range[|d|]: w, r w, g w, b w, |d| w
+};
+
+// Where the windows of the run lie.
+enum class EFrameLaneColumns : std::uint8_t
+{
+    Inside,  // every window inside the picture's columns
+    Cut,     // windows may leave the picture at a side: there a column adds exactly 0 to the lanes
+             // it lies outside for (weight, samples and terms), as if that pixel's walk skipped it
+    Wrapped, // panorama: a column outside is read at its column wrapped around the width
+};
+
+// The window of one row of pixels: what the lane routine reads.
+struct SFrameWindowLanes
+{
+    int width = 0;
+    int firstRow = 0; // dy of the window's first and last rows for the row asked
+    int lastRow = 0;
+    int step = 1;
+    const std::int16_t* halfWidths = nullptr; // entry MP_MAX_KERNEL_HEIGHT + dy
+    const std::uint16_t* plane = nullptr;     // luminance, width samples a row
+    const std::uint16_t* rgb = nullptr;       // interleaved samples (the colour sums)
+    const MP_RadialWeights* radial = nullptr;
+    const float* range = nullptr; // luminance-difference weights, index d (or |d|)
+    const float* power = nullptr; // their power curve (ColourPower)
+};
+
+// sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not
+// fill are 0. Call only where MP_FrameHasAvx2().
+void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
+                             int x0, int y, float (&sums)[5][MP_FRAME_LANES]);
+
 // The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
 // AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only
 // where MP_FrameHasAvx2(). False, with no sums, where the run reaches past the columns.

@@ -6,7 +6,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -16,8 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-#include <immintrin.h>
 
 namespace
 {
@@ -105,15 +102,12 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
 }
 
 // ---- Eight pixels at a time --------------------------------------------------------------
-// Pixels x .. x + 7 of a row visit the same rows and, within a row, the same offsets dx on the
-// step grid in the same order; a pixel only leaves out the columns outside the picture. Their
-// sums are taken side by side in the lanes of AVX2 registers, each lane with the operations of
-// bilateral(): where a column lies outside the picture for some lanes, those lanes add a weight
-// and samples of exactly 0, which leaves their sums as they were, as if the column had been
-// skipped (in panorama mode they read the wrapped column instead). So every pixel's sums are
-// the same bit for bit. Chosen at run time where the processor has AVX2;
+// Pixels x .. x + 7 of a row take their sums side by side in the lanes of AVX2 registers
+// (MP_FrameWindowLanesAvx2), each lane with the operations of bilateral() in its order, so every
+// pixel's sums are the same bit for bit; windows cut at the picture's sides or wrapped around it
+// (panorama) included. Chosen at run time where the processor has AVX2;
 // MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
-constexpr int kSmoothLanes = 8;
+constexpr int kSmoothLanes = MP_FRAME_LANES;
 bool s_smoothVectors = true;
 
 // The widest footprint row of the job.
@@ -125,85 +119,31 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
     return reach;
 }
 
-// Where the windows of a run of eight pixels lie: whole inside the columns, cut at a side of
-// the picture, or wrapped around it (panorama).
-enum class ESmoothRun
+void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach,
+                    SBilateralSums* out)
 {
-    Inside,
-    Cut,
-    Wrapped,
-};
-
-template <ESmoothRun Run>
-__attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
-                                                        int y, SBilateralSums* out)
-{
-    const bool image = job.kind == EBilateral::Image;
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
-    const std::int64_t centre = std::int64_t(y) * job.width + x;
-    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + centre));
-    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
-           b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
-    for (int dy = dy0; dy <= dy1; dy += job.step)
-    {
-        const int L = MP_FrameNeighbourhoodColumns(params, dy);
-        const std::int64_t rowStart = std::int64_t(y + dy) * job.width;
-        const std::int64_t row = rowStart + x;
-        for (int dx = -L; dx <= L; dx += job.step)
-        {
-            const int first = x + dx;
-            if (Run == ESmoothRun::Cut && (first + kSmoothLanes - 1 < 0 || first > job.width - 1)) continue;
-            const __m256 radial = _mm256_set1_ps(job.radial->at(dx, dy));
-            __m256 w, pr, pg, pb, e = _mm256_setzero_ps();
-            if (Run == ESmoothRun::Inside || (first >= 0 && first + kSmoothLanes - 1 <= job.width - 1))
-            {
-                const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
-                w = _mm256_mul_ps(radial, MP_lookup8(job.range, d));
-                const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
-                pr = px.r;
-                pg = px.g;
-                pb = px.b;
-                if (image) e = MP_lookup8(job.rangePower, d);
-            }
-            else
-            {
-                alignas(32) float range[kSmoothLanes] = {}, channels[3][kSmoothLanes] = {},
-                                  extras[kSmoothLanes] = {};
-                for (int i = 0; i < kSmoothLanes; ++i)
-                {
-                    int column = first + i;
-                    if (Run == ESmoothRun::Wrapped)
-                        column = MP_FrameWrapColumn(column, job.width);
-                    else if (column < 0 || column > job.width - 1)
-                        continue;
-                    const std::int64_t n = rowStart + column;
-                    const int d = job.lumPlane[n] - job.lumPlane[centre + i];
-                    range[i] = job.range[d];
-                    for (int c = 0; c < 3; ++c)
-                        channels[c][i] = float(job.source[n * 3 + c]);
-                    if (image) extras[i] = job.rangePower[d];
-                }
-                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
-                pr = _mm256_load_ps(channels[0]);
-                pg = _mm256_load_ps(channels[1]);
-                pb = _mm256_load_ps(channels[2]);
-                e = _mm256_load_ps(extras);
-            }
-            weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
-            if (image) power = _mm256_add_ps(power, _mm256_mul_ps(w, e));
-        }
-    }
-    alignas(32) float lanes[5][kSmoothLanes];
-    _mm256_store_ps(lanes[0], weight);
-    _mm256_store_ps(lanes[1], r);
-    _mm256_store_ps(lanes[2], g);
-    _mm256_store_ps(lanes[3], b);
-    _mm256_store_ps(lanes[4], power);
+    SFrameWindowLanes window;
+    window.width = job.width;
+    window.firstRow = dy0;
+    window.lastRow = dy1;
+    window.step = job.step;
+    window.halfWidths = params->lx;
+    window.plane = job.lumPlane;
+    window.rgb = job.source;
+    window.radial = job.radial;
+    window.range = job.range;
+    window.power = job.rangePower;
+    const EFrameLaneColumns columns =
+        x - reach >= 0 && x + kSmoothLanes - 1 + reach <= job.width - 1
+            ? EFrameLaneColumns::Inside
+            : (job.panorama != 0 ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
+    float sums[5][MP_FRAME_LANES];
+    MP_FrameWindowLanesAvx2(job.kind == EBilateral::Image ? EFrameLaneSums::ColourPower
+                                                          : EFrameLaneSums::Colour,
+                            columns, window, x, y, sums);
     for (int i = 0; i < kSmoothLanes; ++i)
-        out[i] = SBilateralSums{lanes[0][i], {lanes[1][i], lanes[2][i], lanes[3][i]}, lanes[4][i]};
+        out[i] = SBilateralSums{sums[0][i], {sums[1][i], sums[2][i], sums[3][i]}, sums[4][i]};
 }
 
 int toIndex(float d)
@@ -260,7 +200,7 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
 {
     const auto isWanted = [&](int x) { return wanted == nullptr || wanted[x] != 0; };
     int x = x0;
-    if (MP_cpuHasAvx2() && s_smoothVectors && x1 - x0 >= kSmoothLanes)
+    if (MP_FrameHasAvx2() && s_smoothVectors && x1 - x0 >= kSmoothLanes)
     {
         const int reach = smoothReach(job, params);
         for (; x < x1; x += kSmoothLanes)
@@ -270,12 +210,7 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
                 std::none_of(wanted + x, wanted + run + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
                 continue;
             SBilateralSums sums[kSmoothLanes];
-            if (run - reach >= 0 && run + kSmoothLanes - 1 + reach <= job.width - 1)
-                bilateralLanesAvx2<ESmoothRun::Inside>(job, params, run, y, sums);
-            else if (job.panorama != 0)
-                bilateralLanesAvx2<ESmoothRun::Wrapped>(job, params, run, y, sums);
-            else
-                bilateralLanesAvx2<ESmoothRun::Cut>(job, params, run, y, sums);
+            bilateralLanes(job, params, run, y, reach, sums);
             for (int i = x - run; i < kSmoothLanes; ++i)
             {
                 if (!isWanted(run + i)) continue;
