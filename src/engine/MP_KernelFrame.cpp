@@ -195,6 +195,18 @@ bool MP_FrameHasAvx2()
 
 namespace
 {
+// 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
+// range table holds it (the same operations, so the same weight bit for bit).
+__attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
+{
+    const __m256d toUnit = _mm256_set1_pd(1.0 / 65535.0);
+    const __m256i i = _mm256_abs_epi32(d);
+    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(i)), toUnit));
+    const __m128 hi =
+        _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(i, 1)), toUnit));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
+}
+
 template <EFrameLaneSums S, EFrameLaneColumns C>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
@@ -207,6 +219,9 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
+    const bool computed = window.rangeEpsilon > 0.0f;
+    const bool planar = window.channels[0] != nullptr;
+    const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
     for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
     {
         const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
@@ -223,13 +238,20 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
                 __m256i d = _mm256_sub_epi32(l, l0);
                 if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                w = _mm256_mul_ps(radial, MP_lookup8(window.range, d));
+                w = _mm256_mul_ps(radial,
+                                  computed ? frameRangeWeights(d, epsilon) : MP_lookup8(window.range, d));
                 if constexpr (colour)
                 {
-                    const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
-                    term[0] = c.r;
-                    term[1] = c.g;
-                    term[2] = c.b;
+                    if (planar)
+                        for (int c = 0; c < 3; ++c)
+                            term[c] = MP_widen8(MP_load8(window.channels[c] + n));
+                    else
+                    {
+                        const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
+                        term[0] = c.r;
+                        term[1] = c.g;
+                        term[2] = c.b;
+                    }
                 }
                 else
                     term[0] = _mm256_cvtepi32_ps(l);

@@ -366,9 +366,16 @@ struct SFrameWindowLanes
     const std::int16_t* halfWidths = nullptr; // entry MP_MAX_KERNEL_HEIGHT + dy
     const std::uint16_t* plane = nullptr;     // luminance, width samples a row
     const std::uint16_t* rgb = nullptr;       // interleaved samples (the colour sums)
+    // Where given, the same samples as three planes of width samples a row (red, green, blue),
+    // which the lanes read in place of rgb: three loads for eight pixels and no shuffles.
+    const std::uint16_t* channels[3] = {nullptr, nullptr, nullptr};
     const MP_RadialWeights* radial = nullptr;
     const float* range = nullptr; // luminance-difference weights, index d (or |d|)
     const float* power = nullptr; // their power curve (ColourPower)
+    // Above 0: range holds 1 / (x + rangeEpsilon) at i and -i, x the float nearest to the double
+    // i x (1 / 65535) (as MP_lumDiffWeights builds it), and the lanes compute that weight with
+    // the same operations in place of reading it: no table reads on the path inside the columns.
+    float rangeEpsilon = 0.0f;
 };
 
 // sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not

@@ -310,3 +310,86 @@ TEST(KernelFrame, NeighbourhoodLanesAddWhatTheWalkAdds)
         EXPECT_EQ(runs > 0, c.width >= MP_FRAME_LANES + 2 * c.radius) << c.width << " r " << c.radius;
     }
 }
+
+// The window lanes give the same sums whether they read the range weights from the table or
+// compute them, and the samples from the interleaved pixels or from three channel planes: bit
+// for bit, for the epsilons of the smoothing kernels and another, with and without the power
+// sums, inside the columns, cut at the sides and wrapped around a panorama, on a picture whose
+// random samples give luminance differences over the whole range.
+TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
+{
+    if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
+    MP_InitLookupTables();
+    const int width = 40, height = 13, radius = 6;
+    MP_Params params{};
+    for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+        params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
+            std::abs(dy) > radius ? -1 : int(std::sqrt(double(radius * radius - dy * dy))));
+    params.lx_max = radius;
+    const auto radial = MP_FrameRadialWeights(radius, MP_radialWeightFactor(radius), &params);
+    ASSERT_TRUE(radial);
+    const std::size_t pixels = std::size_t(width) * height;
+    std::vector<std::uint16_t> plane(pixels), rgb(pixels * 3), channels(pixels * 3);
+    std::uint32_t state = 777u;
+    const auto next = [&]()
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::uint16_t>(state >> 16);
+    };
+    for (std::size_t i = 0; i < pixels; ++i)
+    {
+        plane[i] = next();
+        for (std::size_t c = 0; c < 3; ++c)
+            channels[c * pixels + i] = rgb[i * 3 + c] = next();
+    }
+    struct SCase
+    {
+        float epsilon;
+        EFrameLaneSums kind;
+        int step;
+    };
+    const SCase cases[] = {
+        {MP_EPSILON * 50.0f, EFrameLaneSums::ColourPower, 1},
+        {MP_EPSILON * 10.0f, EFrameLaneSums::Colour, 1},
+        {0.0037f, EFrameLaneSums::ColourPower, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        const auto range = MP_lumDiffWeights(c.epsilon, true, 0.7f);
+        ASSERT_TRUE(range);
+        for (const bool panorama : {false, true})
+            for (int y = 0; y < height; ++y)
+                for (int x0 = 0; x0 + MP_FRAME_LANES <= width; x0 += 4)
+                {
+                    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, c.step, panorama);
+                    SFrameWindowLanes window;
+                    window.width = width;
+                    window.firstRow = dy0;
+                    window.lastRow = dy1;
+                    window.step = c.step;
+                    window.halfWidths = params.lx;
+                    window.plane = plane.data();
+                    window.rgb = rgb.data();
+                    window.radial = radial.get();
+                    window.range = range->weight;
+                    window.power = range->power;
+                    const EFrameLaneColumns columns =
+                        x0 - radius >= 0 && x0 + MP_FRAME_LANES - 1 + radius <= width - 1
+                            ? EFrameLaneColumns::Inside
+                            : (panorama ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
+                    float read[5][MP_FRAME_LANES], computed[5][MP_FRAME_LANES];
+                    MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, read);
+                    window.rangeEpsilon = c.epsilon;
+                    for (std::size_t k = 0; k < 3; ++k)
+                        window.channels[k] = channels.data() + k * pixels;
+                    MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, computed);
+                    ASSERT_GT(read[0][0], 0.0f);
+                    for (int k = 0; k < 5; ++k)
+                        for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(computed[k][lane]),
+                                      std::bit_cast<std::uint32_t>(read[k][lane]))
+                                << "epsilon " << c.epsilon << " panorama " << panorama << " (" << x0 + lane
+                                << ", " << y << ") sum " << k;
+                }
+    }
+}

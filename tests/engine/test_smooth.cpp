@@ -147,8 +147,8 @@ TEST_F(Smoothing, NoiseGoesAndEdgesStay)
 TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 {
     const Image src = picture(10, 8);
-    // The bilateral kernels take a luminance plane and the scratch buffer, GaussSmooth its
-    // blurred copy.
+    // The bilateral kernels take a luminance plane (with the channel planes) and the scratch
+    // buffer, GaussSmooth its blurred copy.
     struct SSmoothing
     {
         const char* name;

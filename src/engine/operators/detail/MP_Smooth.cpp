@@ -54,6 +54,7 @@ struct SSmoothJob : MP_MT_BandJob
     float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
     float* maskingTable = nullptr;        // the run's "Maskierung" table of row 2 (not ChannelSmooth)
     std::uint16_t* result = nullptr;
+    const std::uint16_t* channels = nullptr; // the source as three planes, red, green, blue
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
@@ -131,9 +132,13 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.halfWidths = params->lx;
     window.plane = job.lumPlane;
     window.rgb = job.source;
+    const std::int64_t pixels = std::int64_t(job.width) * job.height;
+    for (int c = 0; c < 3; ++c)
+        window.channels[c] = job.channels + c * pixels;
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
+    window.rangeEpsilon = job.kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon;
     const EFrameLaneColumns columns =
         x - reach >= 0 && x + kSmoothLanes - 1 + reach <= job.width - 1
             ? EFrameLaneColumns::Inside
@@ -288,7 +293,9 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind == EBilateral::Veiling);
     MP_CurveTable maskingTable(kind != EBilateral::Channel);
-    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    // The luminance plane and the source's three channel planes in one block.
+    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 8));
+    std::uint16_t* channels = lum != nullptr ? lum + pixels : nullptr;
     auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
     if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
         (kind != EBilateral::Channel && !maskingTable))
@@ -338,6 +345,15 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     args.job = &job;
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
+    MP_FrameRunPlanePassWith(
+        height,
+        [&](int y0, int y1)
+        {
+            for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                for (int c = 0; c < 3; ++c)
+                    channels[std::int64_t(c) * std::int64_t(pixels) + i] = source[i * 3 + c];
+        });
+    job.channels = channels;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);
     std::memcpy(destination, result, pixels * 6);
     MP_Free(lum);
