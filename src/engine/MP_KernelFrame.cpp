@@ -314,11 +314,13 @@ void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& wind
     }
 }
 
-// The lanes of a run of MP_FrameLuminanceSums or MP_FrameColourSums, inside the columns.
+// The lanes of a run of MP_FrameLuminanceSums or MP_FrameColourSums: inside the columns only, or
+// (sides) wherever the run lies in the row.
 bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
-                  int radius, int step, bool panorama, float (&sums)[5][MP_FRAME_LANES])
+                  int radius, int step, bool panorama, bool sides, float (&sums)[5][MP_FRAME_LANES])
 {
-    if (!MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params)) return false;
+    const bool inside = MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params);
+    if (!inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > job.width)) return false;
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, radius, step, panorama);
     SFrameWindowLanes window;
     window.width = job.width;
@@ -330,7 +332,20 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.rgb = job.source;
     window.radial = job.radial;
     window.range = job.range;
-    MP_FrameWindowLanesAvx2(kind, EFrameLaneColumns::Inside, window, x0, y, sums);
+    const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
+                                      : panorama ? EFrameLaneColumns::Wrapped
+                                                 : EFrameLaneColumns::Cut;
+    MP_FrameWindowLanesAvx2(kind, columns, window, x0, y, sums);
+    return true;
+}
+
+template <int N>
+bool frameRunSums(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
+                  int radius, int step, bool panorama, bool sides, float (&sums)[N][MP_FRAME_LANES])
+{
+    float all[5][MP_FRAME_LANES];
+    if (!frameRunAvx2(kind, job, params, x0, y, radius, step, panorama, sides, all)) return false;
+    std::copy(&all[0][0], &all[0][0] + N * MP_FRAME_LANES, &sums[0][0]);
     return true;
 }
 } // namespace
@@ -354,18 +369,23 @@ void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, con
 bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                               int step, bool panorama, float (&sums)[2][MP_FRAME_LANES])
 {
-    float all[5][MP_FRAME_LANES];
-    if (!frameRunAvx2(EFrameLaneSums::Luminance, job, params, x0, y, radius, step, panorama, all))
-        return false;
-    std::copy(&all[0][0], &all[0][0] + 2 * MP_FRAME_LANES, &sums[0][0]);
-    return true;
+    return frameRunSums(EFrameLaneSums::Luminance, job, params, x0, y, radius, step, panorama, false, sums);
 }
 
 bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                            int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
 {
-    float all[5][MP_FRAME_LANES];
-    if (!frameRunAvx2(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, all)) return false;
-    std::copy(&all[0][0], &all[0][0] + 4 * MP_FRAME_LANES, &sums[0][0]);
-    return true;
+    return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, false, sums);
+}
+
+bool MP_FrameLuminanceRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                 int step, bool panorama, float (&sums)[2][MP_FRAME_LANES])
+{
+    return frameRunSums(EFrameLaneSums::Luminance, job, params, x0, y, radius, step, panorama, true, sums);
+}
+
+bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
+{
+    return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, true, sums);
 }

@@ -391,12 +391,20 @@ bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
                               int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
 bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                            int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
+// The same for every run whose pixels all lie in the row, also where their windows leave the
+// picture at a side (the columns outside left out) or wrap around a panorama: the sums of the
+// pixels' own walks. False, with no sums, where the run reaches past the row's end.
+bool MP_FrameLuminanceRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                 int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
+bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
 
 // The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
 // w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on
 // job.lumPlane). MP_FrameLuminanceSums gives the sums of w and l w, MP_FrameColourSums those of w
 // and c w for each channel c of job.source; both from the band's run of pixels where it lies
-// inside the columns, otherwise from the pixel's own walk (the same sums either way).
+// inside the columns (with AVX2 also where it lies in the row), otherwise from the pixel's own
+// walk (the same sums either way).
 struct SFrameLuminanceSums
 {
     float weight = 0.0f;
@@ -423,13 +431,14 @@ inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const
     if (!run.holds(x, y))
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
-        run.inside = MP_FrameHasAvx2()
-                         ? MP_FrameLuminanceRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
-                         : MP_FrameNeighbourhoodLanes<2>(
-                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
-                               [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
-                               { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
-                               run.sums);
+        run.inside =
+            MP_FrameHasAvx2()
+                ? MP_FrameLuminanceRowRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                : MP_FrameNeighbourhoodLanes<2>(
+                      run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                      [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
+                      { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
+                      run.sums);
     }
     if (run.inside) return {run.at(0, x), run.at(1, x)};
     SFrameLuminanceSums out;
@@ -457,7 +466,7 @@ inline SFrameColourSums MP_FrameColourSums(const MP_MT_BandJob& job, const MP_Pa
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
         run.inside = MP_FrameHasAvx2()
-                         ? MP_FrameColourRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         ? MP_FrameColourRowRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
                          : MP_FrameNeighbourhoodLanes<4>(
                                run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
                                [&](int lane, std::int64_t n, float r, float(&s)[4][MP_FRAME_LANES])

@@ -393,3 +393,81 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
                 }
     }
 }
+
+// The local-mean sums of every pixel are those of its own walk, bit for bit, whether they come
+// from a run of pixels inside the columns, from a run whose windows leave the picture at a side
+// or wrap around a panorama, or from the walk itself (the last columns of a row): round and
+// stepped footprints, windows wider than the picture, pixels asked in row order as the kernels
+// ask them.
+TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
+{
+    MP_InitLookupTables();
+    struct SCase
+    {
+        int width, height, radius, step;
+        bool panorama;
+    };
+    const SCase cases[] = {
+        {43, 14, 5, 1, false}, {43, 14, 5, 1, true},  {37, 11, 7, 2, false},
+        {37, 11, 6, 3, true},  {12, 7, 20, 1, false}, {12, 7, 20, 2, true},
+    };
+    for (const SCase& c : cases)
+    {
+        MP_Params params{};
+        for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+            params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
+                std::abs(dy) > c.radius ? -1 : int(std::sqrt(double(c.radius * c.radius - dy * dy))));
+        params.lx_max = c.radius;
+        const auto radial = MP_FrameRadialWeights(c.radius, MP_radialWeightFactor(c.radius), &params);
+        const auto range = MP_lumDiffWeights(0.01f, false, 0.0f);
+        ASSERT_TRUE(radial && range);
+        const std::size_t pixels = std::size_t(c.width) * c.height;
+        std::vector<std::uint16_t> plane(pixels), rgb(pixels * 3);
+        std::uint32_t state = 4242u;
+        for (std::uint16_t& v : plane)
+            v = static_cast<std::uint16_t>((state = state * 1664525u + 1013904223u) >> 16);
+        for (std::uint16_t& v : rgb)
+            v = static_cast<std::uint16_t>((state = state * 1664525u + 1013904223u) >> 16);
+        MP_MT_BandJob job;
+        job.width = c.width;
+        job.height = c.height;
+        job.lumPlane = plane.data();
+        job.source = rgb.data();
+        job.radial = radial.get();
+        job.range = range->weight;
+        MP_FrameLaneRun<2> luminanceRun;
+        MP_FrameLaneRun<4> colourRun;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+            {
+                const int l0 = plane[std::size_t(y) * c.width + x];
+                float weight = 0.0f, sum = 0.0f, channel[3] = {0.0f, 0.0f, 0.0f};
+                MP_FrameVisitNeighbourhood(x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
+                                           [&](int dx, int dy, int column, int row)
+                                           {
+                                               const std::size_t n = std::size_t(row) * c.width + column;
+                                               const float w =
+                                                   range->weight[plane[n] - l0] * radial->at(dx, dy);
+                                               weight += w;
+                                               sum += float(plane[n]) * w;
+                                               for (std::size_t k = 0; k < 3; ++k)
+                                                   channel[k] += float(rgb[n * 3 + k]) * w;
+                                           });
+                const SFrameLuminanceSums l =
+                    MP_FrameLuminanceSums(job, &params, x, y, c.radius, c.step, c.panorama, luminanceRun);
+                const SFrameColourSums s =
+                    MP_FrameColourSums(job, &params, x, y, c.radius, c.step, c.panorama, colourRun);
+                const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+                ASSERT_GT(weight, 0.0f);
+                ASSERT_EQ(bits(l.weight), bits(weight))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                ASSERT_EQ(bits(l.sum), bits(sum))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                ASSERT_EQ(bits(s.weight), bits(weight))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(bits(s.sum[k]), bits(channel[k]))
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ") channel " << k;
+            }
+    }
+}
