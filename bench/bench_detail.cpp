@@ -1,8 +1,9 @@
 // The black and white point, sharpening, smoothing, glow, local contrast, chroma balance, local
 // contour and colour contrast kernels on a 12-megapixel
 // photograph-like image at their catalogue defaults (typical values for the kernels run
-// by name only), on 1 band thread and on all. Local contrast also at preview factor 0.25,
-// with the peak of its work memory in bytes per pixel.
+// by name only), on 1 band thread and on all. Local contrast and the edge-preserving smoothing
+// also at preview factor 0.25 (on the same picture, with the radii of the preview), with the
+// peak of their work memory in bytes per pixel.
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
@@ -34,6 +35,15 @@ void gradientDefaults(MP_Params& p)
     MP_controlsOf(p)[MP_Controls::GradientHDSharpen::quality] = 0.223f;
     FlatCurve(p, MP_Controls::GradientHDSharpen::masking.row);
     MP_controlsOf(p).at(MP_Controls::GradientHDSharpen::layer, 1) = 100.0f;
+}
+
+// The edge-preserving smoothing at its catalogue defaults.
+void imageSmoothDefaults(MP_Params& p)
+{
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.5f;
+    MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.25f;
+    FlatCurve(p, MP_Controls::ImageSmooth::masking.row);
+    MP_controlsOf(p).at(MP_Controls::ImageSmooth::layer, 1) = 100.0f;
 }
 
 // LocalContour and ColorContrast at a 50-pixel radius.
@@ -118,14 +128,7 @@ const bench::SKernelSetting kKernels[] = {
          MP_controlsOf(p).at(MP_Controls::LocalContrast::layer, 1) = 100.0f;
          p.previewscalingfactor = 0.25f;
      }},
-    {MP_Kernel::ImageSmooth, "ImageSmooth",
-     [](MP_Params& p)
-     {
-         MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.5f;
-         MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.25f;
-         FlatCurve(p, MP_Controls::ImageSmooth::masking.row);
-         MP_controlsOf(p).at(MP_Controls::ImageSmooth::layer, 1) = 100.0f;
-     }},
+    {MP_Kernel::ImageSmooth, "ImageSmooth", [](MP_Params& p) { imageSmoothDefaults(p); }},
     {MP_Kernel::ChannelSmooth, "ChannelSmooth",
      [](MP_Params& p)
      {
@@ -179,6 +182,12 @@ const bench::SKernelSetting kKernels[] = {
      }},
     {MP_Kernel::LocalContour, "LocalContour", [](MP_Params& p) { neighbourhoodDefaults(p, 0.75f); }},
     {MP_Kernel::ColorContrast, "ColorContrast", [](MP_Params& p) { neighbourhoodDefaults(p, 0.5f); }},
+    {MP_Kernel::ImageSmooth, "ImageSmooth preview 0.25",
+     [](MP_Params& p)
+     {
+         imageSmoothDefaults(p);
+         p.previewscalingfactor = 0.25f;
+     }},
 };
 
 // Arguments: kernel index, band threads (0 = all).

@@ -195,51 +195,197 @@ bool MP_FrameHasAvx2()
 
 namespace
 {
-// The lanes of a run of MP_FrameLuminanceSums (channels false) or MP_FrameColourSums (true):
-// w = range[l - l0] x r, then w, l w or w and c w for each channel, added in the walk's order.
-template <bool Channels>
-__attribute__((target("avx2"))) bool frameRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0,
-                                                  int y, int radius, int step, bool panorama, float* sums)
+// 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
+// range table holds it (the same operations, so the same weight bit for bit).
+__attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
 {
-    if (!MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params)) return false;
-    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, radius, step, panorama);
-    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + std::int64_t(y) * job.width + x0));
-    __m256 acc[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
-    for (int dy = dy0; dy <= dy1; dy += step)
+    const __m256d toUnit = _mm256_set1_pd(1.0 / 65535.0);
+    const __m256i i = _mm256_abs_epi32(d);
+    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(i)), toUnit));
+    const __m128 hi =
+        _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(i, 1)), toUnit));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
+}
+
+template <EFrameLaneSums S, EFrameLaneColumns C>
+__attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
+                                                      float (&sums)[5][MP_FRAME_LANES])
+{
+    constexpr int lanes = MP_FRAME_LANES;
+    constexpr bool colour = S != EFrameLaneSums::Luminance;
+    constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
+    const int width = window.width;
+    const std::int64_t centre = std::int64_t(y) * width + x0;
+    const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
+    __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
+                     _mm256_setzero_ps()};
+    const bool computed = window.rangeEpsilon > 0.0f;
+    const bool planar = window.channels[0] != nullptr;
+    const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
+    for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
     {
-        const int L = MP_FrameNeighbourhoodColumns(params, dy);
-        const std::int64_t row = std::int64_t(y + dy) * job.width + x0;
-        for (int dx = -L; dx <= L; dx += step)
+        const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const std::int64_t rowStart = std::int64_t(y + dy) * width;
+        for (int dx = -L; dx <= L; dx += window.step)
         {
-            const __m256i l = MP_widenInt8(MP_load8(job.lumPlane + row + dx));
-            const __m256 w = _mm256_mul_ps(MP_lookup8(job.range, _mm256_sub_epi32(l, l0)),
-                                           _mm256_set1_ps(job.radial->at(dx, dy)));
-            acc[0] = _mm256_add_ps(acc[0], w);
-            if constexpr (Channels)
+            const int first = x0 + dx;
+            if (C == EFrameLaneColumns::Cut && (first + lanes - 1 < 0 || first > width - 1)) continue;
+            const __m256 radial = _mm256_set1_ps(window.radial->at(dx, dy));
+            __m256 w, term[4];
+            if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
             {
-                const MP_Rgb8 c = MP_splitRgb8(job.source + (row + dx) * 3);
-                acc[1] = _mm256_add_ps(acc[1], _mm256_mul_ps(c.r, w));
-                acc[2] = _mm256_add_ps(acc[2], _mm256_mul_ps(c.g, w));
-                acc[3] = _mm256_add_ps(acc[3], _mm256_mul_ps(c.b, w));
+                const std::int64_t n = rowStart + first;
+                const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
+                __m256i d = _mm256_sub_epi32(l, l0);
+                if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
+                w = _mm256_mul_ps(radial,
+                                  computed ? frameRangeWeights(d, epsilon) : MP_lookup8(window.range, d));
+                if constexpr (colour)
+                {
+                    if (planar)
+                        for (int c = 0; c < 3; ++c)
+                            term[c] = MP_widen8(MP_load8(window.channels[c] + n));
+                    else
+                    {
+                        const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
+                        term[0] = c.r;
+                        term[1] = c.g;
+                        term[2] = c.b;
+                    }
+                }
+                else
+                    term[0] = _mm256_cvtepi32_ps(l);
+                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = MP_lookup8(window.power, d);
+                if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
             }
             else
-                acc[1] = _mm256_add_ps(acc[1], _mm256_mul_ps(_mm256_cvtepi32_ps(l), w));
+            {
+                // A column at the side: lane by lane, 0 where the column lies outside (Cut).
+                alignas(32) float range[lanes] = {}, terms[4][lanes] = {};
+                for (int i = 0; i < lanes; ++i)
+                {
+                    int column = first + i;
+                    if constexpr (C == EFrameLaneColumns::Wrapped)
+                        column = MP_FrameWrapColumn(column, width);
+                    else if (column < 0 || column > width - 1)
+                        continue;
+                    const std::int64_t n = rowStart + column;
+                    int d = int(window.plane[n]) - int(window.plane[centre + i]);
+                    if constexpr (S == EFrameLaneSums::ColourDistance) d = d < 0 ? -d : d;
+                    range[i] = window.range[d];
+                    if constexpr (colour)
+                        for (int c = 0; c < 3; ++c)
+                            terms[c][i] = float(window.rgb[n * 3 + c]);
+                    else
+                        terms[0][i] = float(window.plane[n]);
+                    if constexpr (S == EFrameLaneSums::ColourPower) terms[3][i] = window.power[d];
+                    if constexpr (S == EFrameLaneSums::ColourDistance) terms[3][i] = float(d);
+                }
+                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
+                for (int k = 0; k < 4; ++k)
+                    term[k] = _mm256_load_ps(terms[k]);
+            }
+            acc[0] = _mm256_add_ps(acc[0], w);
+            acc[1] = _mm256_add_ps(acc[1], _mm256_mul_ps(w, term[0]));
+            if constexpr (colour)
+            {
+                acc[2] = _mm256_add_ps(acc[2], _mm256_mul_ps(w, term[1]));
+                acc[3] = _mm256_add_ps(acc[3], _mm256_mul_ps(w, term[2]));
+            }
+            if constexpr (extra) acc[4] = _mm256_add_ps(acc[4], _mm256_mul_ps(w, term[3]));
         }
     }
-    for (int k = 0; k < (Channels ? 4 : 2); ++k)
-        _mm256_storeu_ps(sums + k * MP_FRAME_LANES, acc[k]);
+    for (int k = 0; k < 5; ++k)
+        _mm256_storeu_ps(sums[k], acc[k]);
+}
+
+template <EFrameLaneSums S>
+void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& window, int x0, int y,
+                        float (&sums)[5][MP_FRAME_LANES])
+{
+    switch (columns)
+    {
+    case EFrameLaneColumns::Inside:
+        return frameWindowLanes<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
+    case EFrameLaneColumns::Cut:
+        return frameWindowLanes<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
+    case EFrameLaneColumns::Wrapped:
+        return frameWindowLanes<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
+    }
+}
+
+// The lanes of a run of MP_FrameLuminanceSums or MP_FrameColourSums: inside the columns only, or
+// (sides) wherever the run lies in the row.
+bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
+                  int radius, int step, bool panorama, bool sides, float (&sums)[5][MP_FRAME_LANES])
+{
+    const bool inside = MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params);
+    if (!inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > job.width)) return false;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, radius, step, panorama);
+    SFrameWindowLanes window;
+    window.width = job.width;
+    window.firstRow = dy0;
+    window.lastRow = dy1;
+    window.step = step;
+    window.halfWidths = params->lx;
+    window.plane = job.lumPlane;
+    window.rgb = job.source;
+    window.radial = job.radial;
+    window.range = job.range;
+    const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
+                                      : panorama ? EFrameLaneColumns::Wrapped
+                                                 : EFrameLaneColumns::Cut;
+    MP_FrameWindowLanesAvx2(kind, columns, window, x0, y, sums);
+    return true;
+}
+
+template <int N>
+bool frameRunSums(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
+                  int radius, int step, bool panorama, bool sides, float (&sums)[N][MP_FRAME_LANES])
+{
+    float all[5][MP_FRAME_LANES];
+    if (!frameRunAvx2(kind, job, params, x0, y, radius, step, panorama, sides, all)) return false;
+    std::copy(&all[0][0], &all[0][0] + N * MP_FRAME_LANES, &sums[0][0]);
     return true;
 }
 } // namespace
 
+void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
+                             int x0, int y, float (&sums)[5][MP_FRAME_LANES])
+{
+    switch (kind)
+    {
+    case EFrameLaneSums::Luminance:
+        return frameWindowLanesOf<EFrameLaneSums::Luminance>(columns, window, x0, y, sums);
+    case EFrameLaneSums::Colour:
+        return frameWindowLanesOf<EFrameLaneSums::Colour>(columns, window, x0, y, sums);
+    case EFrameLaneSums::ColourPower:
+        return frameWindowLanesOf<EFrameLaneSums::ColourPower>(columns, window, x0, y, sums);
+    case EFrameLaneSums::ColourDistance:
+        return frameWindowLanesOf<EFrameLaneSums::ColourDistance>(columns, window, x0, y, sums);
+    }
+}
+
 bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                               int step, bool panorama, float (&sums)[2][MP_FRAME_LANES])
 {
-    return frameRunAvx2<false>(job, params, x0, y, radius, step, panorama, &sums[0][0]);
+    return frameRunSums(EFrameLaneSums::Luminance, job, params, x0, y, radius, step, panorama, false, sums);
 }
 
 bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                            int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
 {
-    return frameRunAvx2<true>(job, params, x0, y, radius, step, panorama, &sums[0][0]);
+    return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, false, sums);
+}
+
+bool MP_FrameLuminanceRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                 int step, bool panorama, float (&sums)[2][MP_FRAME_LANES])
+{
+    return frameRunSums(EFrameLaneSums::Luminance, job, params, x0, y, radius, step, panorama, true, sums);
+}
+
+bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
+{
+    return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, true, sums);
 }

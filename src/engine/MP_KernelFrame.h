@@ -330,6 +330,59 @@ template <int N> struct MP_FrameLaneRun
     float at(int k, int x) const { return sums[k][x - x0]; }
 };
 
+// ---- Window sums in the lanes of AVX2 registers ----------------------------------------------
+// The one lane routine of the weighed window sums (local means, bilateral smoothing, the
+// edge-aware colour kernels): pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y, pixel i in lane i,
+// walk the rows dy = firstRow, firstRow + step, ... lastRow of their window and in each row the
+// offsets dx = -L .. L on the step grid (L = halfWidths[MP_MAX_KERNEL_HEIGHT + dy] kept to
+// 0..500), the order of the pixel-by-pixel walks. A neighbour n at luminance difference
+// d = plane[n] - plane[centre] weighs w = radial(dx, dy) x range[d] and adds w and the terms of
+// the kind of sums to its lane. Each lane takes the operations of the pixel walk in its order, so
+// every sum is the pixel walk's bit for bit.
+enum class EFrameLaneSums : std::uint8_t
+{
+    Luminance,      // w, l w
+    Colour,         // w, r w, g w, b w
+    ColourPower,    // w, r w, g w, b w, power[d] w
+    ColourDistance, // with w = radial x range[|d|]: w, r w, g w, b w, |d| w
+};
+
+// Where the windows of the run lie.
+enum class EFrameLaneColumns : std::uint8_t
+{
+    Inside,  // every window inside the picture's columns
+    Cut,     // windows may leave the picture at a side: there a column adds exactly 0 to the lanes
+             // it lies outside for (weight, samples and terms), as if that pixel's walk skipped it
+    Wrapped, // panorama: a column outside is read at its column wrapped around the width
+};
+
+// The window of one row of pixels: what the lane routine reads.
+struct SFrameWindowLanes
+{
+    int width = 0;
+    int firstRow = 0; // dy of the window's first and last rows for the row asked
+    int lastRow = 0;
+    int step = 1;
+    const std::int16_t* halfWidths = nullptr; // entry MP_MAX_KERNEL_HEIGHT + dy
+    const std::uint16_t* plane = nullptr;     // luminance, width samples a row
+    const std::uint16_t* rgb = nullptr;       // interleaved samples (the colour sums)
+    // Where given, the same samples as three planes of width samples a row (red, green, blue),
+    // which the lanes read in place of rgb: three loads for eight pixels and no shuffles.
+    const std::uint16_t* channels[3] = {nullptr, nullptr, nullptr};
+    const MP_RadialWeights* radial = nullptr;
+    const float* range = nullptr; // luminance-difference weights, index d (or |d|)
+    const float* power = nullptr; // their power curve (ColourPower)
+    // Above 0: range holds 1 / (x + rangeEpsilon) at i and -i, x the float nearest to the double
+    // i x (1 / 65535) (as MP_lumDiffWeights builds it), and the lanes compute that weight with
+    // the same operations in place of reading it: no table reads on the path inside the columns.
+    float rangeEpsilon = 0.0f;
+};
+
+// sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not
+// fill are 0. Call only where MP_FrameHasAvx2().
+void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
+                             int x0, int y, float (&sums)[5][MP_FRAME_LANES]);
+
 // The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
 // AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only
 // where MP_FrameHasAvx2(). False, with no sums, where the run reaches past the columns.
@@ -338,12 +391,20 @@ bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
                               int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
 bool MP_FrameColourRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                            int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
+// The same for every run whose pixels all lie in the row, also where their windows leave the
+// picture at a side (the columns outside left out) or wrap around a panorama: the sums of the
+// pixels' own walks. False, with no sums, where the run reaches past the row's end.
+bool MP_FrameLuminanceRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                 int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
+bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                              int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
 
 // The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
 // w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on
 // job.lumPlane). MP_FrameLuminanceSums gives the sums of w and l w, MP_FrameColourSums those of w
 // and c w for each channel c of job.source; both from the band's run of pixels where it lies
-// inside the columns, otherwise from the pixel's own walk (the same sums either way).
+// inside the columns (with AVX2 also where it lies in the row), otherwise from the pixel's own
+// walk (the same sums either way).
 struct SFrameLuminanceSums
 {
     float weight = 0.0f;
@@ -370,13 +431,14 @@ inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const
     if (!run.holds(x, y))
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
-        run.inside = MP_FrameHasAvx2()
-                         ? MP_FrameLuminanceRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
-                         : MP_FrameNeighbourhoodLanes<2>(
-                               run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
-                               [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
-                               { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
-                               run.sums);
+        run.inside =
+            MP_FrameHasAvx2()
+                ? MP_FrameLuminanceRowRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                : MP_FrameNeighbourhoodLanes<2>(
+                      run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
+                      [&](int lane, std::int64_t n, float r, float(&s)[2][MP_FRAME_LANES])
+                      { add(centre[lane], n, r, s[0][lane], s[1][lane]); },
+                      run.sums);
     }
     if (run.inside) return {run.at(0, x), run.at(1, x)};
     SFrameLuminanceSums out;
@@ -404,7 +466,7 @@ inline SFrameColourSums MP_FrameColourSums(const MP_MT_BandJob& job, const MP_Pa
     {
         const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + run.x0;
         run.inside = MP_FrameHasAvx2()
-                         ? MP_FrameColourRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
+                         ? MP_FrameColourRowRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums)
                          : MP_FrameNeighbourhoodLanes<4>(
                                run.x0, y, job.width, job.height, radius, step, panorama, params, *job.radial,
                                [&](int lane, std::int64_t n, float r, float(&s)[4][MP_FRAME_LANES])

@@ -310,3 +310,164 @@ TEST(KernelFrame, NeighbourhoodLanesAddWhatTheWalkAdds)
         EXPECT_EQ(runs > 0, c.width >= MP_FRAME_LANES + 2 * c.radius) << c.width << " r " << c.radius;
     }
 }
+
+// The window lanes give the same sums whether they read the range weights from the table or
+// compute them, and the samples from the interleaved pixels or from three channel planes: bit
+// for bit, for the epsilons of the smoothing kernels and another, with and without the power
+// sums, inside the columns, cut at the sides and wrapped around a panorama, on a picture whose
+// random samples give luminance differences over the whole range.
+TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
+{
+    if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
+    MP_InitLookupTables();
+    const int width = 40, height = 13, radius = 6;
+    MP_Params params{};
+    for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+        params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
+            std::abs(dy) > radius ? -1 : int(std::sqrt(double(radius * radius - dy * dy))));
+    params.lx_max = radius;
+    const auto radial = MP_FrameRadialWeights(radius, MP_radialWeightFactor(radius), &params);
+    ASSERT_TRUE(radial);
+    const std::size_t pixels = std::size_t(width) * height;
+    std::vector<std::uint16_t> plane(pixels), rgb(pixels * 3), channels(pixels * 3);
+    std::uint32_t state = 777u;
+    const auto next = [&]()
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::uint16_t>(state >> 16);
+    };
+    for (std::size_t i = 0; i < pixels; ++i)
+    {
+        plane[i] = next();
+        for (std::size_t c = 0; c < 3; ++c)
+            channels[c * pixels + i] = rgb[i * 3 + c] = next();
+    }
+    struct SCase
+    {
+        float epsilon;
+        EFrameLaneSums kind;
+        int step;
+    };
+    const SCase cases[] = {
+        {MP_EPSILON * 50.0f, EFrameLaneSums::ColourPower, 1},
+        {MP_EPSILON * 10.0f, EFrameLaneSums::Colour, 1},
+        {0.0037f, EFrameLaneSums::ColourPower, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        const auto range = MP_lumDiffWeights(c.epsilon, true, 0.7f);
+        ASSERT_TRUE(range);
+        for (const bool panorama : {false, true})
+            for (int y = 0; y < height; ++y)
+                for (int x0 = 0; x0 + MP_FRAME_LANES <= width; x0 += 4)
+                {
+                    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, c.step, panorama);
+                    SFrameWindowLanes window;
+                    window.width = width;
+                    window.firstRow = dy0;
+                    window.lastRow = dy1;
+                    window.step = c.step;
+                    window.halfWidths = params.lx;
+                    window.plane = plane.data();
+                    window.rgb = rgb.data();
+                    window.radial = radial.get();
+                    window.range = range->weight;
+                    window.power = range->power;
+                    const EFrameLaneColumns columns =
+                        x0 - radius >= 0 && x0 + MP_FRAME_LANES - 1 + radius <= width - 1
+                            ? EFrameLaneColumns::Inside
+                            : (panorama ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
+                    float read[5][MP_FRAME_LANES], computed[5][MP_FRAME_LANES];
+                    MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, read);
+                    window.rangeEpsilon = c.epsilon;
+                    for (std::size_t k = 0; k < 3; ++k)
+                        window.channels[k] = channels.data() + k * pixels;
+                    MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, computed);
+                    ASSERT_GT(read[0][0], 0.0f);
+                    for (int k = 0; k < 5; ++k)
+                        for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(computed[k][lane]),
+                                      std::bit_cast<std::uint32_t>(read[k][lane]))
+                                << "epsilon " << c.epsilon << " panorama " << panorama << " (" << x0 + lane
+                                << ", " << y << ") sum " << k;
+                }
+    }
+}
+
+// The local-mean sums of every pixel are those of its own walk, bit for bit, whether they come
+// from a run of pixels inside the columns, from a run whose windows leave the picture at a side
+// or wrap around a panorama, or from the walk itself (the last columns of a row): round and
+// stepped footprints, windows wider than the picture, pixels asked in row order as the kernels
+// ask them.
+TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
+{
+    MP_InitLookupTables();
+    struct SCase
+    {
+        int width, height, radius, step;
+        bool panorama;
+    };
+    const SCase cases[] = {
+        {43, 14, 5, 1, false}, {43, 14, 5, 1, true},  {37, 11, 7, 2, false},
+        {37, 11, 6, 3, true},  {12, 7, 20, 1, false}, {12, 7, 20, 2, true},
+    };
+    for (const SCase& c : cases)
+    {
+        MP_Params params{};
+        for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+            params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
+                std::abs(dy) > c.radius ? -1 : int(std::sqrt(double(c.radius * c.radius - dy * dy))));
+        params.lx_max = c.radius;
+        const auto radial = MP_FrameRadialWeights(c.radius, MP_radialWeightFactor(c.radius), &params);
+        const auto range = MP_lumDiffWeights(0.01f, false, 0.0f);
+        ASSERT_TRUE(radial && range);
+        const std::size_t pixels = std::size_t(c.width) * c.height;
+        std::vector<std::uint16_t> plane(pixels), rgb(pixels * 3);
+        std::uint32_t state = 4242u;
+        for (std::uint16_t& v : plane)
+            v = static_cast<std::uint16_t>((state = state * 1664525u + 1013904223u) >> 16);
+        for (std::uint16_t& v : rgb)
+            v = static_cast<std::uint16_t>((state = state * 1664525u + 1013904223u) >> 16);
+        MP_MT_BandJob job;
+        job.width = c.width;
+        job.height = c.height;
+        job.lumPlane = plane.data();
+        job.source = rgb.data();
+        job.radial = radial.get();
+        job.range = range->weight;
+        MP_FrameLaneRun<2> luminanceRun;
+        MP_FrameLaneRun<4> colourRun;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+            {
+                const int l0 = plane[std::size_t(y) * c.width + x];
+                float weight = 0.0f, sum = 0.0f, channel[3] = {0.0f, 0.0f, 0.0f};
+                MP_FrameVisitNeighbourhood(x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
+                                           [&](int dx, int dy, int column, int row)
+                                           {
+                                               const std::size_t n = std::size_t(row) * c.width + column;
+                                               const float w =
+                                                   range->weight[plane[n] - l0] * radial->at(dx, dy);
+                                               weight += w;
+                                               sum += float(plane[n]) * w;
+                                               for (std::size_t k = 0; k < 3; ++k)
+                                                   channel[k] += float(rgb[n * 3 + k]) * w;
+                                           });
+                const SFrameLuminanceSums l =
+                    MP_FrameLuminanceSums(job, &params, x, y, c.radius, c.step, c.panorama, luminanceRun);
+                const SFrameColourSums s =
+                    MP_FrameColourSums(job, &params, x, y, c.radius, c.step, c.panorama, colourRun);
+                const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+                ASSERT_GT(weight, 0.0f);
+                ASSERT_EQ(bits(l.weight), bits(weight))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                ASSERT_EQ(bits(l.sum), bits(sum))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                ASSERT_EQ(bits(s.weight), bits(weight))
+                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(bits(s.sum[k]), bits(channel[k]))
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ") channel " << k;
+            }
+    }
+}

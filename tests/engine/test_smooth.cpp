@@ -147,8 +147,8 @@ TEST_F(Smoothing, NoiseGoesAndEdgesStay)
 TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 {
     const Image src = picture(10, 8);
-    // The bilateral kernels take a luminance plane and the scratch buffer, GaussSmooth its
-    // blurred copy.
+    // The bilateral kernels take a luminance plane (with the channel planes) and the scratch
+    // buffer, GaussSmooth its blurred copy.
     struct SSmoothing
     {
         const char* name;
@@ -182,12 +182,29 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 // The bilateral kernels' eight-pixel lanes give the pixel-by-pixel picture byte for byte:
 // small and large radii (a stepped neighbourhood), all three bilateral kernels, in their
 // plain and blended forms (a blend mode, a part opacity, the centre ellipse, whose border
-// leaves some of eight lanes outside), a picture with columns on both sides too near the
-// border for the lanes, one thread and three.
+// leaves some of eight lanes outside), windows cut at both sides of the picture or wider
+// than it, panorama windows wrapped around it (also more than once), a width that is no
+// multiple of eight and one narrower than eight lanes, one thread and three.
 TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
 {
-    const int w = 150, h = 36;
-    const Image src = picture(w, h, 19);
+    const auto panorama = [](operator_testing::Setup base)
+    {
+        return operator_testing::Setup(
+            [=](MP_Params& p)
+            {
+                base(p);
+                p.panoramamode = 1;
+            });
+    };
+    const auto wide = [](float radius)
+    {
+        return operator_testing::Setup(
+            [=](MP_Params& p)
+            {
+                MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = radius;
+                MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.6f;
+            });
+    };
     const auto blended = [](operator_testing::Setup base, int layerRow, int mode, float opacity, bool ellipse)
     {
         return operator_testing::Setup(
@@ -225,6 +242,10 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
              MP_controlsOf(p)[MP_Controls::ImageSmooth::radius] = 0.1f; // 50 px, as the glow pre-pass
              MP_controlsOf(p)[MP_Controls::ImageSmooth::sharpness] = 0.6f;
          }},
+        {MP_Kernel::ImageSmooth, wide(0.2f)}, // 100 px: most windows cut on both sides
+        {MP_Kernel::ImageSmooth, panorama(smoothRows)},
+        {MP_Kernel::ImageSmooth, panorama(wide(0.1f))},
+        {MP_Kernel::ImageSmooth, panorama(blended(smoothRows, 3, 2, 40.0f, true))},
         {MP_Kernel::ChannelSmooth, [](MP_Params& p) { channelSmooth(p, 1.0f, 0.5f, 0.2f); }},
         {MP_Kernel::VeilingGlare,
          [](MP_Params& p)
@@ -239,18 +260,25 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
              }
          }},
     };
-    for (const auto& [name, setup] : cases)
+    const std::pair<int, int> sizes[] = {{150, 36}, {13, 9}, {6, 5}};
+    for (const auto& [w, h] : sizes)
     {
-        const auto block = blockFor(name, setup);
-        for (int threads : {1, 3})
+        const Image src = picture(w, h, 19);
+        for (std::size_t k = 0; k < std::size(cases); ++k)
         {
-            MP_setImageSmoothVectors(false);
-            const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
-            MP_setImageSmoothVectors(true);
-            const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
-            ASSERT_EQ(plain.result, MP_SUCCESS) << name;
-            EXPECT_GT(maxDifference(plain.image, src), 100) << name;
-            EXPECT_EQ(lanes.image, plain.image) << name << " threads " << threads;
+            const auto& [name, setup] = cases[k];
+            const auto block = blockFor(name, setup);
+            for (int threads : {1, 3})
+            {
+                MP_setImageSmoothVectors(false);
+                const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
+                MP_setImageSmoothVectors(true);
+                const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
+                ASSERT_EQ(plain.result, MP_SUCCESS) << name;
+                EXPECT_GT(maxDifference(plain.image, src), 100) << name << " case " << k << " width " << w;
+                EXPECT_EQ(lanes.image, plain.image)
+                    << name << " case " << k << " width " << w << " threads " << threads;
+            }
         }
     }
 }

@@ -3,13 +3,11 @@
 #include "engine/denoise/MP_DeNoiseEdgeKernels.h"
 
 #include "engine/MP_BandCallbacks.h"
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
-#include "engine/MP_Simd8.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
-
-#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,90 +101,38 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
         sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], extra[i]};
 }
 
-// The five sums of eight lanes (weight, red, green, blue, extra) as one record a pixel.
-__attribute__((target("avx2"))) void storeLaneSums(const __m256 (&totals)[5], MP_WindowSums* sums)
+// The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
+// windows may leave the image at the left or right; a column outside the image for some of
+// them adds exactly 0 to their lanes, as if the column was skipped, or in panorama mode reads
+// the wrapped column.
+template <ELaneExtra E, bool Clipped>
+void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
-    alignas(32) float lanes[5][kLanes];
-    for (int j = 0; j < 5; ++j)
-        _mm256_store_ps(lanes[j], totals[j]);
+    SFrameWindowLanes window;
+    window.width = job.width;
+    MP_windowRows(job, y, &window.firstRow, &window.lastRow);
+    window.step = job.step;
+    window.halfWidths = job.halfWidth;
+    window.plane = job.plane;
+    window.rgb = job.source;
+    window.radial = job.radial;
+    window.range = job.range;
+    window.power = job.rangePower;
+    constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
+                                    : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
+                                                             : EFrameLaneSums::ColourDistance;
+    float lanes[5][kLanes];
+    const EFrameLaneColumns columns = !Clipped            ? EFrameLaneColumns::Inside
+                                      : job.panorama != 0 ? EFrameLaneColumns::Wrapped
+                                                          : EFrameLaneColumns::Cut;
+    MP_FrameWindowLanesAvx2(kind, columns, window, x, y, lanes);
     for (int i = 0; i < kLanes; ++i)
         sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
 }
 
-// The same with AVX2: one lane per pixel in 256-bit registers, the range weights (and the
-// power curve) gathered from their tables, the interleaved samples of the eight pixels
-// split into their channels by byte shuffles. Clipped: the pixels' windows may leave the
-// image at the left or right (outside panorama mode); a column on the step grid that is
-// outside the image for some of them adds a weight and samples of exactly 0 in their
-// lanes, which leaves those lanes' sums as they are, as if the column was skipped.
-template <ELaneExtra E, bool Clipped>
-__attribute__((target("avx2"))) void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y,
-                                                     MP_WindowSums* sums)
-{
-    const int s = job.step;
-    int y1 = 0, y2 = 0;
-    MP_windowRows(job, y, &y1, &y2);
-    const std::ptrdiff_t centre = MP_pixelIndex(job, x, y);
-    const __m256i lc = MP_widenInt8(MP_load8(job.plane + centre));
-    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
-           b = _mm256_setzero_ps(), extra = _mm256_setzero_ps();
-    for (int ky = y1; ky <= y2; ky += s)
-    {
-        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
-        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
-        for (int kx = -h; kx <= h; kx += s)
-        {
-            const int first = x + kx;
-            if (Clipped && (first + kLanes - 1 < 0 || first > job.width - 1)) continue;
-            const __m256 radial = _mm256_set1_ps(job.radial->at(kx, ky));
-            __m256 w, pr, pg, pb, e = _mm256_setzero_ps();
-            if (!Clipped || (first >= 0 && first + kLanes - 1 <= job.width - 1))
-            {
-                const __m256i ln = MP_widenInt8(MP_load8(job.plane + row + kx));
-                __m256i d = _mm256_sub_epi32(ln, lc);
-                if constexpr (E == ELaneExtra::Distance) d = _mm256_abs_epi32(d);
-                w = _mm256_mul_ps(radial, _mm256_i32gather_ps(job.range, d, 4));
-                const MP_Rgb8 px = MP_splitRgb8(job.source + 3 * (row + kx));
-                pr = px.r;
-                pg = px.g;
-                pb = px.b;
-                if constexpr (E == ELaneExtra::Power) e = _mm256_i32gather_ps(job.rangePower, d, 4);
-                if constexpr (E == ELaneExtra::Distance) e = _mm256_cvtepi32_ps(d);
-            }
-            else
-            {
-                alignas(32) float range[kLanes] = {}, channels[3][kLanes] = {}, extras[kLanes] = {};
-                for (int i = 0; i < kLanes; ++i)
-                {
-                    if (first + i < 0 || first + i > job.width - 1) continue;
-                    const std::ptrdiff_t n = row + kx + i;
-                    const int d = job.plane[n] - job.plane[centre + i];
-                    const int index = E == ELaneExtra::Distance ? std::abs(d) : d;
-                    range[i] = job.range[index];
-                    for (int c = 0; c < 3; ++c)
-                        channels[c][i] = static_cast<float>(job.source[3 * n + c]);
-                    if constexpr (E == ELaneExtra::Power) extras[i] = job.rangePower[d];
-                    if constexpr (E == ELaneExtra::Distance) extras[i] = static_cast<float>(index);
-                }
-                w = _mm256_mul_ps(radial, _mm256_load_ps(range));
-                pr = _mm256_load_ps(channels[0]);
-                pg = _mm256_load_ps(channels[1]);
-                pb = _mm256_load_ps(channels[2]);
-                e = _mm256_load_ps(extras);
-            }
-            weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, pr));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, pg));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, pb));
-            if constexpr (E != ELaneExtra::None) extra = _mm256_add_ps(extra, _mm256_mul_ps(w, e));
-        }
-    }
-    storeLaneSums({weight, r, g, b, extra}, sums);
-}
-
 template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
 {
-    const bool avx2 = MP_cpuHasAvx2();
+    const bool avx2 = MP_FrameHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
         sumsOfLanesAvx2<E, false>(job, x, y, sums);
     else
@@ -195,14 +141,13 @@ template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int 
 
 // The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
 // rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
-// image; otherwise they may leave it at the sides, and only AVX2 takes them in lanes
-// (outside panorama mode).
+// image; otherwise they may leave it at the sides (or wrap around it in panorama mode), and
+// only AVX2 takes them in lanes.
 template <ELaneExtra E, bool Inside, class Finish>
 void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
 {
     const bool lanes =
-        Inside ? g_colourLanes > 0
-               : g_colourLanes > 0 && g_colourLanes % 2 == 0 && job.panorama == 0 && MP_cpuHasAvx2();
+        Inside ? g_colourLanes > 0 : g_colourLanes > 0 && g_colourLanes % 2 == 0 && MP_FrameHasAvx2();
     int x = x0;
     for (; lanes && x + kLanes <= x1; x += kLanes)
     {

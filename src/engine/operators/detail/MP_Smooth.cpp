@@ -6,7 +6,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -16,8 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-#include <immintrin.h>
 
 namespace
 {
@@ -57,6 +54,7 @@ struct SSmoothJob : MP_MT_BandJob
     float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
     float* maskingTable = nullptr;        // the run's "Maskierung" table of row 2 (not ChannelSmooth)
     std::uint16_t* result = nullptr;
+    const std::uint16_t* channels = nullptr; // the source as three planes, red, green, blue
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
@@ -105,12 +103,12 @@ SBilateralSums bilateral(const SSmoothJob& job, const MP_Params* params, int x, 
 }
 
 // ---- Eight pixels at a time --------------------------------------------------------------
-// Pixels x .. x + 7 of a row whose footprint rows are all whole (no side of the picture cuts
-// them, no panorama wrap) visit the same offsets in the same order: their sums are taken
-// side by side in the lanes of AVX2 registers, each lane with the operations of bilateral(),
-// so every pixel's sums are the same bit for bit. Chosen at run time where the processor
-// has AVX2; MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
-constexpr int kSmoothLanes = 8;
+// Pixels x .. x + 7 of a row take their sums side by side in the lanes of AVX2 registers
+// (MP_FrameWindowLanesAvx2), each lane with the operations of bilateral() in its order, so every
+// pixel's sums are the same bit for bit; windows cut at the picture's sides or wrapped around it
+// (panorama) included. Chosen at run time where the processor has AVX2;
+// MP_setImageSmoothVectors(false) keeps the pixel-by-pixel form.
+constexpr int kSmoothLanes = MP_FRAME_LANES;
 bool s_smoothVectors = true;
 
 // The widest footprint row of the job.
@@ -118,49 +116,39 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
 {
     int reach = 0;
     for (int dy = -job.radius; dy <= job.radius; ++dy)
-        reach =
-            std::max(reach, std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT));
+        reach = std::max(reach, MP_FrameNeighbourhoodColumns(params, dy));
     return reach;
 }
 
-__attribute__((target("avx2"))) void bilateralLanesAvx2(const SSmoothJob& job, const MP_Params* params, int x,
-                                                        int y, SBilateralSums* out)
+void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach,
+                    SBilateralSums* out)
 {
-    const bool image = job.kind == EBilateral::Image;
-    int dy0 = -job.radius;
-    while (y + dy0 < 0)
-        dy0 += job.step;
-    const int dy1 = y + job.radius >= job.height - 1 ? job.height - 1 - y : job.radius;
-    const std::int64_t centre = std::int64_t(y) * job.width + x;
-    const __m256i l0 = MP_widenInt8(MP_load8(job.lumPlane + centre));
-    __m256 weight = _mm256_setzero_ps(), r = _mm256_setzero_ps(), g = _mm256_setzero_ps(),
-           b = _mm256_setzero_ps(), power = _mm256_setzero_ps();
-    for (int dy = dy0; dy <= dy1; dy += job.step)
-    {
-        const int L = std::clamp(int(params->lx[MP_MAX_KERNEL_HEIGHT + dy]), 0, MP_MAX_KERNEL_HEIGHT);
-        const std::int64_t row = std::int64_t(y + dy) * job.width + x;
-        for (int dx = -L; dx <= L; dx += job.step)
-        {
-            const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(job.lumPlane + row + dx)), l0);
-            const __m256 w =
-                _mm256_mul_ps(_mm256_set1_ps(job.radial->at(dx, dy)), _mm256_i32gather_ps(job.range, d, 4));
-            const MP_Rgb8 px = MP_splitRgb8(job.source + (row + dx) * 3);
-            weight = _mm256_add_ps(weight, w);
-            r = _mm256_add_ps(r, _mm256_mul_ps(w, px.r));
-            g = _mm256_add_ps(g, _mm256_mul_ps(w, px.g));
-            b = _mm256_add_ps(b, _mm256_mul_ps(w, px.b));
-            if (image)
-                power = _mm256_add_ps(power, _mm256_mul_ps(w, _mm256_i32gather_ps(job.rangePower, d, 4)));
-        }
-    }
-    alignas(32) float lanes[5][kSmoothLanes];
-    _mm256_store_ps(lanes[0], weight);
-    _mm256_store_ps(lanes[1], r);
-    _mm256_store_ps(lanes[2], g);
-    _mm256_store_ps(lanes[3], b);
-    _mm256_store_ps(lanes[4], power);
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
+    SFrameWindowLanes window;
+    window.width = job.width;
+    window.firstRow = dy0;
+    window.lastRow = dy1;
+    window.step = job.step;
+    window.halfWidths = params->lx;
+    window.plane = job.lumPlane;
+    window.rgb = job.source;
+    const std::int64_t pixels = std::int64_t(job.width) * job.height;
+    for (int c = 0; c < 3; ++c)
+        window.channels[c] = job.channels + c * pixels;
+    window.radial = job.radial;
+    window.range = job.range;
+    window.power = job.rangePower;
+    window.rangeEpsilon = job.kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon;
+    const EFrameLaneColumns columns =
+        x - reach >= 0 && x + kSmoothLanes - 1 + reach <= job.width - 1
+            ? EFrameLaneColumns::Inside
+            : (job.panorama != 0 ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
+    float sums[5][MP_FRAME_LANES];
+    MP_FrameWindowLanesAvx2(job.kind == EBilateral::Image ? EFrameLaneSums::ColourPower
+                                                          : EFrameLaneSums::Colour,
+                            columns, window, x, y, sums);
     for (int i = 0; i < kSmoothLanes; ++i)
-        out[i] = SBilateralSums{lanes[0][i], {lanes[1][i], lanes[2][i], lanes[3][i]}, lanes[4][i]};
+        out[i] = SBilateralSums{sums[0][i], {sums[1][i], sums[2][i], sums[3][i]}, sums[4][i]};
 }
 
 int toIndex(float d)
@@ -207,47 +195,44 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
 }
 
 // The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
-// time where their footprints are whole and the processor has AVX2, else one by one. Where
-// `wanted` is given, only the columns x with wanted[x] non-zero are smoothed (eight lanes run when
-// any of their columns is wanted; the others' samples are dropped).
+// time where the processor has AVX2 (a last run shorter than eight takes the eight columns
+// that end at x1 and hands over only its new ones), else one by one. Where `wanted` is given,
+// only the columns x with wanted[x] non-zero are smoothed (eight lanes run when any of their
+// columns is wanted; the others' samples are dropped).
 template <class Done>
 void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, int x1, Done&& done,
                const std::uint8_t* wanted = nullptr)
 {
-    const bool avx2 = MP_cpuHasAvx2();
-    const auto one = [&](int x)
+    const auto isWanted = [&](int x) { return wanted == nullptr || wanted[x] != 0; };
+    int x = x0;
+    if (MP_FrameHasAvx2() && s_smoothVectors && x1 - x0 >= kSmoothLanes)
     {
-        if (wanted != nullptr && wanted[x] == 0) return;
+        const int reach = smoothReach(job, params);
+        for (; x < x1; x += kSmoothLanes)
+        {
+            const int run = std::min(x, x1 - kSmoothLanes); // the lanes x .. x + 7 or the last eight
+            if (wanted != nullptr &&
+                std::none_of(wanted + x, wanted + run + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
+                continue;
+            SBilateralSums sums[kSmoothLanes];
+            bilateralLanes(job, params, run, y, reach, sums);
+            for (int i = x - run; i < kSmoothLanes; ++i)
+            {
+                if (!isWanted(run + i)) continue;
+                float v[3];
+                smoothFinish(job, run + i, y, sums[i], v);
+                done(run + i, v);
+            }
+        }
+        return;
+    }
+    for (; x < x1; ++x)
+    {
+        if (!isWanted(x)) continue;
         float v[3];
         smoothPixel(job, params, x, y, v);
         done(x, v);
-    };
-    int x = x0;
-    if (avx2 && s_smoothVectors && job.panorama == 0)
-    {
-        const int reach = smoothReach(job, params);
-        // Lanes x .. x + 7 all need x - reach >= 0 and x + 7 + reach < width - 1.
-        const int first = std::min(x1, std::max(x0, reach)), end = std::min(x1, job.width - 1 - reach);
-        for (; x < first; ++x)
-            one(x);
-        for (; x + kSmoothLanes <= end; x += kSmoothLanes)
-        {
-            if (wanted != nullptr &&
-                std::none_of(wanted + x, wanted + x + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
-                continue;
-            SBilateralSums sums[kSmoothLanes];
-            bilateralLanesAvx2(job, params, x, y, sums);
-            for (int i = 0; i < kSmoothLanes; ++i)
-            {
-                if (wanted != nullptr && wanted[x + i] == 0) continue;
-                float v[3];
-                smoothFinish(job, x + i, y, sums[i], v);
-                done(x + i, v);
-            }
-        }
     }
-    for (; x < x1; ++x)
-        one(x);
 }
 
 std::uint16_t toSampleSmooth(float v)
@@ -308,7 +293,9 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind == EBilateral::Veiling);
     MP_CurveTable maskingTable(kind != EBilateral::Channel);
-    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    // The luminance plane and the source's three channel planes in one block.
+    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 8));
+    std::uint16_t* channels = lum != nullptr ? lum + pixels : nullptr;
     auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
     if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
         (kind != EBilateral::Channel && !maskingTable))
@@ -358,6 +345,15 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     args.job = &job;
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
+    MP_FrameRunPlanePassWith(
+        height,
+        [&](int y0, int y1)
+        {
+            for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                for (int c = 0; c < 3; ++c)
+                    channels[std::int64_t(c) * std::int64_t(pixels) + i] = source[i * 3 + c];
+        });
+    job.channels = channels;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);
     std::memcpy(destination, result, pixels * 6);
     MP_Free(lum);
