@@ -7,7 +7,6 @@
 #include "engine/MP_State.h"
 #include "engine/operators/art/MP_Art.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
-#include "engine/operators/painter/MP_PainterMaskTools.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 
 #include <cstring>
@@ -89,6 +88,5 @@ void MP_UI_ExitEngine()
     MP_freeGeometryTables();
     MP_Free(g_pPreviewOverlayBuffer);
     g_pPreviewOverlayBuffer = nullptr;
-    MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
 }
