@@ -11,7 +11,6 @@
 
 #include <cstring>
 
-std::uint32_t* g_pPreviewOverlayBuffer = nullptr;
 int MP_sharpen_radius_max = 50;
 int MP_sharpen_sample_divisor = 93;
 
@@ -86,7 +85,5 @@ void MP_UI_ExitEngine()
     MP_ClearBuffer();
     MP_UI_FreeAllTextures();
     MP_freeGeometryTables();
-    MP_Free(g_pPreviewOverlayBuffer);
-    g_pPreviewOverlayBuffer = nullptr;
     MP_UI_FreeMaskBuffers();
 }

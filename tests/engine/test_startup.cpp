@@ -201,7 +201,6 @@ TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsNothing)
     startEngine(2);
     ASSERT_NE(MP_GetBuffer(64), nullptr);
     MP_UI_AllocTexture(3, 2, 2, 6, 0);
-    g_pPreviewOverlayBuffer = static_cast<std::uint32_t*>(MP_Alloc(16 * 4));
     MP_SelectionState selection;
     const MP_SelectionScope selectionScope(selection);
     MP_UI_AllocMaskBuffers(2, 2);
@@ -213,11 +212,10 @@ TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsNothing)
     MP_UI_ExitEngine();
     // The mask tools' prepared images belong to their callers: shutdown has none to release.
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    // Scratch, texture, overlay, three mask buffers (and geometry tables).
-    EXPECT_GE(s_frees, 6);
+    // Scratch, texture, three mask buffers (and geometry tables).
+    EXPECT_GE(s_frees, 5);
     EXPECT_EQ(MP_buffer_size, 0u);
     EXPECT_EQ(MP_UI_GetTextureData(3), nullptr);
-    EXPECT_EQ(g_pPreviewOverlayBuffer, nullptr);
     EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
 
     // A second exit finds nothing to free.
