@@ -238,12 +238,13 @@ void BM_PainterMaskTool(benchmark::State& state)
     Plane mask(std::size_t(w) * h);
     const Plane& image = Scene().original;
     const char* labels[] = {"dilate", "median", "colour similarity", "flood fill"};
+    MP_MaskToolCache cache;
     for (auto _ : state)
     {
         state.PauseTiming();
         for (std::size_t i = 0; i < mask.size(); ++i)
             mask[i] = std::uint16_t((i * 2654435761u) >> 20);
-        MP_UI_ReleaseCreateMaskBuffer();
+        MP_UI_ReleaseCreateMaskBuffer(cache);
         state.ResumeTiming();
         switch (state.range(0))
         {
@@ -254,7 +255,7 @@ void BM_PainterMaskTool(benchmark::State& state)
             MP_MT_CalcSPGrey16Median(1, w, h, mask.data());
             break;
         case 2:
-            MP_UI_CreateMaskAtPosFromColor(0, w / 3, h / 4, w, h, mask.data(), image.data(), 0.3f);
+            MP_UI_CreateMaskAtPosFromColor(cache, 0, w / 3, h / 4, w, h, mask.data(), image.data(), 0.3f);
             break;
         default:
             MP_UI_FillMaskAtPos(w / 2, h / 2, w, h, mask.data(), 65535);

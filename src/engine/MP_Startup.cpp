@@ -7,12 +7,10 @@
 #include "engine/MP_State.h"
 #include "engine/operators/art/MP_Art.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
-#include "engine/operators/painter/MP_PainterMaskTools.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 
 #include <cstring>
 
-std::uint32_t* g_pPreviewOverlayBuffer = nullptr;
 int MP_sharpen_radius_max = 50;
 int MP_sharpen_sample_divisor = 93;
 
@@ -87,8 +85,5 @@ void MP_UI_ExitEngine()
     MP_ClearBuffer();
     MP_UI_FreeAllTextures();
     MP_freeGeometryTables();
-    MP_Free(g_pPreviewOverlayBuffer);
-    g_pPreviewOverlayBuffer = nullptr;
-    MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
 }

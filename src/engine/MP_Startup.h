@@ -3,10 +3,6 @@
 
 #include <cstdint>
 
-// The image display's 32-bit ARGB overlay image (from MP_Alloc), kept between paints;
-// null when there is none. Engine shutdown frees it.
-extern std::uint32_t* g_pPreviewOverlayBuffer;
-
 // Kernel sharpeners: largest kernel radius (their tables are sized by it) and the divisor
 // of the shorter image side that spaces their similarity samples. Set by start-up.
 extern int MP_sharpen_radius_max;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace helpers_testing;
@@ -34,9 +35,11 @@ class PainterMaskTools : public EngineState
 protected:
     void TearDown() override
     {
-        MP_UI_ReleaseCreateMaskBuffer();
+        MP_UI_ReleaseCreateMaskBuffer(cache);
         EngineState::TearDown();
     }
+
+    MP_MaskToolCache cache;
 };
 
 // The fill spreads through free cells only (4-connected), stops at barriers and at the
@@ -135,10 +138,10 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
     {
         SCOPED_TRACE(kind);
         MaskToolPlane m(std::size_t(w) * h, 1234);
-        ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 3, 8, w, h, m.data(), img.data(), 0.0f), MP_SUCCESS);
-        const uint16_t* prepared = g_pCreateMaskBuffer;
+        ASSERT_EQ(MP_UI_CreateMaskAtPos(cache, kind, 0, 3, 8, w, h, m.data(), img.data(), 0.0f), MP_SUCCESS);
+        const uint16_t* prepared = cache.prepared();
         ASSERT_NE(prepared, nullptr);
-        EXPECT_EQ(g_iCreateMaskBufferMode, kind);
+        EXPECT_EQ(cache.mode(), kind);
         const uint16_t* ref = prepared + (8 * w + 3) * 3; // flat area: the mean is the pixel
         int selected = 0;
         for (std::size_t i = 0; i < m.size(); ++i)
@@ -154,25 +157,30 @@ TEST_F(PainterMaskTools, SimilarityMasksSelectByDistance)
         // A wider tolerance: the clicked area stays full and values fall off toward the
         // other block.
         MaskToolPlane soft(std::size_t(w) * h, 0);
-        ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 0, 3, 8, w, h, soft.data(), img.data(), 0.5f), MP_SUCCESS);
+        ASSERT_EQ(MP_UI_CreateMaskAtPos(cache, kind, 0, 3, 8, w, h, soft.data(), img.data(), 0.5f),
+                  MP_SUCCESS);
         EXPECT_EQ(soft[8 * w + 3], 65535);
         for (int x = 4; x < w; ++x)
             EXPECT_LE(soft[8 * w + x], soft[8 * w + x - 1]) << x;
 
         // Add mode keeps higher values.
         MaskToolPlane added(std::size_t(w) * h, 50000);
-        ASSERT_EQ(MP_UI_CreateMaskAtPos(kind, 1, 3, 8, w, h, added.data(), img.data(), 0.5f), MP_SUCCESS);
+        ASSERT_EQ(MP_UI_CreateMaskAtPos(cache, kind, 1, 3, 8, w, h, added.data(), img.data(), 0.5f),
+                  MP_SUCCESS);
         for (std::size_t i = 0; i < added.size(); ++i)
             ASSERT_EQ(added[i], std::max<uint16_t>(50000, soft[i]));
     }
     MaskToolPlane m(std::size_t(w) * h, 7);
-    EXPECT_EQ(MP_UI_CreateMaskAtPos(2, 0, 3, 8, w, h, m.data(), img.data(), 0.5f), -99);
-    EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(0, 3, 8, w, h, nullptr, img.data(), 0.5f), MP_ZEROPOINTER);
-    EXPECT_EQ(MP_UI_CreateMaskAtPosFromLuminance(0, 3, 8, w, h, m.data(), nullptr, 0.5f), MP_ZEROPOINTER);
-    MP_UI_ReleaseCreateMaskBuffer();
+    EXPECT_EQ(MP_UI_CreateMaskAtPos(cache, 2, 0, 3, 8, w, h, m.data(), img.data(), 0.5f), -99);
+    EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(cache, 0, 3, 8, w, h, nullptr, img.data(), 0.5f),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(MP_UI_CreateMaskAtPosFromLuminance(cache, 0, 3, 8, w, h, m.data(), nullptr, 0.5f),
+              MP_ZEROPOINTER);
+    MP_UI_ReleaseCreateMaskBuffer(cache);
     MP_ClearBuffer();
     MP_SetAllocHook(&failingAlloc);
-    EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(0, 3, 8, w, h, m.data(), img.data(), 0.5f), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_UI_CreateMaskAtPosFromColor(cache, 0, 3, 8, w, h, m.data(), img.data(), 0.5f),
+              MP_OUTOFMEMORY);
     MP_SetAllocHook(nullptr);
     EXPECT_EQ(m, MaskToolPlane(std::size_t(w) * h, 7));
 }
@@ -184,33 +192,33 @@ TEST_F(PainterMaskTools, CreateMaskBufferFollowsItsImage)
 {
     const int w = 12, h = 9;
     MaskToolPlane img = noise_images::flat(w, h, 40000, 40000, 40000);
-    uint16_t* first = MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0);
+    uint16_t* first = MP_UI_AllocCreateMaskBuffer(cache, w, h, img.data(), 0);
     ASSERT_NE(first, nullptr);
     const uint16_t old = first[0];
     EXPECT_NEAR(old, 40000, 400);
-    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0), first);
+    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(cache, w, h, img.data(), 0), first);
 
-    std::fill(img.begin(), img.end(), uint16_t(20000));                  // new pixels, same address and size
-    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0)[0], old); // stale while unannounced
-    MP_UI_SetCreateMaskImageGeneration(MP_UI_GetCreateMaskImageGeneration() + 1);
-    EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 0)[0], 20000, 400);
+    std::fill(img.begin(), img.end(), uint16_t(20000)); // new pixels, same address and size
+    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(cache, w, h, img.data(), 0)[0], old); // stale while unannounced
+    MP_UI_SetCreateMaskImageGeneration(cache, MP_UI_GetCreateMaskImageGeneration(cache) + 1);
+    EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(cache, w, h, img.data(), 0)[0], 20000, 400);
     // Another image of the same size is prepared too.
     const MaskToolPlane other = noise_images::flat(w, h, 60000, 60000, 60000);
-    EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(w, h, other.data(), 0)[0], 60000, 600);
+    EXPECT_NEAR(MP_UI_AllocCreateMaskBuffer(cache, w, h, other.data(), 0)[0], 60000, 600);
 
     // Colour mode: unit direction of the squared channels; grey gives three equal values.
-    const uint16_t* colour = MP_UI_AllocCreateMaskBuffer(w, h, img.data(), 1);
+    const uint16_t* colour = MP_UI_AllocCreateMaskBuffer(cache, w, h, img.data(), 1);
     ASSERT_NE(colour, nullptr);
-    EXPECT_EQ(g_iCreateMaskBufferMode, 1);
+    EXPECT_EQ(cache.mode(), 1);
     EXPECT_EQ(colour[0], colour[1]);
     EXPECT_EQ(colour[0], colour[2]);
     EXPECT_NEAR(colour[0], 65535 / std::sqrt(3.0), 400); // the blur's fixed-point mean loses a little
 
-    MP_UI_ReleaseCreateMaskBuffer();
-    EXPECT_EQ(g_pCreateMaskBuffer, nullptr);
-    EXPECT_EQ(g_iCreateMaskBufferWidth, 0);
-    EXPECT_EQ(g_iCreateMaskBufferHeight, -1);
-    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, nullptr, 0), nullptr);
+    MP_UI_ReleaseCreateMaskBuffer(cache);
+    EXPECT_EQ(cache.prepared(), nullptr);
+    EXPECT_EQ(cache.width(), 0);
+    EXPECT_EQ(cache.height(), -1);
+    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(cache, w, h, nullptr, 0), nullptr);
 }
 
 // Similarity masks come out the same for every thread count.
@@ -222,10 +230,65 @@ TEST_F(PainterMaskTools, SimilarityIsIndependentOfTheThreadCount)
     for (int t = 0; t < 2; ++t)
     {
         MP_thread_count = t == 0 ? 1 : 6;
-        MP_UI_ReleaseCreateMaskBuffer();
+        MP_UI_ReleaseCreateMaskBuffer(cache);
         results[t].assign(std::size_t(w) * h, 0);
-        ASSERT_EQ(MP_UI_CreateMaskAtPosFromColor(0, 10, 10, w, h, results[t].data(), img.data(), 0.9f),
+        ASSERT_EQ(MP_UI_CreateMaskAtPosFromColor(cache, 0, 10, 10, w, h, results[t].data(), img.data(), 0.9f),
                   MP_SUCCESS);
     }
     EXPECT_EQ(results[0], results[1]);
+}
+
+// Two callers' caches never meet: each keeps the image it prepared from its own picture
+// and mode, and its masks are those it gives alone, whichever cache was used in between,
+// also when both pick on two threads at once. A generation announced to one cache leaves
+// the other's prepared image in use.
+TEST_F(PainterMaskTools, TwoCachesNeverMeet)
+{
+    const int w = 31, h = 19;
+    struct Pick
+    {
+        int kind, x, y;
+        MaskToolPlane image;
+        float tolerance;
+    };
+    const Pick picks[2] = {{1, 5, 6, noise16(std::size_t(w) * h * 3, 7), 0.8f},
+                           {0, 20, 12, noise16(std::size_t(w) * h * 3, 8), 0.6f}};
+    const auto pick = [&](MP_MaskToolCache& c, const Pick& p)
+    {
+        MaskToolPlane m(std::size_t(w) * h, 0);
+        EXPECT_EQ(MP_UI_CreateMaskAtPos(c, p.kind, 0, p.x, p.y, w, h, m.data(), p.image.data(), p.tolerance),
+                  MP_SUCCESS);
+        return m;
+    };
+    MaskToolPlane alone[2];
+    for (int k = 0; k < 2; ++k)
+    {
+        MP_MaskToolCache own;
+        alone[k] = pick(own, picks[k]);
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    MP_MaskToolCache first, second;
+    EXPECT_EQ(pick(first, picks[0]), alone[0]);
+    const std::uint16_t* preparedFirst = first.prepared();
+    EXPECT_EQ(pick(second, picks[1]), alone[1]);
+    EXPECT_NE(second.prepared(), preparedFirst);
+    EXPECT_EQ(first.prepared(), preparedFirst); // kept, not prepared again
+    EXPECT_EQ(first.mode(), 1);
+    EXPECT_EQ(second.mode(), 0);
+    EXPECT_EQ(pick(first, picks[0]), alone[0]);
+
+    MP_UI_SetCreateMaskImageGeneration(second, MP_UI_GetCreateMaskImageGeneration(second) + 1);
+    EXPECT_EQ(MP_UI_GetCreateMaskImageGeneration(first), 0u);
+    EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(first, w, h, picks[0].image.data(), 1), preparedFirst);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        MaskToolPlane results[2];
+        std::thread other([&] { results[1] = pick(second, picks[1]); });
+        results[0] = pick(first, picks[0]);
+        other.join();
+        EXPECT_EQ(results[0], alone[0]) << round;
+        EXPECT_EQ(results[1], alone[1]) << round;
+    }
 }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <cstring>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace helpers_testing;
 using namespace painter_testing;
@@ -97,7 +99,8 @@ TEST_F(PainterTexture, CompositeColourAdjustment)
     EXPECT_LT(o[2], 50000);
 }
 
-// The luminance table: identity at luminance 1, darker below and brighter above.
+// The luminance table: identity at luminance 1, darker below and brighter above. Each
+// table is its caller's: filling one leaves the others as they were.
 TEST_F(PainterTexture, CompositeLuminanceTable)
 {
     Scene s(4, 4, 4, 4);
@@ -106,15 +109,22 @@ TEST_F(PainterTexture, CompositeLuminanceTable)
         float luminance;
         int at16384;
     };
-    for (const Case c : {Case{1.0f, 16384},
-                         {0.1f, int(65535.0f * std::pow(16384.0f / 65535.0f, 3.61f))},
-                         {1.9f, int(65535.0f * std::pow(16384.0f / 65535.0f, 0.325f))}})
+    const Case cases[] = {Case{1.0f, 16384},
+                          {0.1f, int(65535.0f * std::pow(16384.0f / 65535.0f, 3.61f))},
+                          {1.9f, int(65535.0f * std::pow(16384.0f / 65535.0f, 0.325f))}};
+    std::vector<std::unique_ptr<MP_SPCompositeTable>> tables;
+    for (const Case c : cases)
     {
         s.block.fComLuminance[2] = c.luminance;
-        MP_CalcSPCompositeTable(&s.block, 2);
-        EXPECT_NEAR(MP_GetSPCompositeTable()[16384], c.at16384, 1) << c.luminance;
-        EXPECT_EQ(MP_GetSPCompositeTable()[65535], 65535);
+        tables.push_back(std::make_unique<MP_SPCompositeTable>());
+        ASSERT_EQ(MP_CalcSPCompositeTable(&s.block, 2, tables.back().get()), MP_SUCCESS);
     }
+    for (std::size_t i = 0; i < tables.size(); ++i)
+    {
+        EXPECT_NEAR(tables[i]->values[16384], cases[i].at16384, 1) << cases[i].luminance;
+        EXPECT_EQ(tables[i]->values[65535], 65535);
+    }
+    EXPECT_EQ(MP_CalcSPCompositeTable(&s.block, 2, nullptr), MP_ZEROPOINTER);
 }
 
 // Zoom 1 without scroll lays the picture over the image pixel for pixel; a weight of 0
@@ -126,30 +136,32 @@ TEST_F(PainterTexture, CompositePlacesThePicture)
     Scene s(n, n, n, n);
     Plane mask(n * n, 65535), picture = noise16(n * n * 3, 3);
     neutralComposite(s, mask, picture);
-    MP_CalcSPCompositeTable(&s.block, 0);
-    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data());
+    const auto table = std::make_unique<MP_SPCompositeTable>();
+    MP_CalcSPCompositeTable(&s.block, 0, table.get());
+    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data(), table.get());
     for (int i = 0; i < n * n * 3; ++i)
-        ASSERT_NEAR(s.output[i], (16383 * picture[i] + 1 * s.input[i]) >> 14, 1) << i; // the table may truncate
+        ASSERT_NEAR(s.output[i], (16383 * picture[i] + 1 * s.input[i]) >> 14, 1)
+            << i; // the table may truncate
 
     // weight 0: q x m below 65536
     s.output = s.input;
     s.block.pOutput = s.output.data();
     std::fill(mask.begin(), mask.end(), 1);
     std::fill(s.output.begin(), s.output.end(), 65535);
-    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data());
+    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data(), table.get());
     EXPECT_EQ(s.output, Plane(n * n * 3, 65535));
 
     std::fill(mask.begin(), mask.end(), 65535);
     s.block.fComZoom[0] = 0.5f;
     s.output = s.input;
     s.block.pOutput = s.output.data();
-    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data());
+    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data(), table.get());
     int changed = 0;
     for (int i = 0; i < n * n * 3; ++i)
         changed += s.output[i] != s.input[i];
     EXPECT_LE(changed, 3 * 4);
     s.block.bComTiling[0] = 1;
-    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data());
+    MP_CalcSPCompositeMask(&s.block, 0, 0, 0, n, n, s.columns.data(), s.rows.data(), table.get());
     changed = 0;
     for (int i = 0; i < n * n * 3; ++i)
         changed += s.output[i] != s.input[i];
@@ -204,10 +216,11 @@ TEST_F(PainterTexture, TextureKernelQualityFormatAndThreads)
         neutralTexture(s, mask, quality);
         std::fill(s.scratch.begin(), s.scratch.begin() + w * h, 30000);
         std::fill(s.scratch.begin() + w * h, s.scratch.end(), 32768);
-        MP_CalcSPPhongTable(&s.block, 0);
+        const auto tables = std::make_unique<MP_SPPhongTable>();
+        MP_CalcSPPhongTable(&s.block, 0, tables.get());
         const std::uint8_t* uv = MP_CalcSPUVMap(&s.block, 0);
         MP_CalcSPTextureMask(&s.block, 0, 0, 0, w, h, w, h, s.columns.data(), s.rows.data(), s.scratch.data(),
-                             uv);
+                             uv, tables.get());
         EXPECT_NE(s.output, s.input);
         return s.output;
     };
@@ -227,10 +240,12 @@ TEST_F(PainterTexture, TextureKernelQualityFormatAndThreads)
         neutralTexture(s, mask, 2);
         if (variant == 2) s.block.iTxtTextureIdx[0] = 5000;
         EXPECT_EQ(MP_CalcSPUVMap(&s.block, 0), nullptr);
-        MP_CalcSPPhongTable(&s.block, 0);
+        const auto tables = std::make_unique<MP_SPPhongTable>();
+        MP_CalcSPPhongTable(&s.block, 0, tables.get());
         MP_CalcSPTextureMask(&s.block, 0, 0, 0, w, h, w, h, s.columns.data(), s.rows.data(), s.scratch.data(),
                              s.scratch.empty() ? nullptr
-                                               : reinterpret_cast<const std::uint8_t*>(s.scratch.data()));
+                                               : reinterpret_cast<const std::uint8_t*>(s.scratch.data()),
+                             tables.get());
         EXPECT_EQ(s.output, s.input);
     }
 }

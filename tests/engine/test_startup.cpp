@@ -4,7 +4,6 @@
 #include "engine/MP_Startup.h"
 #include "engine/MP_State.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
-#include "engine/operators/painter/MP_PainterMaskTools.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "test_state_guard.h"
 
@@ -196,16 +195,12 @@ TEST(EngineStartup, MandelbrotImageIsTheOverview)
     EXPECT_EQ(outside[1], static_cast<std::uint16_t>(shade5 * 65535.0f));
 }
 
-TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsTheMaskBufferLine)
+TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsNothing)
 {
     MP_TestRestore<int> threads(MP_thread_count);
     startEngine(2);
     ASSERT_NE(MP_GetBuffer(64), nullptr);
     MP_UI_AllocTexture(3, 2, 2, 6, 0);
-    g_pPreviewOverlayBuffer = static_cast<std::uint32_t*>(MP_Alloc(16 * 4));
-    g_pCreateMaskBuffer = static_cast<std::uint16_t*>(MP_Alloc(2 * 2 * 6));
-    g_iCreateMaskBufferWidth = 2;
-    g_iCreateMaskBufferHeight = 2;
     MP_SelectionState selection;
     const MP_SelectionScope selectionScope(selection);
     MP_UI_AllocMaskBuffers(2, 2);
@@ -215,18 +210,15 @@ TEST(EngineShutdown, ReleasesEverythingOnceAndPrintsTheMaskBufferLine)
     s_frees = 0;
     testing::internal::CaptureStdout();
     MP_UI_ExitEngine();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP ---> MP_UI_ReleaseCreateMaskBuffer \n");
-    // Scratch, texture, overlay, create-mask buffer, three mask buffers (and geometry tables).
-    EXPECT_GE(s_frees, 7);
+    // The mask tools' prepared images belong to their callers: shutdown has none to release.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // Scratch, texture, three mask buffers (and geometry tables).
+    EXPECT_GE(s_frees, 5);
     EXPECT_EQ(MP_buffer_size, 0u);
     EXPECT_EQ(MP_UI_GetTextureData(3), nullptr);
-    EXPECT_EQ(g_pPreviewOverlayBuffer, nullptr);
-    EXPECT_EQ(g_pCreateMaskBuffer, nullptr);
-    EXPECT_EQ(g_iCreateMaskBufferWidth, 0);
-    EXPECT_EQ(g_iCreateMaskBufferHeight, -1);
     EXPECT_EQ(MP_UI_GetSelectionMask(), nullptr);
 
-    // A second exit finds nothing to free; without timing output it prints nothing.
+    // A second exit finds nothing to free.
     s_frees = 0;
     MP_UI_SetTimingOutput(0);
     testing::internal::CaptureStdout();

@@ -67,6 +67,11 @@ void CSePa_Painter::ReleaseBuffers()
     m_brushArea.Reset();
 }
 
+void CSePa_Painter::ReleaseMaskTools()
+{
+    MP_UI_ReleaseCreateMaskBuffer(m_maskTools);
+}
+
 void CSePa_Painter::SetActive(int mode, int dataId)
 {
     std::printf("CSePa_Painter::SetActive() -> Mode: %d - DataId: %d\n", mode, dataId);
@@ -160,7 +165,7 @@ void CSePa_Painter::PrepareTextureData()
 void CSePa_Painter::Init(int typeBits)
 {
     PrepareData(false);
-    MP_UI_ReleaseCreateMaskBuffer();
+    MP_UI_ReleaseCreateMaskBuffer(m_maskTools);
     ReleaseBuffers();
     m_iMode = 0;
     m_iBlock = 0;
@@ -309,8 +314,8 @@ void CSePa_Painter::Pick(const QPoint& maskPos, bool preview)
     }
     const SSePa_BrushParam brush = SelectedParam().GetBrush();
     // The engine's functions take the preview flag: final picks replace, previews add.
-    MP_UI_CreateMaskAtPos(brush.iPickMethod == 2 ? 0 : 1, preview ? 1 : 0, maskPos.x(), maskPos.y(), target.GetWidth(),
-                          target.GetHeight(), target.Samples(), image.data, brush.fTolerance);
+    MP_UI_CreateMaskAtPos(m_maskTools, brush.iPickMethod == 2 ? 0 : 1, preview ? 1 : 0, maskPos.x(), maskPos.y(),
+                          target.GetWidth(), target.GetHeight(), target.Samples(), image.data, brush.fTolerance);
     if (preview)
         m_pMasks->ShowOverlayMask();
     else

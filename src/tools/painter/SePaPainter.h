@@ -11,6 +11,7 @@
 
 #include "engine/operators/painter/MP_PainterBrush.h"
 #include "engine/operators/painter/MP_PainterData.h"
+#include "engine/operators/painter/MP_PainterMaskTools.h"
 #include "model/HelperBuffers.h"
 #include "tools/painter/SePaPaintParam.h"
 
@@ -56,6 +57,8 @@ public:
     void Init(int typeBits);
     // Drops the result and cursor buffers (the window closed).
     void ReleaseBuffers();
+    // Drops the image the pick tools prepared; the next pick prepares it again.
+    void ReleaseMaskTools();
 
     // Rebuilds the block from the containers; internal binds it to the painter's images.
     void PrepareData(bool internal);
@@ -139,6 +142,8 @@ private:
     Helper::CRGB48Buffer m_bufResult;
     Helper::CARGB32Buffer m_bufStamp;
     MP_BrushState m_brush; // the stamp and its planes, taken by the first dab
+    // The pick tools' prepared image, kept between picks.
+    MP_MaskToolCache m_maskTools;
 
     QThread* m_pCalcThread = nullptr;
     quint64 m_uiCalcWorker = 0;

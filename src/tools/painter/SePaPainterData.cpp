@@ -101,7 +101,7 @@ void CSePa_PainterData::PrepareEditing(int typeBits)
 void CSePa_PainterData::FinishEditing()
 {
     m_painter.PrepareData(false);
-    MP_UI_ReleaseCreateMaskBuffer();
+    m_painter.ReleaseMaskTools();
     m_painter.ReleaseBuffers();
     m_images.EndAvailable();
     m_masks.ResetDisplay();

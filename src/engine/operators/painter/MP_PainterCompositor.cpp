@@ -2,6 +2,7 @@
 
 #include "engine/MP_Blur.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_WorkBuffer.h"
 #include "engine/operators/painter/MP_PainterEffects.h"
 #include "engine/operators/painter/MP_PainterPixels.h"
 #include "engine/operators/painter/MP_PainterTexture.h"
@@ -26,8 +27,8 @@ struct SWork
     int width = 0, height = 0, maskWidth = 0, maskHeight = 0;
 } s_work;
 
-// One call at a time, from any thread: the work arrays, the texture step's tables and its
-// UV map belong to the call that holds the lock.
+// One call at a time, from any thread: the work arrays and the texture step's UV map belong
+// to the call that holds the lock.
 std::mutex s_compositorLock;
 
 void releaseWorkPainterCompositor()
@@ -229,16 +230,21 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
 
     int tag = eNothing;
     double t = MP_TimerStart();
+    // The composite and texture slots' tables, of this call, taken by the first slot that
+    // needs them.
+    MP_WorkBuffer<MP_SPCompositeTable> compositeTable;
+    MP_WorkBuffer<MP_SPPhongTable> phongTables;
     if (typeBits & 4)
         for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
         {
             if (!takesPart(d.pComMask[i], d.bComActive[i], d.fComIntensity[i]) || d.pComImage[i] == nullptr)
                 continue;
+            if (!compositeTable && !compositeTable.allocate(1)) return MP_OUTOFMEMORY;
             t = MP_TimerStart();
-            MP_CalcSPCompositeTable(&d, i);
+            MP_CalcSPCompositeTable(&d, i, compositeTable.get());
             if (timing) std::printf("%6.2f ms - Composite create table \n", MP_TimerElapsedMs(t));
             t = MP_TimerStart();
-            MP_CalcSPCompositeMask(&d, i, r.x0, r.y0, r.x1, r.y1, columns, rows);
+            MP_CalcSPCompositeMask(&d, i, r.x0, r.y0, r.x1, r.y1, columns, rows, compositeTable.get());
             if (timing)
                 std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \n",
                             MP_TimerElapsedMs(t), i, d.bComActive[i], double(d.fComZoom[i]),
@@ -276,14 +282,16 @@ int MP_UI_CalcSPEffects(const SSePa_PaintData* data, int typeBits)
                     std::printf("%6.2f ms - MP_CalcGradientFromLuminanceMap \n", MP_TimerElapsedMs(t));
                 tag = eBeauty;
             }
+            if (!phongTables && !phongTables.allocate(1)) return MP_OUTOFMEMORY;
             t = MP_TimerStart();
-            MP_CalcSPPhongTable(&d, i);
+            MP_CalcSPPhongTable(&d, i, phongTables.get());
             if (timing) std::printf("%6.2f ms - Phongtable \n", MP_TimerElapsedMs(t));
             t = MP_TimerStart();
             const std::uint8_t* uv = MP_CalcSPUVMap(&d, i);
             if (timing) std::printf("%6.2f ms - Create UV-Map \n", MP_TimerElapsedMs(t));
             t = MP_TimerStart();
-            MP_CalcSPTextureMask(&d, i, r.x0, r.y0, r.x1, r.y1, W, H, columns, rows, scratch, uv);
+            MP_CalcSPTextureMask(&d, i, r.x0, r.y0, r.x1, r.y1, W, H, columns, rows, scratch, uv,
+                                 phongTables.get());
             if (timing)
                 std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \n",
                             MP_TimerElapsedMs(t), i, index, double(d.fTxtScale[i]),

@@ -15,45 +15,44 @@
 #include <new>
 #include <vector>
 
-std::uint16_t* g_pCreateMaskBuffer = nullptr;
-int g_iCreateMaskBufferWidth = 0;
-int g_iCreateMaskBufferHeight = -1;
-int g_iCreateMaskBufferMode = 0;
-
-namespace
+MP_MaskToolCache::~MP_MaskToolCache()
 {
-const std::uint16_t* s_pCreateMaskImage = nullptr;
-std::uint64_t s_uCreateMaskGeneration = 0;
-std::uint64_t s_uImageGeneration = 0;
-} // namespace
+    free();
+}
 
-void MP_UI_ReleaseCreateMaskBuffer()
+void MP_MaskToolCache::free()
+{
+    MP_Free(m_prepared);
+    m_prepared = nullptr;
+    m_width = 0;
+    m_height = -1;
+    m_image = nullptr;
+}
+
+void MP_UI_ReleaseCreateMaskBuffer(MP_MaskToolCache& cache)
 {
     if (MP_timing_output == 1) std::printf("MP ---> MP_UI_ReleaseCreateMaskBuffer \n");
-    MP_Free(g_pCreateMaskBuffer);
-    g_pCreateMaskBuffer = nullptr;
-    g_iCreateMaskBufferWidth = 0;
-    g_iCreateMaskBufferHeight = -1;
-    s_pCreateMaskImage = nullptr;
+    cache.free();
 }
 
-void MP_UI_SetCreateMaskImageGeneration(std::uint64_t generation)
+void MP_UI_SetCreateMaskImageGeneration(MP_MaskToolCache& cache, std::uint64_t generation)
 {
-    s_uImageGeneration = generation;
+    cache.m_imageGeneration = generation;
 }
 
-std::uint64_t MP_UI_GetCreateMaskImageGeneration()
+std::uint64_t MP_UI_GetCreateMaskImageGeneration(const MP_MaskToolCache& cache)
 {
-    return s_uImageGeneration;
+    return cache.m_imageGeneration;
 }
 
-std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uint16_t* image, int mode)
+std::uint16_t* MP_UI_AllocCreateMaskBuffer(MP_MaskToolCache& cache, int width, int height,
+                                           const std::uint16_t* image, int mode)
 {
-    if (g_pCreateMaskBuffer != nullptr && width == g_iCreateMaskBufferWidth &&
-        height == g_iCreateMaskBufferHeight && mode == g_iCreateMaskBufferMode &&
-        image == s_pCreateMaskImage && s_uImageGeneration == s_uCreateMaskGeneration)
-        return g_pCreateMaskBuffer;
-    if (g_pCreateMaskBuffer != nullptr) MP_UI_ReleaseCreateMaskBuffer();
+    if (cache.m_prepared != nullptr && width == cache.m_width && height == cache.m_height &&
+        mode == cache.m_mode && image == cache.m_image &&
+        cache.m_imageGeneration == cache.m_preparedGeneration)
+        return cache.m_prepared;
+    if (cache.m_prepared != nullptr) MP_UI_ReleaseCreateMaskBuffer(cache);
     if (image == nullptr || width < 1 || height < 1) return nullptr;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     auto* buffer = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
@@ -84,12 +83,12 @@ std::uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const std::uin
         return nullptr;
     }
     if (MP_timing_output == 1) std::printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \n", blur);
-    g_pCreateMaskBuffer = buffer;
-    g_iCreateMaskBufferWidth = width;
-    g_iCreateMaskBufferHeight = height;
-    g_iCreateMaskBufferMode = mode;
-    s_pCreateMaskImage = image;
-    s_uCreateMaskGeneration = s_uImageGeneration;
+    cache.m_prepared = buffer;
+    cache.m_width = width;
+    cache.m_height = height;
+    cache.m_mode = mode;
+    cache.m_image = image;
+    cache.m_preparedGeneration = cache.m_imageGeneration;
     return buffer;
 }
 
@@ -101,15 +100,15 @@ enum class Similarity
     Luminance
 };
 
-int createMaskAtPos(Similarity kind, int combine, int x, int y, int width, int height, std::uint16_t* mask,
-                    const std::uint16_t* image, float tolerance)
+int createMaskAtPos(MP_MaskToolCache& cache, Similarity kind, int combine, int x, int y, int width,
+                    int height, std::uint16_t* mask, const std::uint16_t* image, float tolerance)
 {
     const double start = MP_TimerStart();
     if (mask == nullptr || image == nullptr) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     if (MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 6) == nullptr) return MP_OUTOFMEMORY;
     const std::uint16_t* prepared =
-        MP_UI_AllocCreateMaskBuffer(width, height, image, kind == Similarity::Colour ? 1 : 0);
+        MP_UI_AllocCreateMaskBuffer(cache, width, height, image, kind == Similarity::Colour ? 1 : 0);
     if (prepared == nullptr) return MP_OUTOFMEMORY;
 
     // Similarity falloff of the call: F[k] = 65535 x (h - k) / h.
@@ -160,25 +159,28 @@ int createMaskAtPos(Similarity kind, int combine, int x, int y, int width, int h
 }
 } // namespace
 
-int MP_UI_CreateMaskAtPosFromColor(int combine, int x, int y, int width, int height, std::uint16_t* mask,
-                                   const std::uint16_t* image, float tolerance)
+int MP_UI_CreateMaskAtPosFromColor(MP_MaskToolCache& cache, int combine, int x, int y, int width, int height,
+                                   std::uint16_t* mask, const std::uint16_t* image, float tolerance)
 {
-    return createMaskAtPos(Similarity::Colour, combine, x, y, width, height, mask, image, tolerance);
+    return createMaskAtPos(cache, Similarity::Colour, combine, x, y, width, height, mask, image, tolerance);
 }
 
-int MP_UI_CreateMaskAtPosFromLuminance(int combine, int x, int y, int width, int height, std::uint16_t* mask,
-                                       const std::uint16_t* image, float tolerance)
+int MP_UI_CreateMaskAtPosFromLuminance(MP_MaskToolCache& cache, int combine, int x, int y, int width,
+                                       int height, std::uint16_t* mask, const std::uint16_t* image,
+                                       float tolerance)
 {
-    return createMaskAtPos(Similarity::Luminance, combine, x, y, width, height, mask, image, tolerance);
+    return createMaskAtPos(cache, Similarity::Luminance, combine, x, y, width, height, mask, image,
+                           tolerance);
 }
 
-int MP_UI_CreateMaskAtPos(int kind, int combine, int x, int y, int width, int height, std::uint16_t* mask,
-                          const std::uint16_t* image, float tolerance)
+int MP_UI_CreateMaskAtPos(MP_MaskToolCache& cache, int kind, int combine, int x, int y, int width, int height,
+                          std::uint16_t* mask, const std::uint16_t* image, float tolerance)
 {
     if (kind == 0)
-        return MP_UI_CreateMaskAtPosFromLuminance(combine, x, y, width, height, mask, image, tolerance);
+        return MP_UI_CreateMaskAtPosFromLuminance(cache, combine, x, y, width, height, mask, image,
+                                                  tolerance);
     if (kind == 1)
-        return MP_UI_CreateMaskAtPosFromColor(combine, x, y, width, height, mask, image, tolerance);
+        return MP_UI_CreateMaskAtPosFromColor(cache, combine, x, y, width, height, mask, image, tolerance);
     return -99;
 }
 

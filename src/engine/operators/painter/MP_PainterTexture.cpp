@@ -19,11 +19,6 @@ const SSePa_SamplingPattern SEPA_SAMPLING_PATTERNS[5] = {
 
 namespace
 {
-int s_aiCompositeLUT[65536];
-float s_afGammaR[65536];
-float s_afGammaG[65536];
-float s_afGammaB[65536];
-float s_afSpecular[65536];
 // The UV map of the texture step, kept from one call to the next.
 std::uint8_t* s_pUVMap = nullptr;
 std::uint64_t s_uUVMapBytes = 0;
@@ -45,18 +40,14 @@ inline MP_float3 unit3(const std::uint16_t* px)
 }
 } // namespace
 
-int MP_CalcSPCompositeTable(const SSePa_PaintData* data, int slot)
+int MP_CalcSPCompositeTable(const SSePa_PaintData* data, int slot, MP_SPCompositeTable* table)
 {
+    if (table == nullptr) return MP_ZEROPOINTER;
     const float b = 2.0f - data->fComLuminance[slot];
     const float p = b > 1.0f ? b * b : (b - 1.0f) * 0.75f + 1.0f;
-    fillTablePainterTexture(s_aiCompositeLUT,
+    fillTablePainterTexture(table->values,
                             [p](float v) { return static_cast<int>(65535.0f * std::pow(v, p)); });
     return 0;
-}
-
-const int* MP_GetSPCompositeTable()
-{
-    return s_aiCompositeLUT;
 }
 
 void MP_CompositeAdjustColor(int r, int g, int b, int contrast, int saturation, int* outR, int* outG,
@@ -77,8 +68,9 @@ void MP_CompositeAdjustColor(int r, int g, int b, int contrast, int saturation, 
 }
 
 int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1,
-                           const int* columnMap, const int* rowMap)
+                           const int* columnMap, const int* rowMap, const MP_SPCompositeTable* table)
 {
+    if (table == nullptr) return MP_ZEROPOINTER;
     int f = static_cast<int>(data->fComContrast[slot] * 2.0f * 1024.0f);
     if (f < 1024) f = f * 80 / 100 + 204;
     int s = static_cast<int>((data->fComSaturation[slot] - 0.5f) * 2.0f * 1024.0f);
@@ -102,7 +94,7 @@ int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0
     const int layer = data->iComLayerFX[slot];
     const std::uint16_t* picture = data->pComImage[slot];
     const float W = float(data->iWidth), H = float(data->iHeight);
-    const int* T = s_aiCompositeLUT;
+    const int* T = table->values;
     MP_SP::forEachPixel<false>(
         data, data->pComMask[slot], x0, y0, x1, y1, columnMap, rowMap,
         [=](int x, int y, int m, std::uint16_t* px)
@@ -136,8 +128,9 @@ int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0
     return 0;
 }
 
-int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot)
+int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot, MP_SPPhongTable* table)
 {
+    if (table == nullptr) return MP_ZEROPOINTER;
     const float gR = (1.0f - data->fTxtGammaR[slot]) * 1.99f + 0.005f;
     const float gG = (1.0f - data->fTxtGammaG[slot]) * 1.99f + 0.005f;
     const float gB = (1.0f - data->fTxtGammaB[slot]) * 1.99f + 0.005f;
@@ -148,10 +141,10 @@ int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot)
     const float ps = (e * 255.0f + 1.0f) * (float(data->iWidth) * float(data->iHeight)) /
                          (float(data->iMaskWidth) * float(data->iMaskHeight) + 1.0f) * 0.2f +
                      1.0f;
-    fillTablePainterTexture(s_afGammaR, [pR](float v) { return std::pow(v, pR); });
-    fillTablePainterTexture(s_afGammaG, [pG](float v) { return std::pow(v, pG); });
-    fillTablePainterTexture(s_afGammaB, [pB](float v) { return std::pow(v, pB); });
-    fillTablePainterTexture(s_afSpecular, [ps](float v) { return std::pow(v, ps) + 0.5f; });
+    fillTablePainterTexture(table->gammaR, [pR](float v) { return std::pow(v, pR); });
+    fillTablePainterTexture(table->gammaG, [pG](float v) { return std::pow(v, pG); });
+    fillTablePainterTexture(table->gammaB, [pB](float v) { return std::pow(v, pB); });
+    fillTablePainterTexture(table->specular, [ps](float v) { return std::pow(v, ps) + 0.5f; });
     return 0;
 }
 
@@ -228,11 +221,15 @@ void MP_ReleaseSPUVMap()
 
 void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, int width,
                           int height, const int* columnMap, const int* rowMap, const std::uint16_t* scratch,
-                          const std::uint8_t* uv)
+                          const std::uint8_t* uv, const MP_SPPhongTable* tables)
 {
     int tw = 0, th = 0;
     const std::uint8_t* texture = MP_GetSPTexture(data->iTxtTextureIdx[slot], &tw, &th);
-    if (texture == nullptr || uv == nullptr || scratch == nullptr) return;
+    if (texture == nullptr || uv == nullptr || scratch == nullptr || tables == nullptr) return;
+    const float* gammaR = tables->gammaR;
+    const float* gammaG = tables->gammaG;
+    const float* gammaB = tables->gammaB;
+    const float* specularTable = tables->specular;
     const SSePa_SamplingPattern& pattern =
         SEPA_SAMPLING_PATTERNS[std::clamp(data->iTxtTextureQuality[slot], 0, 4)];
 
@@ -292,7 +289,7 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
             const float U = float(sum[3]) / divisor, V = float(sum[4]) / divisor;
             const auto tone = [kc](float c)
             { return static_cast<int>(65535.0f * MP_SP::clamp01(c + kc * (c - 0.5f))) & 65535; };
-            const float tr = s_afGammaR[tone(R)], tg = s_afGammaG[tone(G)], tb = s_afGammaB[tone(B)];
+            const float tr = gammaR[tone(R)], tg = gammaG[tone(G)], tb = gammaB[tone(B)];
             const float Br =
                 (std::max({old.r, old.g, old.b}) + Lp / 65535.0f * 1.5f + specularity / 2048.0f) * F;
             const float e[3] = {tr * Br, tg * Br, tb * Br};
@@ -302,7 +299,7 @@ void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0,
             const float nx = (1.0f - 2.0f * U) + (float(gradient[i * 2]) - 32768.0f) * structure;
             const float ny = (1.0f - 2.0f * V) + (float(gradient[i * 2 + 1]) - 32768.0f) * structure;
             const float specular =
-                s_afSpecular[static_cast<int>(65535.0f / (1.0f + nx * nx + ny * ny)) & 65535];
+                specularTable[static_cast<int>(65535.0f / (1.0f + nx * nx + ny * ny)) & 65535];
             const float P = (specular * gm + (1.0f - gm)) * a;
             const float c[3] = {old.r, old.g, old.b};
             float result[3];

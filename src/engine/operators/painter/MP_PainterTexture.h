@@ -4,8 +4,8 @@
 // saturation, and mix it in where the mask is painted. Texture masks project an 8-bit RGB
 // texture of the engine's texture slots over the image, distorted by the image's own
 // brightness, lit from a slope map of the texture (the UV map) and the image's gradient,
-// coloured per channel and mixed in where the mask is painted. The tables are module
-// state rebuilt per slot: one slot at a time, never beside other painter functions.
+// coloured per channel and mixed in where the mask is painted. The tables a slot is drawn
+// with belong to the caller, which fills them for the slot before its kernel.
 
 #include <cstdint>
 
@@ -24,20 +24,31 @@ extern const SSePa_SamplingPattern SEPA_SAMPLING_PATTERNS[5];
 
 // Composite luminance table of a slot: T[v] = trunc(65535 x (v / 65535)^p), p from the
 // slot's luminance (b = 2 - luminance; b^2 above 1, else (b - 1) x 0.75 + 1).
-int MP_CalcSPCompositeTable(const SSePa_PaintData* data, int slot);
-const int* MP_GetSPCompositeTable();
+struct MP_SPCompositeTable
+{
+    int values[65536];
+};
+int MP_CalcSPCompositeTable(const SSePa_PaintData* data, int slot, MP_SPCompositeTable* table);
 
 // Contrast and saturation of one colour, integers (1024 = unchanged contrast, 0 = unchanged
 // saturation).
 void MP_CompositeAdjustColor(int r, int g, int b, int contrast, int saturation, int* outR, int* outG,
                              int* outB);
 
-// The composite kernel over the rectangle (image pixels, x1 and y1 exclusive).
+// The composite kernel over the rectangle (image pixels, x1 and y1 exclusive), with the
+// slot's table from MP_CalcSPCompositeTable.
 int MP_CalcSPCompositeMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1,
-                           const int* columnMap, const int* rowMap);
+                           const int* columnMap, const int* rowMap, const MP_SPCompositeTable* table);
 
 // Gamma tables of the three channels and the specular table of a texture slot.
-int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot);
+struct MP_SPPhongTable
+{
+    float gammaR[65536];
+    float gammaG[65536];
+    float gammaB[65536];
+    float specular[65536];
+};
+int MP_CalcSPPhongTable(const SSePa_PaintData* data, int slot, MP_SPPhongTable* table);
 
 // The slot's texture as 8-bit RGB, or null: empty slot, index outside 0..1279, or a slot
 // that holds another pixel format (the bokeh and grain slots hold 16-bit RGB).
@@ -49,9 +60,10 @@ const std::uint8_t* MP_GetSPTexture(int index, int* width, int* height);
 std::uint8_t* MP_CalcSPUVMap(const SSePa_PaintData* data, int slot);
 void MP_ReleaseSPUVMap();
 
-// The texture kernel over the rectangle; the scratch holds the blurred luminance plane
-// followed by the gradient plane. Writes nothing without a usable texture or UV map. The
-// quality is clamped to 0..4. The perspective values take no part.
+// The texture kernel over the rectangle, with the slot's tables from MP_CalcSPPhongTable;
+// the scratch holds the blurred luminance plane followed by the gradient plane. Writes
+// nothing without a usable texture, UV map or tables. The quality is clamped to 0..4. The
+// perspective values take no part.
 void MP_CalcSPTextureMask(const SSePa_PaintData* data, int slot, int x0, int y0, int x1, int y1, int width,
                           int height, const int* columnMap, const int* rowMap, const std::uint16_t* scratch,
-                          const std::uint8_t* uvMap);
+                          const std::uint8_t* uvMap, const MP_SPPhongTable* tables);
