@@ -133,11 +133,11 @@ BENCHMARK(BM_RawModuleSliderRelease)
 // Argument: band threads (0 = all).
 double g_rawLongestPassMs = 0.0;
 int TimedRawPass(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                 MP_Params* params, int stage, float start, float span)
+                 MP_Params* params, int stage, float start, float span, const SKernelRunOptions& run)
 {
     const double began = MP_TimerStart();
     const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6,
-                                                                 6, params, stage, start, span, true, true);
+                                                                 6, params, stage, start, span, true, true, run);
     g_rawLongestPassMs = std::max(g_rawLongestPassMs, MP_TimerElapsedMs(began));
     return code;
 }

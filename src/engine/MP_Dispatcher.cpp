@@ -7,9 +7,29 @@
 #include <mutex>
 #include <vector>
 
-int MP_progress_stage = -1;
-float MP_progress_base = 0.0f;
-float MP_progress_span = 1.0f;
+thread_local int MP_progress_stage = -1;
+thread_local float MP_progress_base = 0.0f;
+thread_local float MP_progress_span = 1.0f;
+
+MP_ProgressTarget MP_currentProgressTarget()
+{
+    return {MP_progress_stage, MP_progress_base, MP_progress_span};
+}
+
+CProgressTargetScope::CProgressTargetScope(const MP_ProgressTarget& target)
+    : m_previous(MP_currentProgressTarget())
+{
+    MP_progress_stage = target.stage;
+    MP_progress_base = target.base;
+    MP_progress_span = target.span;
+}
+
+CProgressTargetScope::~CProgressTargetScope()
+{
+    MP_progress_stage = m_previous.stage;
+    MP_progress_base = m_previous.base;
+    MP_progress_span = m_previous.span;
+}
 
 namespace
 {

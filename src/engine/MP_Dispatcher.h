@@ -24,9 +24,33 @@ inline constexpr int MP_GAUSSAURA_DISPATCH_VARIANT = 4;
 
 // Where the running driver's progress goes: the driver reports
 // progressSetValue(MP_progress_stage, fraction x MP_progress_span + MP_progress_base).
-extern int MP_progress_stage;
-extern float MP_progress_base;
-extern float MP_progress_span;
+// The target belongs to the run on the calling thread: MP_calcPixelByName sets it for its
+// run, and the band tasks a thread starts report to the target it had when it started
+// them, so two runs on two threads each report to their own.
+extern thread_local int MP_progress_stage;
+extern thread_local float MP_progress_base;
+extern thread_local float MP_progress_span;
+
+// The calling thread's progress target as one value, and a scope that makes another one
+// the calling thread's until it ends (band tasks run in the target of their starter).
+struct MP_ProgressTarget
+{
+    int stage = -1;
+    float base = 0.0f;
+    float span = 1.0f;
+};
+MP_ProgressTarget MP_currentProgressTarget();
+class CProgressTargetScope
+{
+public:
+    explicit CProgressTargetScope(const MP_ProgressTarget& target);
+    ~CProgressTargetScope();
+    CProgressTargetScope(const CProgressTargetScope&) = delete;
+    CProgressTargetScope& operator=(const CProgressTargetScope&) = delete;
+
+private:
+    MP_ProgressTarget m_previous;
+};
 
 // A driver's progress report for the stored target: fraction done (0..1) of its work.
 // Returns what progressSetValue returns.
@@ -84,8 +108,8 @@ CKernelDriverTable& MP_kernelDrivers();
 // registration is printed; returns how many were refused (0 when all succeed).
 [[nodiscard]] int MP_registerKernelFamilies(CKernelDriverTable& table);
 
-// Runs a kernel on the CPU by its exact name. The progress target is stored first,
-// even when the call then fails. Returns MP_ZEROPOINTER for a null source or
+// Runs a kernel on the CPU by its exact name. The progress target is stored first as the
+// calling thread's, even when the call then fails. Returns MP_ZEROPOINTER for a null source or
 // destination (no driver runs), MP_UNKNOWNKERNEL for a name that is not exactly a
 // kernel of the table, MP_NOTAVAILABLE when that kernel's driver is not in this build,
 // otherwise the driver's result.

@@ -154,13 +154,13 @@ int MP_getKernelStripeMargin(const char* name, const MP_Params* params, int radi
     return std::max(radius, reach(*params));
 }
 
-int MP_kernelRunReach(const char* name, const MP_Params& params)
+int MP_kernelRunReach(const char* name, const MP_Params& params, const SKernelRunOptions& run)
 {
     const SKernelDescriptor* d = MP_findKernel(name);
     if (d == nullptr) return -1;
     if (MP_isKernelActive(name, &params) == 0) return 0;
     if (!d->local || d->wholeImage || d->mask || d->toneMapping || d->needsOriginal) return -1;
-    if (MP_UI_GetPanoramaMode() != 0) return -1;
+    if (run.panoramaMode() != 0) return -1;
     const int geometryRow = d->rows.geometry;
     if (geometryRow >= 0 && geometryRow < MP_MAX_PARAMETER)
         for (int j = 0; j < MP_MAX_GEOMETRYSETS; ++j)

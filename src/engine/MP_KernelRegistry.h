@@ -6,6 +6,8 @@
 // the defaults of a name on none of the lists. No query keeps state; the force-CPU
 // table is the only state here.
 
+#include "engine/MP_RunOptions.h"
+
 struct MP_Params;
 
 // Force-CPU table: one flag per kernel measured at start-up, in the order of the
@@ -73,5 +75,6 @@ int MP_getKernelStripeMargin(const char* name, const MP_Params* params, int radi
 // source, in pixels in every direction: its declared reach, else the radius the runner
 // gives it. 0 for a kernel its controls leave inactive; -1 when a cut-out of the image
 // would not give the inner pixels of a whole run: a kernel not declared local, one
-// with geometry sets, the panorama wrap on, or one that may run on an OpenCL device.
-int MP_kernelRunReach(const char* name, const MP_Params& params);
+// with geometry sets, the panorama wrap on (the run's switch, else the user's setting),
+// or one that may run on an OpenCL device.
+int MP_kernelRunReach(const char* name, const MP_Params& params, const SKernelRunOptions& run = {});

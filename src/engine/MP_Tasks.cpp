@@ -1,6 +1,7 @@
 #include "engine/MP_Tasks.h"
 
 #include "engine/MP_BandRunner.h"
+#include "engine/MP_Dispatcher.h"
 
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -21,9 +22,9 @@ namespace
 
 struct TaskGroup;
 
-// One task package: the callback and its copy of the band words. Packages belong
-// to their group and are reused after every wait, so a round allocates nothing once
-// the group has seen that many tasks.
+// One task package: the callback, its copy of the band words and the progress target of
+// the run that started it. Packages belong to their group and are reused after every
+// wait, so a round allocates nothing once the group has seen that many tasks.
 class BandTask final : public QRunnable
 {
 public:
@@ -33,11 +34,15 @@ public:
     {
         m_fn = fn;
         m_args = args;
+        m_progress = MP_currentProgressTarget();
     }
 
     void run() override
     {
-        m_fn(m_args);
+        {
+            const CProgressTargetScope progress(m_progress);
+            m_fn(m_args);
+        }
         // Last touch of this object on the pool thread: the waiter may reuse it at once.
         m_finished->release();
     }
@@ -46,6 +51,7 @@ private:
     QSemaphore* m_finished;
     MP_MT_BandFunc m_fn = nullptr;
     MP_MT_BandArgs m_args;
+    MP_ProgressTarget m_progress;
 };
 
 struct TaskGroup

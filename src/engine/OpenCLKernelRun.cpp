@@ -95,7 +95,8 @@ int MP_calcPixelsPerKernelPack(const char* name, const MP_Params* params)
 
 // --- block and device choice --------------------------------------------------------
 
-void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Params* params)
+void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Params* params,
+                                 const SKernelRunOptions& run)
 {
     params->geometry_needed = 0;
     const int geometryRow = MP_getGeometryParameterIndex(name);
@@ -113,7 +114,7 @@ void OpenCLManager::prepareBlock(const char* name, int width, int height, MP_Par
         MP_calcCubicSplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
                                        k[11], params);
     }
-    params->panoramamode = MP_UI_GetPanoramaMode();
+    params->panoramamode = run.panoramaMode();
     params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
     params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
     params->width = width;
@@ -147,7 +148,7 @@ int OpenCLManager::chooseCalcMode(const char* name, const uint16_t* source, cons
 int OpenCLManager::executeKernel(const char* name, int width, int height, uint16_t* source,
                                  uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params,
                                  int progressStage, float progressStart, float progressRange, bool upload,
-                                 bool download)
+                                 bool download, const SKernelRunOptions& run)
 {
     if (MP_UI_GetCalcAbort() == 1) return 0;
     MP_TimerStartGlobal();
@@ -163,7 +164,7 @@ int OpenCLManager::executeKernel(const char* name, int width, int height, uint16
         return 0;
     }
 
-    prepareBlock(kernelName, width, height, params);
+    prepareBlock(kernelName, width, height, params, run);
     const int r = std::max(1, MP_getKernelSize(kernelName, params));
 
     const bool fits = static_cast<double>(width) * static_cast<double>(height) <= kLargestImage;

@@ -4,6 +4,7 @@
 // name on the device or on the CPU.
 
 #include "engine/MP_Params.h"
+#include "engine/MP_RunOptions.h"
 #include "engine/OpenCLApi.h"
 
 #include <QByteArray>
@@ -57,9 +58,11 @@ public:
 
     // --- kernel execution by name --------------------------------------------
 
+    // The block is completed for the run: its panorama switch from the run's options, or
+    // the user's setting where they leave it unset.
     int executeKernel(const char* name, int width, int height, uint16_t* source, uint16_t* destination,
                       int srcBpp, int dstBpp, MP_Params* params, int progressStage, float progressStart,
-                      float progressRange, bool upload, bool download);
+                      float progressRange, bool upload, bool download, const SKernelRunOptions& run = {});
     int executeKernelWhole(const char* name, int width, int height, uint16_t* source, uint16_t* destination,
                            int srcBpp, int dstBpp, MP_Params* params, int progressStage, float progressStart,
                            float progressRange, bool upload, bool download);
@@ -124,7 +127,8 @@ private:
 
     int chooseCalcMode(const char* name, const uint16_t* source, const uint16_t* destination,
                        uint32_t deviceBytes);
-    void prepareBlock(const char* name, int width, int height, MP_Params* params);
+    void prepareBlock(const char* name, int width, int height, MP_Params* params,
+                      const SKernelRunOptions& run);
     int completeOnCpu(const char* name, int width, int height, uint16_t* source, uint16_t* destination,
                       int srcBpp, int dstBpp, MP_Params* params, int progressStage, float progressStart,
                       float progressRange);

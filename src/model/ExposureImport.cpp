@@ -90,16 +90,12 @@ bool TooLarge(FIBITMAP* bitmap)
     return MP_ImageExceedsLimit(double(FreeImage_GetWidth(bitmap)), double(FreeImage_GetHeight(bitmap)));
 }
 
-// Runs a kernel in place on a plane with the panorama mode switched on (the import's
-// neighbourhood kernels wrap at the borders) and restores the mode. The kernel's result.
+// Runs a kernel in place on a plane with the panorama switch on for the run (the import's
+// neighbourhood kernels wrap at the borders). The kernel's result.
 [[nodiscard]] int RunWithPanorama(const char* name, int width, int height, std::uint16_t* plane,
                                   MP_Params* params)
 {
-    const int panorama = MP_UI_GetPanoramaMode();
-    MP_UI_SetPanoramaMode(1);
-    const int result = RunImageKernel(name, width, height, plane, plane, params);
-    MP_UI_SetPanoramaMode(panorama);
-    return result;
+    return RunImageKernel(name, width, height, plane, plane, params, {.panorama = true});
 }
 
 // Reports a kernel of the import that did not give its picture (the file's name and the

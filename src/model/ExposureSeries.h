@@ -7,6 +7,8 @@
 #include "model/ProjectParticipants.h"
 #include "model/RawModuleData.h"
 
+#include "engine/MP_RunOptions.h"
+
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -229,7 +231,8 @@ private:
     bool TakeOut(CExposure* exposure, bool deleteIt, bool force);
     // The working plane the series image is copied from, null when there is none.
     unsigned short* CalculationBase() const;
-    bool CalculatePass(bool lastPass);
+    // One pass of the series calculation; its kernel runs take the calculation's options.
+    bool CalculatePass(bool lastPass, const SKernelRunOptions& run);
 };
 
 // The brightness the latitude optimisation gives the k-th of n measurable images:

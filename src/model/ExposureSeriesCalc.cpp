@@ -201,7 +201,7 @@ unsigned short* CExposureSeries::CalculationBase() const
     return base != nullptr ? base->GetWorkingBuffer() : nullptr;
 }
 
-bool CExposureSeries::CalculatePass(bool lastPass)
+bool CExposureSeries::CalculatePass(bool lastPass, const SKernelRunOptions& run)
 {
     const bool timing = MP_UI_GetTimingOutput() != 0;
     if (lastPass) progressSendMessage(3, CExposureSeriesText::tr("Berechne HDR-Bild"), 0, 0.0f);
@@ -268,7 +268,7 @@ bool CExposureSeries::CalculatePass(bool lastPass)
         controls[C::strength] = 0.4f;
         SetFlatCurve(controls.row(C::masking));
         controls.at(C::layer, 1) = 100.0f;
-        if (RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get()) !=
+        if (RunImageKernel(MP_Kernel::Sharpen, width, height, destination, destination, params.get(), run) !=
             MP_SUCCESS)
         {
             std::printf("CExposureSeries::CalculateHDR() -> The preview could not be sharpened\n");
@@ -298,17 +298,15 @@ bool CExposureSeries::TakePublishedFusionOperator()
 bool CExposureSeries::CalculateHDR(bool force)
 {
     TakePublishedFusionOperator();
-    const int panorama = MP_UI_GetPanoramaMode();
-    if (MP_UI_GetSeriesPanorama() == 1) MP_UI_SetPanoramaMode(1);
+    // A series of panorama pictures wraps in every run of its calculation; otherwise the
+    // runs take the user's setting.
+    SKernelRunOptions run;
+    if (MP_UI_GetSeriesPanorama() == 1) run.panorama = true;
     if (!force)
     {
         const bool unchanged = CalcStateEquals();
         ClearCalcState();
-        if (unchanged)
-        {
-            MP_UI_SetPanoramaMode(panorama);
-            return false;
-        }
+        if (unchanged) return false;
     }
     MP_UI_SetCalculationActive(1);
     IModelHost& host = ModelHost();
@@ -330,12 +328,11 @@ bool CExposureSeries::CalculateHDR(bool force)
     for (int pass = 0; pass < passes && done; ++pass)
     {
         host.setPreviewMode(pass == 0);
-        done = CalculatePass(pass == passes - 1);
+        done = CalculatePass(pass == passes - 1, run);
     }
     host.setPreviewMode(previewMode);
 
     if (done && !host.postProcessingDockVisible()) host.compareDockRefresh();
-    MP_UI_SetPanoramaMode(panorama);
     MP_UI_SetCalculationActive(0);
     return done;
 }

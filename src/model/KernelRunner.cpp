@@ -37,11 +37,11 @@ void SetFlatCurve(float* row)
 }
 
 int RunImageKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                   MP_Params* params)
+                   MP_Params* params, const SKernelRunOptions& run)
 {
     // The runner completes the block and picks the device or the CPU driver.
-    const int result = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
-                                                                   params, -1, 0.0f, 1.0f, true, true);
+    const int result = OpenCLManager::getInstance()->executeKernel(
+        name, width, height, source, destination, 6, 6, params, -1, 0.0f, 1.0f, true, true, run);
     if (result == MP_NOTAVAILABLE || result == MP_UNKNOWNKERNEL)
         std::printf("RunImageKernel() -> %s: %s\n", name,
                     result == MP_NOTAVAILABLE ? "MP_NOTAVAILABLE" : "unknown kernel");

@@ -36,11 +36,11 @@ namespace
 {
 int executeThroughManager(const char* name, int width, int height, std::uint16_t* source,
                           std::uint16_t* destination, MP_Params* params, int progressStage,
-                          float progressStart, float progressSpan)
+                          float progressStart, float progressSpan, const SKernelRunOptions& run)
 {
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
-                                                       progressStage, progressStart, progressSpan, true,
-                                                       true);
+                                                       progressStage, progressStart, progressSpan, true, true,
+                                                       run);
 }
 
 RawKernelExecutor g_executor = &executeThroughManager;
@@ -697,8 +697,8 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
     MP_UI_SetTimingOutput(0);
     const size_t samples = size_t(width) * size_t(height) * 3;
     if (source != destination) std::memcpy(destination, source, samples * sizeof(std::uint16_t));
-    const int panorama = MP_UI_GetPanoramaMode();
-    MP_UI_SetPanoramaMode(values.Flag(V::ePANORAMA_MODE) ? 1 : 0);
+    // The development's own panorama switch for every pass; the user's setting stays.
+    const SKernelRunOptions run{.panorama = values.Flag(V::ePANORAMA_MODE)};
 
     auto block = std::make_unique<MP_Params>();
     std::memset(block.get(), 0, sizeof(MP_Params));
@@ -756,7 +756,7 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
         const float start = progressOffset + (done / total) * progressSpan;
         const float span = (pass.weight / total) * progressSpan;
         const int code = g_executor(pass.kernel, width, height, destination, destination, block.get(),
-                                    progressStage, start, span);
+                                    progressStage, start, span, run);
         if (code != MP_SUCCESS && !reported.contains(QByteArray(pass.kernel)))
         {
             reported.insert(QByteArray(pass.kernel));
@@ -777,7 +777,6 @@ bool CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleValues values, int width, 
     if (timing != 0)
         std::printf("\n - Progress: %f / %f\n - GlobalCalculationProgress(forced to 1): %f\n", done, total,
                     MP_UI_GetGlobalCalculationProgress());
-    MP_UI_SetPanoramaMode(panorama);
     return completed;
 }
 
@@ -859,7 +858,7 @@ int ApplyRawGeometry(const CExposureSeries& series, const SRawModuleValues& valu
         seriesWidth = master->m_iWidth, seriesHeight = master->m_iHeight;
     block->previewscalingfactor = MP_CalcPreviewScalingFactor(seriesWidth, seriesHeight, w, h);
     fillGeometryRows(*block, values);
-    const int code = g_executor(MP_Kernel::RAWGeometry, w, h, rgb, rgb, block.get(), -1, 0.0f, 1.0f);
+    const int code = g_executor(MP_Kernel::RAWGeometry, w, h, rgb, rgb, block.get(), -1, 0.0f, 1.0f, {});
     if (code != MP_SUCCESS)
         std::printf("ApplyRawGeometry() -> %s: %s\n", MP_Kernel::RAWGeometry, MP_ErrorName(code));
     else if (mode == 1)

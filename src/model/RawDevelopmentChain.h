@@ -1,8 +1,10 @@
 #pragma once
 // The RAW development chain's kernel runs go through one executor (the OpenCL manager's
-// executeKernel by default); tests record the runs through their own.
+// executeKernel by default); tests record the runs through their own. A run's options
+// carry the development's panorama switch.
 
 #include "engine/MP_Params.h"
+#include "engine/MP_RunOptions.h"
 #include "model/RawModuleData.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@ struct SSePa_PaintData;
 
 using RawKernelExecutor = int (*)(const char* name, int width, int height, std::uint16_t* source,
                                   std::uint16_t* destination, MP_Params* params, int progressStage,
-                                  float progressStart, float progressSpan);
+                                  float progressStart, float progressSpan, const SKernelRunOptions& run);
 void SetRawKernelExecutor(RawKernelExecutor executor); // null restores the default
 
 // Expected relative costs of the luminance denoise and sharpening passes at quality q.

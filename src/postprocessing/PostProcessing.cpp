@@ -15,12 +15,13 @@ IPostProcessingHost* g_host = &g_windowlessHost;
 
 int executeThroughManager(const char* name, int width, int height, std::uint16_t* source,
                           std::uint16_t* destination, MP_Params* params, int progressStage,
-                          float progressStart, float progressSpan, bool upload, bool readBack)
+                          float progressStart, float progressSpan, bool upload, bool readBack,
+                          const SKernelRunOptions& run)
 {
     OpenCLManager* manager = OpenCLManager::getInstance();
     if (manager == nullptr) return MP_NOTAVAILABLE;
     return manager->executeKernel(name, width, height, source, destination, 6, 6, params, progressStage,
-                                  progressStart, progressSpan, upload, readBack);
+                                  progressStart, progressSpan, upload, readBack, run);
 }
 PPKernelExecutor g_executor = &executeThroughManager;
 PPMaskBlend g_maskBlend = &MP_MT_BlendRGB16ByGrey16Mask;
@@ -76,10 +77,10 @@ void SetPPKernelExecutor(PPKernelExecutor executor)
 
 int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source,
                     std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
-                    float progressSpan, bool upload, bool readBack)
+                    float progressSpan, bool upload, bool readBack, const SKernelRunOptions& run)
 {
     return g_executor(name, width, height, source, destination, params, progressStage, progressStart,
-                      progressSpan, upload, readBack);
+                      progressSpan, upload, readBack, run);
 }
 
 void SetPPMaskBlend(PPMaskBlend blend)

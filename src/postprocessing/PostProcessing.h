@@ -49,7 +49,7 @@ public:
     bool nextKernelRunsOnCpu(int index) const;
     // Keeps the first failing kernel in `failure` when one is given.
     void applyFilmType(int fullWidth, int fullHeight, bool preview, std::uint16_t* image, int width,
-                       int height, SPPKernelFailure* failure = nullptr);
+                       int height, SPPKernelFailure* failure = nullptr, const SKernelRunOptions& run = {});
     // The first kernel of the last run that failed (code MP_SUCCESS when all ran); preview
     // runs keep theirs here too, as they report to no window.
     const SPPKernelFailure& lastRunFailure() const { return m_LastFailure; }

@@ -6,6 +6,7 @@
 
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
+#include "engine/MP_RunOptions.h"
 
 #include <QString>
 
@@ -108,14 +109,16 @@ IPostProcessingHost& PostProcessingHost();
 void SetPostProcessingHost(IPostProcessingHost* host); // null restores the windowless host
 
 // Every kernel run of the pipeline goes through this (OpenCLManager::executeKernel by
-// default); tests record the runs through their own.
+// default); tests record the runs through their own. The options are the pipeline run's
+// (its panorama switch).
 using PPKernelExecutor = int (*)(const char* name, int width, int height, std::uint16_t* source,
                                  std::uint16_t* destination, MP_Params* params, int progressStage,
-                                 float progressStart, float progressSpan, bool upload, bool readBack);
+                                 float progressStart, float progressSpan, bool upload, bool readBack,
+                                 const SKernelRunOptions& run);
 void SetPPKernelExecutor(PPKernelExecutor executor); // null restores the default
 int PPExecuteKernel(const char* name, int width, int height, std::uint16_t* source,
                     std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
-                    float progressSpan, bool upload, bool readBack);
+                    float progressSpan, bool upload, bool readBack, const SKernelRunOptions& run);
 
 // The selection-mask blend of the pipeline (current = current x m + previous x (1 - m)):
 // the engine's MP_MT_BlendRGB16ByGrey16Mask unless a test installs its own.

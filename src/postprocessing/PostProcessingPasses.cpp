@@ -191,7 +191,8 @@ void CPostProcessing::runToneMapping(SRun& run, const char* kernel, MP_Params* b
 }
 
 void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*preview*/, std::uint16_t* image,
-                                    int width, int height, SPPKernelFailure* failure)
+                                    int width, int height, SPPKernelFailure* failure,
+                                    const SKernelRunOptions& kernelRun)
 {
     if (m_iFilmType < 1) return;
     IPostProcessingDock* dock = PostProcessingHost().dock();
@@ -208,7 +209,8 @@ void CPostProcessing::applyFilmType(int fullWidth, int fullHeight, bool /*previe
     MP_Params* b = block.get();
     auto run = [&](const char* kernel)
     {
-        const int code = PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true);
+        const int code =
+            PPExecuteKernel(kernel, width, height, image, image, b, -1, 0.0f, 0.0f, true, true, kernelRun);
         if (code != MP_SUCCESS)
             PPNoteFailure(failure, code, PPKernelTitle(QString::fromLatin1(kernel)), kernel);
     };

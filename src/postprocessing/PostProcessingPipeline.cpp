@@ -200,8 +200,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         m_fFilmGraining = dock->filmGraining();
     }
 
-    const int savedPanorama = MP_UI_GetPanoramaMode();
-    if (run.width < 500 || run.height < 500) MP_UI_SetPanoramaMode(0);
+    run.settlePanorama();
     const double timer = MP_TimerStart();
     // Operators that read the engine seed (added grain) see the same one in every run, in
     // the window and in a batch alike, whatever ran before.
@@ -221,7 +220,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetFilmTypePrePost() == 0)
     {
         printRule(run.stepLines, "Process Filmtype (Pre) ");
-        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure);
+        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure,
+                      run.kernelRun);
     }
 
     run.active = int(std::count_if(m_vecOperators.cbegin(), m_vecOperators.cend(),
@@ -243,7 +243,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
     if (MP_UI_GetFilmTypePrePost() != 0)
     {
         printRule(run.stepLines, "Process Filmtype (Post) ");
-        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure);
+        applyFilmType(fullWidth, fullHeight, preview, run.image, run.width, run.height, &run.failure,
+                      run.kernelRun);
     }
 
     if (!preview)
@@ -270,7 +271,6 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
         markPostProcessingImageChanged();
     }
 
-    MP_UI_SetPanoramaMode(savedPanorama);
     if (run.stepLines) std::printf("END\n");
     const double elapsed = MP_TimerElapsedMs(timer);
     if (MP_UI_GetTimingOutput() == 1) std::printf("%11.4f ms Process()\n", elapsed);

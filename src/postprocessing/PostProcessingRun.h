@@ -41,6 +41,14 @@ struct CPostProcessing::SRun
     // Set: nothing runs; every kernel the run would start adds its reach (MP_kernelRunReach)
     // here, and a kernel without a bounded reach makes it -1.
     int* reach = nullptr;
+    // What every kernel of the run takes besides its block: the panorama switch is off for
+    // a picture under 500 pixels on a side (the kernels refuse the wrap there), else the
+    // user's setting.
+    SKernelRunOptions kernelRun;
+    void settlePanorama()
+    {
+        if (width < 500 || height < 500) kernelRun.panorama = false;
+    }
 
     // Runs a kernel from `source` (the working image when null) into the working image and
     // notes its failure under the step's title.
@@ -49,12 +57,13 @@ struct CPostProcessing::SRun
     {
         if (reach != nullptr)
         {
-            const int r = MP_kernelRunReach(name, *block);
+            const int r = MP_kernelRunReach(name, *block, kernelRun);
             *reach = *reach < 0 || r < 0 ? -1 : *reach + r;
             return MP_SUCCESS;
         }
-        const int code = PPExecuteKernel(name, width, height, source != nullptr ? source : image, image, block,
-                                         progressStage, progressStart, progressSpan, uploadFlag, readBackFlag);
+        const int code =
+            PPExecuteKernel(name, width, height, source != nullptr ? source : image, image, block,
+                            progressStage, progressStart, progressSpan, uploadFlag, readBackFlag, kernelRun);
         PPNoteFailure(&failure, code, title, name);
         return code;
     }

@@ -143,15 +143,6 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
             return EResult::WholeImage;
     }
 
-    // The panorama wrap as Process leaves it for this image (the kernels refuse it).
-    const int savedPanorama = MP_UI_GetPanoramaMode();
-    if (width < 500 || height < 500) MP_UI_SetPanoramaMode(0);
-    struct SRestore
-    {
-        int panorama;
-        ~SRestore() { MP_UI_SetPanoramaMode(panorama); }
-    } restore{savedPanorama};
-
     CPostProcessing::setLuminanceWeights(source, width, height);
     auto prepared = [&](CPostProcessing::SRun& run)
     {
@@ -161,6 +152,10 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
         run.scaleWidth = width;
         run.scaleHeight = height;
         run.active = std::max(active, 1);
+        // The panorama switch as Process settles it for the whole image, whatever the cut-out.
+        run.width = width;
+        run.height = height;
+        run.settlePanorama();
     };
 
     // How far the operators reach together: a run that starts nothing.

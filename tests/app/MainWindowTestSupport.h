@@ -75,8 +75,8 @@ inline CExposure* addTestImage(CExposureSeries& series, int width, int height)
 }
 
 // A kernel executor of the pipeline that computes nothing: its work without the pictures.
-inline int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float, bool,
-                    bool)
+inline int noKernel(const char*, int, int, std::uint16_t*, std::uint16_t*, MP_Params*, int, float, float,
+                    bool, bool, const SKernelRunOptions&)
 {
     return 0;
 }

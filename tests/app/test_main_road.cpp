@@ -83,7 +83,7 @@ SKernelCounts g_kernelCounts;
 
 int countingExecutor(const char* name, int width, int height, std::uint16_t* source,
                      std::uint16_t* destination, MP_Params* params, int progressStage, float progressStart,
-                     float progressSpan, bool upload, bool readBack)
+                     float progressSpan, bool upload, bool readBack, const SKernelRunOptions& run)
 {
     // Tile previews run on thumbnails fitted into a tile (a loaded picture has at least
     // 500 pixels a side); the cut-outs around the lit middle are larger.
@@ -101,7 +101,7 @@ int countingExecutor(const char* name, int width, int height, std::uint16_t* sou
     }
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
                                                        progressStage, progressStart, progressSpan, upload,
-                                                       readBack);
+                                                       readBack, run);
 }
 
 struct SPicture
@@ -206,13 +206,13 @@ SMainRoadSearch openAndSearchMainRoad(HDRMainWindow& window, const QString& path
     SetPPKernelExecutor(
         [](const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
            MP_Params* params, int progressStage, float progressStart, float progressSpan, bool upload,
-           bool readBack)
+           bool readBack, const SKernelRunOptions& run)
         {
             // The series' width is known once the picture is open, before any run.
             if (g_kernelCounts.fullWidth == 0 && g_pExposureSeries != nullptr)
                 g_kernelCounts.fullWidth = g_pExposureSeries->m_iWidth;
             return countingExecutor(name, width, height, source, destination, params, progressStage,
-                                    progressStart, progressSpan, upload, readBack);
+                                    progressStart, progressSpan, upload, readBack, run);
         });
     window.receiveMessage(path);
     SetPPKernelExecutor(nullptr);

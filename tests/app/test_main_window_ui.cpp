@@ -720,13 +720,14 @@ std::vector<std::string> g_ranKernels;
 // Kernels that answer as a kernel missing from the build does.
 std::vector<std::string> g_missingKernels;
 int runAndRecord(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                 MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+                 MP_Params* params, int stage, float start, float span, bool upload, bool readBack,
+                 const SKernelRunOptions& run)
 {
     g_ranKernels.emplace_back(name);
     if (std::find(g_missingKernels.begin(), g_missingKernels.end(), name) != g_missingKernels.end())
         return MP_NOTAVAILABLE;
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
-                                                       stage, start, span, upload, readBack);
+                                                       stage, start, span, upload, readBack, run);
 }
 
 // An operator with the given rows (kind, then values) and a geometry row.
@@ -992,7 +993,7 @@ namespace
 {
 // A pipeline that brightens every sample, so that the result differs from the original.
 int brightenKernel(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                   MP_Params*, int, float, float, bool, bool)
+                   MP_Params*, int, float, float, bool, bool, const SKernelRunOptions&)
 {
     if (source == nullptr || destination == nullptr) return 0;
     for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height) * 3; ++i)

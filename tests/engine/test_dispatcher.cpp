@@ -1,13 +1,19 @@
-#include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
+#include "test_state_guard.h"
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,6 +47,40 @@ int recordingVariantDriver(int variant, int width, int height, const uint16_t* s
 {
     g_calls.push_back({99, variant, width, height, source, destination, srcBpp, dstBpp, params});
     return g_result;
+}
+
+// Two runs at once: each driver waits until both have started, then notes the progress
+// target it reports to, on its own thread and in its band tasks. A run's side is its
+// block's first control.
+struct SDispatcherTargetSide
+{
+    std::mutex lock;
+    std::vector<MP_ProgressTarget> seen;
+};
+SDispatcherTargetSide g_dispatcherTargetSides[2];
+std::latch* g_dispatcherBothStarted = nullptr;
+
+void dispatcherNoteTarget(SDispatcherTargetSide& side)
+{
+    const std::lock_guard<std::mutex> hold(side.lock);
+    side.seen.push_back(MP_currentProgressTarget());
+}
+
+void dispatcherTargetBand(const MP_MT_BandArgs& args)
+{
+    dispatcherNoteTarget(*static_cast<SDispatcherTargetSide*>(args.job));
+}
+
+int dispatcherTargetDriver(int, int height, const uint16_t*, uint16_t*, int, int, MP_Params* params)
+{
+    SDispatcherTargetSide& side = g_dispatcherTargetSides[params->p[0][0] != 0.0f ? 1 : 0];
+    g_dispatcherBothStarted->arrive_and_wait();
+    dispatcherNoteTarget(side);
+    MP_MT_BandArgs args;
+    args.job = &side;
+    MP_MT_RunSinglePass(&dispatcherTargetBand, args, height * 64);
+    dispatcherNoteTarget(side);
+    return MP_SUCCESS;
 }
 
 // Gives every kernel of the program's table a recording driver (driver 0; a few chosen
@@ -194,6 +234,52 @@ TEST_F(DispatcherTest, MissingBufferRunsNothingButStoresTheProgressTarget)
     EXPECT_EQ(MP_progress_stage, 13);
     EXPECT_EQ(MP_progress_base, 0.25f);
     EXPECT_EQ(MP_progress_span, 0.5f);
+}
+
+TEST_F(DispatcherTest, TwoRunsAtOnceReportToTheirOwnTargetsAlsoFromTheirBands)
+{
+    MP_TestRestore<int> threads(MP_thread_count, 4);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 2);
+    ASSERT_EQ(MP_kernelDrivers().add(MP_Kernel::DeNoiseMedian, &dispatcherTargetDriver), MP_SUCCESS);
+    const MP_ProgressTarget targets[2] = {{3, 0.1f, 0.2f}, {8, 0.6f, 0.3f}};
+    const MP_ProgressTarget callers = MP_currentProgressTarget();
+    for (int round = 0; round < 6; ++round)
+    {
+        std::latch both(2);
+        g_dispatcherBothStarted = &both;
+        for (SDispatcherTargetSide& side : g_dispatcherTargetSides)
+            side.seen.clear();
+        const auto runSide = [&](int k)
+        {
+            CBandTaskGroup group;
+            MP_Params block{};
+            block.p[0][0] = float(k);
+            uint16_t image[4 * 3 * 3] = {};
+            EXPECT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMedian, 4, 3, image, image, 6, 6, &block,
+                                         targets[k].stage, targets[k].base, targets[k].span),
+                      MP_SUCCESS);
+        };
+        std::thread first(runSide, 0);
+        std::thread second(runSide, 1);
+        first.join();
+        second.join();
+        g_dispatcherBothStarted = nullptr;
+        for (int k = 0; k < 2; ++k)
+        {
+            // The driver before and after its bands, and at least one band.
+            EXPECT_GE(g_dispatcherTargetSides[k].seen.size(), 3u) << k;
+            for (const MP_ProgressTarget& t : g_dispatcherTargetSides[k].seen)
+            {
+                EXPECT_EQ(t.stage, targets[k].stage) << "side " << k << ", round " << round;
+                EXPECT_EQ(t.base, targets[k].base) << "side " << k << ", round " << round;
+                EXPECT_EQ(t.span, targets[k].span) << "side " << k << ", round " << round;
+            }
+        }
+    }
+    // Runs on other threads leave the calling thread's target as it was.
+    EXPECT_EQ(MP_currentProgressTarget().stage, callers.stage);
+    EXPECT_EQ(MP_currentProgressTarget().base, callers.base);
+    EXPECT_EQ(MP_currentProgressTarget().span, callers.span);
 }
 
 TEST_F(DispatcherTest, DriverReportsWithinTheStoredRange)

@@ -11,10 +11,12 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
+#include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/OpenCLManager.h"
 
 #include "engine/denoise_edge_testing.h"
 #include "engine/operator_testing.h"
@@ -264,6 +266,50 @@ TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
     if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
         for (const std::string& name : unsafe)
             std::printf("two threads unsafe: %s\n", name.c_str());
+}
+
+// The kernel runner gives each run the panorama switch of its options: one run with the
+// switch on and one with it off, on two threads at once, each give what they give alone,
+// whatever the user's setting, which no run touches. A run without a switch takes the
+// setting.
+TEST_F(KernelTwoThreads, RunnerGivesEachRunItsOwnPanoramaSwitch)
+{
+    OpenCLManager* runner = OpenCLManager::getInstance();
+    ASSERT_NE(runner, nullptr);
+    const TwoThreadsImage picture = twoThreadsPicture(14);
+    const auto runWith = [&](const char* name, const MP_Params& block, const SKernelRunOptions& options)
+    {
+        MP_Params P = block;
+        TwoThreadsImage source = picture;
+        STwoThreadsRun run;
+        run.image.assign(source.size(), 0);
+        run.result = runner->executeKernel(name, kTwoThreadsW, kTwoThreadsH, source.data(), run.image.data(),
+                                           6, 6, &P, -1, 0.0f, 0.0f, true, true, options);
+        return run;
+    };
+    // Kernels whose windows reach across the left and right edges when the switch is on.
+    for (const char* name : {MP_Kernel::DeNoiseMedian, MP_Kernel::SoftContrast})
+    {
+        const MP_Params block = twoThreadsControls(name, 0);
+        for (const int setting : {0, 1})
+        {
+            MP_UI_SetPanoramaMode(setting);
+            const STwoThreadsRun on = runWith(name, block, {.panorama = true});
+            const STwoThreadsRun off = runWith(name, block, {.panorama = false});
+            ASSERT_EQ(on.result, MP_SUCCESS) << name;
+            ASSERT_NE(on.image, off.image) << name << ": the switch changes nothing here";
+            EXPECT_EQ(runWith(name, block, {}), setting == 1 ? on : off) << name << ", setting " << setting;
+            const auto [first, beside] =
+                twoThreadsBeside([&] { return runWith(name, block, {.panorama = true}); },
+                                 [&] { return runWith(name, block, {.panorama = false}); });
+            for (const STwoThreadsRun& run : first)
+                EXPECT_EQ(run, on) << name << " with the switch on, setting " << setting;
+            for (const STwoThreadsRun& run : beside)
+                EXPECT_EQ(run, off) << name << " with the switch off, setting " << setting;
+            EXPECT_EQ(MP_UI_GetPanoramaMode(), setting) << name;
+        }
+    }
+    MP_UI_SetPanoramaMode(0);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST(EngineStartup, SetsTheStartValuesAndFillsTheTables)
 
     // Stencil colour directions: 255 x (component / 32) / (length + 0.001), packed RRGGBB.
     const auto direction = [](int r, int g, int b)
-    { return g_iStencilColorDirection[r * 1024 + g * 32 + b]; };
+    { return MP_StencilColorDirections()[r * 1024 + g * 32 + b]; };
     EXPECT_EQ(direction(0, 0, 0), 0);
     EXPECT_EQ(direction(31, 0, 0), 0xFE0000);   // 255 x 0.96875 / 0.96975 = 254.7
     EXPECT_EQ(direction(16, 16, 16), 0x939393); // 255 x 0.5 / 0.86703 = 147.05

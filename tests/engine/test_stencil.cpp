@@ -1,6 +1,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/stencil/MP_Stencil.h"
 #include "test_state_guard.h"
 
@@ -10,8 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <latch>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -61,7 +65,7 @@ struct StencilReferenceResult
 int stencilReferenceDifference(const std::uint16_t* p, const std::uint16_t* q)
 {
     const auto direction = [](const std::uint16_t* s)
-    { return g_iStencilColorDirection[(s[0] >> 11) * 1024 + (s[1] >> 11) * 32 + (s[2] >> 11)]; };
+    { return MP_StencilColorDirections()[(s[0] >> 11) * 1024 + (s[1] >> 11) * 32 + (s[2] >> 11)]; };
     const int dp = direction(p), dq = direction(q);
     int sum = 0;
     for (int c = 0; c < 3; ++c)
@@ -475,10 +479,11 @@ TEST_F(Stencil, SearchEqualsThePlainSearchBitForBitOnATableOfCases)
                 MP_setStencilMatchLanes(lanes);
                 MP_thread_count = threads;
                 float sx = 0, sy = 0;
+                SStencilSearchReport report;
                 testing::internal::CaptureStdout();
                 const int result =
                     MP_StencilFindBestMatch(c.scale, c.count, c.index, c.x, c.y, c.r, picture.width,
-                                            picture.height, picture.pixels.data(), &sx, &sy);
+                                            picture.height, picture.pixels.data(), &sx, &sy, &report);
                 testing::internal::GetCapturedStdout();
                 const std::string where = "case " + std::to_string(n) + ", lanes " + std::to_string(lanes) +
                                           ", threads " + std::to_string(threads);
@@ -487,8 +492,17 @@ TEST_F(Stencil, SearchEqualsThePlainSearchBitForBitOnATableOfCases)
                     << where << ": " << sx << " " << expected.x;
                 EXPECT_EQ(stencilBitsOf(sy), stencilBitsOf(expected.y))
                     << where << ": " << sy << " " << expected.y;
-                EXPECT_EQ(stencilBitsOf(g_fStencilMatchError), stencilBitsOf(expected.error))
-                    << where << ": " << g_fStencilMatchError << " " << expected.error;
+                EXPECT_EQ(stencilBitsOf(report.error), stencilBitsOf(expected.error))
+                    << where << ": " << report.error << " " << expected.error;
+                // The source is the best of the tasks' slots: one slot holds it with its error.
+                if (result == MP_SUCCESS)
+                {
+                    bool held = false;
+                    for (int t = 0; t < report.tasks; ++t)
+                        held = held || (report.taskX[t] == sx && report.taskY[t] == sy &&
+                                        stencilBitsOf(report.taskError[t]) == stencilBitsOf(report.error));
+                    EXPECT_TRUE(held) << where;
+                }
             }
     }
 }
@@ -505,12 +519,14 @@ TEST_F(Stencil, OfEqualMatchesTheFirstInRowOrderWinsWhateverTheThreadCount)
     {
         MP_thread_count = threads;
         float sx = 0, sy = 0;
+        SStencilSearchReport report;
         ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &x, &y, &radius, picture.width, picture.height,
-                                          picture.pixels.data(), &sx, &sy),
+                                          picture.pixels.data(), &sx, &sy, &report),
                   MP_SUCCESS);
         EXPECT_EQ(sx, 7.0f / 200.0f) << threads;
         EXPECT_EQ(sy, 7.0f / 150.0f) << threads;
-        EXPECT_EQ(g_fStencilMatchError, 0.0f) << threads;
+        EXPECT_EQ(report.error, 0.0f) << threads;
+        EXPECT_EQ(report.tasks, threads);
     }
 }
 
@@ -528,9 +544,14 @@ TEST_F(Stencil, VariationViewCurveAndWeight)
         for (int x = 100; x < 104; ++x)
             for (int c = 0; c < 3; ++c) picture.at(x, y)[c] = 2000;
     MP_thread_count = 3;
-    MP_StencilShowVariation(0.0f, picture.width, picture.height, picture.pixels.data(), picture.pixels.data());
+    std::vector<float> curve(MP_STENCIL_CURVE_SIZE, -1.0f);
+    MP_StencilVariationCurve(0.0f, curve.data());
     for (int i : {0, 1000, 32768, 65535})
-        EXPECT_FLOAT_EQ(g_fStencilVariationCurve[i], std::pow(float(i) / 65535.0f, 1.6f) * 65535.0f) << i;
+        EXPECT_FLOAT_EQ(curve[std::size_t(i)], std::pow(float(i) / 65535.0f, 1.6f) * 65535.0f) << i;
+    MP_StencilVariationCurve(1.0f, curve.data());
+    EXPECT_FLOAT_EQ(curve[1000], std::pow(1000.0f / 65535.0f, 0.6f) * 65535.0f);
+    MP_StencilShowVariation(0.0f, picture.width, picture.height, picture.pixels.data(),
+                            picture.pixels.data());
     // At intensity 0 the picture dominates: the spot stays the darkest part.
     EXPECT_LT(picture.at(101, 71)[0], picture.at(20, 20)[0]);
 
@@ -539,11 +560,85 @@ TEST_F(Stencil, VariationViewCurveAndWeight)
     for (int y = 70; y < 74; ++y)
         for (int x = 100; x < 104; ++x)
             for (int c = 0; c < 3; ++c) picture.at(x, y)[c] = 2000;
-    MP_StencilShowVariation(1.0f, picture.width, picture.height, picture.pixels.data(), picture.pixels.data());
-    EXPECT_FLOAT_EQ(g_fStencilVariationCurve[1000], std::pow(1000.0f / 65535.0f, 0.6f) * 65535.0f);
+    MP_StencilShowVariation(1.0f, picture.width, picture.height, picture.pixels.data(),
+                            picture.pixels.data());
     EXPECT_EQ(picture.at(20, 20)[0], 0);
     EXPECT_GT(picture.at(98, 71)[0], 30000);
     MP_StencilShowVariation(0.0f, 10, 10, nullptr, picture.pixels.data()); // nothing, no crash
+}
+
+// A search and a variation view on each of two threads at once, each thread with its own
+// band-task group: two pictures, two stencils, two intensities. Each gives, with its report,
+// what it gives alone.
+TEST_F(Stencil, SearchesAndVariationViewsOnTwoThreadsGiveWhatEachGivesAlone)
+{
+    struct SSide
+    {
+        StencilPicture picture;
+        float x, y, radius, intensity;
+        float sx = 0, sy = 0;
+        int result = 0;
+        SStencilSearchReport report;
+        std::vector<std::uint16_t> view;
+    };
+    const auto run = [](SSide& side)
+    {
+        side.result = MP_StencilFindBestMatch(1.0f, 1, 0, &side.x, &side.y, &side.radius, side.picture.width,
+                                              side.picture.height, side.picture.pixels.data(), &side.sx,
+                                              &side.sy, &side.report);
+        side.view = side.picture.pixels;
+        MP_StencilShowVariation(side.intensity, side.picture.width, side.picture.height,
+                                side.picture.pixels.data(), side.view.data());
+    };
+    SSide sides[2] = {{StencilPicture(31), 0.3f, 0.4f, 0.05f, 0.0f},
+                      {StencilPicture(32, 8), 0.7f, 0.6f, 0.08f, 1.0f}};
+    sides[0].picture.copySquare(60, 60, 150, 100, 12);
+    sides[1].picture.copySquare(140, 90, 40, 40, 14);
+    MP_thread_count = 4;
+    MP_UI_SetStencilQuality(1);
+    SSide alone[2] = {sides[0], sides[1]};
+    testing::internal::CaptureStdout();
+    for (SSide& side : alone)
+        run(side);
+    testing::internal::GetCapturedStdout();
+    for (int round = 0; round < 4; ++round)
+    {
+        testing::internal::CaptureStdout();
+        SSide both[2] = {sides[0], sides[1]};
+        std::latch start(2);
+        const auto beside = [&](SSide& side)
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            run(side);
+        };
+        std::thread first(beside, std::ref(both[0]));
+        std::thread second(beside, std::ref(both[1]));
+        first.join();
+        second.join();
+        testing::internal::GetCapturedStdout();
+        for (int k = 0; k < 2; ++k)
+        {
+            const std::string where = "side " + std::to_string(k) + ", round " + std::to_string(round);
+            EXPECT_EQ(both[k].result, alone[k].result) << where;
+            EXPECT_EQ(stencilBitsOf(both[k].sx), stencilBitsOf(alone[k].sx)) << where;
+            EXPECT_EQ(stencilBitsOf(both[k].sy), stencilBitsOf(alone[k].sy)) << where;
+            EXPECT_EQ(stencilBitsOf(both[k].report.error), stencilBitsOf(alone[k].report.error)) << where;
+            // Which task compared which candidate varies from run to run; the task that found
+            // the source holds it in its slot.
+            EXPECT_EQ(both[k].report.tasks, 4) << where;
+            bool held = false;
+            for (int t = 0; t < both[k].report.tasks; ++t)
+                held = held ||
+                       (both[k].report.taskX[t] == alone[k].sx && both[k].report.taskY[t] == alone[k].sy &&
+                        stencilBitsOf(both[k].report.taskError[t]) == stencilBitsOf(alone[k].report.error));
+            EXPECT_TRUE(held) << where;
+            EXPECT_TRUE(both[k].view == alone[k].view) << where;
+        }
+    }
+    EXPECT_EQ(int(alone[0].sx * 200), 150);
+    EXPECT_EQ(int(alone[0].sy * 150), 100);
+    EXPECT_NE(alone[0].view, alone[1].view);
 }
 
 } // namespace

@@ -233,7 +233,7 @@ template <size_t I> struct SSpyDriver
     static const char* s_name;
     static int Run(int w, int h, const uint16_t* source, uint16_t* destination, int, int, MP_Params* params)
     {
-        CKernelSpy::SCall call{s_name, w, h, source, destination, {}, MP_UI_GetPanoramaMode()};
+        CKernelSpy::SCall call{s_name, w, h, source, destination, {}, params->panoramamode};
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 12; ++c)
                 call.p[r][c] = params->p[r][c];

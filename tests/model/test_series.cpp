@@ -625,6 +625,36 @@ TEST(Series, NoiseSourceValueReachesTheDock)
     EXPECT_EQ(series.MasterColorNoiseText(), host.colorText);
 }
 
+// The series' panorama switch goes with the runs of its calculation (the preview's
+// sharpening); without it they take the user's setting, which the calculation leaves.
+TEST(Series, PanoramaSeriesWrapsInItsOwnRunsAndLeavesTheSetting)
+{
+    CTestHost host;
+    host.setPreviewMode(true);
+    CKernelSpy spy({MP_Kernel::Sharpen});
+    CExposureSeries series;
+    series.AppendExposure(GreyImage(64, 0.4f, 0.02f, 6));
+    series.UpdateMaster();
+    const int savedSetting = MP_UI_GetPanoramaMode(), savedSeries = MP_UI_GetSeriesPanorama();
+    struct SCase
+    {
+        int setting, seriesPanorama, expected;
+    };
+    for (const SCase& c : {SCase{0, 1, 1}, SCase{1, 1, 1}, SCase{1, 0, 1}, SCase{0, 0, 0}})
+    {
+        MP_UI_SetPanoramaMode(c.setting);
+        MP_UI_SetSeriesPanorama(c.seriesPanorama);
+        CKernelSpy::s_calls.clear();
+        ASSERT_TRUE(series.CalculateHDR(true));
+        ASSERT_EQ(spy.Calls(MP_Kernel::Sharpen).size(), 1u);
+        EXPECT_EQ(spy.Calls(MP_Kernel::Sharpen)[0].panorama, c.expected)
+            << c.setting << " " << c.seriesPanorama;
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), c.setting) << c.setting << " " << c.seriesPanorama;
+    }
+    MP_UI_SetPanoramaMode(savedSetting);
+    MP_UI_SetSeriesPanorama(savedSeries);
+}
+
 TEST(Series, SyntheticExposuresFollowTheMaster)
 {
     CTestHost host;

@@ -155,7 +155,7 @@ namespace
 {
 // A denoise that blends every sample toward its 3x3 mean by the operator's strength.
 int blendDenoise(const char*, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                 MP_Params* params, int, float, float, bool, bool)
+                 MP_Params* params, int, float, float, bool, bool, const SKernelRunOptions&)
 {
     const float s = std::clamp(MP_controlsOf(params)[MP_Controls::DeNoiseAverage::strength], 0.0f, 1.0f);
     std::vector<std::uint16_t> in(source, source + size_t(width) * height * 3);

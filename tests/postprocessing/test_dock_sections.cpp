@@ -156,10 +156,11 @@ TEST_F(DockFilmTypes, PrePostButtonsSetTheEnginePosition)
 namespace
 {
 int runAndCount(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+                MP_Params* params, int stage, float start, float span, bool upload, bool readBack,
+                const SKernelRunOptions& run)
 {
-    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params, stage,
-                                                       start, span, upload, readBack);
+    return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
+                                                       stage, start, span, upload, readBack, run);
 }
 } // namespace
 

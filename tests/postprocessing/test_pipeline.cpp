@@ -36,6 +36,7 @@ struct SKernelRun
     float start, span;
     bool upload, readBack;
     float p[MP_MAX_PARAMETER][4];
+    int panorama; // the switch the runner would give the block
 };
 std::vector<SKernelRun> g_runs;
 // The controls of a recorded run, read through the kernel's declaration.
@@ -47,9 +48,9 @@ CControlView<const SKernelRun> runControls(const SKernelRun& run)
 std::map<std::string, int> g_answers;
 
 int recordKernel(const char* name, int, int, std::uint16_t*, std::uint16_t*, MP_Params* params, int stage,
-                 float start, float span, bool upload, bool readBack)
+                 float start, float span, bool upload, bool readBack, const SKernelRunOptions& options)
 {
-    SKernelRun run{name, stage, start, span, upload, readBack, {}};
+    SKernelRun run{name, stage, start, span, upload, readBack, {}, options.panoramaMode()};
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
         std::memcpy(run.p[r], params->p[r], sizeof(run.p[r]));
     g_runs.push_back(run);
@@ -130,10 +131,11 @@ std::vector<std::uint16_t> noisyPicture(int w, int h, unsigned seed)
 std::vector<std::pair<std::string, int>> g_answered;
 
 int runAndNote(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-               MP_Params* params, int stage, float start, float span, bool upload, bool readBack)
+               MP_Params* params, int stage, float start, float span, bool upload, bool readBack,
+               const SKernelRunOptions& run)
 {
-    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
-                                                                 params, stage, start, span, upload, readBack);
+    const int code = OpenCLManager::getInstance()->executeKernel(
+        name, width, height, source, destination, 6, 6, params, stage, start, span, upload, readBack, run);
     g_answered.emplace_back(name, code);
     return code;
 }
@@ -278,6 +280,35 @@ TEST_F(Pipeline, LuminanceDenoiseRunsTwoPassesWithTheirSpansAndFlags)
     ASSERT_EQ(g_runs.size(), 2u);
     EXPECT_EQ(g_runs[0].stage, -1);
     EXPECT_EQ(g_runs[0].span, 0.0f);
+}
+
+// The kernels of a picture under 500 pixels on a side run with the panorama switch off, those
+// of a larger one with the user's; the setting itself is never touched.
+TEST_F(Pipeline, PanoramaSwitchOfTheRunsFollowsThePictureAndLeavesTheSetting)
+{
+    struct SCase
+    {
+        int width, height, setting, expected;
+    };
+    const SCase cases[] = {
+        {40, 30, 1, 0}, {499, 600, 1, 0}, {600, 499, 1, 0}, {500, 500, 1, 1}, {500, 500, 0, 0}};
+    const int saved = MP_UI_GetPanoramaMode();
+    for (const SCase& c : cases)
+    {
+        std::vector<std::uint16_t> picture(std::size_t(c.width) * std::size_t(c.height) * 3, 20000);
+        setPostProcessingImage(picture.data(), c.width, c.height, 0, 0, false);
+        m_pp = std::make_unique<CPostProcessing>();
+        addOperator(makeOperator(MP_Kernel::DeNoiseLumHD, {{0.6f}, {0.5f}, {}, {0.0f, 100.0f}, {}}));
+        MP_UI_SetPanoramaMode(c.setting);
+        g_runs.clear();
+        m_pp->Process(c.width, c.height, false);
+        ASSERT_FALSE(g_runs.empty());
+        for (const SKernelRun& run : g_runs)
+            EXPECT_EQ(run.panorama, c.expected) << c.width << " x " << c.height << ", " << run.name;
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), c.setting) << c.width << " x " << c.height;
+        freePostProcessingImages();
+    }
+    MP_UI_SetPanoramaMode(saved);
 }
 
 TEST_F(Pipeline, FirstFailingKernelIsReportedOnceAndTheRunGoesOn)

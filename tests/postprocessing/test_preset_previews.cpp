@@ -24,7 +24,7 @@ struct SKernelLog
 SKernelLog g_log;
 
 int tintKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-               MP_Params*, int, float, float, bool, bool)
+               MP_Params*, int, float, float, bool, bool, const SKernelRunOptions&)
 {
     g_log.kernels.append(QString::fromLatin1(name));
     if (g_log.during) g_log.during();

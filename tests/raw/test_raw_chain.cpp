@@ -43,15 +43,15 @@ bool g_throughEngine = false;
 std::vector<int> g_codes;
 
 int record(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-           MP_Params* params, int stage, float start, float span)
+           MP_Params* params, int stage, float start, float span, const SKernelRunOptions& options)
 {
-    SRun run{name, {}, stage, start, span, MP_UI_GetPanoramaMode()};
+    SRun run{name, {}, stage, start, span, options.panoramaMode()};
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
         std::memcpy(run.p[r], params->p[r], sizeof(run.p[r]));
     g_runs.push_back(run);
     if (!g_throughEngine) return g_answer;
-    const int code = OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6,
-                                                                 params, stage, start, span, true, true);
+    const int code = OpenCLManager::getInstance()->executeKernel(
+        name, width, height, source, destination, 6, 6, params, stage, start, span, true, true, options);
     g_codes.push_back(code);
     return code;
 }
@@ -213,16 +213,24 @@ TEST_F(RawChainTest, PassCellsFollowTheValues)
     EXPECT_FLOAT_EQ(g_runs[4].controls().at(CTilt::line, 3), 0.75f);
 }
 
-TEST_F(RawChainTest, PanoramaFlagHoldsOnlyDuringTheCall)
+// The development's flag goes with its runs, whatever the user's setting, which stays.
+TEST_F(RawChainTest, PanoramaFlagGoesWithTheRunsAndLeavesTheSetting)
 {
-    MP_UI_SetPanoramaMode(0);
-    SRawModuleData values = m_Neutral;
-    values.SetFlag(V::ePANORAMA_MODE, true);
-    values.SetValue(V::eFX_GRAIN, 0.3f);
-    Develop(values);
-    ASSERT_EQ(g_runs.size(), 1u);
-    EXPECT_EQ(g_runs[0].panorama, 1);
-    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    const int saved = MP_UI_GetPanoramaMode();
+    for (const int setting : {0, 1})
+        for (const bool flag : {false, true})
+        {
+            MP_UI_SetPanoramaMode(setting);
+            g_runs.clear();
+            SRawModuleData values = m_Neutral;
+            values.SetFlag(V::ePANORAMA_MODE, flag);
+            values.SetValue(V::eFX_GRAIN, 0.3f);
+            Develop(values);
+            ASSERT_EQ(g_runs.size(), 1u);
+            EXPECT_EQ(g_runs[0].panorama, flag ? 1 : 0) << setting << " " << flag;
+            EXPECT_EQ(MP_UI_GetPanoramaMode(), setting) << setting << " " << flag;
+        }
+    MP_UI_SetPanoramaMode(saved);
 }
 
 TEST_F(RawChainTest, SeriesProgressStaysInsideItsShare)

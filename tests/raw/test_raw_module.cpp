@@ -88,12 +88,12 @@ CExposureSeries* g_series = nullptr;
 test_support::CWorkerGate g_rawPassGate;
 
 int GatedRawPass(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                 MP_Params* params, int stage, float start, float span)
+                 MP_Params* params, int stage, float start, float span, const SKernelRunOptions& run)
 {
     auto* worker = qobject_cast<CRawModuleCalcThread*>(QThread::currentThread());
     g_rawPassGate.Pass([worker] { return worker != nullptr && worker->IsCancelled(); });
     return OpenCLManager::getInstance()->executeKernel(name, width, height, source, destination, 6, 6, params,
-                                                       stage, start, span, true, true);
+                                                       stage, start, span, true, true, run);
 }
 
 // The picture the image view must show for the window's values, developed here on the GUI

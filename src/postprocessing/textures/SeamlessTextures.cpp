@@ -158,9 +158,7 @@ void blendTileStencilCopy(std::uint16_t* a, std::uint16_t* b, float t)
 
 int evenTileBrightness(std::uint16_t* a)
 {
-    // The kernel wraps around the tile's borders while the engine is in panorama mode.
-    const int panorama = MP_UI_GetPanoramaMode();
-    MP_UI_SetPanoramaMode(1);
+    // With the panorama switch on for its runs the kernel wraps around the tile's borders.
     int result = MP_SUCCESS;
     for (int j = 0; j < 5 && result == MP_SUCCESS; ++j)
     {
@@ -172,9 +170,9 @@ int evenTileBrightness(std::uint16_t* a)
         SetFlatCurve(controls.row(C::masking));
         controls[C::layer] = 0.0f; // blend type and opacity
         controls.at(C::layer, 1) = 100.0f;
-        result = RunImageKernel(MP_Kernel::SoftContrast, kSize, kSize, a, a, params.get());
+        result =
+            RunImageKernel(MP_Kernel::SoftContrast, kSize, kSize, a, a, params.get(), {.panorama = true});
     }
-    MP_UI_SetPanoramaMode(panorama);
     return result;
 }
 

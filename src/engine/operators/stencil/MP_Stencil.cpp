@@ -28,13 +28,18 @@
 int g_iStencilCircleCount = 5;
 float g_fStencilMatchParams[3] = {0.75f, 1.0f, 0.25f};
 
-std::int32_t g_iStencilColorDirection[MP_STENCIL_DIRECTION_STEPS * MP_STENCIL_DIRECTION_STEPS *
-                                      MP_STENCIL_DIRECTION_STEPS];
+namespace
+{
+struct SStencilDirectionTable
+{
+    std::int32_t entries[MP_STENCIL_DIRECTION_COUNT];
+};
 
-void MP_InitStencilColorDirectionTable()
+SStencilDirectionTable buildStencilDirections()
 {
     constexpr int n = MP_STENCIL_DIRECTION_STEPS;
-    std::int32_t* entry = g_iStencilColorDirection;
+    SStencilDirectionTable table;
+    std::int32_t* entry = table.entries;
     for (int r = 0; r < n; ++r)
         for (int g = 0; g < n; ++g)
             for (int b = 0; b < n; ++b)
@@ -49,6 +54,19 @@ void MP_InitStencilColorDirectionTable()
                 { return static_cast<std::int32_t>(255.0f * scale * c); };
                 *entry++ = (component(fr) << 16) | (component(fg) << 8) | component(fb);
             }
+    return table;
+}
+} // namespace
+
+const std::int32_t* MP_StencilColorDirections()
+{
+    static const SStencilDirectionTable table = buildStencilDirections();
+    return table.entries;
+}
+
+void MP_InitStencilColorDirectionTable()
+{
+    static_cast<void>(MP_StencilColorDirections());
 }
 
 // ---- Quality ----------------------------------------------------------------------------
@@ -80,11 +98,6 @@ void MP_UI_SetStencilQuality(int quality)
 }
 
 // ---- Shared arithmetic ------------------------------------------------------------------
-
-float g_fStencilTaskX[MP_STENCIL_MAX_TASKS];
-float g_fStencilTaskY[MP_STENCIL_MAX_TASKS];
-float g_fStencilTaskError[MP_STENCIL_MAX_TASKS];
-float g_fStencilVariationCurve[MP_STENCIL_CURVE_SIZE];
 
 namespace
 {
@@ -522,6 +535,7 @@ struct SStencilPlaneFill
     const std::uint16_t* image = nullptr;
     std::uint16_t* plane[3] = {nullptr, nullptr, nullptr};
     std::uint32_t* direction = nullptr;
+    const std::int32_t* directions = MP_StencilColorDirections();
 };
 
 void stencilFillPlanes(const MP_MT_BandArgs& args)
@@ -535,8 +549,8 @@ void stencilFillPlanes(const MP_MT_BandArgs& args)
         F.plane[0][i] = p[0];
         F.plane[1][i] = p[1];
         F.plane[2][i] = p[2];
-        F.direction[i] = static_cast<std::uint32_t>(
-            g_iStencilColorDirection[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]);
+        F.direction[i] =
+            static_cast<std::uint32_t>(F.directions[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]);
     }
 }
 
@@ -551,8 +565,6 @@ template <class T> SStencilBlock<T> stencilAlloc(std::size_t count)
 }
 } // namespace
 
-float g_fStencilMatchError = -1.0f;
-
 void MP_setStencilMatchLanes(int mode)
 {
     g_stencilLanes = std::clamp(mode, 0, 2);
@@ -560,15 +572,17 @@ void MP_setStencilMatchLanes(int mode)
 
 int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX, const float* dstY,
                             const float* radius, int width, int height, const std::uint16_t* image,
-                            float* srcX, float* srcY)
+                            float* srcX, float* srcY, SStencilSearchReport* searchReport)
 {
     const double start = MP_TimerStart();
     const int tasks = std::clamp(MP_thread_count, 1, MP_STENCIL_MAX_TASKS);
     float meanError = -1.0f;
-    g_fStencilMatchError = -1.0f;
+    // The task slots of this search; handed to the caller's report at the end.
+    SStencilSearchReport found;
     const auto report = [&](int result)
     {
-        g_fStencilMatchError = meanError;
+        found.error = meanError;
+        if (searchReport != nullptr) *searchReport = found;
         if (radius != nullptr && index >= 0 && index < count)
             std::printf("%6.2f ms - MP_StencilFindBestMatch - r=%5.3f - ME: %8.6f - Circle: %d \n",
                         MP_TimerElapsedMs(start), double(radius[index]), double(meanError),
@@ -605,11 +619,12 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX
     if (pixels >= std::size_t(0xFFFFFF00u)) return fail(MP_OUTOFMEMORY);
     const auto none = [&]()
     {
+        found.tasks = tasks;
         for (int t = 0; t < tasks; ++t)
         {
-            g_fStencilTaskX[t] = -1.0f / static_cast<float>(w);
-            g_fStencilTaskY[t] = -1.0f / static_cast<float>(h);
-            g_fStencilTaskError[t] = -1.0f;
+            found.taskX[t] = -1.0f / static_cast<float>(w);
+            found.taskY[t] = -1.0f / static_cast<float>(h);
+            found.taskError[t] = -1.0f;
         }
         *srcX = -1.0f / ww;
         *srcY = -1.0f / wh;
@@ -773,17 +788,18 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX
     };
     const auto errorOf = [&S](std::uint64_t key, int x, int y)
     { return stencilKeySum(key) / 65535.0f / 3.0f / static_cast<float>(stencilPairsAt(S, x, y)); };
+    found.tasks = tasks;
     for (int t = 0; t < tasks; ++t)
     {
-        g_fStencilTaskX[t] = -1.0f / static_cast<float>(w);
-        g_fStencilTaskY[t] = -1.0f / static_cast<float>(h);
-        g_fStencilTaskError[t] = -1.0f;
+        found.taskX[t] = -1.0f / static_cast<float>(w);
+        found.taskY[t] = -1.0f / static_cast<float>(h);
+        found.taskError[t] = -1.0f;
         if (stencilKeyOrder(S.taskBest[t]) == 0) continue;
         int x = 0, y = 0;
         placeOf(S.taskBest[t], &x, &y);
-        g_fStencilTaskX[t] = static_cast<float>(x) / static_cast<float>(w);
-        g_fStencilTaskY[t] = static_cast<float>(y) / static_cast<float>(h);
-        g_fStencilTaskError[t] = errorOf(S.taskBest[t], x, y);
+        found.taskX[t] = static_cast<float>(x) / static_cast<float>(w);
+        found.taskY[t] = static_cast<float>(y) / static_cast<float>(h);
+        found.taskError[t] = errorOf(S.taskBest[t], x, y);
     }
     const std::uint64_t best = S.best.load();
     if (stencilKeyOrder(best) == 0)
@@ -811,8 +827,8 @@ struct SStencilVariation
     const std::uint16_t* source = nullptr;
     std::uint16_t* target = nullptr;
     std::int16_t* luminance = nullptr;
+    float* curve = nullptr; // MP_STENCIL_CURVE_SIZE entries
 };
-SStencilVariation s_variation;
 
 void stencilLuminanceRows(const MP_MT_BandArgs& args)
 {
@@ -830,7 +846,7 @@ void stencilCurveBand(const MP_MT_BandArgs& args)
 {
     const SStencilVariation& V = *static_cast<const SStencilVariation*>(args.job);
     for (int i = args.y0; i < args.y1; ++i)
-        g_fStencilVariationCurve[i] = std::pow(static_cast<float>(i) / 65535.0f, V.exponent) * 65535.0f;
+        V.curve[i] = std::pow(static_cast<float>(i) / 65535.0f, V.exponent) * 65535.0f;
 }
 
 void stencilVariationRows(const MP_MT_BandArgs& args)
@@ -853,13 +869,24 @@ void stencilVariationRows(const MP_MT_BandArgs& args)
                 }
             const float m = std::sqrt(sum);
             const int index = std::clamp(static_cast<int>(m * 65535.0f), 0, MP_STENCIL_CURVE_SIZE - 1);
-            const int value = static_cast<int>(g_fStencilVariationCurve[index]);
+            const int value = static_cast<int>(V.curve[index]);
             std::uint16_t* t = V.target + (std::size_t(y) * std::size_t(w) + x) * 3;
             for (int c = 0; c < 3; ++c)
                 t[c] = static_cast<std::uint16_t>(((256 - V.weight) * int(t[c]) + V.weight * value) >> 8);
         }
 }
 } // namespace
+
+void MP_StencilVariationCurve(float intensity, float* curve)
+{
+    if (curve == nullptr) return;
+    SStencilVariation V;
+    V.exponent = MP_StencilVariationExponent(intensity);
+    V.curve = curve;
+    MP_MT_BandArgs args;
+    args.job = &V;
+    MP_MT_RunTablePass(stencilCurveBand, args);
+}
 
 void MP_StencilShowVariation(float intensity, int width, int height, const std::uint16_t* source,
                              std::uint16_t* target)
@@ -868,15 +895,18 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::unique_ptr<std::int16_t, void (*)(void*)> luminance(static_cast<std::int16_t*>(MP_Alloc(pixels * 2)),
                                                              MP_Free);
+    std::unique_ptr<float, void (*)(void*)> curve(
+        static_cast<float*>(MP_Alloc(MP_STENCIL_CURVE_SIZE * sizeof(float))), MP_Free);
     auto params = std::make_unique<MP_Params>();
-    if (!luminance) return;
+    if (!luminance || !curve) return;
 
-    SStencilVariation& V = s_variation;
+    SStencilVariation V;
     V.width = width;
     V.height = height;
     V.source = source;
     V.target = target;
     V.luminance = luminance.get();
+    V.curve = curve.get();
     V.exponent = MP_StencilVariationExponent(intensity);
     V.weight = MP_StencilVariationWeight(intensity);
     MP_MT_BandArgs args;
@@ -885,10 +915,10 @@ void MP_StencilShowVariation(float intensity, int width, int height, const std::
     MP_setBlurBlock(*params, 6.0f, 2.0f);
     if (MP_BlurShortBuffer(width, height, luminance.get(), luminance.get(), 0, 2, params.get()) != MP_SUCCESS)
         return;
-    MP_MT_RunTablePass(stencilCurveBand, args);
+    MP_StencilVariationCurve(intensity, V.curve);
     MP_MT_RunSinglePass(stencilVariationRows, args, height);
     luminance.reset();
-    V.luminance = nullptr;
+    curve.reset();
 
     // Stretch the map between its own black and white point.
     *params = MP_Params{};

@@ -13,11 +13,14 @@ extern int g_iStencilCircleCount;
 extern float g_fStencilMatchParams[3];
 
 // Unit colour direction of each 5-bit colour, packed 0x00RRGGBB; a pixel's entry is
-// [c0 >> 11][c1 >> 11][c2 >> 11]. Filled once at engine start.
+// [c0 >> 11][c1 >> 11][c2 >> 11]. One table for every search, built on first use (or at
+// engine start by MP_InitStencilColorDirectionTable) and only read afterwards.
 constexpr int MP_STENCIL_DIRECTION_STEPS = 32;
-extern std::int32_t g_iStencilColorDirection[MP_STENCIL_DIRECTION_STEPS * MP_STENCIL_DIRECTION_STEPS *
-                                             MP_STENCIL_DIRECTION_STEPS];
+constexpr int MP_STENCIL_DIRECTION_COUNT =
+    MP_STENCIL_DIRECTION_STEPS * MP_STENCIL_DIRECTION_STEPS * MP_STENCIL_DIRECTION_STEPS;
+const std::int32_t* MP_StencilColorDirections();
 
+// Builds the colour-direction table now, so that the first search does not.
 void MP_InitStencilColorDirectionTable();
 
 // ---- Quality --------------------------------------------------------------------------
@@ -26,14 +29,20 @@ void MP_InitStencilColorDirectionTable();
 void MP_UI_SetStencilQuality(int quality);
 
 // ---- Source search ----------------------------------------------------------------------
-// At most this many search tasks; task t writes slot t of the result arrays: the best
-// candidate it compared completely, or -1 / working size and error -1.
+// At most this many search tasks.
 constexpr int MP_STENCIL_MAX_TASKS = 32;
-extern float g_fStencilTaskX[MP_STENCIL_MAX_TASKS];
-extern float g_fStencilTaskY[MP_STENCIL_MAX_TASKS];
-extern float g_fStencilTaskError[MP_STENCIL_MAX_TASKS];
-// Mean error of the last search's source (sum / 65535 / 3 / compared pairs), -1 without one.
-extern float g_fStencilMatchError;
+
+// What one search found besides its source. Task t writes slot t of the task arrays: the
+// best candidate it compared completely, or -1 / working size and error -1.
+struct SStencilSearchReport
+{
+    // Mean error of the source (sum / 65535 / 3 / compared pairs), -1 without one.
+    float error = -1.0f;
+    int tasks = 0; // slots written
+    float taskX[MP_STENCIL_MAX_TASKS] = {};
+    float taskY[MP_STENCIL_MAX_TASKS] = {};
+    float taskError[MP_STENCIL_MAX_TASKS] = {};
+};
 
 // No candidate centre keeps its source circle clear of every destination and inside the image.
 constexpr int MP_STENCIL_NOPOSITION = -3;
@@ -45,10 +54,12 @@ constexpr int MP_STENCIL_NOPOSITION = -3;
 // Writes the relative centre to *srcX, *srcY and returns MP_SUCCESS; MP_OUTOFMEMORY with
 // (-1, -1); MP_ZEROPOINTER with the outputs untouched; MP_STENCIL_NOPOSITION with (-1, -1)
 // for a destination outside 0..1, or -1 / working size when no candidate qualifies.
-// scale below 1 searches a smaller copy of the image. Not reentrant (GUI thread).
+// scale below 1 searches a smaller copy of the image. A report, when given, receives the
+// source's mean error and the tasks' slots (reset first, also for MP_ZEROPOINTER). Searches
+// on two threads do not meet; the quality settings are the program's.
 int MP_StencilFindBestMatch(float scale, int count, int index, const float* dstX, const float* dstY,
-                            const float* radius, int width, int height, const std::uint16_t* image, float* srcX,
-                            float* srcY);
+                            const float* radius, int width, int height, const std::uint16_t* image,
+                            float* srcX, float* srcY, SStencilSearchReport* report = nullptr);
 
 // How the search compares candidates, all with the same result bit for bit: 0 one at a
 // time, 1 eight neighbours at a time in portable code, 2 (the start value) eight at a time
@@ -71,9 +82,10 @@ void MP_StencilCopyAll(int count, const float* dstX, const float* dstY, const fl
 int MP_StencilMarkDisc(float x, float y, float radius, int width, int height, unsigned char* mask);
 
 // ---- Variation view -----------------------------------------------------------------------
-// Contrast curve of the last variation view: pow(i / 65535, 1.6 - intensity) x 65535.
+// Contrast curve of a variation view, MP_STENCIL_CURVE_SIZE entries into curve:
+// pow(i / 65535, MP_StencilVariationExponent(intensity)) x 65535, filled in table bands.
 constexpr int MP_STENCIL_CURVE_SIZE = 65536;
-extern float g_fStencilVariationCurve[MP_STENCIL_CURVE_SIZE];
+void MP_StencilVariationCurve(float intensity, float* curve);
 
 inline float MP_StencilVariationExponent(float intensity) { return 2.0f * (0.8f - 0.5f * intensity); }
 // Weight out of 256 of the variation map against the picture.
@@ -84,6 +96,6 @@ inline int MP_StencilVariationWeight(float intensity)
 
 // Turns the target into a contrast-stretched map of local variation of the source (the
 // same buffer is allowed), so that small spots stand out. Does nothing without images or
-// memory.
+// memory. Its curve and planes are its call's own.
 void MP_StencilShowVariation(float intensity, int width, int height, const std::uint16_t* source,
                              std::uint16_t* target);
