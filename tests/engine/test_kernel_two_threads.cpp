@@ -24,12 +24,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <latch>
-#include <set>
 #include <span>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -46,21 +42,6 @@ constexpr int kTwoThreadsH = 30;
 constexpr int kTwoThreadsStep = 157;
 // Runs of each kernel per pair, so that the two runs overlap in more than one phase.
 constexpr int kTwoThreadsRounds = 3;
-
-// Kernels that still keep a part of their run in the engine: the fusion's spatial table.
-// Found by these tests and by the state their sources use (a race need not show in every
-// run). A kernel leaves the list once its state is its run's.
-const std::set<std::string>& twoThreadsKnownExceptions()
-{
-    static const std::set<std::string> names = {
-        "MP_calcPixelHDRloglinear",
-        "MP_calcPixelHDRlumentropy",
-        "MP_calcPixelHDRlumrgb",
-        "MP_calcPixelHDRquadriclinear",
-        "MP_calcPixelHDRsatlig",
-    };
-    return names;
-}
 
 // The landscape of the operator tests (sky, hill, sun, fine noise) with its own noise.
 TwoThreadsImage twoThreadsPicture(std::uint32_t seed)
@@ -182,9 +163,6 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     const std::span<const char* const> names = MP_kernelDrivers().names();
     const int count = static_cast<int>(names.size());
     ASSERT_EQ(count, MP_DISPATCH_KERNEL_COUNT);
-    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
-    for (const std::string& name : exceptions)
-        EXPECT_TRUE(MP_kernelDrivers().isKnown(name.c_str())) << name << " is listed but is no kernel";
 
     const TwoThreadsImage pictures[2] = {twoThreadsPicture(11), twoThreadsPicture(12)};
     std::vector<MP_Params> blocks[2];
@@ -203,12 +181,9 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again
     // and again beside it (at least once), so that the partner's table passes fall into
     // the first one's pixel passes.
-    std::set<std::string> unsafe;
     const auto check = [&](int k, int side, int other, const STwoThreadsRun& run)
     {
         if (run == alone[side][k]) return;
-        unsafe.insert(names[k]);
-        if (exceptions.contains(names[k])) return;
         ADD_FAILURE() << names[k] << " beside " << names[other] << " (result " << run.result << ", alone "
                       << alone[side][k].result << ") differs from its run alone";
     };
@@ -223,11 +198,6 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
         for (const STwoThreadsRun& run : partner)
             check(j, 1, i, run);
     }
-    // NIVOREL_PRINT_UNSAFE lists the kernels that differed, listed ones included: a race
-    // need not show in every run, so a kernel leaves the list by its source, not by one run.
-    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
-        for (const std::string& name : unsafe)
-            std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
 // Every kernel beside a thread that asks the table caches for other tables again and again:
@@ -237,9 +207,7 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();
-    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
     const TwoThreadsImage picture = twoThreadsPicture(13);
-    std::set<std::string> unsafe;
     for (const char* name : names)
     {
         const MP_Params block = twoThreadsControls(name, 0);
@@ -253,17 +221,10 @@ TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
                              })
                 .first;
         for (const STwoThreadsRun& run : runs)
-        {
-            if (run == alone) continue;
-            unsafe.insert(name);
-            if (!exceptions.contains(name))
+            if (run != alone)
                 ADD_FAILURE() << name << " (result " << run.result << ", alone " << alone.result
                               << ") reads a table another run rewrites";
-        }
     }
-    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
-        for (const std::string& name : unsafe)
-            std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
 } // namespace

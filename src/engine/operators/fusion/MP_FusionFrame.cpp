@@ -1,4 +1,4 @@
-// The fusion family's shared settings, luminance weights and table storage.
+// The fusion family's shared settings, luminance weights and spatial weight tables.
 
 #include "engine/operators/fusion/MP_FusionFrame.h"
 
@@ -6,7 +6,9 @@
 #include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <memory>
+#include <new>
 
 SFusionSettings MP_fusionSettings(const MP_Params* params, float bilateralFactor)
 {
@@ -33,47 +35,46 @@ SFusionLum MP_fusionLumWeights(const MP_Params* params, float scale)
 
 namespace
 {
-constexpr int kTableEntries = 131072;
-constexpr int kSpatialSide = 2 * MP_MAX_KERNEL_HEIGHT + 1;
-
-std::vector<float>& floatTable(int slot)
+struct SFusionSpatialKey
 {
-    static std::vector<float> tables[6];
-    std::vector<float>& t = tables[std::clamp(slot, 0, 5)];
-    if (t.empty()) t.assign(kTableEntries, 0.0f);
-    return t;
-}
+    int radius = 0;
+    int reach = 0;
+    bool operator==(const SFusionSpatialKey&) const = default;
+};
 
-std::vector<std::int32_t>& intTable(int slot)
+// A table reaches 4 MB at radius 500; the radii of a preview and of the whole picture
+// find theirs kept.
+MP_TableCache<SFusionSpatialKey, SFusionSpatialTable, 4> g_fusionSpatialTables;
+
+std::shared_ptr<const SFusionSpatialTable> buildFusionSpatial(const SFusionSpatialKey& key)
 {
-    static std::vector<std::int32_t> tables[2];
-    std::vector<std::int32_t>& t = tables[std::clamp(slot, 0, 1)];
-    if (t.empty()) t.assign(kTableEntries, 0);
-    return t;
+    const int rows = 2 * key.radius + 1;
+    const int stride = 2 * key.reach + 1;
+    std::shared_ptr<SFusionSpatialTable> table(new (std::nothrow) SFusionSpatialTable);
+    if (!table) return nullptr;
+    table->storage.reset(new (std::nothrow) float[std::size_t(rows) * std::size_t(stride)]());
+    if (!table->storage) return nullptr;
+    table->stride = stride;
+    float* centre = table->storage.get() + std::ptrdiff_t(key.radius) * stride + key.reach;
+    table->centre = centre;
+    const float t = static_cast<float>(1.0 / (double(key.radius) * key.radius));
+    for (int ky = -key.radius; ky <= key.radius; ++ky)
+        for (int kx = -key.radius; kx <= key.radius; ++kx)
+        {
+            const int i = std::min(static_cast<int>(t * float(ky * ky + kx * kx)), MP_LUT_SIZE - 1);
+            centre[std::ptrdiff_t(ky) * stride + kx] = g_afExpLUT[i];
+        }
+    return table;
 }
 } // namespace
 
-float* MP_fusionFloatTable(int slot)
+std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius, const MP_Params* params)
 {
-    return floatTable(slot).data();
-}
-
-std::int32_t* MP_fusionIntTable(int slot)
-{
-    return intTable(slot).data();
-}
-
-const float* MP_fusionSpatialTable(int radius)
-{
-    static std::vector<float> table(std::size_t(kSpatialSide) * kSpatialSide, 0.0f);
-    radius = std::clamp(radius, 0, MP_MAX_KERNEL_HEIGHT);
-    const float t = static_cast<float>(1.0 / (double(radius) * radius));
-    for (int ky = -radius; ky <= radius; ++ky)
-        for (int kx = -radius; kx <= radius; ++kx)
-        {
-            const int i = std::min(static_cast<int>(t * float(ky * ky + kx * kx)), MP_LUT_SIZE - 1);
-            table[std::size_t(ky + MP_MAX_KERNEL_HEIGHT) * kSpatialSide + kx + MP_MAX_KERNEL_HEIGHT] =
-                g_afExpLUT[i];
-        }
-    return table.data();
+    SFusionSpatialKey key;
+    key.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    key.reach = key.radius;
+    for (int ky = -key.radius; ky <= key.radius; ++ky)
+        key.reach = std::max(key.reach,
+                             std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT));
+    return g_fusionSpatialTables.get(key, [&] { return buildFusionSpatial(key); });
 }
