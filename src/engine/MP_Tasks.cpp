@@ -21,6 +21,9 @@ namespace
 
 struct TaskGroup;
 
+// The group of the band task the calling thread runs; -1 outside band tasks.
+thread_local int t_taskGroup = -1;
+
 // One task package: the callback and its copy of the band words. Packages belong
 // to their group and are reused after every wait, so a round allocates nothing once
 // the group has seen that many tasks.
@@ -29,15 +32,19 @@ class BandTask final : public QRunnable
 public:
     explicit BandTask(QSemaphore* finished) : m_finished(finished) { setAutoDelete(false); }
 
-    void set(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    void set(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
     {
         m_fn = fn;
         m_args = args;
+        m_group = group;
     }
 
     void run() override
     {
+        const int outer = t_taskGroup;
+        t_taskGroup = m_group;
         m_fn(m_args);
+        t_taskGroup = outer;
         // Last touch of this object on the pool thread: the waiter may reuse it at once.
         m_finished->release();
     }
@@ -46,6 +53,7 @@ private:
     QSemaphore* m_finished;
     MP_MT_BandFunc m_fn = nullptr;
     MP_MT_BandArgs m_args;
+    int m_group = 0;
 };
 
 struct TaskGroup
@@ -54,11 +62,11 @@ struct TaskGroup
 
     TaskGroup() { tasks.reserve(kInitialRoom); }
 
-    void start(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    void start(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
     {
         if (used == tasks.size()) tasks.push_back(std::make_unique<BandTask>(&finished));
         BandTask* task = tasks[used++].get();
-        task->set(fn, args);
+        task->set(fn, args, group);
         QThreadPool::globalInstance()->start(task);
     }
 
@@ -127,10 +135,15 @@ int MP_MT_CurrentGroup()
     return t_group;
 }
 
+int MP_MT_RunGroup()
+{
+    return t_taskGroup >= 0 ? t_taskGroup : t_group;
+}
+
 void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
 {
     if (MP_abort != 0 || fn == nullptr || !validGroup(group)) return;
-    MP_MT_task_groups[group].start(fn, args);
+    MP_MT_task_groups[group].start(fn, args, group);
 }
 
 int MP_MT_WaitTasksInGroup(int group)

@@ -53,6 +53,10 @@ private:
 
 // The group of the calling thread: 0, or the one its innermost CBandTaskGroup holds.
 int MP_MT_CurrentGroup();
+// The group whose run the calling thread works for: inside a band task the group it was
+// started in, elsewhere MP_MT_CurrentGroup(). What a driver prepares for its bands on
+// its own thread and keeps per group (the geometry tables) its band tasks find by it.
+int MP_MT_RunGroup();
 
 // Starts fn on a copy of args in the calling thread's group, unless the engine abort
 // flag is set.

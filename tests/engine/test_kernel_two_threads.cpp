@@ -4,10 +4,11 @@
 // must equal, bit for bit and with the same return code, the kernel's run alone.
 //
 // The two runs differ in everything a run owns: picture, slider values, curve, layer
-// effect and the block's panorama switch. A kernel that keeps a part of its run in the
+// effect, geometry sets and the block's panorama switch. A kernel that keeps a part of its run in the
 // engine (a job record, a table it fills, a setting it reads from the engine rather than
 // from its block) gives a different result beside a partner that fills the same part.
 
+#include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
@@ -22,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <latch>
 #include <span>
 #include <thread>
@@ -49,9 +52,23 @@ TwoThreadsImage twoThreadsPicture(std::uint32_t seed)
     return operator_testing::picture(kTwoThreadsW, kTwoThreadsH, seed);
 }
 
+// The geometry sets of one side (direction, half width, half height, hardness, shape,
+// strength, centre x, centre y): side 0 one additive set left of the middle, side 1 an
+// additive set right of it with a subtractive one inside.
+void twoThreadsGeometry(float* row, int side)
+{
+    const float sets[2][2][MP_GEOMETRY_SET_FLOATS] = {
+        {{1.0f, 0.35f, 0.4f, 0.3f, 0.5f, 1.0f, 0.4f, 0.45f}, {}},
+        {{1.0f, 0.5f, 0.3f, 0.6f, 0.8f, 0.8f, 0.6f, 0.55f},
+         {2.0f, 0.2f, 0.25f, 0.0f, 0.3f, 0.6f, 0.55f, 0.5f}},
+    };
+    std::copy(std::begin(sets[side][0]), std::end(sets[side][0]), row);
+    std::copy(std::begin(sets[side][1]), std::end(sets[side][1]), row + 3 * MP_GEOMETRY_SET_FLOATS);
+}
+
 // The controls of one side of a pair. Side 0: sliders from 0.45, a rising "Maskierung"
 // curve, normal layer at full opacity, panorama off. Side 1: sliders 0.2 higher, a falling
-// curve, layer type 3 at 60 %, panorama on. No geometry sets.
+// curve, layer type 3 at 60 %, panorama on. Each its own geometry sets.
 MP_Params twoThreadsControls(const char* name, int side)
 {
     MP_Params P = MP_TestCallerBlock();
@@ -60,7 +77,11 @@ MP_Params twoThreadsControls(const char* name, int side)
     const float shift = side == 0 ? 0.0f : 0.2f;
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
     {
-        if (r == rows.geometry) continue;
+        if (r == rows.geometry)
+        {
+            twoThreadsGeometry(P.p[r], side);
+            continue;
+        }
         if (r == rows.curve)
         {
             for (int i = 0; i < 6; ++i)
