@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <new>
 
 const char* const MP_LayerBlendModeKeys[MP_LAYER_BLENDMODE_COUNT] = {
@@ -393,13 +392,14 @@ struct GeometryTables
     FalloffKey falloffKey[MP_MAX_GEOMETRYSETS];
 };
 
-// Made by the first preparation of a group, on the thread that holds the group.
-std::unique_ptr<GeometryTables> g_groupGeometry[MP_MT_GROUP_COUNT];
+// Made by the first preparation of a group, on the thread that holds the group, and kept
+// for the program's life (freeing the tables frees their rows and terms only).
+GeometryTables* g_groupGeometry[MP_MT_GROUP_COUNT] = {};
 
 GeometryTables* geometryOfRun()
 {
     const int group = MP_MT_RunGroup();
-    return group >= 0 && group < MP_MT_GROUP_COUNT ? g_groupGeometry[group].get() : nullptr;
+    return group >= 0 && group < MP_MT_GROUP_COUNT ? g_groupGeometry[group] : nullptr;
 }
 
 // The calling run's tables, made when its group has none yet; null without memory.
@@ -407,9 +407,9 @@ GeometryTables* geometryOfRunMade()
 {
     const int group = MP_MT_RunGroup();
     if (group < 0 || group >= MP_MT_GROUP_COUNT) return nullptr;
-    std::unique_ptr<GeometryTables>& tables = g_groupGeometry[group];
-    if (!tables) tables.reset(new (std::nothrow) GeometryTables);
-    return tables.get();
+    GeometryTables*& tables = g_groupGeometry[group];
+    if (tables == nullptr) tables = new (std::nothrow) GeometryTables;
+    return tables;
 }
 
 // What the preparation's band tasks read.
@@ -618,9 +618,9 @@ bool MP_allocGeometryTables(int width, int height)
 
 void MP_freeGeometryTables()
 {
-    for (std::unique_ptr<GeometryTables>& tables : g_groupGeometry)
+    for (GeometryTables* tables : g_groupGeometry)
     {
-        if (!tables) continue;
+        if (tables == nullptr) continue;
         for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
         {
             MP_Free(tables->terms[set]);

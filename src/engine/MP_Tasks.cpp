@@ -21,9 +21,6 @@ namespace
 
 struct TaskGroup;
 
-// The group of the band task the calling thread runs; -1 outside band tasks.
-thread_local int t_taskGroup = -1;
-
 // One task package: the callback and its copy of the band words. Packages belong
 // to their group and are reused after every wait, so a round allocates nothing once
 // the group has seen that many tasks.
@@ -41,10 +38,10 @@ public:
 
     void run() override
     {
-        const int outer = t_taskGroup;
-        t_taskGroup = m_group;
+        const int outer = MP_MT_detail::t_runGroup;
+        MP_MT_detail::t_runGroup = m_group;
         m_fn(m_args);
-        t_taskGroup = outer;
+        MP_MT_detail::t_runGroup = outer;
         // Last touch of this object on the pool thread: the waiter may reuse it at once.
         m_finished->release();
     }
@@ -104,7 +101,9 @@ int resolved(int group)
 
 } // namespace
 
-CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group)
+constinit thread_local int MP_MT_detail::t_runGroup = 0;
+
+CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group), m_previousRun(MP_MT_detail::t_runGroup)
 {
     for (;;)
     {
@@ -116,6 +115,7 @@ CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group)
             {
                 m_group = free;
                 t_group = free;
+                MP_MT_detail::t_runGroup = free;
                 return;
             }
         }
@@ -127,17 +127,13 @@ CBandTaskGroup::~CBandTaskGroup()
 {
     MP_MT_task_groups[m_group].wait();
     t_group = m_previous;
+    MP_MT_detail::t_runGroup = m_previousRun;
     s_heldGroups.fetch_and(~(1u << m_group));
 }
 
 int MP_MT_CurrentGroup()
 {
     return t_group;
-}
-
-int MP_MT_RunGroup()
-{
-    return t_taskGroup >= 0 ? t_taskGroup : t_group;
 }
 
 void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
