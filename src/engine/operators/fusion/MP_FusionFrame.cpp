@@ -35,46 +35,34 @@ SFusionLum MP_fusionLumWeights(const MP_Params* params, float scale)
 
 namespace
 {
-struct SFusionSpatialKey
-{
-    int radius = 0;
-    int reach = 0;
-    bool operator==(const SFusionSpatialKey&) const = default;
-};
-
 // A table reaches 4 MB at radius 500; the radii of a preview and of the whole picture
 // find theirs kept.
-MP_TableCache<SFusionSpatialKey, SFusionSpatialTable, 4> g_fusionSpatialTables;
+MP_TableCache<int, SFusionSpatialTable, 4> g_fusionSpatialTables;
 
-std::shared_ptr<const SFusionSpatialTable> buildFusionSpatial(const SFusionSpatialKey& key)
+std::shared_ptr<const SFusionSpatialTable> buildFusionSpatial(int radius)
 {
-    const int rows = 2 * key.radius + 1;
-    const int stride = 2 * key.reach + 1;
+    const std::size_t rows = std::size_t(2 * radius + 1);
     std::shared_ptr<SFusionSpatialTable> table(new (std::nothrow) SFusionSpatialTable);
     if (!table) return nullptr;
-    table->storage.reset(new (std::nothrow) float[std::size_t(rows) * std::size_t(stride)]());
+    // Whole rows of offsets -500..500, 0 outside the radius.
+    table->storage.reset(new (std::nothrow) float[rows * MP_FUSION_SPATIAL_STRIDE]());
     if (!table->storage) return nullptr;
-    table->stride = stride;
-    float* centre = table->storage.get() + std::ptrdiff_t(key.radius) * stride + key.reach;
+    float* centre =
+        table->storage.get() + std::ptrdiff_t(radius) * MP_FUSION_SPATIAL_STRIDE + MP_MAX_KERNEL_HEIGHT;
     table->centre = centre;
-    const float t = static_cast<float>(1.0 / (double(key.radius) * key.radius));
-    for (int ky = -key.radius; ky <= key.radius; ++ky)
-        for (int kx = -key.radius; kx <= key.radius; ++kx)
+    const float t = static_cast<float>(1.0 / (double(radius) * radius));
+    for (int ky = -radius; ky <= radius; ++ky)
+        for (int kx = -radius; kx <= radius; ++kx)
         {
             const int i = std::min(static_cast<int>(t * float(ky * ky + kx * kx)), MP_LUT_SIZE - 1);
-            centre[std::ptrdiff_t(ky) * stride + kx] = g_afExpLUT[i];
+            centre[std::ptrdiff_t(ky) * MP_FUSION_SPATIAL_STRIDE + kx] = g_afExpLUT[i];
         }
     return table;
 }
 } // namespace
 
-std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius, const MP_Params* params)
+std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius)
 {
-    SFusionSpatialKey key;
-    key.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
-    key.reach = key.radius;
-    for (int ky = -key.radius; ky <= key.radius; ++ky)
-        key.reach = std::max(key.reach,
-                             std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT));
-    return g_fusionSpatialTables.get(key, [&] { return buildFusionSpatial(key); });
+    radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    return g_fusionSpatialTables.get(radius, [&] { return buildFusionSpatial(radius); });
 }

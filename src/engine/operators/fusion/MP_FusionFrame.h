@@ -155,33 +155,33 @@ std::shared_ptr<const Tables> MP_fusionTables(MP_FusionTableCache<Tables>& cache
                      });
 }
 
-// The spatial weights S[ky][kx] of a window of the given radius: for |ky|, |kx| <= radius
-// the exponential table at min(trunc(float(1 / r²) x (ky² + kx²)), 65535), 0 in the columns
-// beyond the radius that the shape table still reaches (its half widths are odd and the
-// radius is cut down to the loop step, so a window may reach past the radius).
+// The spatial weights S[ky][kx] of a window of the given radius, in whole rows of the
+// offsets -500..500: for |ky|, |kx| <= radius the exponential table at
+// min(trunc(float(1 / r²) x (ky² + kx²)), 65535), 0 in the columns beyond the radius that
+// the shape table still reaches (its half widths are odd and the radius is cut down to the
+// loop step, so a window may reach past the radius).
+inline constexpr int MP_FUSION_SPATIAL_STRIDE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
 struct SFusionSpatialTable
 {
     std::unique_ptr<float[]> storage;
-    const float* centre = nullptr;
-    int stride = 0;
+    const float* centre = nullptr; // S[0][0]
 };
-// The table of `radius` for the shape table of `params`, kept for the next run with the
-// same radius and reach; null when there is no memory for it.
-std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius, const MP_Params* params);
+// The table of `radius`, kept for the next run with the same radius; null when there is
+// no memory for it.
+std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius);
 
 // A run's view of its spatial table.
 struct SFusionSpatial
 {
     const float* centre;
-    int stride;
 };
 inline SFusionSpatial MP_fusionSpatialView(const SFusionSpatialTable& t)
 {
-    return {t.centre, t.stride};
+    return {t.centre};
 }
 inline float MP_fusionSpatial(SFusionSpatial s, int ky, int kx)
 {
-    return s.centre[std::ptrdiff_t(ky) * s.stride + kx];
+    return s.centre[ky * MP_FUSION_SPATIAL_STRIDE + kx];
 }
 
 // The kernel window of (x, y): rows within radius, in each row the columns within the

@@ -208,7 +208,7 @@ int MP_calcPixelHDRlumrgb(int width, int height, const std::uint16_t* source, st
             const int l = MP_fusionLumIndex(p, w);
             plane[i] = {l, float((std::abs(p[2] - l) + std::abs(p[1] - l) + std::abs(p[0] - l)) >> 2)};
         });
-    const auto spatial = MP_fusionSpatialTable(s.radius, params);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
     const auto tables =
         MP_fusionTables(g_fusionLumRgbTables, MP_fusionTableKey(s),
                         [&](SLumRgbTables& t)
@@ -311,7 +311,7 @@ int MP_calcPixelHDRloglinear(int width, int height, const std::uint16_t* source,
                            const int l = MP_fusionLumIndex(source + i * 3, w) & 0xFFFF;
                            plane[i] = {Lp[l], Ll[l]};
                        });
-    const auto spatial = MP_fusionSpatialTable(s.radius, params);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
     if (!spatial) return MP_OUTOFMEMORY;
     const SFusionSpatial S = MP_fusionSpatialView(*spatial);
 
@@ -374,7 +374,7 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const std::uint16_t* sou
                     t.powered[i] = poweredEntry(i, s.globalev);
                 });
         });
-    const auto spatial = MP_fusionSpatialTable(s.radius, params);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
     if (!tables || !spatial) return MP_OUTOFMEMORY;
     const float* Pinv = tables->inverse.zero();
     const float* Q4 = tables->quartic.zero();
@@ -456,7 +456,7 @@ int MP_calcPixelHDRsatlig(int width, int height, const std::uint16_t* source, st
                                     inverseAndDayNight(t.inverse.zero(), t.dayNight.data(), s, 10.0f, i);
                                 });
                         });
-    const auto spatial = MP_fusionSpatialTable(s.radius, params);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
     if (!tables || !spatial) return MP_OUTOFMEMORY;
     const float* Ts = tables->contrast.zero();
     const float* Pinv = tables->inverse.zero();
@@ -520,7 +520,7 @@ int MP_calcPixelHDRlumentropy(int width, int height, const std::uint16_t* source
                     t.luminance[i] = poweredEntry(i, s.globalev);
                 });
         });
-    const auto spatial = MP_fusionSpatialTable(s.radius, params);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
     if (!tables || !spatial) return MP_OUTOFMEMORY;
     const float* Pw = tables->rooted.zero();
     const float* H = tables->entropy.data();
