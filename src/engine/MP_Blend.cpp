@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 
 const char* const MP_LayerBlendModeKeys[MP_LAYER_BLENDMODE_COUNT] = {
     "Blendmode Normal",
@@ -362,14 +363,6 @@ struct GeometryTerms
     std::int32_t row;
 };
 
-// Per set, indexed by coordinate up to the longer image side.
-GeometryTerms* g_geometryTerms[MP_MAX_GEOMETRYSETS] = {};
-int g_geometryTermCapacity[MP_MAX_GEOMETRYSETS] = {};
-GeometryRowSets* g_geometryRows = nullptr;
-int g_geometryRowCapacity = 0;
-// Set when the last preparation could not get its tables.
-bool g_geometryTablesMissing = false;
-
 struct FalloffKey
 {
     float exponent = 0.0f;
@@ -383,12 +376,46 @@ struct FalloffKey
     }
 };
 
-float g_geometryFalloff[MP_MAX_GEOMETRYSETS][MP_GEOMETRY_FALLOFF_SIZE];
-FalloffKey g_geometryFalloffKey[MP_MAX_GEOMETRYSETS];
+// The geometry tables of one band-task group. A run prepares its sets into the tables of
+// the group its driver holds, and its band tasks, which know the group they were started
+// in, read them there: a run on another thread holds another group and other tables.
+struct GeometryTables
+{
+    // Per set, indexed by coordinate up to the longer image side.
+    GeometryTerms* terms[MP_MAX_GEOMETRYSETS] = {};
+    int termCapacity[MP_MAX_GEOMETRYSETS] = {};
+    GeometryRowSets* rows = nullptr;
+    int rowCapacity = 0;
+    // Set when the last preparation could not get its tables.
+    bool missing = false;
+    float falloff[MP_MAX_GEOMETRYSETS][MP_GEOMETRY_FALLOFF_SIZE];
+    FalloffKey falloffKey[MP_MAX_GEOMETRYSETS];
+};
+
+// Made by the first preparation of a group, on the thread that holds the group, and kept
+// for the program's life (freeing the tables frees their rows and terms only).
+GeometryTables* g_groupGeometry[MP_MT_GROUP_COUNT] = {};
+
+GeometryTables* geometryOfRun()
+{
+    const int group = MP_MT_RunGroup();
+    return group >= 0 && group < MP_MT_GROUP_COUNT ? g_groupGeometry[group] : nullptr;
+}
+
+// The calling run's tables, made when its group has none yet; null without memory.
+GeometryTables* geometryOfRunMade()
+{
+    const int group = MP_MT_RunGroup();
+    if (group < 0 || group >= MP_MT_GROUP_COUNT) return nullptr;
+    GeometryTables*& tables = g_groupGeometry[group];
+    if (tables == nullptr) tables = new (std::nothrow) GeometryTables;
+    return tables;
+}
 
 // What the preparation's band tasks read.
 struct GeometryJob
 {
+    GeometryTables* tables = nullptr;
     int width = 0;
     int height = 0;
     bool panorama = false;
@@ -421,7 +448,7 @@ void geometryFalloffBand(const MP_MT_BandArgs& args)
         const float h = f[kFalloffExponent];
         const float strength = f[kStrength];
         const float radiusExponent = 1.0f / (MP_GEOMETRY_SHARPNESS_EXP * f[kShapeExponent] + 0.92f);
-        float* table = g_geometryFalloff[set];
+        float* table = job.tables->falloff[set];
         for (int k = args.y0; k < args.y1; ++k)
         {
             const float radius = static_cast<float>(k * 16385) / kTermScale;
@@ -438,7 +465,7 @@ void geometryColumnBand(const MP_MT_BandArgs& args)
     {
         const int set = job.active[n];
         const float* f = setFloats(job.row, set);
-        GeometryTerms* terms = g_geometryTerms[set];
+        GeometryTerms* terms = job.tables->terms[set];
         for (int x = args.y0; x < args.y1; ++x)
         {
             float distance = std::fabs(static_cast<float>(x) - f[kCentreX]);
@@ -460,7 +487,7 @@ void geometryRowBand(const MP_MT_BandArgs& args)
     {
         const int set = job.active[n];
         const float* f = setFloats(job.row, set);
-        GeometryTerms* terms = g_geometryTerms[set];
+        GeometryTerms* terms = job.tables->terms[set];
         for (int y = args.y0; y < args.y1; ++y)
         {
             const float distance = std::fabs(static_cast<float>(y) - f[kCentreY]);
@@ -470,13 +497,14 @@ void geometryRowBand(const MP_MT_BandArgs& args)
 }
 
 // Lists the sets of `indices` whose row term at y is inside; returns their count.
-inline std::int32_t listSetsOnRow(const std::int32_t* indices, int count, int y, std::uint8_t* listed)
+inline std::int32_t listSetsOnRow(const GeometryTables& tables, const std::int32_t* indices, int count, int y,
+                                  std::uint8_t* listed)
 {
     std::int32_t listedCount = 0;
     for (int n = 0; n < count; ++n)
     {
         const int set = indices[n];
-        if (g_geometryTerms[set][y].row <= kTermInside)
+        if (tables.terms[set][y].row <= kTermInside)
         {
             listed[listedCount++] = static_cast<std::uint8_t>(set);
         }
@@ -490,9 +518,11 @@ void geometryRowListBand(const MP_MT_BandArgs& args)
     const MP_Params& params = *job.params;
     for (int y = args.y0; y < args.y1; ++y)
     {
-        GeometryRowSets& rowSets = g_geometryRows[y];
-        rowSets.addCount = listSetsOnRow(params.geometry_addidx, params.geometry_addam, y, rowSets.add);
-        rowSets.subCount = listSetsOnRow(params.geometry_subidx, params.geometry_subam, y, rowSets.sub);
+        GeometryRowSets& rowSets = job.tables->rows[y];
+        rowSets.addCount =
+            listSetsOnRow(*job.tables, params.geometry_addidx, params.geometry_addam, y, rowSets.add);
+        rowSets.subCount =
+            listSetsOnRow(*job.tables, params.geometry_subidx, params.geometry_subam, y, rowSets.sub);
     }
 }
 
@@ -546,51 +576,61 @@ template <class T> bool growTable(T*& table, int& capacity, int needed)
 }
 
 // Largest falloff of the listed sets that cover (x, y); -1 when none does.
-inline float strongestCover(const std::uint8_t* sets, int count, int x, int y)
+inline float strongestCover(const GeometryTables& tables, const std::uint8_t* sets, int count, int x, int y)
 {
     float strongest = -1.0f;
     for (int n = 0; n < count; ++n)
     {
         const int set = sets[n];
-        const GeometryTerms* terms = g_geometryTerms[set];
+        const GeometryTerms* terms = tables.terms[set];
         std::int32_t c = terms[x].column;
         if (c <= kTermInside)
         {
             c += terms[y].row;
             if (c <= kTermInside)
             {
-                strongest = MP_fmax(strongest, g_geometryFalloff[set][c >> kFalloffShift]);
+                strongest = MP_fmax(strongest, tables.falloff[set][c >> kFalloffShift]);
             }
         }
     }
     return strongest;
 }
 
-} // namespace
-
-bool MP_allocGeometryTables(int width, int height)
+bool growGeometryTables(GeometryTables& tables, int width, int height)
 {
     const int coordinates = MP_imax(width, height);
     bool complete = true;
     for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
     {
-        complete = growTable(g_geometryTerms[set], g_geometryTermCapacity[set], coordinates) && complete;
+        complete = growTable(tables.terms[set], tables.termCapacity[set], coordinates) && complete;
     }
-    complete = growTable(g_geometryRows, g_geometryRowCapacity, height) && complete;
+    complete = growTable(tables.rows, tables.rowCapacity, height) && complete;
     return complete;
+}
+
+} // namespace
+
+bool MP_allocGeometryTables(int width, int height)
+{
+    GeometryTables* tables = geometryOfRunMade();
+    return tables != nullptr && growGeometryTables(*tables, width, height);
 }
 
 void MP_freeGeometryTables()
 {
-    for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
+    for (GeometryTables* tables : g_groupGeometry)
     {
-        MP_Free(g_geometryTerms[set]);
-        g_geometryTerms[set] = nullptr;
-        g_geometryTermCapacity[set] = 0;
+        if (tables == nullptr) continue;
+        for (int set = 0; set < MP_MAX_GEOMETRYSETS; ++set)
+        {
+            MP_Free(tables->terms[set]);
+            tables->terms[set] = nullptr;
+            tables->termCapacity[set] = 0;
+        }
+        MP_Free(tables->rows);
+        tables->rows = nullptr;
+        tables->rowCapacity = 0;
     }
-    MP_Free(g_geometryRows);
-    g_geometryRows = nullptr;
-    g_geometryRowCapacity = 0;
 }
 
 bool MP_geometrySetsActive(int row, const MP_Params* params)
@@ -610,11 +650,13 @@ void MP_clearGeometryCounts(MP_Params* params)
 
 void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
 {
-    const bool tablesReady = MP_allocGeometryTables(width, height);
+    GeometryTables* tables = geometryOfRunMade();
+    const bool tablesReady = tables != nullptr && growGeometryTables(*tables, width, height);
     params->geometry_addam = 0;
     params->geometry_subam = 0;
 
     GeometryJob job;
+    job.tables = tables;
     job.width = width;
     job.height = height;
     job.panorama = params->panoramamode != 0;
@@ -640,8 +682,9 @@ void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
         }
         prepareSetFloats(f, width, height);
         job.active[job.activeCount++] = set;
-        FalloffKey& key = g_geometryFalloffKey[set];
-        if (tablesReady && !key.matches(f[kFalloffExponent], f[kShapeExponent], f[kStrength]))
+        if (!tablesReady) continue;
+        FalloffKey& key = tables->falloffKey[set];
+        if (!key.matches(f[kFalloffExponent], f[kShapeExponent], f[kStrength]))
         {
             key = {f[kFalloffExponent], f[kShapeExponent], f[kStrength], true};
             job.rebuild[job.rebuildCount++] = set;
@@ -649,7 +692,7 @@ void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
     }
     params->geometry_needed = job.activeCount;
 
-    g_geometryTablesMissing = !tablesReady;
+    if (tables != nullptr) tables->missing = !tablesReady;
     if (!tablesReady)
     {
         // Without the tables no pixel can be placed: the opacity is 0 everywhere, so
@@ -674,13 +717,14 @@ void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params)
 float MP_calcGeometryMethodOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/,
                                    const MP_Params* params)
 {
-    if (g_geometryTablesMissing)
+    const GeometryTables* tables = geometryOfRun();
+    if (tables == nullptr || tables->missing)
     {
         return 0.0f;
     }
-    const GeometryRowSets& rowSets = g_geometryRows[y];
-    float additive = strongestCover(rowSets.add, rowSets.addCount, x, y);
-    const float subtractive = strongestCover(rowSets.sub, rowSets.subCount, x, y);
+    const GeometryRowSets& rowSets = tables->rows[y];
+    float additive = strongestCover(*tables, rowSets.add, rowSets.addCount, x, y);
+    const float subtractive = strongestCover(*tables, rowSets.sub, rowSets.subCount, x, y);
     if (additive < 0.0f)
     {
         // Outside every additive set: full effect only when the row has none at all.

@@ -4,8 +4,9 @@
 //   (the base B) in one of 66 blend modes, then mixed with B by an opacity;
 // - the geometry sets: up to 32 soft-edged superellipses per parameter row, each
 //   adding or removing the effect, give every pixel an opacity 0..1. A driver
-//   prepares them once per run into engine-wide tables; the per-pixel opacity then
-//   only adds table entries.
+//   prepares them once per run into the tables of the band-task group it holds (one set
+//   of tables per group, so runs on two threads each read their own); the per-pixel
+//   opacity then only adds table entries.
 // These are the host twins of the device functions of the same names.
 
 #include "engine/MP_Math.h"
@@ -58,28 +59,30 @@ inline MP_float3 MP_calcLayerMethodOpacity(MP_float3 base, MP_float3 effect, int
             MP_clampf(effect.b, 0.0f, 1.0f)};
 }
 
-// Turns the geometry sets of parameter row `row` into the engine's geometry tables
-// for an image of width x height, rewrites the active sets in place and fills the
-// block's geometry fields (geometry_needed = number of active sets). Runs band
-// tasks; call it from the driver's thread before the kernel's bands start.
+// Turns the geometry sets of parameter row `row` into the geometry tables of the calling
+// thread's band-task group for an image of width x height, rewrites the active sets in
+// place and fills the block's geometry fields (geometry_needed = number of active sets).
+// Runs band tasks; call it from the driver's thread before the kernel's bands start.
 void MP_prepareGeometrySets(int width, int height, int row, MP_Params* params);
 
 // Whether parameter row `row` holds an active geometry set (false for a row below 0).
 // A kernel whose pixels read the geometry tables only while geometry_needed is above 0
 // prepares its sets only then, and otherwise clears the block's geometry fields
-// (MP_clearGeometryCounts): the shared tables stay as another run may be reading them.
+// (MP_clearGeometryCounts): its group's tables stay as they are.
 bool MP_geometrySetsActive(int row, const MP_Params* params);
 void MP_clearGeometryCounts(MP_Params* params);
 
-// Opacity 0..1 of pixel (x, y) from the sets prepared last; width, height and row
-// are not read (the tables describe the last preparation). Values below
+// Opacity 0..1 of pixel (x, y) from the sets prepared last in the run's group (the group
+// of the band task that asks, or of the calling thread); width, height and row are not
+// read (the tables describe the last preparation). Values below
 // MP_GEOMETRY_LOW_CLIPPING give 0. While the tables could not be allocated for the
 // last preparation, every pixel gets 0, so kernels leave the image unchanged.
 float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int row, const MP_Params* params);
 
-// Grows the per-set term tables and the row lists for an image of width x height.
-// Returns false (and keeps the previous tables) when an allocation fails.
+// Grows the per-set term tables and the row lists of the calling thread's group for an
+// image of width x height. Returns false (and keeps the previous tables) when an
+// allocation fails.
 bool MP_allocGeometryTables(int width, int height);
-// Frees the term tables and the row lists; called at engine start and exit. The
-// falloff tables and their keys are static and survive it.
+// Frees the term tables and the row lists of every group; called at engine start and
+// exit, while no run prepares or reads them. The falloff tables and their keys survive it.
 void MP_freeGeometryTables();

@@ -30,18 +30,22 @@ class BandTask final : public QRunnable
 public:
     explicit BandTask(QSemaphore* finished) : m_finished(finished) { setAutoDelete(false); }
 
-    void set(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    void set(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
     {
         m_fn = fn;
         m_args = args;
         m_progress = MP_currentProgressTarget();
+        m_group = group;
     }
 
     void run() override
     {
         {
             const CProgressTargetScope progress(m_progress);
+            const int outer = MP_MT_detail::t_runGroup;
+            MP_MT_detail::t_runGroup = m_group;
             m_fn(m_args);
+            MP_MT_detail::t_runGroup = outer;
         }
         // Last touch of this object on the pool thread: the waiter may reuse it at once.
         m_finished->release();
@@ -52,6 +56,7 @@ private:
     MP_MT_BandFunc m_fn = nullptr;
     MP_MT_BandArgs m_args;
     MP_ProgressTarget m_progress;
+    int m_group = 0;
 };
 
 struct TaskGroup
@@ -60,11 +65,11 @@ struct TaskGroup
 
     TaskGroup() { tasks.reserve(kInitialRoom); }
 
-    void start(MP_MT_BandFunc fn, const MP_MT_BandArgs& args)
+    void start(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
     {
         if (used == tasks.size()) tasks.push_back(std::make_unique<BandTask>(&finished));
         BandTask* task = tasks[used++].get();
-        task->set(fn, args);
+        task->set(fn, args, group);
         QThreadPool::globalInstance()->start(task);
     }
 
@@ -102,7 +107,9 @@ int resolved(int group)
 
 } // namespace
 
-CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group)
+constinit thread_local int MP_MT_detail::t_runGroup = 0;
+
+CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group), m_previousRun(MP_MT_detail::t_runGroup)
 {
     for (;;)
     {
@@ -114,6 +121,7 @@ CBandTaskGroup::CBandTaskGroup() : m_group(0), m_previous(t_group)
             {
                 m_group = free;
                 t_group = free;
+                MP_MT_detail::t_runGroup = free;
                 return;
             }
         }
@@ -125,6 +133,7 @@ CBandTaskGroup::~CBandTaskGroup()
 {
     MP_MT_task_groups[m_group].wait();
     t_group = m_previous;
+    MP_MT_detail::t_runGroup = m_previousRun;
     s_heldGroups.fetch_and(~(1u << m_group));
 }
 
@@ -136,7 +145,7 @@ int MP_MT_CurrentGroup()
 void MP_MT_StartTaskInGroup(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int group)
 {
     if (MP_abort != 0 || fn == nullptr || !validGroup(group)) return;
-    MP_MT_task_groups[group].start(fn, args);
+    MP_MT_task_groups[group].start(fn, args, group);
 }
 
 int MP_MT_WaitTasksInGroup(int group)

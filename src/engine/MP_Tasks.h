@@ -49,10 +49,23 @@ public:
 private:
     int m_group;
     int m_previous;
+    int m_previousRun;
 };
 
 // The group of the calling thread: 0, or the one its innermost CBandTaskGroup holds.
 int MP_MT_CurrentGroup();
+// The group whose run the calling thread works for: inside a band task the group it was
+// started in, elsewhere MP_MT_CurrentGroup() (in both, a CBandTaskGroup the thread holds
+// stands for its own run). What a driver prepares for its bands on its own thread and
+// keeps per group (the geometry tables) its band tasks find by it. Inline: a pixel asks.
+namespace MP_MT_detail
+{
+extern constinit thread_local int t_runGroup;
+}
+inline int MP_MT_RunGroup()
+{
+    return MP_MT_detail::t_runGroup;
+}
 
 // Starts fn on a copy of args in the calling thread's group, unless the engine abort
 // flag is set.

@@ -1,14 +1,19 @@
+#include "engine/MP_BandRunner.h"
 #include "engine/MP_Blend.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "helpers_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <latch>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -270,6 +275,53 @@ TEST_F(GeometrySets, ChangedSetsAndSizesRebuildTables)
     {
         expectMatchesReference({set}, w, h, false);
     }
+}
+
+// Two runs on two threads at once, each holding its band group, prepare their own sets
+// for their own picture sizes again and again: every opacity their band tasks read is
+// the one of the sets they prepared.
+TEST_F(GeometrySets, RunsOnTwoThreadsReadTheSetsTheyPrepared)
+{
+    struct SSide
+    {
+        std::vector<GeometrySet> sets;
+        int width, height;
+    };
+    const SSide sides[2] = {
+        {{{0, 1, 0.3f, 0.4f, 0.2f, 0.5f, 1.0f, 0.3f, 0.4f}}, 40, 30},
+        {{{1, 1, 0.5f, 0.3f, 0.6f, 0.9f, 0.7f, 0.6f, 0.6f}, {4, 2, 0.2f, 0.2f, 0.0f, 0.3f, 0.5f, 0.6f, 0.5f}},
+         57,
+         23},
+    };
+    const auto opacities = [&](const SSide& side)
+    {
+        const auto params = prepare(side.sets, side.width, side.height);
+        std::vector<float> map(std::size_t(side.width) * side.height);
+        MP_runBands(side.height, 4,
+                    [&](int y0, int y1)
+                    {
+                        for (int y = y0; y < y1; ++y)
+                            for (int x = 0; x < side.width; ++x)
+                                map[std::size_t(y) * side.width + x] = opacity(*params, x, y);
+                    });
+        return map;
+    };
+    const std::vector<float> alone[2] = {opacities(sides[0]), opacities(sides[1])};
+    ASSERT_NE(alone[0], std::vector<float>(alone[0].size(), 1.0f));
+    std::atomic<int> differing[2] = {0, 0};
+    std::latch start(2);
+    const auto side = [&](int k)
+    {
+        CBandTaskGroup group;
+        start.arrive_and_wait();
+        for (int round = 0; round < 20; ++round)
+            if (opacities(sides[k]) != alone[k]) ++differing[k];
+    };
+    std::thread first(side, 0), second(side, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(differing[0].load(), 0);
+    EXPECT_EQ(differing[1].load(), 0);
 }
 
 TEST_F(GeometrySets, AllocationFailureLeavesImageUnchanged)

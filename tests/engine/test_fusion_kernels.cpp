@@ -5,15 +5,24 @@
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Resample.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/fusion/MP_Fusion.h"
 #include "noise_images.h"
 #include "operator_testing.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <latch>
+#include <map>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 using namespace operator_testing;
@@ -59,17 +68,24 @@ struct SMap
     FusionPlane map;
 };
 
-// Runs a kernel by name into a one-channel map (prefilled with 0xBEEF) on `threads` threads.
-SMap runMap(const char* name, const Image& source, int width, int height, const MP_Params& block, int threads)
+// Runs a kernel by name into a one-channel map (prefilled with 0xBEEF) on the calling
+// thread's band group, with the engine's thread counts as they are set.
+SMap runMapHere(const char* name, const Image& source, int width, int height, const MP_Params& block)
 {
-    MP_TestRestore<int> count(MP_thread_count, threads);
-    MP_TestRestore<int> jobs(MP_jobs_per_thread, 2);
     auto params = std::make_unique<MP_Params>(block);
     SMap out;
     out.map.assign(std::size_t(width) * height, 0xBEEF);
     out.result = MP_calcPixelByName(name, width, height, source.data(), out.map.data(), 6, 6, params.get(),
                                     -1, 0.0f, 0.0f);
     return out;
+}
+
+// The same on `threads` threads.
+SMap runMap(const char* name, const Image& source, int width, int height, const MP_Params& block, int threads)
+{
+    MP_TestRestore<int> count(MP_thread_count, threads);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 2);
+    return runMapHere(name, source, width, height, block);
 }
 
 Image fusionRandomImage(int width, int height, std::uint32_t seed)
@@ -508,6 +524,178 @@ TEST_F(FusionKernels, PyramidIsTheIntegerMeanOfItsThreeScales)
     for (std::size_t i = 0; i < sum.size(); ++i)
         want[i] = static_cast<std::uint16_t>(sum[i] / 3);
     EXPECT_EQ(got.map, want);
+}
+
+// ---- Results fixed, whatever ran before or beside ----------------------------------------
+
+namespace
+{
+// FNV-1a over the samples of a map.
+std::uint64_t fusionChecksum(const FusionPlane& map)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::uint16_t v : map)
+        for (int k = 0; k < 2; ++k)
+        {
+            h ^= (v >> (8 * k)) & 0xFFu;
+            h *= 0x100000001b3ull;
+        }
+    return h;
+}
+
+// Settings of the fixed results, by rising radius: the four direct neighbours, an odd
+// window, an even one (the shape's odd half widths reach one column past the radius) and
+// a wide one.
+const SFusionRows kFixedRows[] = {
+    {.radius = 0.01f, .halo = 0.5f, .weight = 0.5f, .dayNight = 0.5f, .globalEv = 1.0f},
+    {.radius = 0.11f, .halo = 0.2f, .weight = 0.45f, .dayNight = 0.3f, .globalEv = 0.8f},
+    {.radius = 0.17f, .halo = 0.7f, .weight = 0.35f, .dayNight = 0.6f, .globalEv = 1.3f},
+    {.radius = 0.5f, .halo = 0.4f, .weight = 0.55f, .dayNight = 0.45f, .globalEv = 0.9f},
+};
+} // namespace
+
+TEST_F(FusionKernels, ResultsStayAsTheyWere)
+{
+    const std::map<std::string, std::array<std::uint64_t, std::size(kFixedRows)>> expected = {
+        {MP_Kernel::HDRaverage,
+         {0x758f733fd57e922dull, 0x6d5a7b31b76bb5b3ull, 0x8a4a91ea38b70087ull, 0x08b5ef59594bba05ull}},
+        {MP_Kernel::FastHDRentropy,
+         {0xb396b25c56879b64ull, 0xe72313f5efedc163ull, 0x09c37d692482b4fcull, 0xb101a71095369124ull}},
+        {MP_Kernel::FastHDRdistance,
+         {0xa068d5dda90fd6acull, 0xb0d55e3a2675796aull, 0x9908798b69f42239ull, 0xd2b0724e21b00d91ull}},
+        {MP_Kernel::FastHDRrgrbgb,
+         {0xb1da6c3c79ad95a4ull, 0x3c0d703040fd4251ull, 0xd34f211e5f94e3a3ull, 0x689f82c33271b11dull}},
+        {MP_Kernel::HDRlumentropy,
+         {0x72122af86bce5161ull, 0x850776ba5639e284ull, 0xf350bd65329599b9ull, 0x390ce0627984d0c0ull}},
+        {MP_Kernel::HDRlumrgb,
+         {0xdac50d35b4070261ull, 0xaf82b205a59bc8a7ull, 0xd156765b665964f6ull, 0x77a0164f0d51c193ull}},
+        {MP_Kernel::HDRlinear,
+         {0x388617872372cc54ull, 0x84de0df66a18d9ffull, 0xd69d3f4986b55026ull, 0x435fb0583dfdcbd2ull}},
+        {MP_Kernel::HDRloglinear,
+         {0xcb614e2e404b7b70ull, 0x88059db9d04883eeull, 0x05908b9683b96d03ull, 0xaf3515ca249d5d52ull}},
+        {MP_Kernel::HDRquadriclinear,
+         {0xf267721c0c2f6a4cull, 0x40dba883d24ff5afull, 0xcde4e42ee1faab71ull, 0x698eb7dbeaab943full}},
+        {MP_Kernel::HDRsatlig,
+         {0xe23529d36cd8c832ull, 0xf09e6f47f53abe5eull, 0xd322edc3a85b812eull, 0x0d1d4e3a04a8e60cull}},
+        {MP_Kernel::FastHDRabsdist,
+         {0x43f8b84056116cb6ull, 0xe28b3c36afc287c8ull, 0x52e8c39899cbcf7bull, 0x942717b8329d1a7cull}},
+        {MP_Kernel::HDRdetail,
+         {0xaf0e62b91b09700eull, 0xf7522bfea7ea30b0ull, 0xb9c224609fd6594eull, 0xdbee6364a4ce489cull}},
+        {MP_Kernel::HDRrgbdetail,
+         {0x9aee889e7c793c2dull, 0xc6e6018423e8cb6bull, 0x33d03ef9c7053b44ull, 0x5af55172a2c59992ull}},
+        {MP_Kernel::FastHDRrgbabsdist,
+         {0xcf0cc4ff8b687a7dull, 0x736aaa0ef5a1168full, 0xe63042c35065771full, 0xdb5a5c382521046dull}},
+        {MP_Kernel::FastHDRmaxentropy,
+         {0xa5dd5df5cfbb15c1ull, 0x613d69f544685b12ull, 0xaac33f54a4a2e921ull, 0x7659ca492c94a072ull}},
+        {MP_Kernel::HDRfocusstacklin,
+         {0xf2946c19ec6b4cf6ull, 0x0d6cb94be93dce04ull, 0xc15a8ec3d8642018ull, 0x95540a5f5595d6d4ull}},
+        {MP_Kernel::HDRfocusstacklum,
+         {0x01aa875fd0c0a18bull, 0x248d3f034e3f3533ull, 0xcd60433dbd2a4824ull, 0xd6cfd2385400a6bdull}},
+        {MP_Kernel::HDRfocusstackrgb,
+         {0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull}},
+        {MP_Kernel::HDRfocusstackvar,
+         {0x29455f9fc9c7b7f7ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull}},
+        {MP_Kernel::HDRfocusstackmse,
+         {0x743ea25b1a3f4d13ull, 0xd6c4aa213c4c7c50ull, 0xcd60433dbd2a4824ull, 0x74c6510f4ebc101full}},
+        {MP_Kernel::HDRfocusstackmce,
+         {0x4f537df5e85da6dcull, 0xb34a70f965ecf79eull, 0xcd60433dbd2a4824ull, 0x3e346025278a95b6ull}},
+        {MP_Kernel::HDRfocusstackpyramidmse,
+         {0x80cb54546cf5862aull, 0x5f9ea10bb7f771f3ull, 0xcd60433dbd2a4824ull, 0x5365691504ec3173ull}},
+        {MP_Kernel::HDRfocusstackpyramidmce,
+         {0x64ece8f3ce754f3aull, 0x8999a023ba931877ull, 0xcd60433dbd2a4824ull, 0x1dd0413a0aeecca4ull}},
+        {MP_Kernel::HDRfocusstackpyramidrgb,
+         {0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull}},
+        {MP_Kernel::HDRfocusstackpyramidvar,
+         {0x166d40f8c101c31full, 0xe006411c4273ed1bull, 0xcd60433dbd2a4824ull, 0xcd60433dbd2a4824ull}},
+    };
+    const int width = 33, height = 25;
+    const Image src = picture(width, height, 21);
+    std::map<std::string, std::array<std::uint64_t, std::size(kFixedRows)>> got;
+    for (std::size_t k = 0; k < std::size(kFixedRows); ++k)
+        for (const char* name : kWeightKernels)
+        {
+            const SMap m = runMap(name, src, width, height, *fusionBlock(name, kFixedRows[k]), 3);
+            ASSERT_EQ(m.result, MP_SUCCESS) << name;
+            got[name][k] = fusionChecksum(m.map);
+        }
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    for (const char* name : kWeightKernels)
+    {
+        const auto& sums = got[name];
+        if (print)
+            std::printf(
+                "        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull, 0x%016llxull, 0x%016llxull}},\n",
+                name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(sums[0]),
+                static_cast<unsigned long long>(sums[1]), static_cast<unsigned long long>(sums[2]),
+                static_cast<unsigned long long>(sums[3]));
+        const auto it = expected.find(name);
+        if (it == expected.end())
+        {
+            ADD_FAILURE() << name << " has no checksums";
+            continue;
+        }
+        for (std::size_t k = 0; k < std::size(kFixedRows); ++k)
+            EXPECT_EQ(sums[k], it->second[k]) << name << " radius " << kFixedRows[k].radius;
+    }
+}
+
+// A run after a run with a wider window gives what it gives first: nothing the wider run
+// built reaches into the narrower one's window.
+TEST_F(FusionKernels, ARunAfterAWiderOneGivesWhatItGaveFirst)
+{
+    const int width = 31, height = 23;
+    const Image src = picture(width, height, 4);
+    for (const char* name : kWeightKernels)
+    {
+        const auto narrow = fusionBlock(name, kFixedRows[2]);
+        const SMap first = runMap(name, src, width, height, *narrow, 2);
+        ASSERT_EQ(runMap(name, src, width, height, *fusionBlock(name, kFixedRows[3]), 2).result, MP_SUCCESS);
+        const SMap again = runMap(name, src, width, height, *narrow, 2);
+        EXPECT_EQ(again.result, first.result) << name;
+        EXPECT_EQ(again.map, first.map) << name;
+    }
+}
+
+// Runs of one kernel on two threads at once, each thread with its band group: one thread
+// with one set of controls, the other with three others in turn, so that its tables push
+// the first thread's out of the kept ones while that thread still reads them. Every run
+// gives what it gives alone.
+TEST_F(FusionKernels, TwoRunsOnTwoThreadsEachGiveTheirOwn)
+{
+    MP_TestRestore<int> count(MP_thread_count, 2);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 2);
+    const int width = 29, height = 21;
+    const Image pictures[2] = {picture(width, height, 8), fusionRandomImage(width, height, 9)};
+    const std::vector<std::size_t> rowsOf[2] = {{1}, {0, 2, 3}};
+    for (const char* name : kWeightKernels)
+    {
+        std::vector<std::unique_ptr<MP_Params>> blocks[2];
+        std::vector<SMap> alone[2];
+        for (int k = 0; k < 2; ++k)
+            for (std::size_t r : rowsOf[k])
+            {
+                blocks[k].push_back(fusionBlock(name, kFixedRows[r]));
+                alone[k].push_back(runMapHere(name, pictures[k], width, height, *blocks[k].back()));
+            }
+        std::atomic<int> differing[2] = {0, 0};
+        std::latch start(2);
+        auto side = [&](int k)
+        {
+            CBandTaskGroup group;
+            start.arrive_and_wait();
+            for (std::size_t round = 0; round < 6; ++round)
+            {
+                const std::size_t b = round % blocks[k].size();
+                const SMap m = runMapHere(name, pictures[k], width, height, *blocks[k][b]);
+                if (m.result != alone[k][b].result || m.map != alone[k][b].map) ++differing[k];
+            }
+        };
+        std::thread a(side, 0), b(side, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(differing[0].load(), 0) << name;
+        EXPECT_EQ(differing[1].load(), 0) << name;
+    }
 }
 
 TEST_F(FusionKernels, WithoutWorkingMemoryNothingIsWritten)

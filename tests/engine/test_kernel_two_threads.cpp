@@ -4,10 +4,11 @@
 // must equal, bit for bit and with the same return code, the kernel's run alone.
 //
 // The two runs differ in everything a run owns: picture, slider values, curve, layer
-// effect and the block's panorama switch. A kernel that keeps a part of its run in the
+// effect, geometry sets and the block's panorama switch. A kernel that keeps a part of its run in the
 // engine (a job record, a table it fills, a setting it reads from the engine rather than
 // from its block) gives a different result beside a partner that fills the same part.
 
+#include "engine/MP_Blend.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_KernelRegistry.h"
@@ -24,14 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <latch>
-#include <set>
 #include <span>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -49,30 +48,29 @@ constexpr int kTwoThreadsStep = 157;
 // Runs of each kernel per pair, so that the two runs overlap in more than one phase.
 constexpr int kTwoThreadsRounds = 3;
 
-// Kernels that still keep a part of their run in the engine: the fusion's spatial table.
-// Found by these tests and by the state their sources use (a race need not show in every
-// run). A kernel leaves the list once its state is its run's.
-const std::set<std::string>& twoThreadsKnownExceptions()
-{
-    static const std::set<std::string> names = {
-        "MP_calcPixelHDRloglinear",
-        "MP_calcPixelHDRlumentropy",
-        "MP_calcPixelHDRlumrgb",
-        "MP_calcPixelHDRquadriclinear",
-        "MP_calcPixelHDRsatlig",
-    };
-    return names;
-}
-
 // The landscape of the operator tests (sky, hill, sun, fine noise) with its own noise.
 TwoThreadsImage twoThreadsPicture(std::uint32_t seed)
 {
     return operator_testing::picture(kTwoThreadsW, kTwoThreadsH, seed);
 }
 
+// The geometry sets of one side (direction, half width, half height, hardness, shape,
+// strength, centre x, centre y): side 0 one additive set left of the middle, side 1 an
+// additive set right of it with a subtractive one inside.
+void twoThreadsGeometry(float* row, int side)
+{
+    const float sets[2][2][MP_GEOMETRY_SET_FLOATS] = {
+        {{1.0f, 0.35f, 0.4f, 0.3f, 0.5f, 1.0f, 0.4f, 0.45f}, {}},
+        {{1.0f, 0.5f, 0.3f, 0.6f, 0.8f, 0.8f, 0.6f, 0.55f},
+         {2.0f, 0.2f, 0.25f, 0.0f, 0.3f, 0.6f, 0.55f, 0.5f}},
+    };
+    std::copy(std::begin(sets[side][0]), std::end(sets[side][0]), row);
+    std::copy(std::begin(sets[side][1]), std::end(sets[side][1]), row + 3 * MP_GEOMETRY_SET_FLOATS);
+}
+
 // The controls of one side of a pair. Side 0: sliders from 0.45, a rising "Maskierung"
 // curve, normal layer at full opacity, panorama off. Side 1: sliders 0.2 higher, a falling
-// curve, layer type 3 at 60 %, panorama on. No geometry sets.
+// curve, layer type 3 at 60 %, panorama on. Each its own geometry sets.
 MP_Params twoThreadsControls(const char* name, int side)
 {
     MP_Params P = MP_TestCallerBlock();
@@ -81,7 +79,11 @@ MP_Params twoThreadsControls(const char* name, int side)
     const float shift = side == 0 ? 0.0f : 0.2f;
     for (int r = 0; r < MP_MAX_PARAMETER; ++r)
     {
-        if (r == rows.geometry) continue;
+        if (r == rows.geometry)
+        {
+            twoThreadsGeometry(P.p[r], side);
+            continue;
+        }
         if (r == rows.curve)
         {
             for (int i = 0; i < 6; ++i)
@@ -184,9 +186,6 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     const std::span<const char* const> names = MP_kernelDrivers().names();
     const int count = static_cast<int>(names.size());
     ASSERT_EQ(count, MP_DISPATCH_KERNEL_COUNT);
-    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
-    for (const std::string& name : exceptions)
-        EXPECT_TRUE(MP_kernelDrivers().isKnown(name.c_str())) << name << " is listed but is no kernel";
 
     const TwoThreadsImage pictures[2] = {twoThreadsPicture(11), twoThreadsPicture(12)};
     std::vector<MP_Params> blocks[2];
@@ -205,12 +204,9 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again
     // and again beside it (at least once), so that the partner's table passes fall into
     // the first one's pixel passes.
-    std::set<std::string> unsafe;
     const auto check = [&](int k, int side, int other, const STwoThreadsRun& run)
     {
         if (run == alone[side][k]) return;
-        unsafe.insert(names[k]);
-        if (exceptions.contains(names[k])) return;
         ADD_FAILURE() << names[k] << " beside " << names[other] << " (result " << run.result << ", alone "
                       << alone[side][k].result << ") differs from its run alone";
     };
@@ -225,11 +221,6 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
         for (const STwoThreadsRun& run : partner)
             check(j, 1, i, run);
     }
-    // NIVOREL_PRINT_UNSAFE lists the kernels that differed, listed ones included: a race
-    // need not show in every run, so a kernel leaves the list by its source, not by one run.
-    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
-        for (const std::string& name : unsafe)
-            std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
 // Every kernel beside a thread that asks the table caches for other tables again and again:
@@ -239,9 +230,7 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();
-    const std::set<std::string>& exceptions = twoThreadsKnownExceptions();
     const TwoThreadsImage picture = twoThreadsPicture(13);
-    std::set<std::string> unsafe;
     for (const char* name : names)
     {
         const MP_Params block = twoThreadsControls(name, 0);
@@ -255,17 +244,10 @@ TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
                              })
                 .first;
         for (const STwoThreadsRun& run : runs)
-        {
-            if (run == alone) continue;
-            unsafe.insert(name);
-            if (!exceptions.contains(name))
+            if (run != alone)
                 ADD_FAILURE() << name << " (result " << run.result << ", alone " << alone.result
                               << ") reads a table another run rewrites";
-        }
     }
-    if (std::getenv("NIVOREL_PRINT_UNSAFE") != nullptr)
-        for (const std::string& name : unsafe)
-            std::printf("two threads unsafe: %s\n", name.c_str());
 }
 
 // The kernel runner gives each run the panorama switch of its options: one run with the

@@ -14,32 +14,47 @@
 
 namespace
 {
-// The common driver: detail(c, neighbours) gives P1 of a pixel after the tone table is
-// filled by tone(i) (entry i) beside the day-night table.
-template <class Tone, class Detail>
+// The day-night table and the tone table (entries of type Entry) of a detail kernel.
+template <class Entry> struct SDetailTables
+{
+    SFusionTable<float> dayNight;
+    SFusionTable<Entry> tone;
+};
+MP_FusionTableCache<SDetailTables<float>> g_fusionDetailTables;
+MP_FusionTableCache<SDetailTables<std::int32_t>> g_fusionRgbDetailTables;
+
+// The common driver: detail(tone table, c, neighbours) gives P1 of a pixel; entry i of the
+// tone table is tone(i), whose exponent is e.
+template <class Entry, class Tone, class Detail>
 int runDetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-              MP_Params* params, Tone&& tone, Detail&& detail)
+              MP_Params* params, MP_FusionTableCache<SDetailTables<Entry>>& cache, float e, Tone&& tone,
+              Detail&& detail)
 {
     const SFusionSettings s = MP_fusionSettings(params);
     float* p1 = MP_fusionScratch<float>(std::int64_t(width) * height * 2);
     if (p1 == nullptr) return MP_OUTOFMEMORY;
-    float* D = MP_fusionFloatTable(0);
-    MP_fusionTablePass(
-        [&](int first, int end)
+    const auto tables = MP_fusionTables(
+        cache, MP_fusionTableKey(s, e),
+        [&](SDetailTables<Entry>& t)
         {
-            for (int i = first; i < end; ++i)
-            {
-                D[i] = (1.0f - std::fabs(s.daynight - MP_fusionEntryValue(i))) * 0.2f * s.weight;
-                tone(i);
-            }
+            MP_fusionEachEntry(
+                [&](int i)
+                {
+                    t.dayNight[i] = (1.0f - std::fabs(s.daynight - MP_fusionEntryValue(i))) * 0.2f * s.weight;
+                    t.tone[i] = tone(i);
+                });
         });
+    if (!tables) return MP_OUTOFMEMORY;
+    const float* D = tables->dayNight.data();
+    const Entry* toneTable = tables->tone.data();
     MP_fusionRowPass(height,
                      [&](int y0, int y1)
                      {
                          for (int y = y0; y < y1; ++y)
                              for (int x = 0; x < width; ++x)
-                                 p1[std::int64_t(y) * width + x] = detail(
-                                     std::int64_t(y) * width + x, MP_fusionNeighbours(x, y, width, height));
+                                 p1[std::int64_t(y) * width + x] =
+                                     detail(toneTable, std::int64_t(y) * width + x,
+                                            MP_fusionNeighbours(x, y, width, height));
                      });
     const float scale = 1.0f / 65535.0f;
     auto store = [&](const std::uint16_t* p, double F)
@@ -81,13 +96,12 @@ int runDetail(int width, int height, const std::uint16_t* source, std::uint16_t*
 int MP_calcPixelHDRdetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                           int, MP_Params* params)
 {
-    float* Y = MP_fusionFloatTable(1);
     const float e = MP_pow(MP_controlsOf(params)[MP_Controls::HDRdetail::exponent], 0.5f);
     const SFusionLum w = MP_fusionLumWeights(params, 16383.0f);
     return runDetail(
-        width, height, source, destination, params,
-        [&](int i) { Y[i] = MP_pow(MP_fusionEntryValue(i), e) * 65535.0f; },
-        [&](std::int64_t c, const SFusionNeighbours& nb)
+        width, height, source, destination, params, g_fusionDetailTables, e,
+        [&](int i) { return MP_pow(MP_fusionEntryValue(i), e) * 65535.0f; },
+        [&](const float* Y, std::int64_t c, const SFusionNeighbours& nb)
         {
             const float yc = Y[MP_fusionLumIndex(source + c * 3, w) & 0xFFFF];
             float sum = 0.0f;
@@ -103,12 +117,11 @@ int MP_calcPixelHDRdetail(int width, int height, const std::uint16_t* source, st
 int MP_calcPixelHDRrgbdetail(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              int, int, MP_Params* params)
 {
-    std::int32_t* Yi = MP_fusionIntTable(0);
     const float e = MP_pow(MP_controlsOf(params)[MP_Controls::HDRrgbdetail::exponent], 1.5f);
     return runDetail(
-        width, height, source, destination, params,
-        [&](int i) { Yi[i] = static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), e) * 65535.0f); },
-        [&](std::int64_t c, const SFusionNeighbours& nb)
+        width, height, source, destination, params, g_fusionRgbDetailTables, e,
+        [&](int i) { return static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), e) * 65535.0f); },
+        [&](const std::int32_t* Yi, std::int64_t c, const SFusionNeighbours& nb)
         {
             const std::uint16_t* pc = source + c * 3;
             std::int64_t sum = 0;

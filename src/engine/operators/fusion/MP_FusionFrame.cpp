@@ -1,4 +1,4 @@
-// The fusion family's shared settings, luminance weights and table storage.
+// The fusion family's shared settings, luminance weights and spatial weight tables.
 
 #include "engine/operators/fusion/MP_FusionFrame.h"
 
@@ -6,7 +6,9 @@
 #include "engine/operators/fusion/MP_FusionKernels.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <memory>
+#include <new>
 
 SFusionSettings MP_fusionSettings(const MP_Params* params, float bilateralFactor)
 {
@@ -33,47 +35,34 @@ SFusionLum MP_fusionLumWeights(const MP_Params* params, float scale)
 
 namespace
 {
-constexpr int kTableEntries = 131072;
-constexpr int kSpatialSide = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+// A table reaches 4 MB at radius 500; the radii of a preview and of the whole picture
+// find theirs kept.
+MP_TableCache<int, SFusionSpatialTable, 4> g_fusionSpatialTables;
 
-std::vector<float>& floatTable(int slot)
+std::shared_ptr<const SFusionSpatialTable> buildFusionSpatial(int radius)
 {
-    static std::vector<float> tables[6];
-    std::vector<float>& t = tables[std::clamp(slot, 0, 5)];
-    if (t.empty()) t.assign(kTableEntries, 0.0f);
-    return t;
-}
-
-std::vector<std::int32_t>& intTable(int slot)
-{
-    static std::vector<std::int32_t> tables[2];
-    std::vector<std::int32_t>& t = tables[std::clamp(slot, 0, 1)];
-    if (t.empty()) t.assign(kTableEntries, 0);
-    return t;
-}
-} // namespace
-
-float* MP_fusionFloatTable(int slot)
-{
-    return floatTable(slot).data();
-}
-
-std::int32_t* MP_fusionIntTable(int slot)
-{
-    return intTable(slot).data();
-}
-
-const float* MP_fusionSpatialTable(int radius)
-{
-    static std::vector<float> table(std::size_t(kSpatialSide) * kSpatialSide, 0.0f);
-    radius = std::clamp(radius, 0, MP_MAX_KERNEL_HEIGHT);
+    const std::size_t rows = std::size_t(2 * radius + 1);
+    std::shared_ptr<SFusionSpatialTable> table(new (std::nothrow) SFusionSpatialTable);
+    if (!table) return nullptr;
+    // Whole rows of offsets -500..500, 0 outside the radius.
+    table->storage.reset(new (std::nothrow) float[rows * MP_FUSION_SPATIAL_STRIDE]());
+    if (!table->storage) return nullptr;
+    float* centre =
+        table->storage.get() + std::ptrdiff_t(radius) * MP_FUSION_SPATIAL_STRIDE + MP_MAX_KERNEL_HEIGHT;
+    table->centre = centre;
     const float t = static_cast<float>(1.0 / (double(radius) * radius));
     for (int ky = -radius; ky <= radius; ++ky)
         for (int kx = -radius; kx <= radius; ++kx)
         {
             const int i = std::min(static_cast<int>(t * float(ky * ky + kx * kx)), MP_LUT_SIZE - 1);
-            table[std::size_t(ky + MP_MAX_KERNEL_HEIGHT) * kSpatialSide + kx + MP_MAX_KERNEL_HEIGHT] =
-                g_afExpLUT[i];
+            centre[std::ptrdiff_t(ky) * MP_FUSION_SPATIAL_STRIDE + kx] = g_afExpLUT[i];
         }
-    return table.data();
+    return table;
+}
+} // namespace
+
+std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius)
+{
+    radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    return g_fusionSpatialTables.get(radius, [&] { return buildFusionSpatial(radius); });
 }

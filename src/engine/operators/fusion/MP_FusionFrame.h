@@ -1,16 +1,22 @@
 #pragma once
 // What the fusion drivers share: the weight encoding, the settings derived from the
 // parameter rows, the luminance index in 14-bit fixed point, the three band cuts and the
-// family's table storage. The tables are single instances: kernels of the family run one
-// at a time, as the engine runs one operation at a time.
+// tables of a run. A run's tables are built once for the values that shape them and only
+// read afterwards: the run holds them for as long as its passes read them, and a run on
+// another thread with other controls builds its own.
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_State.h"
+#include "engine/MP_TableCache.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 
 inline constexpr float MP_HDR_MUL = 65534.0f;
 inline constexpr float MP_HDR_ADD = 1.0f;
@@ -86,11 +92,17 @@ template <class F> void MP_fusionTablePass(F&& fn)
 }
 
 // ---- Tables ----------------------------------------------------------------------------
-// Six float and two integer tables of 131,072 entries each. Used signed, entry 0 lies at
-// element 65,536, so indices -65536..65535 are valid; used unsigned, take the base.
-float* MP_fusionFloatTable(int slot);
-std::int32_t* MP_fusionIntTable(int slot);
+// Tables over the 16-bit range. An unsigned table holds entries 0..65535; a signed one
+// -65536..65535, entry 0 at element MP_FUSION_SIGNED_ZERO.
+inline constexpr int MP_FUSION_ENTRIES = 65536;
 inline constexpr int MP_FUSION_SIGNED_ZERO = 65536;
+template <class T> using SFusionTable = std::array<T, MP_FUSION_ENTRIES>;
+template <class T> struct SFusionSignedTable
+{
+    std::array<T, 2 * MP_FUSION_ENTRIES> entries;
+    T* zero() { return entries.data() + MP_FUSION_SIGNED_ZERO; }
+    const T* zero() const { return entries.data() + MP_FUSION_SIGNED_ZERO; }
+};
 
 // A signed table: entry i is also stored at -1 - i, so entry -k holds entry k - 1.
 template <class T> inline void MP_fusionSetSigned(T* zero, int i, T v)
@@ -99,12 +111,77 @@ template <class T> inline void MP_fusionSetSigned(T* zero, int i, T v)
     zero[-1 - i] = v;
 }
 
-// The spatial weights S[ky][kx] for offsets -500..500, filled for |ky|, |kx| <= radius with
-// the exponential table at min(trunc(float(1 / r²) x (ky² + kx²)), 65535).
-const float* MP_fusionSpatialTable(int radius);
-inline float MP_fusionSpatial(const float* s, int ky, int kx)
+// What shapes a kernel's tables: the derived settings and one value of the kernel's own,
+// by their bits.
+struct SFusionTableKey
 {
-    return s[(ky + MP_MAX_KERNEL_HEIGHT) * (2 * MP_MAX_KERNEL_HEIGHT + 1) + kx + MP_MAX_KERNEL_HEIGHT];
+    std::uint32_t bilateralpower = 0, weight = 0, daynight = 0, globalev = 0, extra = 0;
+    bool operator==(const SFusionTableKey&) const = default;
+};
+inline SFusionTableKey MP_fusionTableKey(const SFusionSettings& s, float extra = 0.0f)
+{
+    return {MP_tableKeyBits(s.bilateralpower), MP_tableKeyBits(s.weight), MP_tableKeyBits(s.daynight),
+            MP_tableKeyBits(s.globalev), MP_tableKeyBits(extra)};
+}
+
+// The last two table sets of one kernel: a series runs its kernel once per picture with
+// the same controls, and a preview and the whole picture share them.
+template <class Tables> using MP_FusionTableCache = MP_TableCache<SFusionTableKey, Tables, 2>;
+
+// fn(i) for every entry i of a table, in the table pass.
+template <class F> void MP_fusionEachEntry(F&& fn)
+{
+    MP_fusionTablePass(
+        [&](int first, int end)
+        {
+            for (int i = first; i < end; ++i)
+                fn(i);
+        });
+}
+
+// The tables kept for `key`, or the ones build(tables) fills (kept for the next run); null
+// when there is no memory for them.
+template <class Tables, class Build>
+std::shared_ptr<const Tables> MP_fusionTables(MP_FusionTableCache<Tables>& cache, const SFusionTableKey& key,
+                                              Build&& build)
+{
+    return cache.get(key,
+                     [&]() -> std::shared_ptr<const Tables>
+                     {
+                         std::shared_ptr<Tables> tables(new (std::nothrow) Tables);
+                         if (!tables) return nullptr;
+                         build(*tables);
+                         return tables;
+                     });
+}
+
+// The spatial weights S[ky][kx] of a window of the given radius, in whole rows of the
+// offsets -500..500: for |ky|, |kx| <= radius the exponential table at
+// min(trunc(float(1 / r²) x (ky² + kx²)), 65535), 0 in the columns beyond the radius that
+// the shape table still reaches (its half widths are odd and the radius is cut down to the
+// loop step, so a window may reach past the radius).
+inline constexpr int MP_FUSION_SPATIAL_STRIDE = 2 * MP_MAX_KERNEL_HEIGHT + 1;
+struct SFusionSpatialTable
+{
+    std::unique_ptr<float[]> storage;
+    const float* centre = nullptr; // S[0][0]
+};
+// The table of `radius`, kept for the next run with the same radius; null when there is
+// no memory for it.
+std::shared_ptr<const SFusionSpatialTable> MP_fusionSpatialTable(int radius);
+
+// A run's view of its spatial table.
+struct SFusionSpatial
+{
+    const float* centre;
+};
+inline SFusionSpatial MP_fusionSpatialView(const SFusionSpatialTable& t)
+{
+    return {t.centre};
+}
+inline float MP_fusionSpatial(SFusionSpatial s, int ky, int kx)
+{
+    return s.centre[ky * MP_FUSION_SPATIAL_STRIDE + kx];
 }
 
 // The kernel window of (x, y): rows within radius, in each row the columns within the

@@ -8,8 +8,11 @@
 #include "engine/operators/fusion/MP_FusionFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -76,6 +79,55 @@ inline float clampUnitFusionNeighbourhood(float v)
 {
     return v > 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f);
 }
+
+// Each kernel's tables (their entries as the drivers below fill them) and the last ones kept.
+struct SLinearTables
+{
+    SFusionSignedTable<std::int32_t> contrast; // T: powered distance
+    SFusionTable<std::int32_t> powered;        // P
+    SFusionTable<float> dayNight;              // W
+};
+struct SLumRgbTables
+{
+    SFusionTable<float> deviation; // Q
+    SFusionSignedTable<float> inverse;
+    SFusionTable<float> dayNight;
+};
+constexpr int kLogPowerEntries = 524288;
+struct SLogLinearTables
+{
+    SFusionTable<float> powered;               // Lp
+    SFusionTable<float> logarithm;             // Ll
+    std::array<float, kLogPowerEntries> power; // R
+};
+struct SQuadricTables
+{
+    SFusionSignedTable<float> inverse;
+    SFusionSignedTable<float> quartic; // Q4
+    SFusionTable<float> dayNight;
+    SFusionTable<std::int32_t> powered; // G
+};
+struct SSatLigTables
+{
+    SFusionSignedTable<float> contrast; // Ts
+    SFusionSignedTable<float> inverse;
+    SFusionTable<float> dayNight;
+};
+struct SLumEntropyTables
+{
+    SFusionSignedTable<float> rooted; // Pw
+    SFusionTable<float> entropy;      // H
+    SFusionTable<float> powered;      // Pb
+    SFusionSignedTable<float> inverse;
+    SFusionTable<float> dayNight;
+    SFusionTable<std::int32_t> luminance; // G
+};
+MP_FusionTableCache<SLinearTables> g_fusionLinearTables;
+MP_FusionTableCache<SLumRgbTables> g_fusionLumRgbTables;
+MP_FusionTableCache<SLogLinearTables> g_fusionLogLinearTables;
+MP_FusionTableCache<SQuadricTables> g_fusionQuadricTables;
+MP_FusionTableCache<SSatLigTables> g_fusionSatLigTables;
+MP_FusionTableCache<SLumEntropyTables> g_fusionLumEntropyTables;
 } // namespace
 
 int MP_calcPixelHDRlinear(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -86,21 +138,25 @@ int MP_calcPixelHDRlinear(int width, int height, const std::uint16_t* source, st
     if (lum == nullptr) return MP_OUTOFMEMORY;
     MP_fusionLuminancePlane(width, height, source, lum, MP_fusionLumWeights(params, 16383.0f));
 
-    std::int32_t* T = MP_fusionIntTable(0) + MP_FUSION_SIGNED_ZERO;
-    std::int32_t* P = MP_fusionIntTable(1);
-    float* W = MP_fusionFloatTable(0);
-    MP_fusionTablePass(
-        [&](int first, int end)
+    const auto tables = MP_fusionTables(
+        g_fusionLinearTables, MP_fusionTableKey(s),
+        [&](SLinearTables& t)
         {
-            for (int i = first; i < end; ++i)
-            {
-                MP_fusionSetSigned(
-                    T, i,
-                    static_cast<std::int32_t>(MP_pow(MP_fusionEntryValue(i), s.bilateralpower) * 65535.0f));
-                P[i] = poweredEntry(i, s.globalev);
-                W[i] = s.weight * (1.0f - std::fabs(s.daynight - float(P[i]) / 65535.0f));
-            }
+            MP_fusionEachEntry(
+                [&](int i)
+                {
+                    MP_fusionSetSigned(t.contrast.zero(), i,
+                                       static_cast<std::int32_t>(
+                                           MP_pow(MP_fusionEntryValue(i), s.bilateralpower) * 65535.0f));
+                    t.powered[i] = poweredEntry(i, s.globalev);
+                    t.dayNight[i] =
+                        s.weight * (1.0f - std::fabs(s.daynight - float(t.powered[i]) / 65535.0f));
+                });
         });
+    if (!tables) return MP_OUTOFMEMORY;
+    const std::int32_t* T = tables->contrast.zero();
+    const std::int32_t* P = tables->powered.data();
+    const float* W = tables->dayNight.data();
 
     runWindowPass(
         width, height, s.radius, destination,
@@ -152,19 +208,23 @@ int MP_calcPixelHDRlumrgb(int width, int height, const std::uint16_t* source, st
             const int l = MP_fusionLumIndex(p, w);
             plane[i] = {l, float((std::abs(p[2] - l) + std::abs(p[1] - l) + std::abs(p[0] - l)) >> 2)};
         });
-    const float* S = MP_fusionSpatialTable(s.radius);
-    float* Q = MP_fusionFloatTable(0);
-    float* Pinv = MP_fusionFloatTable(1) + MP_FUSION_SIGNED_ZERO;
-    float* D = MP_fusionFloatTable(2);
-    MP_fusionTablePass(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-            {
-                Q[i] = MP_pow(4.0f * MP_fusionEntryValue(i), s.bilateralpower);
-                inverseAndDayNight(Pinv, D, s, 1.0f, i);
-            }
-        });
+    const auto spatial = MP_fusionSpatialTable(s.radius);
+    const auto tables =
+        MP_fusionTables(g_fusionLumRgbTables, MP_fusionTableKey(s),
+                        [&](SLumRgbTables& t)
+                        {
+                            MP_fusionEachEntry(
+                                [&](int i)
+                                {
+                                    t.deviation[i] = MP_pow(4.0f * MP_fusionEntryValue(i), s.bilateralpower);
+                                    inverseAndDayNight(t.inverse.zero(), t.dayNight.data(), s, 1.0f, i);
+                                });
+                        });
+    if (!spatial || !tables) return MP_OUTOFMEMORY;
+    const SFusionSpatial S = MP_fusionSpatialView(*spatial);
+    const float* Q = tables->deviation.data();
+    const float* Pinv = tables->inverse.zero();
+    const float* D = tables->dayNight.data();
 
     runWindowPass(
         width, height, s.radius, destination,
@@ -213,36 +273,37 @@ int MP_calcPixelHDRloglinear(int width, int height, const std::uint16_t* source,
         float lp; // powered luminance
         float ll; // its base-2 logarithm
     };
-    constexpr int kPowerEntries = 524288;
     const SFusionSettings s = MP_fusionSettings(params, 1.999f);
     SPair* plane = MP_fusionScratch<SPair>(std::int64_t(width) * height);
-    MP_WorkBuffer<float> power(kPowerEntries);
-    if (plane == nullptr || !power) return MP_OUTOFMEMORY;
-    float* R = power.get();
-
-    float* Lp = MP_fusionFloatTable(0);
-    float* Ll = MP_fusionFloatTable(1);
-    MP_fusionTablePass(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-            {
-                Lp[i] = MP_pow(MP_fusionEntryValue(i), s.globalev);
-                Ll[i] = kLn2Inverse * static_cast<float>(std::log(Lp[i]));
-            }
-        });
-    const int threads = MP_thread_count > 1 ? MP_thread_count : 1;
-    const bool square = std::fabs(1.0f - s.bilateralpower) <= 0.001f;
-    MP_runBands(kPowerEntries, threads,
-                [&](int first, int end)
-                {
-                    const float k = 1.0f / 524287.0f;
-                    for (int a = first; a < end; ++a)
-                    {
-                        const float t = float(a) * k;
-                        R[a] = square ? t * t : MP_pow(t * t, s.bilateralpower);
-                    }
-                });
+    if (plane == nullptr) return MP_OUTOFMEMORY;
+    const auto tables =
+        MP_fusionTables(g_fusionLogLinearTables, MP_fusionTableKey(s),
+                        [&](SLogLinearTables& t)
+                        {
+                            MP_fusionEachEntry(
+                                [&](int i)
+                                {
+                                    t.powered[i] = MP_pow(MP_fusionEntryValue(i), s.globalev);
+                                    t.logarithm[i] = kLn2Inverse * static_cast<float>(std::log(t.powered[i]));
+                                });
+                            const int threads = MP_thread_count > 1 ? MP_thread_count : 1;
+                            const bool square = std::fabs(1.0f - s.bilateralpower) <= 0.001f;
+                            MP_runBands(kLogPowerEntries, threads,
+                                        [&](int first, int end)
+                                        {
+                                            const float k = 1.0f / 524287.0f;
+                                            for (int a = first; a < end; ++a)
+                                            {
+                                                const float v = float(a) * k;
+                                                t.power[std::size_t(a)] =
+                                                    square ? v * v : MP_pow(v * v, s.bilateralpower);
+                                            }
+                                        });
+                        });
+    if (!tables) return MP_OUTOFMEMORY;
+    const float* Lp = tables->powered.data();
+    const float* Ll = tables->logarithm.data();
+    const float* R = tables->power.data();
     const SFusionLum w = MP_fusionLumWeights(params, 16383.0f);
     MP_fusionEachPixel(width, height,
                        [&](std::int64_t i)
@@ -250,7 +311,9 @@ int MP_calcPixelHDRloglinear(int width, int height, const std::uint16_t* source,
                            const int l = MP_fusionLumIndex(source + i * 3, w) & 0xFFFF;
                            plane[i] = {Lp[l], Ll[l]};
                        });
-    const float* S = MP_fusionSpatialTable(s.radius);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
+    if (!spatial) return MP_OUTOFMEMORY;
+    const SFusionSpatial S = MP_fusionSpatialView(*spatial);
 
     auto finish = [&](float v)
     {
@@ -297,22 +360,28 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const std::uint16_t* sou
     const SFusionSettings s = MP_fusionSettings(params);
     std::uint16_t* lum = MP_fusionScratch<std::uint16_t>(std::int64_t(width) * height);
     if (lum == nullptr) return MP_OUTOFMEMORY;
-    float* Pinv = MP_fusionFloatTable(0) + MP_FUSION_SIGNED_ZERO;
-    float* Q4 = MP_fusionFloatTable(1) + MP_FUSION_SIGNED_ZERO;
-    float* D = MP_fusionFloatTable(2);
-    std::int32_t* G = MP_fusionIntTable(0);
-    MP_fusionTablePass(
-        [&](int first, int end)
+    const auto tables = MP_fusionTables(
+        g_fusionQuadricTables, MP_fusionTableKey(s),
+        [&](SQuadricTables& t)
         {
-            for (int i = first; i < end; ++i)
-            {
-                inverseAndDayNight(Pinv, D, s, 150.0f, i);
-                MP_fusionSetSigned(Q4, i, MP_pow(MP_fusionEntryValue(i), 4.0f * s.bilateralpower) * Pinv[i]);
-                G[i] = poweredEntry(i, s.globalev);
-            }
+            MP_fusionEachEntry(
+                [&](int i)
+                {
+                    float* inverse = t.inverse.zero();
+                    inverseAndDayNight(inverse, t.dayNight.data(), s, 150.0f, i);
+                    MP_fusionSetSigned(t.quartic.zero(), i,
+                                       MP_pow(MP_fusionEntryValue(i), 4.0f * s.bilateralpower) * inverse[i]);
+                    t.powered[i] = poweredEntry(i, s.globalev);
+                });
         });
-    poweredLuminancePlane(width, height, source, lum, G, MP_fusionLumWeights(params, 16384.0f));
-    const float* S = MP_fusionSpatialTable(s.radius);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
+    if (!tables || !spatial) return MP_OUTOFMEMORY;
+    const float* Pinv = tables->inverse.zero();
+    const float* Q4 = tables->quartic.zero();
+    const float* D = tables->dayNight.data();
+    poweredLuminancePlane(width, height, source, lum, tables->powered.data(),
+                          MP_fusionLumWeights(params, 16384.0f));
+    const SFusionSpatial S = MP_fusionSpatialView(*spatial);
 
     auto finish = [](float v)
     {
@@ -375,19 +444,24 @@ int MP_calcPixelHDRsatlig(int width, int height, const std::uint16_t* source, st
             plane[i] = {v, v == 0 ? 0 : static_cast<std::int32_t>(float(m) / float(v) * 65535.0f)};
             lum[i] = static_cast<std::uint16_t>(MP_fusionLumIndex(p, w));
         });
-    float* Ts = MP_fusionFloatTable(0) + MP_FUSION_SIGNED_ZERO;
-    float* Pinv = MP_fusionFloatTable(1) + MP_FUSION_SIGNED_ZERO;
-    float* D = MP_fusionFloatTable(2);
-    MP_fusionTablePass(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-            {
-                MP_fusionSetSigned(Ts, i, MP_pow(MP_fusionEntryValue(i), s.bilateralpower));
-                inverseAndDayNight(Pinv, D, s, 10.0f, i);
-            }
-        });
-    const float* S = MP_fusionSpatialTable(s.radius);
+    const auto tables =
+        MP_fusionTables(g_fusionSatLigTables, MP_fusionTableKey(s),
+                        [&](SSatLigTables& t)
+                        {
+                            MP_fusionEachEntry(
+                                [&](int i)
+                                {
+                                    MP_fusionSetSigned(t.contrast.zero(), i,
+                                                       MP_pow(MP_fusionEntryValue(i), s.bilateralpower));
+                                    inverseAndDayNight(t.inverse.zero(), t.dayNight.data(), s, 10.0f, i);
+                                });
+                        });
+    const auto spatial = MP_fusionSpatialTable(s.radius);
+    if (!tables || !spatial) return MP_OUTOFMEMORY;
+    const float* Ts = tables->contrast.zero();
+    const float* Pinv = tables->inverse.zero();
+    const float* D = tables->dayNight.data();
+    const SFusionSpatial S = MP_fusionSpatialView(*spatial);
 
     auto finish = [](float v) { return MP_fusionEncode(std::sqrt(clampUnitFusionNeighbourhood(v))); };
     auto contrast = [&](const SPair& n, const SPair& c)
@@ -431,27 +505,31 @@ int MP_calcPixelHDRlumentropy(int width, int height, const std::uint16_t* source
     const SFusionSettings s = MP_fusionSettings(params);
     std::uint16_t* lum = MP_fusionScratch<std::uint16_t>(std::int64_t(width) * height);
     if (lum == nullptr) return MP_OUTOFMEMORY;
-    float* Pw = MP_fusionFloatTable(0) + MP_FUSION_SIGNED_ZERO;
-    float* H = MP_fusionFloatTable(1);
-    float* Pb = MP_fusionFloatTable(2);
-    float* Pinv = MP_fusionFloatTable(3) + MP_FUSION_SIGNED_ZERO;
-    float* D = MP_fusionFloatTable(4);
-    std::int32_t* G = MP_fusionIntTable(0);
-    MP_fusionTablePass(
-        [&](int first, int end)
+    const auto tables = MP_fusionTables(
+        g_fusionLumEntropyTables, MP_fusionTableKey(s),
+        [&](SLumEntropyTables& t)
         {
-            for (int i = first; i < end; ++i)
-            {
-                const float x = MP_fusionEntryValue(i);
-                MP_fusionSetSigned(Pw, i, MP_pow(x, 0.1f));
-                H[i] = -(kLn2Inverse * (static_cast<float>(std::log(x * 0.999f + 0.001f)) * x));
-                Pb[i] = MP_pow(2.0f * x, s.bilateralpower);
-                inverseAndDayNight(Pinv, D, s, 1.0f, i);
-                G[i] = poweredEntry(i, s.globalev);
-            }
+            MP_fusionEachEntry(
+                [&](int i)
+                {
+                    const float x = MP_fusionEntryValue(i);
+                    MP_fusionSetSigned(t.rooted.zero(), i, MP_pow(x, 0.1f));
+                    t.entropy[i] = -(kLn2Inverse * (static_cast<float>(std::log(x * 0.999f + 0.001f)) * x));
+                    t.powered[i] = MP_pow(2.0f * x, s.bilateralpower);
+                    inverseAndDayNight(t.inverse.zero(), t.dayNight.data(), s, 1.0f, i);
+                    t.luminance[i] = poweredEntry(i, s.globalev);
+                });
         });
-    poweredLuminancePlane(width, height, source, lum, G, MP_fusionLumWeights(params, 16384.0f));
-    const float* S = MP_fusionSpatialTable(s.radius);
+    const auto spatial = MP_fusionSpatialTable(s.radius);
+    if (!tables || !spatial) return MP_OUTOFMEMORY;
+    const float* Pw = tables->rooted.zero();
+    const float* H = tables->entropy.data();
+    const float* Pb = tables->powered.data();
+    const float* Pinv = tables->inverse.zero();
+    const float* D = tables->dayNight.data();
+    poweredLuminancePlane(width, height, source, lum, tables->luminance.data(),
+                          MP_fusionLumWeights(params, 16384.0f));
+    const SFusionSpatial S = MP_fusionSpatialView(*spatial);
 
     auto pb = [&](float e) { return Pb[static_cast<int>(e * 32767.5f) & 0xFFFF]; };
     runWindowPass(

@@ -48,6 +48,14 @@ inline float absDistance(const SFusionSettings& s, int i)
     const float k = 1.0f + 0.5f * s.daynight;
     return s.weight * (1.0f - std::fabs(s.daynight - x)) * (s.globalev * std::fabs(k - x) / k);
 }
+
+// The colour difference and day-night tables of the colour-difference kernel, the last ones kept.
+struct SColourDifferenceTables
+{
+    SFusionTable<float> colour;
+    SFusionTable<float> dayNight;
+};
+MP_FusionTableCache<SColourDifferenceTables> g_fusionColourDifferenceTables;
 } // namespace
 
 int MP_calcPixelHDRaverage(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
@@ -135,18 +143,22 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, const std::uint16_t* source
                               int, int, MP_Params* params)
 {
     const SFusionSettings s = MP_fusionSettings(params);
-    float* colour = MP_fusionFloatTable(0);
-    float* dayNight = MP_fusionFloatTable(1);
-    MP_fusionTablePass(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-            {
-                const float x = MP_fusionEntryValue(i);
-                colour[i] = MP_pow(x, s.bilateralpower);
-                dayNight[i] = s.weight * (1.0f - std::fabs(s.daynight - MP_pow(x, s.globalev)));
-            }
-        });
+    const auto tables =
+        MP_fusionTables(g_fusionColourDifferenceTables, MP_fusionTableKey(s),
+                        [&](SColourDifferenceTables& t)
+                        {
+                            MP_fusionEachEntry(
+                                [&](int i)
+                                {
+                                    const float x = MP_fusionEntryValue(i);
+                                    t.colour[i] = MP_pow(x, s.bilateralpower);
+                                    t.dayNight[i] =
+                                        s.weight * (1.0f - std::fabs(s.daynight - MP_pow(x, s.globalev)));
+                                });
+                        });
+    if (!tables) return MP_OUTOFMEMORY;
+    const float* colour = tables->colour.data();
+    const float* dayNight = tables->dayNight.data();
     const SFusionLum w = MP_fusionLumWeights(params, 16384.0f);
     MP_fusionEachPixelOut(
         width, height,
