@@ -5,6 +5,7 @@
 #include "engine/MP_PositionPicker.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/operators/art/MP_Art.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
 #include "engine/operators/painter/MP_PainterMaskTools.h"
@@ -91,4 +92,5 @@ void MP_UI_ExitEngine()
     g_pPreviewOverlayBuffer = nullptr;
     MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
+    MP_releaseWeightTables();
 }
