@@ -5,6 +5,7 @@
 #include "engine/MP_PositionPicker.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/operators/art/MP_Art.h"
 #include "engine/operators/colormodule/MP_ColorModule.h"
 #include "engine/operators/stencil/MP_Stencil.h"
@@ -86,4 +87,5 @@ void MP_UI_ExitEngine()
     MP_UI_FreeAllTextures();
     MP_freeGeometryTables();
     MP_UI_FreeMaskBuffers();
+    MP_releaseWeightTables();
 }

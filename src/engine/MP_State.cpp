@@ -1,6 +1,7 @@
 #include "engine/MP_State.h"
 #include "engine/MP_RandomGenerator.h"
 #include "engine/MP_TextureSlotCounts.h"
+#include "engine/MP_WeightTables.h"
 
 #include <QByteArray>
 #include <QStorageInfo>
@@ -465,6 +466,8 @@ void MP_InitLookupTables()
     }
     for (int i = -MP_LUT_SIZE; i < MP_LUT_SIZE; ++i)
         g_asClampLUT[i] = static_cast<std::int16_t>(std::clamp(i, -32767, 32767));
+    // Weight tables kept from runs before this one were read from the tables as they were.
+    MP_releaseWeightTables();
 }
 
 // ---- Timers --------------------------------------------------------------------------

@@ -109,3 +109,9 @@ std::shared_ptr<const MP_LumDiffWeights> MP_lumDiffWeights(float epsilon, bool w
             return table;
         });
 }
+
+void MP_releaseWeightTables()
+{
+    g_radialWeightCache.clear();
+    g_lumDiffWeightCache.clear();
+}

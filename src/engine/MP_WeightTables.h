@@ -63,3 +63,11 @@ struct MP_LumDiffWeights
 // The table for epsilon and, when withPower, the exponent: kept from an earlier run with the same
 // ones, or a new one. Null when the memory could not be had.
 std::shared_ptr<const MP_LumDiffWeights> MP_lumDiffWeights(float epsilon, bool withPower, float exponent);
+
+// ---- Lifetime ------------------------------------------------------------------------------------
+
+// Lets every kept table go: the next run builds its own. The spatial tables are read from the
+// exp lookup table, so a rebuild of the lookup tables must not leave tables made from the old
+// ones (the lookup tables call this); engine shutdown calls it too. Runs that hold a table keep
+// theirs.
+void MP_releaseWeightTables();

@@ -154,6 +154,10 @@ TEST(FatalError, BoxShowsTheErrorAndTheLoopEnds)
         closer.start(20);
         QTimer::singleShot(0, [&] { QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User)); });
         EXPECT_EQ(QApplication::exec(), 0);
+        // The box was the only window here: closing it queued the application's quit, which
+        // the program never sees because it ends with the loop. Left queued, it would end the
+        // next loop of this process at once and close the windows shown before it.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 
         const QString head =
             "Client Version: V3.32.03498 (64-Bit)\r\n" + App()->operatingSystemLine() + "\r\n\r\n";

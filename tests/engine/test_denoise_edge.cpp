@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 using namespace denoise_edge_testing;
@@ -118,6 +119,27 @@ TEST_F(RadialWeightTable, SameParametersShareOneTableThatOutlivesTheCache)
     EXPECT_NE(MP_lumDiffWeights(0.05f, true, 0.6f), range);
     EXPECT_EQ(MP_lumDiffWeights(0.05f, false, 0.3f), MP_lumDiffWeights(0.05f, false, 0.9f));
     EXPECT_EQ(MP_lumDiffWeights(0.05f, false, 0.3f)->power, nullptr);
+}
+
+// A table kept from a run before the lookup tables were filled (all zeros, as before start-up)
+// is not handed out once they are: the next run of the same radius gets the Gaussian. The run
+// that held the early table keeps it whole.
+TEST_F(RadialWeightTable, FilledLookupTablesLetTheTablesMadeBeforeGo)
+{
+    const float f = MP_radialWeightFactor(8);
+    std::fill(std::begin(g_afExpLUT), std::end(g_afExpLUT), 0.0f);
+    const std::shared_ptr<const MP_RadialWeights> early = MP_radialWeights(8, 9, f);
+    MP_InitLookupTables();
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->at(0, 0), 0.0f);
+
+    const std::shared_ptr<const MP_RadialWeights> later = MP_radialWeights(8, 9, f);
+    ASSERT_TRUE(later);
+    EXPECT_NE(later, early);
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -9; dx <= 9; ++dx)
+            ASSERT_EQ(later->at(dx, dy), expected(f, dx, dy)) << dx << "," << dy;
+    EXPECT_EQ(early->at(3, -2), 0.0f);
 }
 
 // The luminance-difference weights: 1 / (|d| / 65535 + epsilon), the same for d and -d, and
