@@ -135,7 +135,8 @@ int sepaBenchNoCompositing(const SSePa_PaintData*, int)
 // compositor on it, as below a megapixel; worker 1 the worker's part (copies of the masks
 // and pictures, the start and the result taken over) with a worker that composes nothing.
 // Masks 1: the expose mask; 19: every standard mask and the four composite ones with the
-// photograph as their picture.
+// photograph as their picture. Changed 1: one sample of the expose mask written before each
+// request, as a dab would (its copy is taken anew, the others are kept from the run before).
 void BM_SePaWholePreviewGuiThread(benchmark::State& state)
 {
     state.counters["threads"] = bench::UseThreads(state.range(1));
@@ -165,22 +166,37 @@ void BM_SePaWholePreviewGuiThread(benchmark::State& state)
                 picture.m_pParam->bOccupied = true;
             }
         }
+        TSePa_MaskBuffer& expose = p.data.Masks().GetMask(CSePa_MaskDescription(0, 1));
+        const bool changed = state.range(3) != 0 && expose.HasSamples();
+        // The run the opening started ends, and one over the painted masks is made, before
+        // the timing: a request that found a run going would be composed on this thread.
+        p.data.Painter().WaitForCalculation();
+        p.data.Painter().CalcResult(SSePa_PaintArea());
+        p.data.Painter().WaitForCalculation();
         for (auto _ : state)
         {
+            if (changed) expose.Samples()[0] ^= 1;
             p.data.Painter().CalcResult(SSePa_PaintArea());
             p.data.Painter().WaitForCalculation();
         }
+        state.counters["copiedMB"] = double(p.data.Painter().GetLastCopiedBytes()) / 1e6;
     }
     CSePa_Painter::SetBackgroundPixels(1000000);
     CSePa_Painter::SetBackgroundCalcFunction(nullptr);
 }
 BENCHMARK(BM_SePaWholePreviewGuiThread)
-    ->ArgNames({"worker", "threads", "masks"})
-    ->Args({0, 1, 1})
-    ->Args({0, 0, 1})
-    ->Args({1, 0, 1})
-    ->Args({0, 0, 19})
-    ->Args({1, 0, 19})
+    ->ArgNames({"worker", "threads", "masks", "changed"})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 0, 1, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 0, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 0, 1, 1})
+    ->Args({0, 0, 19, 0})
+    ->Args({1, 1, 19, 0})
+    ->Args({1, 0, 19, 0})
+    ->Args({1, 1, 19, 1})
+    ->Args({1, 0, 19, 1})
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

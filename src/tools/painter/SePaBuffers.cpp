@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 // ---- Parameter records -------------------------------------------------------------------
@@ -104,11 +105,17 @@ void SSePa_MaskBufferParam::LoadData(QSettings* settings, const SSePa_DataVersio
 
 // ---- Buffers -------------------------------------------------------------------------------
 
+unsigned long long SePa_NextBufferGeneration()
+{
+    static std::atomic<unsigned long long> s_sepaGeneration{0};
+    return ++s_sepaGeneration;
+}
+
 unsigned short TSePa_MaskBuffer::PickValue(const QPoint& point)
 {
     if (!HasSamples() || point.x() < 0 || point.y() < 0 || point.x() >= m_iWidth || point.y() >= m_iHeight)
         return 0;
-    return Samples()[size_t(point.y()) * m_iWidth + point.x()];
+    return ReadSamples()[size_t(point.y()) * m_iWidth + point.x()];
 }
 
 void TSePa_MaskBuffer::Invert()

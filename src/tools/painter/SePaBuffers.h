@@ -87,6 +87,9 @@ struct SSePa_MaskBufferParam : SSePa_BufferParam
 // Highest layer blend mode a mask may carry (MP_calcLayerBlendMode's modes 1..65).
 constexpr int SEPA_MAX_LAYER_FX = 65;
 
+// A generation for a painter buffer, never given before (any thread).
+unsigned long long SePa_NextBufferGeneration();
+
 // A buffer of the painter: an image buffer with its parameter record.
 template <typename TImage, typename TParam> class CSePa_Buffer : public TImage
 {
@@ -117,11 +120,46 @@ public:
     bool HasSamples() const { return this->IsValid(); }
     // Bytes of the samples held.
     unsigned long long Bytes() const { return (unsigned long long)this->m_iCapacity * 2ull; }
-    // The samples after the clear policy; null without data.
-    unsigned short* Samples() { return this->GetData(); }
+    // The samples after the clear policy, for writing (the buffer counts as changed); null
+    // without data.
+    unsigned short* Samples()
+    {
+        MarkChanged();
+        return TImage::GetData();
+    }
+    unsigned short* GetData() { return Samples(); }
+    // The samples after the clear policy for those who only read them: the generation stays.
+    const unsigned short* ReadSamples() { return TImage::GetData(); }
+    // Every access for writing, new storage, exchange or release of the samples gives the
+    // buffer a generation no buffer has had before: a copy taken at a generation still holds
+    // the samples while the generation stays.
+    unsigned long long Generation() const { return m_uiGeneration; }
+    void MarkChanged() { m_uiGeneration = SePa_NextBufferGeneration(); }
+    bool Create(const QSize& size, Helper::EClearPolicy policy)
+    {
+        MarkChanged();
+        return TImage::Create(size, policy);
+    }
+    void Destroy() override
+    {
+        MarkChanged();
+        TImage::Destroy();
+    }
+    void HandleClearPolicy()
+    {
+        MarkChanged();
+        TImage::HandleClearPolicy();
+    }
+    bool SetCheckerboard()
+    {
+        MarkChanged();
+        return TImage::SetCheckerboard();
+    }
     // Exchanges samples and size with another buffer of the same kind (records stay).
     void SwapStorage(CSePa_Buffer& other)
     {
+        MarkChanged();
+        other.MarkChanged();
         std::swap(this->m_pData, other.m_pData);
         std::swap(this->m_iCapacity, other.m_iCapacity);
         std::swap(this->m_iWidth, other.m_iWidth);
@@ -130,10 +168,17 @@ public:
         std::swap(this->m_eClearPolicy, other.m_eClearPolicy);
     }
     // Marks the samples as cleared (they were all written).
-    void MarkCleared() { this->m_bCleared = true; }
+    void MarkCleared()
+    {
+        MarkChanged();
+        this->m_bCleared = true;
+    }
 
     bool m_bOverlay = true;
     std::unique_ptr<TParam> m_pParam;
+
+private:
+    unsigned long long m_uiGeneration = SePa_NextBufferGeneration();
 };
 
 template <typename TImage, typename TParam> void CSePa_Buffer<TImage, TParam>::tResize(const QSize& size)

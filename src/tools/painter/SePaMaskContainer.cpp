@@ -372,9 +372,9 @@ void CSePa_MaskContainer::RenderOverlay(TSePa_MaskBuffer& mask, Helper::CARGB32B
 {
     const QColor colour = m_pHost != nullptr ? m_pHost->overlayColor() : fallbackHost().overlayColor();
     const int w = mask.GetWidth(), h = mask.GetHeight();
-    MP_UI_CalcMaskOverlayARGB32(w, h, 0, 0, w, h, display.GetWidth(), display.GetHeight(), mask.Samples(),
-                                display.GetData(), mask.m_bOverlay ? 1 : 0, gamma, colour.red(), colour.green(),
-                                colour.blue());
+    MP_UI_CalcMaskOverlayARGB32(w, h, 0, 0, w, h, display.GetWidth(), display.GetHeight(), mask.ReadSamples(),
+                                display.GetData(), mask.m_bOverlay ? 1 : 0, gamma, colour.red(),
+                                colour.green(), colour.blue());
     picture = QImage(reinterpret_cast<uchar*>(display.GetData()), display.GetWidth(), display.GetHeight(),
                      display.GetWidth() * 4, QImage::Format_ARGB32);
 }
@@ -441,9 +441,9 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_PaintArea& area)
     if (x1 <= x0 || y1 <= y0) return;
     m_bufPartialDisplay.Create(QSize(x1 - x0, y1 - y0), Helper::eCP_NO_CLEAR);
     const QColor colour = m_pHost != nullptr ? m_pHost->overlayColor() : fallbackHost().overlayColor();
-    MP_UI_CalcMaskOverlayARGB32(mask->GetWidth(), mask->GetHeight(), x0, y0, x1, y1, x1 - x0, y1 - y0, mask->Samples(),
-                                m_bufPartialDisplay.GetData(), mask->m_bOverlay ? 1 : 0, 1.0f, colour.red(),
-                                colour.green(), colour.blue());
+    MP_UI_CalcMaskOverlayARGB32(mask->GetWidth(), mask->GetHeight(), x0, y0, x1, y1, x1 - x0, y1 - y0,
+                                mask->ReadSamples(), m_bufPartialDisplay.GetData(), mask->m_bOverlay ? 1 : 0,
+                                1.0f, colour.red(), colour.green(), colour.blue());
     for (int y = y0; y < y1; ++y)
         std::memcpy(m_bufMaskDisplay.GetData() + size_t(y) * m_bufMaskDisplay.GetWidth() + x0,
                     m_bufPartialDisplay.GetData() + size_t(y - y0) * (x1 - x0), size_t(x1 - x0) * 4);

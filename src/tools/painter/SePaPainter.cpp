@@ -12,9 +12,11 @@
 
 #include <QThread>
 
+#include <cstdint>
 #include <cstring>
 #include <exception>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -23,6 +25,17 @@ CSePa_Painter::CalcFunction g_sepaBackgroundCalc = &MP_UI_CalcSPEffects;
 quint64 g_sepaLastWorker = 0;
 // What the window shows of a preview: the view's picture and the radar.
 constexpr quint32 kSePaResultFlags = 1u | 2u;
+
+// The samples of a buffer for the block, its generation noted: the compositor only reads
+// the masks and pictures, so the block's pointers leave the buffers' generations as they are.
+template <typename TBuffer>
+std::uint16_t* sepaBlockSamples(TBuffer& buffer,
+                                std::vector<std::pair<const std::uint16_t*, unsigned long long>>& generations)
+{
+    auto* samples = const_cast<std::uint16_t*>(buffer.ReadSamples());
+    if (samples != nullptr) generations.emplace_back(samples, buffer.Generation());
+    return samples;
+}
 
 const char* sepaCalcName(int rc)
 {
@@ -95,6 +108,7 @@ void CSePa_Painter::PrepareData(bool internal)
 {
     std::printf("CSePa_Painter::PrepareData() -> Prepared for %s use.\n", internal ? "internal" : "external");
     MP_SPResetPaintData(m_data);
+    m_dataGenerations.clear();
     if (m_pMasks->IsCreated())
     {
         m_data.iMaskWidth = m_pMasks->GetWidth();
@@ -123,7 +137,8 @@ void CSePa_Painter::PrepareStandardData()
         const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(SEPA_TYPE_STANDARD, i);
         TSePa_MaskBuffer& mask = m_pMasks->GetMask(d);
         const SSePa_MaskBufferParam& p = *mask.m_pParam;
-        MP_SPSetStandardEntry(m_data, i, p.bActive ? mask.Samples() : nullptr, p.bActive, p.fIntensityRel);
+        MP_SPSetStandardEntry(m_data, i, p.bActive ? sepaBlockSamples(mask, m_dataGenerations) : nullptr,
+                              p.bActive, p.fIntensityRel);
     }
 }
 
@@ -138,11 +153,11 @@ void CSePa_Painter::PrepareCompositeData()
         std::uint16_t* image = nullptr;
         if (p.bActive)
         {
-            samples = mask.Samples();
+            samples = sepaBlockSamples(mask, m_dataGenerations);
             TSePa_ImageBuffer* picture = &m_pImages->GetImage(i);
             if (!picture->m_pParam->bOccupied)
                 picture = m_pImages->IsCreated() ? &m_pImages->GetCheckerboard() : &m_pImages->GetImage(-1);
-            image = picture->Samples();
+            image = sepaBlockSamples(*picture, m_dataGenerations);
         }
         MP_SPSetCompositeEntry(m_data, i, samples, image, p.bActive, m_pMasks->GetParam(d).CompositeRel(p));
     }
@@ -155,8 +170,8 @@ void CSePa_Painter::PrepareTextureData()
         const CSePa_MaskDescription d = CSePa_MaskDescription::FromIndex(SEPA_TYPE_TEXTURE, i);
         TSePa_MaskBuffer& mask = m_pMasks->GetMask(d);
         const SSePa_MaskBufferParam& p = *mask.m_pParam;
-        MP_SPSetTextureEntry(m_data, i, p.bActive ? mask.Samples() : nullptr, p.bActive,
-                             m_pMasks->GetParam(d).TextureRel(p));
+        MP_SPSetTextureEntry(m_data, i, p.bActive ? sepaBlockSamples(mask, m_dataGenerations) : nullptr,
+                             p.bActive, m_pMasks->GetParam(d).TextureRel(p));
     }
 }
 
@@ -434,41 +449,111 @@ bool CSePa_Painter::StartCalculation()
         return false;
     SSePa_PaintData block = m_data;
     const std::size_t maskSamples = std::size_t(block.iMaskWidth) * std::size_t(block.iMaskHeight);
+    // The buffers the run reads, each once (a picture several composite masks show).
+    struct SSource
+    {
+        const std::uint16_t* samples;
+        std::size_t count;
+        unsigned long long generation;
+        std::size_t copy;
+    };
+    std::vector<SSource> sources;
+    const auto need = [&](std::uint16_t*& samples, int channels)
+    {
+        if (samples == nullptr) return;
+        for (const SSource& source : sources)
+            if (source.samples == samples) return;
+        unsigned long long generation = 0;
+        for (const auto& known : m_dataGenerations)
+            if (known.first == samples) generation = known.second;
+        sources.push_back({samples, maskSamples * std::size_t(channels), generation, SIZE_MAX});
+    };
+    for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
+    {
+        if ((m_iTypeBits & 1) == 0) block.pStdMask[i] = nullptr;
+        need(block.pStdMask[i], 1);
+    }
+    for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
+    {
+        if ((m_iTypeBits & 4) == 0 || block.pComMask[i] == nullptr || block.pComImage[i] == nullptr)
+            block.pComMask[i] = block.pComImage[i] = nullptr;
+        need(block.pComMask[i], 1);
+        need(block.pComImage[i], 3);
+    }
+    for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
+    {
+        if ((m_iTypeBits & 8) == 0) block.pTxtMask[i] = nullptr;
+        need(block.pTxtMask[i], 1);
+    }
+    m_uiCalcCopiedBytes = 0;
     try
     {
-        // A picture several composite masks show is copied once.
-        std::map<const std::uint16_t*, std::uint16_t*> copied;
-        std::size_t used = 0;
-        const auto copyOf = [&](std::uint16_t* samples, int channels) -> std::uint16_t*
+        std::vector<bool> claimed(m_calcCopies.size(), false);
+        const auto claim = [&](SSource& source, const auto& fits)
         {
-            if (samples == nullptr) return nullptr;
-            const auto known = copied.find(samples);
-            if (known != copied.end()) return known->second;
-            if (used == m_calcCopies.size()) m_calcCopies.emplace_back();
-            SCalcCopy& copy = m_calcCopies[used++];
-            const std::size_t count = maskSamples * std::size_t(channels);
-            if (copy.count != count)
+            for (std::size_t k = 0; k < m_calcCopies.size() && source.copy == SIZE_MAX; ++k)
+                if (!claimed[k] && fits(m_calcCopies[k]))
+                {
+                    claimed[k] = true;
+                    source.copy = k;
+                }
+        };
+        // Copies that still hold their buffer's samples are taken as they are.
+        for (SSource& source : sources)
+            claim(source,
+                  [&](const SCalcCopy& c)
+                  {
+                      return source.generation != 0 && c.source == source.samples &&
+                             c.generation == source.generation && c.count == source.count;
+                  });
+        // The others are copied, into the storage of an outdated copy where one fits.
+        for (SSource& source : sources)
+        {
+            if (source.copy != SIZE_MAX) continue;
+            claim(source, [&](const SCalcCopy& c) { return c.count == source.count; });
+            if (source.copy == SIZE_MAX)
             {
-                copy.samples.reset();
-                copy.count = 0;
-                copy.samples.reset(new std::uint16_t[count]);
-                copy.count = count;
+                SCalcCopy fresh;
+                fresh.samples.reset(new std::uint16_t[source.count]);
+                fresh.count = source.count;
+                m_calcCopies.push_back(std::move(fresh));
+                claimed.push_back(true);
+                source.copy = m_calcCopies.size() - 1;
             }
-            MP_MT_CopyRows(copy.samples.get(), samples, block.iMaskHeight,
-                           std::size_t(block.iMaskWidth) * std::size_t(channels) * 2);
-            return copied[samples] = copy.samples.get();
+            SCalcCopy& copy = m_calcCopies[source.copy];
+            MP_MT_CopyRows(copy.samples.get(), source.samples, block.iMaskHeight,
+                           source.count / std::size_t(block.iMaskHeight) * 2);
+            copy.source = source.samples;
+            copy.generation = source.generation;
+            m_uiCalcCopiedBytes += source.count * 2;
+        }
+        // Copies of buffers this run does not read are given up.
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < m_calcCopies.size(); ++k)
+        {
+            if (!claimed[k]) continue;
+            for (SSource& source : sources)
+                if (source.copy == k) source.copy = kept;
+            if (kept != k) m_calcCopies[kept] = std::move(m_calcCopies[k]);
+            ++kept;
+        }
+        m_calcCopies.resize(kept);
+        const auto copyOf = [&](std::uint16_t* samples) -> std::uint16_t*
+        {
+            for (const SSource& source : sources)
+                if (samples != nullptr && source.samples == samples)
+                    return m_calcCopies[source.copy].samples.get();
+            return nullptr;
         };
         for (int i = 0; i < SEPA_STANDARD_MASKS; ++i)
-            block.pStdMask[i] = (m_iTypeBits & 1) != 0 ? copyOf(block.pStdMask[i], 1) : nullptr;
+            block.pStdMask[i] = copyOf(block.pStdMask[i]);
         for (int i = 0; i < SEPA_COMPOSITE_MASKS; ++i)
         {
-            const bool composed =
-                (m_iTypeBits & 4) != 0 && block.pComMask[i] != nullptr && block.pComImage[i] != nullptr;
-            block.pComMask[i] = composed ? copyOf(block.pComMask[i], 1) : nullptr;
-            block.pComImage[i] = composed ? copyOf(block.pComImage[i], 3) : nullptr;
+            block.pComMask[i] = copyOf(block.pComMask[i]);
+            block.pComImage[i] = copyOf(block.pComImage[i]);
         }
         for (int i = 0; i < SEPA_TEXTURE_MASKS; ++i)
-            block.pTxtMask[i] = (m_iTypeBits & 8) != 0 ? copyOf(block.pTxtMask[i], 1) : nullptr;
+            block.pTxtMask[i] = copyOf(block.pTxtMask[i]);
         // Every sample of a whole-image run is written: the buffer needs no clearing.
         m_bufCalc.Create(m_bufResult.GetSize(), Helper::eCP_NO_CLEAR);
     }

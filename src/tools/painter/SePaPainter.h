@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QThread;
@@ -91,6 +92,9 @@ public:
     // The compositor call of the worker (tests hold it at a gate); null restores the engine's.
     using CalcFunction = int (*)(const SSePa_PaintData* data, int typeBits);
     static void SetBackgroundCalcFunction(CalcFunction function);
+    // Bytes the GUI thread copied for the latest preview it gave the worker: masks and
+    // pictures unchanged since the worker's copies of them were taken are not copied again.
+    std::size_t GetLastCopiedBytes() const { return m_uiCalcCopiedBytes; }
     // Whether the worker calculates a preview now.
     bool IsCalculating() const { return m_pCalcThread != nullptr; }
     // Waits for the worker and brings the preview up to the latest masks (a request made
@@ -152,12 +156,18 @@ private:
     int m_iCalcTypeBits = 0;
     int m_iCalcCode = 0;
     // The worker's copies, kept for the next run while the window is open (a fresh block
-    // would be faulted in page by page on the GUI thread).
+    // would be faulted in page by page on the GUI thread): each holds the samples of one
+    // buffer at one generation, and is taken again only when the buffer has a newer one.
     struct SCalcCopy
     {
         std::unique_ptr<std::uint16_t[]> samples;
         std::size_t count = 0;
+        const std::uint16_t* source = nullptr;
+        unsigned long long generation = 0;
     };
     std::vector<SCalcCopy> m_calcCopies;
+    // The generation of every buffer the block points to, as PrepareData found them.
+    std::vector<std::pair<const std::uint16_t*, unsigned long long>> m_dataGenerations;
+    std::size_t m_uiCalcCopiedBytes = 0;
     Helper::CRGB48Buffer m_bufCalc;
 };

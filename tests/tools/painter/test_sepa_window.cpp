@@ -292,6 +292,8 @@ TEST(SePaPainterBackground, ComposesTheMasksAndPicturesAsTheyWereWhenItStarted)
     const CSePa_MaskDescription expose(0, 1), blur(0, 7);
     const CSePa_MaskDescription composite = CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, 0);
     sepaOpenPainter(data, host, expose);
+    // The run the selection started ends first: held at the gate it would be taken for this one.
+    data.Painter().WaitForCalculation();
     const SSePaGateOpener opener;
     for (const CSePa_MaskDescription& d : {expose, blur, composite})
     {
@@ -333,6 +335,124 @@ TEST(SePaPainterBackground, ComposesTheMasksAndPicturesAsTheyWereWhenItStarted)
     data.SaveProject(folder.path());
     EXPECT_FALSE(data.Painter().IsCalculating());
     EXPECT_EQ(shown(), latest);
+}
+
+// The GUI thread copies for the worker only what changed since the worker's copies were
+// taken: a mask changed between two requests is copied and composed as it was at the second
+// request, the unchanged ones are not copied again; every way of changing a mask or a
+// picture counts as a change.
+TEST(SePaPainterBackground, CopiesOnlyTheMasksAndPicturesChangedSinceTheLastRun)
+{
+    SSePaBackground background;
+    SSePaTestHost host(64, 48);
+    CSePa_PainterData data;
+    const CSePa_MaskDescription expose(0, 1);
+    const CSePa_MaskDescription composite = CSePa_MaskDescription::FromIndex(SEPA_TYPE_COMPOSITE, 0);
+    CSePa_MaskDescription other;
+    for (int i = 0; i < SEPA_STANDARD_MASKS && !other.IsValid(); ++i)
+        if (!(CSePa_MaskDescription::FromIndex(SEPA_TYPE_STANDARD, i) == expose))
+            other = CSePa_MaskDescription::FromIndex(SEPA_TYPE_STANDARD, i);
+    ASSERT_TRUE(other.IsValid() && composite.IsValid());
+    sepaOpenPainter(data, host, expose);
+    const SSePaGateOpener opener;
+    for (const CSePa_MaskDescription& d : {expose, other, composite})
+    {
+        sepaFillPattern(data.Masks().GetMask(d), 7);
+        data.Masks().GetMask(d).m_pParam->bActive = true;
+    }
+    TSePa_ImageBuffer& picture = data.Images().GetImage(0);
+    const size_t maskBytes = size_t(64) * 48 * 2, pictureBytes = maskBytes * 3;
+    for (size_t i = 0; i < pictureBytes / 2; ++i)
+        picture.Samples()[i] = std::uint16_t(i * 97);
+    picture.m_pParam->bOccupied = true;
+    Helper::CRGB48Buffer& result = data.Painter().GetResult();
+    const auto shown = [&result]
+    { return std::vector<std::uint16_t>(result.GetData(), result.GetData() + 64 * 48 * 3); };
+    // A whole-image request run to its end: the bytes it copied.
+    const auto run = [&]
+    {
+        data.Painter().WaitForCalculation();
+        EXPECT_EQ(data.Painter().CalcResult(SSePa_PaintArea()), 0);
+        EXPECT_TRUE(data.Painter().IsCalculating());
+        data.Painter().WaitForCalculation();
+        return data.Painter().GetLastCopiedBytes();
+    };
+
+    EXPECT_EQ(run(), 3 * maskBytes + pictureBytes) << "the first run copies all it reads";
+    EXPECT_EQ(shown(), sepaPreviewNow(data));
+    // Reading the masks, drawing their overlays and picking a value copies nothing anew.
+    data.Masks().UpdateOverlayAll();
+    data.Masks().GetMask(expose).PickValue(QPoint(3, 4));
+    EXPECT_EQ(run(), 0u);
+
+    // A mask changed while a run is held is copied at the next request, alone, and the held
+    // run composes it as it was when that run was asked for.
+    sepaFillPattern(data.Masks().GetMask(other), 11);
+    const std::vector<std::uint16_t> requested = sepaPreviewNow(data);
+    g_sepaGate.Set(false);
+    EXPECT_EQ(data.Painter().CalcResult(SSePa_PaintArea()), 0);
+    EXPECT_EQ(data.Painter().GetLastCopiedBytes(), maskBytes);
+    ASSERT_TRUE(test_support::WaitUntil([] { return g_sepaGate.Reached() == 1; }));
+    sepaFillPattern(data.Masks().GetMask(other), 29);
+    g_sepaGate.Set(true);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return !data.Painter().IsCalculating(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), requested);
+    EXPECT_EQ(run(), maskBytes);
+    EXPECT_EQ(shown(), sepaPreviewNow(data)) << "the latest other mask";
+
+    struct SWriter
+    {
+        const char* name;
+        std::function<void()> change;
+        size_t bytes;
+    };
+    const std::vector<SWriter> writers = {
+        {"invert", [&] { data.Masks().InvertSelectedMask(); }, maskBytes},
+        {"dilate", [&] { data.Masks().PerformOnSelectedMask(1, false); }, maskBytes},
+        {"undo", [&] { data.Masks().UndoRedo(0); }, maskBytes},
+        {"clear", [&] { data.Masks().ClearSelectedMask(); }, maskBytes},
+        {"fill",
+         [&]
+         {
+             data.Painter().SetActive(8, 13);
+             data.Painter().BeginFillBlock();
+             data.Painter().Fill(QPoint(10, 10));
+             data.Painter().SetActive(0, 0);
+         },
+         maskBytes},
+        {"mirror the masks", [&] { data.Masks().Mirror(0); }, 3 * maskBytes},
+        {"flip the picture", [&] { data.Images().Flip(0); }, pictureBytes},
+        {"checkerboard picture",
+         [&]
+         {
+             sepaInstallCheckerboard();
+             picture.SetCheckerboard();
+         },
+         pictureBytes},
+        {"swap with another buffer",
+         [&]
+         {
+             TSePa_MaskBuffer other;
+             other.Create(QSize(64, 48), Helper::eCP_ON_CREATE);
+             std::fill(other.Samples(), other.Samples() + maskBytes / 2, std::uint16_t(4321));
+             data.Masks().GetMask(expose).SwapStorage(other);
+         },
+         maskBytes},
+    };
+    data.Masks().PrepareUndoStep(true);
+    sepaFillPattern(data.Masks().GetMask(expose), 5);
+    EXPECT_EQ(run(), maskBytes);
+    for (const SWriter& writer : writers)
+    {
+        SCOPED_TRACE(writer.name);
+        const std::vector<std::uint16_t> before = sepaPreviewNow(data);
+        writer.change();
+        const std::vector<std::uint16_t> after = sepaPreviewNow(data);
+        EXPECT_NE(after, before) << "the change shows in the preview";
+        EXPECT_EQ(run(), writer.bytes);
+        EXPECT_EQ(shown(), after);
+    }
 }
 
 // Over a mid-grey picture the entry named "brighten" makes a stroke lighter and the one
