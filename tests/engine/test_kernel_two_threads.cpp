@@ -272,7 +272,14 @@ TEST_F(KernelTwoThreads, RunnerGivesEachRunItsOwnPanoramaSwitch)
     // Kernels whose windows reach across the left and right edges when the switch is on.
     for (const char* name : {MP_Kernel::DeNoiseMedian, MP_Kernel::SoftContrast})
     {
-        const MP_Params block = twoThreadsControls(name, 0);
+        // No geometry sets: the switch shows in the columns at the left and right edges,
+        // which a set would leave as they were.
+        MP_Params block = twoThreadsControls(name, 0);
+        if (const SKernelDescriptor* d = MP_findKernel(name); d != nullptr && d->rows.geometry >= 0)
+        {
+            std::fill(std::begin(block.p[d->rows.geometry]), std::end(block.p[d->rows.geometry]), 0.0f);
+            MP_TestCompleteBlock(name, kTwoThreadsW, kTwoThreadsH, &block);
+        }
         for (const int setting : {0, 1})
         {
             MP_UI_SetPanoramaMode(setting);
