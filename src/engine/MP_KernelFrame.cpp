@@ -207,6 +207,19 @@ __attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m25
     return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
 }
 
+// table[d lane] in each lane, the indices taken two at a time from 64-bit halves of d in
+// general registers (no store and reload of the whole vector).
+__attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table, __m256i d)
+{
+    const __m128i lo = _mm256_castsi256_si128(d);
+    const __m128i hi = _mm256_extracti128_si256(d, 1);
+    const std::int64_t q[4] = {_mm_cvtsi128_si64(lo), _mm_extract_epi64(lo, 1), _mm_cvtsi128_si64(hi),
+                               _mm_extract_epi64(hi, 1)};
+    auto at = [&](int i)
+    { return table[i % 2 == 0 ? std::int32_t(q[i / 2]) : std::int32_t(q[i / 2] >> 32)]; };
+    return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
 template <EFrameLaneSums S, EFrameLaneColumns C>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
@@ -238,8 +251,8 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
                 __m256i d = _mm256_sub_epi32(l, l0);
                 if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                w = _mm256_mul_ps(radial,
-                                  computed ? frameRangeWeights(d, epsilon) : MP_lookup8(window.range, d));
+                w = _mm256_mul_ps(radial, computed ? frameRangeWeights(d, epsilon)
+                                                   : frameLaneTable8(window.range, d));
                 if constexpr (colour)
                 {
                     if (planar)
@@ -255,7 +268,7 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 }
                 else
                     term[0] = _mm256_cvtepi32_ps(l);
-                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = MP_lookup8(window.power, d);
+                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
                 if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
             }
             else
