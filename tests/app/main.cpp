@@ -4,7 +4,10 @@
 #include "app/HDRApplication.h"
 #include "app/HDRMainWindow.h"
 
+#include "engine/MP_Startup.h"
+
 #include <QCoreApplication>
+#include <QThread>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,5 +29,11 @@ int main(int argc, char** argv)
     // The grain question a second after each window's start answers nothing; the tests of
     // the question drive the real chooser.
     HDRMainWindow::setGrainEngineQuestion([] { return -1; });
-    return RUN_ALL_TESTS();
+    // The engine as the program starts it before its first window: every picture a case
+    // computes reads the filled lookup tables, as the user's would.
+    MP_UI_InitEngine(QFile::encodeName(QCoreApplication::applicationDirPath() + "/textures/").constData(),
+                     QThread::idealThreadCount());
+    const int result = RUN_ALL_TESTS();
+    MP_UI_ExitEngine();
+    return result;
 }
