@@ -45,6 +45,47 @@ void localRows(MP_Params& p, int radius)
     MP_controlsOf(p).at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
 }
 
+// The streak kernels' benchmark setting, at full size and at the preview scale.
+void kirlianRows(MP_Params& p)
+{
+    MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
+    MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
+    MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
+    MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
+    MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
+    MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
+}
+
+void fireRows(MP_Params& p)
+{
+    MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
+    MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
+    MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f, MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f,
+    MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
+    MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f, MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
+    MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
+    MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
+    MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
+}
+
+void smokeRows(MP_Params& p)
+{
+    MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
+    MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f, MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
+    MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
+    MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
+    MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
+    MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
+    MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
+    MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
+    MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
+}
+
 const bench::SKernelSetting kKernels[] = {
     {MP_Kernel::KernelSharpen, "KernelSharpen default radius 16",
      [](MP_Params& p) { kernelRows<MP_Controls::KernelSharpen>(p, 0.3f); }},
@@ -70,21 +111,7 @@ const bench::SKernelSetting kKernels[] = {
          MP_controlsOf(p)[MP_Controls::GradientSharpen::hueKeeping] = 0.3f,
          MP_controlsOf(p).at(MP_Controls::GradientSharpen::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::Kirlian, "Kirlian",
-     [](MP_Params& p)
-     {
-         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
-         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
-         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
-         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
-         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f;
-     }},
+    {MP_Kernel::Kirlian, "Kirlian", kirlianRows},
     {MP_Kernel::SoftKirlian, "SoftKirlian",
      [](MP_Params& p)
      {
@@ -101,77 +128,26 @@ const bench::SKernelSetting kKernels[] = {
          MP_controlsOf(p)[MP_Controls::FluidKirlian::flow] = 1.0f,
          MP_controlsOf(p).at(MP_Controls::FluidKirlian::layer, 1) = 100.0f;
      }},
-    {MP_Kernel::Fire, "Fire",
-     [](MP_Params& p)
-     {
-         MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
-         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
-         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f,
-         MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f, MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
-         MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f,
-         MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
-         MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
-         MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
-         MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
-     }},
-    {MP_Kernel::Smoke, "Smoke",
-     [](MP_Params& p)
-     {
-         MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
-         MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f,
-         MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
-         MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
-         MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
-         MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
-         MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
-     }},
+    {MP_Kernel::Fire, "Fire", fireRows},
+    {MP_Kernel::Smoke, "Smoke", smokeRows},
     // The streak kernels at the preview scale 0.25 (on the whole 12-megapixel frame, four
     // times the pixels of the preview of such a frame).
     {MP_Kernel::Kirlian, "Kirlian preview 0.25",
      [](MP_Params& p)
      {
-         MP_controlsOf(p)[MP_Controls::Kirlian::smoothing] = 0.2f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 0.5f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::intensity] = 0.6f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::base] = 0.8f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.2f;
-         MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.7f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.3f,
-         MP_controlsOf(p)[MP_Controls::Kirlian::target] = 1.0f,
-         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 1) = 0.6f,
-         MP_controlsOf(p).at(MP_Controls::Kirlian::target, 2) = 0.2f;
-         MP_controlsOf(p).at(MP_Controls::Kirlian::layer, 1) = 100.0f, p.previewscalingfactor = 0.25f;
+         kirlianRows(p);
+         p.previewscalingfactor = 0.25f;
      }},
     {MP_Kernel::Fire, "Fire preview 0.25",
      [](MP_Params& p)
      {
-         MP_controlsOf(p)[MP_Controls::Fire::smoothing] = 0.2f,
-         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.6f,
-         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.7f,
-         MP_controlsOf(p)[MP_Controls::Fire::glow] = 0.5f, MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.6f;
-         MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.4f,
-         MP_controlsOf(p)[MP_Controls::Fire::flame] = 1.0f,
-         MP_controlsOf(p).at(MP_Controls::Fire::flame, 1) = 0.45f,
-         MP_controlsOf(p).at(MP_Controls::Fire::flame, 2) = 0.05f,
-         MP_controlsOf(p).at(MP_Controls::Fire::layer, 1) = 100.0f;
+         fireRows(p);
          p.previewscalingfactor = 0.25f;
      }},
     {MP_Kernel::Smoke, "Smoke preview 0.25",
      [](MP_Params& p)
      {
-         MP_controlsOf(p)[MP_Controls::Smoke::smoothing] = 0.1f,
-         MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.9f,
-         MP_controlsOf(p)[MP_Controls::Smoke::drift] = 0.55f,
-         MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.4f,
-         MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 0.6f;
-         MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.3f,
-         MP_controlsOf(p)[MP_Controls::Smoke::colour] = 0.85f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 1) = 0.85f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::colour, 2) = 0.9f,
-         MP_controlsOf(p).at(MP_Controls::Smoke::layer, 1) = 100.0f;
+         smokeRows(p);
          p.previewscalingfactor = 0.25f;
      }},
     BENCH_PREVIEW_ROWS(MP_Kernel::KernelSharpen, "KernelSharpen catalogue defaults",
