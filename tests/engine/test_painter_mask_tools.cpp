@@ -1,5 +1,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Tasks.h"
 #include "engine/operators/painter/MP_PainterMaskTools.h"
 
 #include "engine/helpers_testing.h"
@@ -285,7 +286,12 @@ TEST_F(PainterMaskTools, TwoCachesNeverMeet)
     for (int round = 0; round < 3; ++round)
     {
         MaskToolPlane results[2];
-        std::thread other([&] { results[1] = pick(second, picks[1]); });
+        std::thread other(
+            [&]
+            {
+                const CBandTaskGroup group; // the band tasks of this thread's painter
+                results[1] = pick(second, picks[1]);
+            });
         results[0] = pick(first, picks[0]);
         other.join();
         EXPECT_EQ(results[0], alone[0]) << round;
