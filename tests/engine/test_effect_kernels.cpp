@@ -740,22 +740,6 @@ TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
     }
 }
 
-namespace
-{
-// FNV-1a over the samples of a picture.
-std::uint64_t effectChecksum(const Image& img)
-{
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const std::uint16_t v : img)
-        for (const int shift : {0, 8})
-        {
-            h ^= std::uint64_t((v >> shift) & 0xFF);
-            h *= 0x100000001b3ull;
-        }
-    return h;
-}
-} // namespace
-
 // The window kernels give the pictures they have always given: the blur walk and the relief
 // slopes, where runs of pixels see their whole window and at the picture's edges, on the
 // landscape and on the photograph, plain, blended, with a longer step and in panorama mode, and
@@ -835,10 +819,10 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
             ASSERT_EQ(b.result, MP_SUCCESS);
             if (print)
                 std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", c.name, c.label,
-                            static_cast<unsigned long long>(effectChecksum(a.image)),
-                            static_cast<unsigned long long>(effectChecksum(b.image)));
-            EXPECT_EQ(effectChecksum(a.image), c.landscape);
-            EXPECT_EQ(effectChecksum(b.image), c.photograph);
+                            static_cast<unsigned long long>(pictureChecksum(a.image)),
+                            static_cast<unsigned long long>(pictureChecksum(b.image)));
+            EXPECT_EQ(pictureChecksum(a.image), c.landscape);
+            EXPECT_EQ(pictureChecksum(b.image), c.photograph);
         }
     }
     MP_setReliefLanes(EReliefLanes::Vector);
@@ -885,7 +869,6 @@ TEST_F(EffectKernels, TiltShiftKeepsItsPictures)
         {"panorama", 160, 72, [](MP_Params& p) { MP_controlsOf(p)[TS::size] = 0.04f; }, true,
          0x06999030192fe6bdull, 0x90898cea0445c240ull},
     };
-    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
     for (const STiltCase& c : cases)
     {
         SCOPED_TRACE(c.label);
@@ -897,19 +880,8 @@ TEST_F(EffectKernels, TiltShiftKeepsItsPictures)
                                   if (c.setup) c.setup(p);
                               });
         block->panoramamode = c.panorama ? 1 : 0;
-        const SRun a = run(MP_Kernel::TiltShift, nullptr, picture(c.width, c.height), c.width, c.height,
-                           *block, 3, false);
-        const SRun b =
-            run(MP_Kernel::TiltShift, nullptr, test_support::SyntheticPhotograph(c.width, c.height), c.width,
-                c.height, *block, 3, false);
-        ASSERT_EQ(a.result, MP_SUCCESS);
-        ASSERT_EQ(b.result, MP_SUCCESS);
-        if (print)
-            std::printf("TiltShift, %s: 0x%016llxull, 0x%016llxull\n", c.label,
-                        static_cast<unsigned long long>(effectChecksum(a.image)),
-                        static_cast<unsigned long long>(effectChecksum(b.image)));
-        EXPECT_EQ(effectChecksum(a.image), c.landscape);
-        EXPECT_EQ(effectChecksum(b.image), c.photograph);
+        expectPictureChecksums(MP_Kernel::TiltShift, c.label, *block, c.width, c.height, c.landscape,
+                               c.photograph);
     }
     MP_UI_SetPanoramaMode(0);
 }
