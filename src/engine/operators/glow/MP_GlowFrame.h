@@ -638,6 +638,9 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     const int lanes = std::clamp(MP_glowTracerLanes(), 1, MP_GLOW_MAX_LANES);
     auto trace = [&](int l, CGlowDeposits<Channels>& deposits, SBlocks& b)
     {
+        // A copy of the tracer on this frame, whose values then stay in registers through
+        // the steps (nothing the steps store can change them).
+        const Tracer local = tracer;
         const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
         SGlowDeposit<Channels> d;
         const std::size_t count = b.states.size();
@@ -653,7 +656,7 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                 for (std::size_t j = 0; j < n; ++j)
                 {
                     if (!running[j]) continue;
-                    if (!tracer.step(s[j], d))
+                    if (!local.step(s[j], d))
                         s[j].n = 0;
                     else
                     {
