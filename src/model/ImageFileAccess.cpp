@@ -18,13 +18,20 @@
 namespace
 {
 // The library reports problems through one process-wide callback; each loading thread
-// keeps what it was told about its own last load.
+// keeps what it was told about its own last load, and prints each line unless the
+// thread holds its lines for later.
 thread_local QStringList t_libraryMessages;
+thread_local QList<QByteArray>* t_pHeldLibraryLines = nullptr;
 
 void CollectLibraryMessage(FREE_IMAGE_FORMAT format, const char* message)
 {
     const char* name = FreeImage_GetFormatFromFIF(format);
-    std::printf("FreeImage -> %s: %s\n", name != nullptr ? name : "?", message != nullptr ? message : "");
+    const QByteArray line = QByteArray("FreeImage -> ") + (name != nullptr ? name : "?") + ": " +
+                            (message != nullptr ? message : "") + "\n";
+    if (t_pHeldLibraryLines != nullptr)
+        t_pHeldLibraryLines->append(line);
+    else
+        std::fputs(line.constData(), stdout);
     t_libraryMessages.append(QString::fromLocal8Bit(message));
 }
 
@@ -50,6 +57,11 @@ FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flag
 QStringList FreeImageLastLoadMessages()
 {
     return t_libraryMessages;
+}
+
+void FreeImageHoldLines(QList<QByteArray>* held)
+{
+    t_pHeldLibraryLines = held;
 }
 
 FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path)
