@@ -4,6 +4,8 @@
 // series image), as the main window and the batch open them. Rows:
 // - OpenJpeg12MP: one 12-megapixel JPEG, the decode alone;
 // - OpenPng/<megapixels>/<threads>: one noisy PNG of 12 or 48 megapixels into a series;
+// - OpenTurnedJpeg24MP/<threads>: a 24-megapixel JPEG stored turned, decoded and turned
+//   upright by its EXIF orientation;
 // - OpenSeries3Png/<threads>: three 12-megapixel PNGs of a series at once.
 // The library decodes one file on one thread; what follows, and the files of a series,
 // spread over the threads.
@@ -142,6 +144,12 @@ void OpenIntoSeries(benchmark::State& state, const QStringList& files)
     state.counters["process_cpu_s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
+// Rows of one band thread and of all, five opens each.
+void OneAndAllThreads(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+}
+
 void BM_OpenPng(benchmark::State& state)
 {
     StartOpenBenchmarks();
@@ -158,17 +166,77 @@ BENCHMARK(BM_OpenPng)
     ->Iterations(5)
     ->UseRealTime();
 
+// A noisy 24-megapixel JPEG stored turned, with the EXIF orientation "right side, top"
+// (a camera held upright): the load turns it clockwise.
+QString TurnedJpeg()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty()) return path;
+    const int width = 6000, height = 4000;
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (bitmap == nullptr) return QString();
+    std::uint32_t noise = 7;
+    for (int y = 0; y < height; ++y)
+    {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width * 3; ++x)
+        {
+            noise = noise * 1664525u + 1013904223u;
+            line[x] = BYTE(40 + (x / 3 + y) / 60 + int(noise >> 28));
+        }
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    const bool encoded = FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYSUPERB);
+    FreeImage_Unload(bitmap);
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    QByteArray jpeg(reinterpret_cast<const char*>(data), qsizetype(size));
+    FreeImage_CloseMemory(memory);
+    if (!encoded) return QString();
+    // APP1 "Exif": a little-endian TIFF header and one entry, Orientation = 6.
+    const char exif[] = {'\xFF', '\xE1', 0,    34,   'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
+                         1,      0,      0x12, 0x01, 3,   0,   1,   0,   0, 0, 6,   0,   0,  0, 0, 0, 0, 0};
+    jpeg.insert(2, QByteArray(exif, sizeof exif));
+    QFile file(dir.filePath(QStringLiteral("turned.jpg")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) return QString();
+    path = file.fileName();
+    return path;
+}
+
+void BM_OpenTurnedJpeg24MP(benchmark::State& state)
+{
+    StartOpenBenchmarks();
+    state.counters["threads"] = bench::UseThreads(state.range(0));
+    const QString path = TurnedJpeg();
+    if (path.isEmpty())
+    {
+        state.SkipWithError("cannot write the photo");
+        return;
+    }
+    unsigned width = 0;
+    for (auto _ : state)
+    {
+        SImageLoadResult result = ImageDecoding::Load(path, true);
+        if (result.status != EImageLoadStatus::Loaded)
+        {
+            state.SkipWithError(result.reason.toUtf8().constData());
+            break;
+        }
+        width = FreeImage_GetWidth(result.bitmap);
+        result.release();
+    }
+    // 4000 once turned upright.
+    state.counters["width"] = double(width);
+}
+BENCHMARK(BM_OpenTurnedJpeg24MP)->Apply(OneAndAllThreads);
+
 void BM_OpenSeries3Png(benchmark::State& state)
 {
     StartOpenBenchmarks();
     state.counters["threads"] = bench::UseThreads(state.range(0));
     OpenIntoSeries(state, {NoisyPng(12, 1), NoisyPng(12, 2), NoisyPng(12, 3)});
 }
-BENCHMARK(BM_OpenSeries3Png)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseRealTime();
+BENCHMARK(BM_OpenSeries3Png)->Apply(OneAndAllThreads);
 } // namespace
