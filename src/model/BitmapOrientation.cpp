@@ -121,16 +121,18 @@ MP_MT_BandFunc OrientBandFor(unsigned bytesPerPixel)
 }
 } // namespace
 
-EExifOrientation ExifOrientationOf(FIBITMAP* bitmap)
+std::optional<EExifOrientation> ExifOrientationOf(FIBITMAP* bitmap)
 {
     FITAG* tag = nullptr;
     if (bitmap == nullptr || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) ||
-        tag == nullptr || FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
-        FreeImage_GetTagValue(tag) == nullptr)
+        tag == nullptr)
         return EExifOrientation::TopLeft;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) != 1 ||
+        FreeImage_GetTagValue(tag) == nullptr)
+        return std::nullopt;
     WORD value = 0;
     std::memcpy(&value, FreeImage_GetTagValue(tag), sizeof value);
-    if (value < 1 || value > 8) return EExifOrientation::TopLeft;
+    if (value < 1 || value > 8) return std::nullopt;
     return EExifOrientation(value);
 }
 

@@ -6,6 +6,8 @@
 
 #include <FreeImage.h>
 
+#include <optional>
+
 // The eight EXIF orientations: where row 0 and column 0 of the stored picture lie.
 enum class EExifOrientation
 {
@@ -19,8 +21,10 @@ enum class EExifOrientation
     LeftBottom = 8   // turned a quarter clockwise: needs a counter-clockwise turn
 };
 
-// The orientation the bitmap's EXIF "Orientation" tag gives; TopLeft without a usable tag.
-EExifOrientation ExifOrientationOf(FIBITMAP* bitmap);
+// The orientation the bitmap's EXIF "Orientation" tag gives: TopLeft without the tag,
+// nothing when the tag is there but no single number of 1 to 8 (what the library makes
+// of such a tag is left to it).
+std::optional<EExifOrientation> ExifOrientationOf(FIBITMAP* bitmap);
 
 // A new bitmap holding the picture of bitmap as it stands upright when stored with
 // that orientation (null when memory is short or the layout is not a whole number of

@@ -167,11 +167,11 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
             bitmap = nullptr;
         }
         // Upright by its EXIF orientation on all band threads; a layout the turn does not
-        // take is decoded again and turned by the library.
-        if (const EExifOrientation orientation = ExifOrientationOf(bitmap);
+        // take, or a tag of another form, is decoded again and turned by the library.
+        if (const std::optional<EExifOrientation> orientation = ExifOrientationOf(bitmap);
             orientation != EExifOrientation::TopLeft)
         {
-            FIBITMAP* upright = UprightCopy(bitmap, orientation);
+            FIBITMAP* upright = orientation ? UprightCopy(bitmap, *orientation) : nullptr;
             FreeImage_Unload(bitmap);
             bitmap =
                 upright != nullptr ? upright : FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);

@@ -209,6 +209,17 @@ TEST(ImageFileAccess, UprightCopiesAreTheLibrarysTurns)
         }
     EXPECT_EQ(ExifOrientationOf(nullptr), EExifOrientation::TopLeft);
     EXPECT_EQ(ExifOrientationOf(colour.get()), EExifOrientation::TopLeft);
+    // A tag that is no single number of 1 to 8 is left to the library's own turn.
+    for (const int value : {0, 9})
+    {
+        const QString path = dir.filePath(QString("odd%1.jpg").arg(value));
+        WriteJpegWithOrientation(path, colour.get(), value);
+        BitmapPtr plain(FreeImageLoadU(FIF_JPEG, path, JPEG_ACCURATE));
+        EXPECT_EQ(ExifOrientationOf(plain.get()), std::nullopt) << value;
+        BitmapPtr loaded(LoadImageToFiBitmap(path, nullptr));
+        BitmapPtr library(FreeImageLoadU(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE));
+        ExpectSameBitmaps(loaded.get(), library.get());
+    }
 }
 
 TEST(ImageFileAccess, LoaderRefusesWhatIsNoImage)
