@@ -149,7 +149,8 @@ bool CExposureSeries::AddExposure(SExp& item)
     return full();
 }
 
-void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown)
+void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown,
+                                 CDecodeAhead* decodedAhead)
 {
     progressRegisterStage(1, 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -160,7 +161,7 @@ void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& 
     double stepStart = MP_TimerStart();
     CImageLoader loader;
     for (const SExp& entry : list)
-        if (!entry.path.isEmpty()) loader.addImage(entry.path, true);
+        if (!entry.path.isEmpty()) loader.addImage(entry.path, true, decodedAhead);
     if (loader.m_vecThreads.size() == 1) loader.m_vecThreads.first()->m_fnSizeKnown = pictureSizeKnown;
     loader.loadAll();
     if (timing) std::printf("%11.4f ms Image loader\n", MP_TimerElapsedMs(stepStart));
