@@ -94,14 +94,20 @@ struct SKirlian
 // Kirlian's fixed-point streaks, several at a time. A bent streak's velocity changes by a
 // whole number per step that depends only on the pixel, ((Q x gradient) >> 14) + ((N x
 // field) >> 14), so these increments are taken once per pixel into a table of two 16-bit
-// values and each step reads one place instead of two (where an increment would not fit in
-// 16 bits the streaks take the plain path); straight streaks read nothing.
+// values (where an increment would not fit in 16 bits the streaks take the plain path);
+// straight streaks read nothing. A streak moves a fraction of a pixel per step, so it takes
+// several steps in a row on one pixel: it sums their deposits itself and hands the sum to the
+// band's table only when it leaves the pixel (or ends), and reads the pixel's increments once.
+// The sums are integers, so the result is that of every step deposited on its own.
 template <bool Bent> struct SKirlianTracer
 {
     struct State
     {
         SGlowColourStreak ramp;
         std::int64_t px, py, ux, uy;
+        std::int64_t pixel;  // the pixel whose deposits are summed in sum, -1 for none yet
+        std::int64_t sum[3]; // the deposits on it so far
+        std::int64_t ix, iy; // its velocity increments
         int n;
     };
     const SKirlian& k;
@@ -119,23 +125,33 @@ template <bool Bent> struct SKirlianTracer
         s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
         s.ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
         s.uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
+        s.pixel = -1;
+        s.sum[0] = s.sum[1] = s.sum[2] = 0;
+        s.ix = s.iy = 0;
         return true;
     }
     bool step(State& s) const
     {
         std::int64_t pixel = 0;
         if (!MP_glowPixel(s.px, s.py, k.width, k.height, pixel)) return false;
-        s.ramp.deposit(glow, pixel);
-        if constexpr (Bent)
+        if (pixel != s.pixel)
         {
-            s.ux += increments[pixel * 2];
-            s.uy += increments[pixel * 2 + 1];
+            if (s.pixel >= 0) glow.add(s.pixel, s.sum);
+            s.pixel = pixel;
+            s.sum[0] = s.sum[1] = s.sum[2] = 0;
+            if constexpr (Bent) s.ix = increments[pixel * 2], s.iy = increments[pixel * 2 + 1];
         }
+        for (int c = 0; c < 3; ++c)
+            s.sum[c] += MP_glowSumUnits(s.ramp.colour[c] * s.ramp.weight);
+        if constexpr (Bent) s.ux += s.ix, s.uy += s.iy;
         s.ramp.next();
         s.px += s.ux, s.py += s.uy;
         return --s.n > 0;
     }
-    void end(State&) const {}
+    void end(State& s) const
+    {
+        if (s.pixel >= 0) glow.add(s.pixel, s.sum);
+    }
 };
 
 // The velocity increments of the fixed-point bent streaks written over the random field
