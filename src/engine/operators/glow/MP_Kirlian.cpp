@@ -162,17 +162,20 @@ template <bool Bent> struct SKirlianTracer
     {
         std::int64_t pixel = 0;
         if (!MP_glowPixel(s.px, s.py, k.width, k.height, pixel)) return false;
-        const std::int64_t cx = s.px >> 15, cy = s.py >> 15;
+        // The position relative to the pixel's corner: both parts within 0 .. 32767 while the
+        // streak stays on it.
+        const std::int64_t ox = (s.px >> 15) << 15, oy = (s.py >> 15) << 15;
         std::int64_t ix = 0, iy = 0;
         if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
-        std::int64_t px = s.px, py = s.py, ux = s.ux, uy = s.uy;
+        std::int64_t rx = s.px - ox, ry = s.py - oy, ux = s.ux, uy = s.uy;
         int m = 0;
         do
         {
             ux += ix, uy += iy;
-            px += ux, py += uy;
+            rx += ux, ry += uy;
             ++m;
-        } while (m < s.n && (px >> 15) == cx && (py >> 15) == cy);
+        } while (m < s.n && (std::uint64_t(rx) | std::uint64_t(ry)) < std::uint64_t(MP_GLOW_FIXED_ONE));
+        const std::int64_t px = rx + ox, py = ry + oy;
         s.px = px, s.py = py, s.ux = ux, s.uy = uy;
         const double* from = sums + std::size_t(s.j) * 2;
         const double* to = sums + std::size_t(s.j + m) * 2;
