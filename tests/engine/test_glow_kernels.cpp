@@ -394,12 +394,13 @@ template <class Controls> void packageRows(MP_Params& p)
 }
 
 // The cascades of Smoke and Fire, which let neighbouring streaks that run alike go on as one,
-// change the picture only within what the eye cannot see: at least 45 dB against every
-// streak traced to its end, on the landscape and on the synthetic photograph, at the test's
-// and the package's settings, denser, bent or drifting, more turbulent and at the preview
-// scale, and on a larger photograph whose streaks run their whole length; they do change it
-// (so the comparison is not of one form with itself), and they give the same on one thread
-// and four.
+// and Kirlian's streaks, which deposit the steps they take on one pixel at once, change the
+// picture only within what the eye cannot see: at least 45 dB against every streak traced to
+// its end step by step, on the landscape and on the synthetic photograph, at the test's and
+// the package's settings, denser, bent or drifting, straight, more turbulent and at the
+// preview scale, and for Smoke and Fire on a larger photograph whose streaks run their whole
+// length; they do change it (so the comparison is not of one form with itself), and they
+// give the same on one thread and four.
 TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 {
     const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
@@ -445,6 +446,25 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
                   MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.9f;
                   MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.3f;
                   MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+              })},
+        {MP_Kernel::Kirlian, "test rows", kirlianRows},
+        {MP_Kernel::Kirlian, "package", packageRows<MP_Controls::Kirlian>},
+        {MP_Kernel::Kirlian, "package preview", with(packageRows<MP_Controls::Kirlian>, preview)},
+        {MP_Kernel::Kirlian, "straight, fast",
+         with(kirlianRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
+              })},
+        {MP_Kernel::Kirlian, "bent, noisy, lasting",
+         with(kirlianRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
               })},
     };
     // The cascade against every streak traced to its end on one picture, and the cascade on

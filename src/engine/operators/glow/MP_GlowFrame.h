@@ -306,6 +306,12 @@ public:
             e.sum[c] += units[c];
     }
 
+    // Fetches the slot of a pixel about to be added into the cache.
+    void prefetch(std::int64_t pixel) const
+    {
+        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)], 1, 3);
+    }
+
     // Hands every waiting sum to the spill lists.
     void flush()
     {
@@ -588,8 +594,9 @@ struct SGlowCascade
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
 
-// Whether Smoke and Fire take the cascade (on) or trace every streak to its end (the
-// reference form).
+// Whether Smoke and Fire take the cascade and Kirlian deposits the steps a streak takes on
+// one pixel at once (on), or every streak is traced to its end step by step (the reference
+// form).
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
 
