@@ -220,7 +220,9 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
     return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
-template <EFrameLaneSums S, EFrameLaneColumns C>
+// Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
+// samples from window.channels. Both settled before the walk, so its loop carries no test of them.
+template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
 {
@@ -232,8 +234,6 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
-    const bool computed = window.rangeEpsilon > 0.0f;
-    const bool planar = window.channels[0] != nullptr;
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
     for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
     {
@@ -251,11 +251,13 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
                 __m256i d = _mm256_sub_epi32(l, l0);
                 if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                w = _mm256_mul_ps(radial, computed ? frameRangeWeights(d, epsilon)
-                                                   : frameLaneTable8(window.range, d));
+                if constexpr (Computed)
+                    w = _mm256_mul_ps(radial, frameRangeWeights(d, epsilon));
+                else
+                    w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
                 if constexpr (colour)
                 {
-                    if (planar)
+                    if constexpr (Planar)
                         for (int c = 0; c < 3; ++c)
                             term[c] = MP_widen8(MP_load8(window.channels[c] + n));
                     else
@@ -312,6 +314,21 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
         _mm256_storeu_ps(sums[k], acc[k]);
 }
 
+template <EFrameLaneSums S, EFrameLaneColumns C>
+void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
+{
+    const bool computed = window.rangeEpsilon > 0.0f;
+    if constexpr (S == EFrameLaneSums::Luminance)
+        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+    else if (window.channels[0] != nullptr)
+        return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
+    else
+        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+}
+
 template <EFrameLaneSums S>
 void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& window, int x0, int y,
                         float (&sums)[5][MP_FRAME_LANES])
@@ -319,11 +336,11 @@ void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& wind
     switch (columns)
     {
     case EFrameLaneColumns::Inside:
-        return frameWindowLanes<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
     case EFrameLaneColumns::Cut:
-        return frameWindowLanes<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
     case EFrameLaneColumns::Wrapped:
-        return frameWindowLanes<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float kFlattenKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE);  
 constexpr int kFixedStep = 4; // step of the colour denoise and recover windows
 // The range epsilon of clouds and banding, 0.001 x 10 as a float product (not 0.01f).
 constexpr float kCloudsRangeEpsilon = 0.001f * 10.0f;
+constexpr float kColourSmoothRangeEpsilon = 0.05f; // colour and sky smooth
+constexpr float kColourDenoiseRangeEpsilon = 0.001f;
 
 inline float unitOf(int i)
 {
@@ -104,9 +106,10 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
 // The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
 // windows may leave the image at the left or right; a column outside the image for some of
 // them adds exactly 0 to their lanes, as if the column was skipped, or in panorama mode reads
-// the wrapped column.
+// the wrapped column. rangeEpsilon: the epsilon job.range was built with, so that the lanes
+// compute its weights in place of reading them.
 template <ELaneExtra E, bool Clipped>
-void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int y, MP_WindowSums* sums)
 {
     SFrameWindowLanes window;
     window.width = job.width;
@@ -118,6 +121,7 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* su
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
+    window.rangeEpsilon = rangeEpsilon;
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;
@@ -130,11 +134,12 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* su
         sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
 }
 
-template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+template <ELaneExtra E>
+void sumsOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int y, MP_WindowSums* sums)
 {
     const bool avx2 = MP_FrameHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
-        sumsOfLanesAvx2<E, false>(job, x, y, sums);
+        sumsOfLanesAvx2<E, false>(job, rangeEpsilon, x, y, sums);
     else
         sumsOfLanesPlain<E>(job, x, y, sums);
 }
@@ -142,9 +147,9 @@ template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int 
 // The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
 // rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
 // image; otherwise they may leave it at the sides (or wrap around it in panorama mode), and
-// only AVX2 takes them in lanes.
+// only AVX2 takes them in lanes. rangeEpsilon as for sumsOfLanesAvx2.
 template <ELaneExtra E, bool Inside, class Finish>
-void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
+void runOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x0, int x1, int y, Finish&& finish)
 {
     const bool lanes =
         Inside ? g_colourLanes > 0 : g_colourLanes > 0 && g_colourLanes % 2 == 0 && MP_FrameHasAvx2();
@@ -153,9 +158,9 @@ void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& fini
     {
         MP_WindowSums sums[kLanes];
         if constexpr (Inside)
-            sumsOfLanes<E>(job, x, y, sums);
+            sumsOfLanes<E>(job, rangeEpsilon, x, y, sums);
         else
-            sumsOfLanesAvx2<E, true>(job, x, y, sums);
+            sumsOfLanesAvx2<E, true>(job, rangeEpsilon, x, y, sums);
         for (int i = 0; i < kLanes; ++i)
         {
             const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
@@ -186,7 +191,7 @@ template <bool Banding> struct Clouds
 
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::Distance, Inside>(job, x0, x1, y,
+        runOfLanes<ELaneExtra::Distance, Inside>(job, kCloudsRangeEpsilon, x0, x1, y,
                                                  [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                                  { finishPlain(job, i, lc, a); });
     }
@@ -304,7 +309,7 @@ struct DeNoiseColor
     // Pixels whose windows stay inside the image, kLanes neighbours at a time.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::None, true>(job, x0, x1, y,
+        runOfLanes<ELaneExtra::None, true>(job, kColourDenoiseRangeEpsilon, x0, x1, y,
                                            [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                            { finishPlain(job, i, lc, a); });
     }
@@ -472,7 +477,7 @@ template <bool SkyIndex> struct Smooth
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
         runOfLanes<ELaneExtra::Power, Inside>(
-            job, x0, x1, y,
+            job, kColourSmoothRangeEpsilon, x0, x1, y,
             [&job](std::ptrdiff_t i, int, const MP_WindowSums& a)
             { MP_storeUnitPixel(job.result + 3 * i, fromSums(job, a, MP_pixelToUnit(job.source + 3 * i))); });
     }
@@ -553,7 +558,7 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, con
     return MP_runEdgeAwareKernel({.lut = MP_buildColorSmoothLUTs,
                                   .plain = plain,
                                   .blend = MP_calcColorSmoothRowsBlend,
-                                  .rangeEpsilon = 0.05f,
+                                  .rangeEpsilon = kColourSmoothRangeEpsilon,
                                   .rangePower = true},
                                  job, width, height, source, destination, params);
 }
@@ -695,7 +700,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .columnTiles = true,
                                   .plainPass = deNoiseColorTiles,
                                   .progressEvery = 4,
-                                  .rangeEpsilon = 0.001f},
+                                  .rangeEpsilon = kColourDenoiseRangeEpsilon},
                                  job, width, height, source, destination, params);
 }
 
