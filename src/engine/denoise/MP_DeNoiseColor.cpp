@@ -6,6 +6,7 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_Simd8.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
@@ -347,33 +348,91 @@ bool deNoiseColorTiles(const MP_EdgeAwareJob& job)
 // One factor for all three channels moves the pixel's luminance toward the plain
 // mean of its window, less where the mean absolute difference (times 16) is large.
 
-template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, int y, int lc, float lum0)
+// The window's integer sums: the neighbours, their luminances and their absolute differences
+// to the centre's luminance.
+struct SFlattenSums
 {
-    std::int64_t count = 0, sum = 0, differences = 0;
+    std::int64_t count = 0;
+    std::int64_t sum = 0;
+    std::int64_t differences = 0;
+};
+
+template <bool Inside> SFlattenSums flattenSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    SFlattenSums out;
     MP_visitWindow<Inside>(job, x, y,
                            [&](std::ptrdiff_t n, int, int)
                            {
                                const int ln = job.plane[n];
-                               ++count;
-                               sum += ln;
-                               differences += std::abs(lc - ln);
+                               ++out.count;
+                               out.sum += ln;
+                               out.differences += std::abs(lc - ln);
                            });
-    if (count == 0) return 1.0f;
-    const float e = MP_INV_65535 / static_cast<float>(count);
-    const float q = job.curve[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
-    const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
+    return out;
+}
+
+// The factor from the sums: the pixel's luminance lum0 (0..1) and table index lc.
+float flattenFromSums(const MP_EdgeAwareJob& job, const SFlattenSums& a, int lc, float lum0)
+{
+    if (a.count == 0) return 1.0f;
+    const float e = MP_INV_65535 / static_cast<float>(a.count);
+    const float q = job.curve[MP_tableIndex(static_cast<float>(a.differences) * e * 1048560.0f)];
+    const float u = q + static_cast<float>(a.sum) * e / (lum0 + 0.001f) * (1.0f - q);
     const float v = job.masking[lc];
     return v * u + (1.0f - v);
 }
 
+// A row's eight 32-bit sums added to the window's in 64-bit lanes (lanes 0-3 and 4-7).
+__attribute__((target("avx2"))) inline void flattenWidenInto(__m256i (&total)[2], __m256i row)
+{
+    total[0] = _mm256_add_epi64(total[0], _mm256_cvtepi32_epi64(_mm256_castsi256_si128(row)));
+    total[1] = _mm256_add_epi64(total[1], _mm256_cvtepi32_epi64(_mm256_extracti128_si256(row, 1)));
+}
+
+// The sums of pixels x .. x + kLanes - 1 of row y, whose windows stay inside the image, one
+// pixel a lane of AVX2 registers. Integer sums are exact in any order, so they are those of
+// flattenSums; a row's sums stay below 2^31 (at most 1001 columns of 65535) and are widened
+// to 64 bits for the window.
+__attribute__((target("avx2"))) void flattenSumsAvx2(const MP_EdgeAwareJob& job, int x, int y,
+                                                     SFlattenSums (&out)[kLanes])
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const __m256i lc = MP_widenInt8(MP_load8(job.plane + MP_pixelIndex(job, x, y)));
+    __m256i sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i differences[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    std::int64_t count = 0;
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::uint16_t* row = job.plane + static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        __m256i rowSum = _mm256_setzero_si256(), rowDifferences = _mm256_setzero_si256();
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const __m256i l = MP_widenInt8(MP_load8(row + kx));
+            rowSum = _mm256_add_epi32(rowSum, l);
+            rowDifferences = _mm256_add_epi32(rowDifferences, _mm256_abs_epi32(_mm256_sub_epi32(lc, l)));
+            ++count;
+        }
+        flattenWidenInto(sum, rowSum);
+        flattenWidenInto(differences, rowDifferences);
+    }
+    alignas(32) std::int64_t sums[kLanes], diffs[kLanes];
+    for (int half = 0; half < 2; ++half)
+    {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums + 4 * half), sum[half]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(diffs + 4 * half), differences[half]);
+    }
+    for (int i = 0; i < kLanes; ++i)
+        out[i] = SFlattenSums{count, sums[i], diffs[i]};
+}
+
 struct Flatten
 {
-    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    // Writes pixel i scaled by h; reads before the write: the destination may be the source.
+    static void write(const MP_EdgeAwareJob& job, std::ptrdiff_t i, float h)
     {
-        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
-        const int lc = job.plane[i];
-        const float h = flattenFactor<Inside>(job, x, y, lc, static_cast<float>(lc) * MP_INV_65535);
-        // Read before the write: the destination may be the source.
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
                              static_cast<float>(src[2])};
@@ -382,10 +441,41 @@ struct Flatten
             out[c] = MP_sample16(c0[c] * h);
     }
 
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        write(job, i,
+              flattenFromSums(job, flattenSums<Inside>(job, x, y, lc), lc,
+                              static_cast<float>(lc) * MP_INV_65535));
+    }
+
+    // Pixels whose windows stay inside the image, kLanes at a time with AVX2 (the lane modes
+    // that take AVX2), the rest one by one.
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        int x = x0;
+        if (MP_FrameHasAvx2() && g_colourLanes % 2 == 0 && g_colourLanes > 0)
+            for (; x + kLanes <= x1; x += kLanes)
+            {
+                SFlattenSums sums[kLanes];
+                flattenSumsAvx2(job, x, y, sums);
+                for (int k = 0; k < kLanes; ++k)
+                {
+                    const std::ptrdiff_t i = MP_pixelIndex(job, x + k, y);
+                    const int lc = job.plane[i];
+                    write(job, i, flattenFromSums(job, sums[k], lc, static_cast<float>(lc) * MP_INV_65535));
+                }
+            }
+        for (; x < x1; ++x)
+            plainPixel<true>(job, x, y);
+    }
+
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
         const float lum0 = MP_luminanceOf(job.params, c0);
-        const float h = flattenFactor<false>(job, x, y, MP_tableIndex(65535.0f * lum0), lum0);
+        const int lc = MP_tableIndex(65535.0f * lum0);
+        const float h = flattenFromSums(job, flattenSums<false>(job, x, y, lc), lc, lum0);
         return {MP_fmin(c0.r * h, 1.0f), MP_fmin(c0.g * h, 1.0f), MP_fmin(c0.b * h, 1.0f)};
     }
 };
