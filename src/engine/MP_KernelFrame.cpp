@@ -2,11 +2,13 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
@@ -76,6 +78,61 @@ void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int hei
                 MP_reportDriverProgress(
                     static_cast<float>(static_cast<double>(rowsDone) / static_cast<double>(height)));
         });
+}
+
+namespace
+{
+// The rows of one pass, claimed MP_FRAME_CLAIMED_ROWS at a time by its tasks.
+struct SFrameClaimedRows
+{
+    MP_MT_BandFunc fn = nullptr;
+    MP_MT_BandArgs args;
+    std::atomic<int> next{0};
+    int end = 0;
+};
+
+void frameClaimRows(const MP_MT_BandArgs& task)
+{
+    auto& rows = *static_cast<SFrameClaimedRows*>(task.job);
+    MP_MT_BandArgs band = rows.args;
+    for (;;)
+    {
+        const int y0 = rows.next.fetch_add(MP_FRAME_CLAIMED_ROWS, std::memory_order_relaxed);
+        if (y0 >= rows.end || MP_abort != 0) return;
+        band.y0 = y0;
+        band.y1 = std::min(y0 + MP_FRAME_CLAIMED_ROWS, rows.end);
+        rows.fn(band);
+    }
+}
+} // namespace
+
+void MP_FrameRunClaimedRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
+                                 int progressCadence)
+{
+    const int tasks = std::max(MP_thread_count, 1);
+    const int passes = MP_MT_BatchCount(height, tasks);
+    SFrameClaimedRows rows;
+    rows.fn = fn;
+    rows.args = args;
+    MP_MT_BandArgs task;
+    task.job = &rows;
+    int y0 = 0;
+    for (int pass = 0; pass < passes && y0 < height; ++pass)
+    {
+        // The pass's rows as MP_MT_ForEachBatchBand cuts them: exact ends, the last at the height.
+        const int y1 =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t(pass + 1) * height / passes, height));
+        rows.next.store(y0, std::memory_order_relaxed);
+        rows.end = y1;
+        for (int t = 0; t < std::min(tasks, (y1 - y0 + MP_FRAME_CLAIMED_ROWS - 1) / MP_FRAME_CLAIMED_ROWS);
+             ++t)
+            MP_MT_StartTask(frameClaimRows, task);
+        MP_MT_WaitTasks();
+        y0 = y1;
+        if (progressCadence > 0 && pass % progressCadence == 0)
+            MP_reportDriverProgress(
+                static_cast<float>(static_cast<double>(y0) / static_cast<double>(height)));
+    }
 }
 
 void MP_FrameRunColumnPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int width, int height,

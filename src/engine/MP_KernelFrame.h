@@ -143,6 +143,14 @@ template <class F> void MP_FrameRunRowPassesWith(int height, int progressCadence
     MP_FrameRunRowPasses(&MP_BandRunner_detail::trampoline<Fn>, args, height, progressCadence);
 }
 
+// Row passes whose rows are claimed: the passes of MP_FrameRunRowPasses (the same rows, waits and
+// progress), each run by MP_thread_count tasks that take MP_FRAME_CLAIMED_ROWS rows at a time in
+// turn until the pass's rows are gone, so a slow task holds up its pass by a few rows only. For
+// band work whose result does not depend on how the rows are cut.
+constexpr int MP_FRAME_CLAIMED_ROWS = 4;
+void MP_FrameRunClaimedRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
+                                 int progressCadence);
+
 // Column passes: the row-pass formula with the width in place of the height (the number of
 // passes still follows the height, the last band ends at the width); each band gets its first
 // and end column in args.x0 and args.x1. Progress as for row passes, as columns done.

@@ -54,6 +54,10 @@ TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
         args.job = &rows;
         MP_FrameRunRowPasses(countFrameRows, args, s.height, 0);
         expectEachOnce(rows, "row passes", s.height, s.threads);
+        SCoverage claimed(s.height);
+        args.job = &claimed;
+        MP_FrameRunClaimedRowPasses(countFrameRows, args, s.height, 0);
+        expectEachOnce(claimed, "claimed row passes", s.height, s.threads);
         args.job = &single;
         MP_FrameRunSinglePass(countFrameRows, args, s.height, MP_FrameBandCount());
         expectEachOnce(single, "single pass", s.height, s.threads);
@@ -141,14 +145,16 @@ TEST(KernelFrame, RowPassesReportByTheirCadence)
         int cadence;
         float reached;
     };
-    for (const SCase c : {SCase{8, 0.2f + 0.4f * 0.5f}, SCase{4, 0.4f}, SCase{1, 0.6f}})
-    {
-        SCoverage rows(4096);
-        args.job = &rows;
-        MP_UI_ResetGlobalCalculationProgress();
-        MP_FrameRunRowPasses(countFrameRows, args, 4096, c.cadence);
-        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
-    }
+    // The passes with claimed rows report as the plain ones do.
+    for (const auto run : {&MP_FrameRunRowPasses, &MP_FrameRunClaimedRowPasses})
+        for (const SCase c : {SCase{8, 0.2f + 0.4f * 0.5f}, SCase{4, 0.4f}, SCase{1, 0.6f}})
+        {
+            SCoverage rows(4096);
+            args.job = &rows;
+            MP_UI_ResetGlobalCalculationProgress();
+            run(countFrameRows, args, 4096, c.cadence);
+            EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
+        }
     MP_UI_ResetGlobalCalculationProgress();
 }
 
@@ -352,6 +358,7 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
         {MP_EPSILON * 50.0f, EFrameLaneSums::ColourPower, 1},
         {MP_EPSILON * 10.0f, EFrameLaneSums::Colour, 1},
         {0.0037f, EFrameLaneSums::ColourPower, 2},
+        {0.001f * 10.0f, EFrameLaneSums::ColourDistance, 2},
     };
     for (const SCase& c : cases)
     {

@@ -624,6 +624,18 @@ constexpr SKernelRows rowsOfDeNoiseColor(std::string_view name)
     return MP_kernelIn(MP_deNoiseEdgeKernels, name).rows;
 }
 
+// The plain pass of kernel K in rows its tasks claim a few at a time (MP_FrameRunClaimedRowPasses):
+// each pixel's result stands alone, so however the rows are cut it is the same.
+template <class K> bool claimedRowsPass(const MP_EdgeAwareJob& job)
+{
+    MP_MT_BandArgs args;
+    args.job = const_cast<MP_EdgeAwareJob*>(&job);
+    args.x0 = 0;
+    args.x1 = job.width;
+    MP_FrameRunClaimedRowPasses(MP_edgeAwareRows<K>, args, job.height, 1);
+    return true;
+}
+
 int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
               const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
@@ -634,8 +646,8 @@ int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
-int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, const uint16_t* source,
-              uint16_t* destination, MP_Params* params)
+int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, bool (*plainPass)(const MP_EdgeAwareJob&), int width,
+              int height, const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
     MP_EdgeAwareJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
@@ -648,6 +660,7 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, con
     return MP_runEdgeAwareKernel({.lut = MP_buildColorSmoothLUTs,
                                   .plain = plain,
                                   .blend = MP_calcColorSmoothRowsBlend,
+                                  .plainPass = plainPass,
                                   .rangeEpsilon = kColourSmoothRangeEpsilon,
                                   .rangePower = true},
                                  job, width, height, source, destination, params);
@@ -759,6 +772,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
+                      .plainPass = claimedRowsPass<Clouds<false>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -771,6 +785,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
+                      .plainPass = claimedRowsPass<Clouds<true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -805,6 +820,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
                                   .direct = true,
+                                  .plainPass = claimedRowsPass<Flatten>,
                                   .curve = true},
                                  job, width, height, source, destination, params);
 }
@@ -826,15 +842,15 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height,
-                     source, destination, params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows,
+                     claimedRowsPass<Smooth<false>>, width, height, source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source,
-                     destination, params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows,
+                     claimedRowsPass<Smooth<true>>, width, height, source, destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)

@@ -354,7 +354,9 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
                     channels[std::int64_t(c) * std::int64_t(pixels) + i] = source[i * 3 + c];
         });
     job.channels = channels;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);
+    // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,
+                                height, 1);
     std::memcpy(destination, result, pixels * 6);
     MP_Free(lum);
     return MP_SUCCESS;
