@@ -208,6 +208,19 @@ void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width,
     MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
 }
 
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+{
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
+                                      ++i)
+                                     for (int c = 0; c < 3; ++c)
+                                         channels[c * pixels + i] = source[i * 3 + c];
+                             });
+}
+
 void MP_FramePowGainTable(float* curve, float exponent)
 {
     MP_BandCallbackJob table;

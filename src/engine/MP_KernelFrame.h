@@ -184,6 +184,11 @@ template <class F> void MP_FrameRunTablePassWith(F&& fn)
     MP_FrameRunTablePass(&MP_BandRunner_detail::trampoline<Fn>, args);
 }
 
+// The samples of an interleaved RGB16 source as three planes of width x height samples (red, green,
+// blue one after the other in `channels`), in a plane pass: what the window lanes read as
+// SFrameWindowLanes::channels.
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height);
+
 // The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
 void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);
 // The relief lights' gain curve (1 + e / 2) x (i / 65535)^e into `curve`, in a table pass.

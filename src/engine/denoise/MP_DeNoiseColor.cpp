@@ -104,13 +104,36 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
         sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], extra[i]};
 }
 
+// What the lanes read beside the job: the epsilon job.range was built with, so that they compute
+// its weights in place of reading them, and where given the source as three channel planes
+// (MP_FrameChannelPlanes), which they read in place of the interleaved samples.
+struct SLaneInputs
+{
+    float rangeEpsilon = 0.0f;
+    const std::uint16_t* channels = nullptr;
+};
+
+// The job of the kernels whose drivers give the lanes the source's channel planes.
+struct SPlanarEdgeJob : MP_EdgeAwareJob
+{
+    const std::uint16_t* channels = nullptr;
+};
+
+// The lanes' inputs of a kernel; Planar: its job is an SPlanarEdgeJob (the pass its driver runs).
+template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float rangeEpsilon)
+{
+    if constexpr (Planar)
+        return {rangeEpsilon, static_cast<const SPlanarEdgeJob&>(job).channels};
+    else
+        return {rangeEpsilon, nullptr};
+}
+
 // The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
 // windows may leave the image at the left or right; a column outside the image for some of
 // them adds exactly 0 to their lanes, as if the column was skipped, or in panorama mode reads
-// the wrapped column. rangeEpsilon: the epsilon job.range was built with, so that the lanes
-// compute its weights in place of reading them.
+// the wrapped column.
 template <ELaneExtra E, bool Clipped>
-void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int y, MP_WindowSums* sums)
+void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
 {
     SFrameWindowLanes window;
     window.width = job.width;
@@ -122,7 +145,10 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int 
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
-    window.rangeEpsilon = rangeEpsilon;
+    window.rangeEpsilon = in.rangeEpsilon;
+    if (in.channels != nullptr)
+        for (int c = 0; c < 3; ++c)
+            window.channels[c] = in.channels + std::ptrdiff_t(c) * job.width * job.height;
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;
@@ -136,11 +162,11 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int 
 }
 
 template <ELaneExtra E>
-void sumsOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int y, MP_WindowSums* sums)
+void sumsOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
 {
     const bool avx2 = MP_FrameHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
-        sumsOfLanesAvx2<E, false>(job, rangeEpsilon, x, y, sums);
+        sumsOfLanesAvx2<E, false>(job, in, x, y, sums);
     else
         sumsOfLanesPlain<E>(job, x, y, sums);
 }
@@ -148,9 +174,9 @@ void sumsOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x, int y, M
 // The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
 // rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
 // image; otherwise they may leave it at the sides (or wrap around it in panorama mode), and
-// only AVX2 takes them in lanes. rangeEpsilon as for sumsOfLanesAvx2.
+// only AVX2 takes them in lanes, with the inputs `in`.
 template <ELaneExtra E, bool Inside, class Finish>
-void runOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x0, int x1, int y, Finish&& finish)
+void runOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x0, int x1, int y, Finish&& finish)
 {
     const bool lanes =
         Inside ? g_colourLanes > 0 : g_colourLanes > 0 && g_colourLanes % 2 == 0 && MP_FrameHasAvx2();
@@ -159,9 +185,9 @@ void runOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x0, int x1, 
     {
         MP_WindowSums sums[kLanes];
         if constexpr (Inside)
-            sumsOfLanes<E>(job, rangeEpsilon, x, y, sums);
+            sumsOfLanes<E>(job, in, x, y, sums);
         else
-            sumsOfLanesAvx2<E, true>(job, rangeEpsilon, x, y, sums);
+            sumsOfLanesAvx2<E, true>(job, in, x, y, sums);
         for (int i = 0; i < kLanes; ++i)
         {
             const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
@@ -181,7 +207,8 @@ void runOfLanes(const MP_EdgeAwareJob& job, float rangeEpsilon, int x0, int x1, 
 // luminance difference d; the weighted mean of d (times 32) picks the activity q
 // that keeps the pixel where the window is textured.
 
-template <bool Banding> struct Clouds
+// Planar: the lanes read the channel planes of an SPlanarEdgeJob.
+template <bool Banding, bool Planar = false> struct Clouds
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
@@ -192,7 +219,7 @@ template <bool Banding> struct Clouds
 
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::Distance, Inside>(job, kCloudsRangeEpsilon, x0, x1, y,
+        runOfLanes<ELaneExtra::Distance, Inside>(job, laneInputs<Planar>(job, kCloudsRangeEpsilon), x0, x1, y,
                                                  [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                                  { finishPlain(job, i, lc, a); });
     }
@@ -310,7 +337,7 @@ struct DeNoiseColor
     // Pixels whose windows stay inside the image, kLanes neighbours at a time.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::None, true>(job, kColourDenoiseRangeEpsilon, x0, x1, y,
+        runOfLanes<ELaneExtra::None, true>(job, SLaneInputs{kColourDenoiseRangeEpsilon}, x0, x1, y,
                                            [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                            { finishPlain(job, i, lc, a); });
     }
@@ -532,7 +559,8 @@ struct Recover
 // The edge-aware mean held back by the weighted mean difference power D, applied
 // as far as the window's mean colour points in the direction of the tone colour.
 
-template <bool SkyIndex> struct Smooth
+// Planar as for Clouds.
+template <bool SkyIndex, bool Planar = false> struct Smooth
 {
     // The result from the window sums of a pixel of luminance index lc and colour c0.
     static MP_float3 fromSums(const MP_EdgeAwareJob& job, const MP_WindowSums& a, MP_float3 c0)
@@ -567,7 +595,7 @@ template <bool SkyIndex> struct Smooth
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
         runOfLanes<ELaneExtra::Power, Inside>(
-            job, kColourSmoothRangeEpsilon, x0, x1, y,
+            job, laneInputs<Planar>(job, kColourSmoothRangeEpsilon), x0, x1, y,
             [&job](std::ptrdiff_t i, int, const MP_WindowSums& a)
             { MP_storeUnitPixel(job.result + 3 * i, fromSums(job, a, MP_pixelToUnit(job.source + 3 * i))); });
     }
@@ -636,20 +664,34 @@ template <class K> bool claimedRowsPass(const MP_EdgeAwareJob& job)
     return true;
 }
 
+// Runs a kernel whose plain pass reads the source's channel planes from its SPlanarEdgeJob: the
+// planes are had before the kernel's buffers, so that without them nothing is written.
+int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, int width, int height,
+                        const uint16_t* source, uint16_t* destination, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr || width <= 0 || height <= 0)
+        return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
+    MP_WorkBuffer<std::uint16_t> channels(std::int64_t(width) * height * 3);
+    if (!channels) return MP_OUTOFMEMORY;
+    MP_FrameChannelPlanes(source, channels.get(), width, height);
+    job.channels = channels.get();
+    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
+}
+
 int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
               const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
-    MP_EdgeAwareJob job;
+    SPlanarEdgeJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     job.strength = MP_controlsOf(params)[CEdgeControls::strength];
     MP_takeRows(job, params, rows);
-    return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
+    return runPlanarEdgeKernel(passes, job, width, height, source, destination, params);
 }
 
 int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, bool (*plainPass)(const MP_EdgeAwareJob&), int width,
               int height, const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
-    MP_EdgeAwareJob job;
+    SPlanarEdgeJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     const auto controls = MP_controlsOf(params);
     job.exponent = (controls[MP_Controls::ColorSmooth::strength] * 0.999f + 0.001f) * 2.0f;
@@ -657,13 +699,13 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, bool (*plainPass)(const MP
     job.tone = MP_normalize(controls.at(tone, 0) + 0.001f, controls.at(tone, 1) + 0.001f,
                             controls.at(tone, 2) + 0.001f);
     MP_takeRows(job, params, rows);
-    return MP_runEdgeAwareKernel({.lut = MP_buildColorSmoothLUTs,
-                                  .plain = plain,
-                                  .blend = MP_calcColorSmoothRowsBlend,
-                                  .plainPass = plainPass,
-                                  .rangeEpsilon = kColourSmoothRangeEpsilon,
-                                  .rangePower = true},
-                                 job, width, height, source, destination, params);
+    return runPlanarEdgeKernel({.lut = MP_buildColorSmoothLUTs,
+                                .plain = plain,
+                                .blend = MP_calcColorSmoothRowsBlend,
+                                .plainPass = plainPass,
+                                .rangeEpsilon = kColourSmoothRangeEpsilon,
+                                .rangePower = true},
+                               job, width, height, source, destination, params);
 }
 
 } // namespace
@@ -772,7 +814,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
-                      .plainPass = claimedRowsPass<Clouds<false>>,
+                      .plainPass = claimedRowsPass<Clouds<false, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -785,7 +827,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
-                      .plainPass = claimedRowsPass<Clouds<true>>,
+                      .plainPass = claimedRowsPass<Clouds<true, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -843,14 +885,14 @@ int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint1
                             MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows,
-                     claimedRowsPass<Smooth<false>>, width, height, source, destination, params);
+                     claimedRowsPass<Smooth<false, true>>, width, height, source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows,
-                     claimedRowsPass<Smooth<true>>, width, height, source, destination, params);
+                     claimedRowsPass<Smooth<true, true>>, width, height, source, destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)
