@@ -88,6 +88,12 @@ struct MP_MT_BandJob
     const MP_RadialWeights* radial = nullptr;
     const float* range = nullptr;
     const float* rangePower = nullptr;
+    // Above 0: range is MP_lumDiffWeights(rangeEpsilon, ...), whose weights the window lanes of
+    // MP_FrameLuminanceSums and MP_FrameColourSums then compute in place of reading them.
+    float rangeEpsilon = 0.0f;
+    // Where given, the source as three channel planes (MP_FrameChannelPlanes), which the lanes of
+    // MP_FrameColourSums read in place of the interleaved samples.
+    const std::uint16_t* channels = nullptr;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
