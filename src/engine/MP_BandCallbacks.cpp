@@ -9,6 +9,7 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 
 namespace
@@ -147,7 +148,114 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
 
 namespace
 {
-// The gradient strength of MP_MT_kernelDifferenceSums; inverted (1 - v) for flat areas.
+constexpr int kDiffSumsLanes = 8;
+
+// What the gradient sums of one row of pixels read: the float luminance plane, the half widths
+// of the kernel shape and the offset weights (centred at 0), and the rows dy0..dy1 it reaches.
+struct SDiffSumsRow
+{
+    const float* plane = nullptr;
+    int width = 0;
+    int y = 0;
+    int dy0 = 0;
+    int dy1 = 0;
+    const std::int16_t* halfWidths = nullptr; // centred at 0
+    const float* A = nullptr;
+    const float* B = nullptr;
+
+    int half(int dy) const
+    {
+        const int lx = halfWidths[dy];
+        return lx < 0 ? 0 : (lx > MP_OFFSET_TABLE_CENTRE ? MP_OFFSET_TABLE_CENTRE : lx);
+    }
+};
+
+// The four sums of one pixel: signed along the rows and across them, and their weights.
+struct SDiffSums
+{
+    float sy = 0.0f, sx = 0.0f, nx = 0.0f, ny = 0.0f;
+};
+
+inline float diffSumsCentre(const uint16_t* px, const MP_Params* p)
+{
+    return p->lumr * (px[0] * MP_INV_65535) + p->lumg * (px[1] * MP_INV_65535) +
+           p->lumb * (px[2] * MP_INV_65535);
+}
+
+// The sums of pixel x, its window cut at the picture's sides: row by row, each row's columns in turn.
+SDiffSums diffSumsOfPixel(const SDiffSumsRow& row, int x, float lum)
+{
+    SDiffSums s;
+    const int w = row.width;
+    for (int dy = row.dy0; dy <= row.dy1; ++dy)
+    {
+        const int half = row.half(dy);
+        const int dx0 = -half > -x ? -half : -x;
+        const int dx1 = half < w - 1 - x ? half : w - 1 - x;
+        const float* line = row.plane + static_cast<std::ptrdiff_t>(row.y + dy) * w + x;
+        for (int dx = dx0; dx <= dx1; ++dx)
+        {
+            const float d = lum - line[dx];
+            s.sy += d * row.A[dy];
+            s.sx += d * row.A[dx];
+            s.nx += row.B[dx];
+        }
+        if (dx1 >= dx0) s.ny += static_cast<float>(dx1 - dx0 + 1) * row.B[dy];
+    }
+    return s;
+}
+
+// The plane value of a pixel's sums through the curve; inverted (1 - v) for flat areas.
+inline uint16_t diffSumsValue(SDiffSums s, bool inverted, const float* curve)
+{
+    if (s.nx > 0.0f) s.sy = 5.0f * s.sy / s.nx;
+    if (s.ny > 0.0f) s.sx = 5.0f * s.sx / s.ny;
+    float v = std::fabs(s.sy) + std::fabs(s.sx);
+    v = v < 1.0f ? v : 1.0f;
+    if (inverted) v = 1.0f - v;
+    return static_cast<uint16_t>(static_cast<int>(curve[MP_lutIndex(v)] * 65535.0f));
+}
+
+// The signed sums sy and sx of Runs x 8 pixels from x0 whose windows lie inside the columns,
+// pixel i of the runs in lane i % 8 of run i / 8: each lane adds its neighbours in the order of
+// diffSumsOfPixel, so its sums are the pixel's bit for bit.
+template <int Runs>
+__attribute__((target("avx2"))) void diffSumsLanes(const SDiffSumsRow& row, int x0, const float* lum,
+                                                   float* sy, float* sx)
+{
+    __m256 centre[Runs], along[Runs], across[Runs];
+    for (int k = 0; k < Runs; ++k)
+    {
+        centre[k] = _mm256_loadu_ps(lum + k * kDiffSumsLanes);
+        along[k] = _mm256_setzero_ps();
+        across[k] = _mm256_setzero_ps();
+    }
+    for (int dy = row.dy0; dy <= row.dy1; ++dy)
+    {
+        const int half = row.half(dy);
+        const __m256 ay = _mm256_set1_ps(row.A[dy]);
+        const float* line = row.plane + static_cast<std::ptrdiff_t>(row.y + dy) * row.width + x0;
+        for (int dx = -half; dx <= half; ++dx)
+        {
+            const __m256 ax = _mm256_set1_ps(row.A[dx]);
+            for (int k = 0; k < Runs; ++k)
+            {
+                const __m256 d = _mm256_sub_ps(centre[k], _mm256_loadu_ps(line + dx + k * kDiffSumsLanes));
+                along[k] = _mm256_add_ps(along[k], _mm256_mul_ps(d, ay));
+                across[k] = _mm256_add_ps(across[k], _mm256_mul_ps(d, ax));
+            }
+        }
+    }
+    for (int k = 0; k < Runs; ++k)
+    {
+        _mm256_storeu_ps(sy + k * kDiffSumsLanes, along[k]);
+        _mm256_storeu_ps(sx + k * kDiffSumsLanes, across[k]);
+    }
+}
+
+// The gradient strength of MP_MT_kernelDifferenceSums; inverted (1 - v) for flat areas. Where
+// the processor has AVX2, runs of pixels whose windows lie inside the columns take their sums in
+// lanes; the pixels at the sides (and every pixel elsewhere) are walked one by one.
 void differenceSums(const MP_MT_BandArgs& args, bool inverted)
 {
     const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
@@ -156,41 +264,63 @@ void differenceSums(const MP_MT_BandArgs& args, bool inverted)
     const int h = job.height;
     // The shape table and the weight tables hold offsets up to 500.
     const int r = job.radius < MP_OFFSET_TABLE_CENTRE ? job.radius : MP_OFFSET_TABLE_CENTRE;
-    const float* A = job.offsetWeights->signedWeight + MP_OFFSET_TABLE_CENTRE;
-    const float* B = job.offsetWeights->absWeight + MP_OFFSET_TABLE_CENTRE;
+    const bool lanes = MP_cpuHasAvx2();
+    SDiffSumsRow row;
+    row.plane = job.planeFloat;
+    row.width = w;
+    row.halfWidths = p->lx + MP_OFFSET_TABLE_CENTRE;
+    row.A = job.offsetWeights->signedWeight + MP_OFFSET_TABLE_CENTRE;
+    row.B = job.offsetWeights->absWeight + MP_OFFSET_TABLE_CENTRE;
     for (int y = args.y0; y < args.y1; ++y)
     {
-        for (int x = 0; x < w; ++x)
+        row.y = y;
+        row.dy0 = -r > -y ? -r : -y;
+        row.dy1 = r < h - 1 - y ? r : h - 1 - y;
+        // A run from x0 lies inside the columns for every row of the window when
+        // reach <= x0 and x0 + 8 <= w - reach; all its pixels then share the weight sums.
+        int reach = 0;
+        SDiffSums inside;
+        for (int dy = row.dy0; dy <= row.dy1; ++dy)
         {
-            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(y) * w + x;
-            const uint16_t* px = job.source + i * 3;
-            const float lum = p->lumr * (px[0] * MP_INV_65535) + p->lumg * (px[1] * MP_INV_65535) +
-                              p->lumb * (px[2] * MP_INV_65535);
-            float sy = 0.0f, sx = 0.0f, nx = 0.0f, ny = 0.0f;
-            const int dy0 = -r > -y ? -r : -y;
-            const int dy1 = r < h - 1 - y ? r : h - 1 - y;
-            for (int dy = dy0; dy <= dy1; ++dy)
+            const int half = row.half(dy);
+            reach = half > reach ? half : reach;
+            for (int dx = -half; dx <= half; ++dx)
+                inside.nx += row.B[dx];
+            inside.ny += static_cast<float>(2 * half + 1) * row.B[dy];
+        }
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * w;
+        const uint16_t* source = job.source + at * 3;
+        uint16_t* out = job.plane16 + at;
+        int x = 0;
+        while (x < w)
+        {
+            const int runs = !lanes || x < reach                   ? 0
+                             : x + 2 * kDiffSumsLanes <= w - reach ? 2
+                             : x + kDiffSumsLanes <= w - reach     ? 1
+                                                                   : 0;
+            if (runs == 0)
             {
-                const int lx = p->lx[MP_OFFSET_TABLE_CENTRE + dy];
-                const int half = lx < 0 ? 0 : (lx > MP_OFFSET_TABLE_CENTRE ? MP_OFFSET_TABLE_CENTRE : lx);
-                const int dx0 = -half > -x ? -half : -x;
-                const int dx1 = half < w - 1 - x ? half : w - 1 - x;
-                const float* row = job.planeFloat + static_cast<std::ptrdiff_t>(y + dy) * w + x;
-                for (int dx = dx0; dx <= dx1; ++dx)
-                {
-                    const float d = lum - row[dx];
-                    sy += d * A[dy];
-                    sx += d * A[dx];
-                    nx += B[dx];
-                }
-                if (dx1 >= dx0) ny += static_cast<float>(dx1 - dx0 + 1) * B[dy];
+                out[x] = diffSumsValue(diffSumsOfPixel(row, x, diffSumsCentre(source + x * 3, p)), inverted,
+                                       job.curve);
+                ++x;
+                continue;
             }
-            if (nx > 0.0f) sy = 5.0f * sy / nx;
-            if (ny > 0.0f) sx = 5.0f * sx / ny;
-            float v = std::fabs(sy) + std::fabs(sx);
-            v = v < 1.0f ? v : 1.0f;
-            if (inverted) v = 1.0f - v;
-            job.plane16[i] = static_cast<uint16_t>(static_cast<int>(job.curve[MP_lutIndex(v)] * 65535.0f));
+            const int n = runs * kDiffSumsLanes;
+            float lum[2 * kDiffSumsLanes], sy[2 * kDiffSumsLanes], sx[2 * kDiffSumsLanes];
+            for (int i = 0; i < n; ++i)
+                lum[i] = diffSumsCentre(source + (x + i) * 3, p);
+            if (runs == 2)
+                diffSumsLanes<2>(row, x, lum, sy, sx);
+            else
+                diffSumsLanes<1>(row, x, lum, sy, sx);
+            for (int i = 0; i < n; ++i)
+            {
+                SDiffSums s = inside;
+                s.sy = sy[i];
+                s.sx = sx[i];
+                out[x + i] = diffSumsValue(s, inverted, job.curve);
+            }
+            x += n;
         }
     }
 }
