@@ -518,8 +518,8 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     m_picture = noisyPicture(w, h, 7);
     setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
     // The measuring rectangles are picked on the source, as opening a photograph does.
-    NoiseGridkspread(w, h, postProcessingImage());
-    const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+    MP_NoiseRects rects = NoiseGridkspread(w, h, postProcessingImage());
+    const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1, rects);
 
     QTemporaryDir dir;
     QFile ini(dir.filePath("denoise.ini"));
@@ -542,7 +542,7 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     ASSERT_TRUE(m_pp->loadPreset());
     ASSERT_EQ(m_pp->m_vecOperators.size(), 1);
     m_pp->Process(w, h, false);
-    const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+    const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1, rects);
     EXPECT_LT(noiseAfter, noiseBefore * 0.8f) << noiseBefore << " -> " << noiseAfter;
     freePostProcessingImages();
 }
