@@ -19,6 +19,8 @@ struct MP_NoiseRect
     float x0, x1; // left and right edge / width
     float y0, y1; // top and bottom edge / height
     float noise;  // level last measured here by MP_EstimateDeNoiseAll
+
+    bool operator==(const MP_NoiseRect&) const = default;
 };
 
 constexpr int MP_NOISE_RECT_MAX = 3000;
@@ -34,6 +36,7 @@ struct MP_NoiseRects
 
     int count() const { return static_cast<int>(entries.size()); }
     bool empty() const { return entries.empty(); }
+    bool operator==(const MP_NoiseRects&) const = default;
 };
 
 // Noise level (10 x sigma) of the whole image on a grid of every step-th row and column.
