@@ -327,6 +327,11 @@ std::unique_ptr<IBatchPresets> MakeDockBatchPresets()
     return std::make_unique<CDockBatchPresets>();
 }
 
+SKernelRunOptions BatchKernelRun()
+{
+    return SKernelRunOptions{.panorama = false};
+}
+
 // ---- Automatic denoise ----
 
 float BatchAutoTarget(int level)
@@ -429,7 +434,7 @@ void BatchCalculatePP(CExposureSeries& series, const SBatchRunSettings& settings
         if (plane.data == nullptr) return;
         setting->setExposureSeries(&series);
         setPostProcessingImage(plane.data, plane.width, plane.height, plane.width, plane.height, preview);
-        setting->Process(series.m_iWidth, series.m_iHeight, preview);
+        setting->Process(series.m_iWidth, series.m_iHeight, preview, BatchKernelRun());
     };
     // Every series is measured, with a preset too: presets that work relative to the
     // source's noise would otherwise follow the picture measured before.
@@ -490,6 +495,7 @@ std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& ti
                                      std::unique_ptr<CExposureSeries>& series)
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+    series->m_KernelRun = BatchKernelRun();
     if (!loadBatchSeries(*series, files, title, true)) return nullptr;
     progressMessage(
         BATCH_PROGRESS_STAGE,
@@ -505,6 +511,7 @@ FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
                                std::unique_ptr<CExposureSeries>& series)
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+    series->m_KernelRun = BatchKernelRun();
     series->TakePublishedFusionOperator();
     if (!loadBatchSeries(*series, files, title, false)) return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series->m_iWidth, series->m_iHeight);

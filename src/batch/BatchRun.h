@@ -5,6 +5,8 @@
 // line's batch run this same routine; the window's previews use its post-processing step
 // on the preview planes.
 
+#include "engine/MP_RunOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -20,6 +22,11 @@ class CPostProcessing;
 
 // Progress stage of the batch's preparation and run.
 constexpr int BATCH_PROGRESS_STAGE = 11;
+
+// What every kernel run of a batch takes besides its block, from loading a picture to the
+// last preset of the search, in the window and on the command line alike: the panorama
+// switch off, whatever the user's setting, which the batch leaves as it is.
+SKernelRunOptions BatchKernelRun();
 
 // Everything a run reads, taken on the GUI thread when it starts.
 struct SBatchRunSettings

@@ -106,6 +106,7 @@ bool CExposureSeries::AddExposure(SExp& item)
     }
     auto full = [this] { return m_vecExposures.size() == kMaxExposures; };
     auto* exposure = new CExposure;
+    exposure->m_KernelRun = m_KernelRun;
     // A refused bitmap is released here, since nothing else takes it.
     auto refuse = [&](const char* reason)
     {
@@ -261,6 +262,7 @@ void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& 
 void CExposureSeries::AppendExposure(CExposure* exposure)
 {
     if (exposure == nullptr) return;
+    exposure->m_KernelRun = m_KernelRun;
     if (m_vecExposures.isEmpty())
     {
         m_iWidth = exposure->m_iWidth;

@@ -1,5 +1,6 @@
 // What the batch writes: every output format keeps the camera EXIF of its source file.
 
+#include "BatchTestSupport.h"
 #include "ExifTesting.h"
 
 #include "batch/BatchRun.h"
@@ -15,23 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-
-namespace
-{
-// One preset, an empty setting: the batch writes the source's picture.
-class CExifBatchPresets : public IBatchPresets
-{
-public:
-    CPostProcessing* presetAt(int) override { return &setting; }
-    CPostProcessing* presetByTitle(const QString&) override { return &setting; }
-    QString isoPresetTitle(int iso) override { return QString("ISO %1").arg(iso); }
-    float measureSource(CExposureSeries&) override { return 100.0f; }
-    float resultNoise() override { return 0.0f; }
-    void resetGrainDefaults() override {}
-
-    CPostProcessing setting;
-};
-} // namespace
 
 TEST(BatchOutput, EveryFormatKeepsTheCameraExifOfItsSource)
 {
@@ -51,7 +35,8 @@ TEST(BatchOutput, EveryFormatKeepsTheCameraExifOfItsSource)
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
 
-    CExifBatchPresets presets;
+    // One preset, an empty setting: the batch writes the source's picture.
+    CSingleSettingPresets presets;
     std::atomic<bool> cancel{false};
     for (const char* extension : {".tif", ".tiff", ".png", ".jpg"})
     {
