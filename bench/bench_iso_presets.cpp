@@ -7,6 +7,8 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/ResultNoiseProbe.h"
 
+#include "model/ExposureSeries.h"
+
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -124,7 +126,10 @@ void BM_SearchStep(benchmark::State& state)
                     std::abs(y - bench::kHeight / 2) > bench::kHeight / 5)
                     std::fill_n(source.begin() + (std::ptrdiff_t(y) * bench::kWidth + x) * 3, 3,
                                 std::uint16_t(0));
-    NoiseGridkspread(bench::kWidth, bench::kHeight, source.data());
+    // The photograph's series: the rectangles the full run and the probe measure in.
+    CExposureSeries series{CExposureSeries::SDetached{}};
+    series.m_NoiseRects = NoiseGridkspread(bench::kWidth, bench::kHeight, source.data());
+    pp->setExposureSeries(&series);
     CResultNoiseProbe probe(1.0);
     float noise = 0.0f;
     for (auto _ : state)
@@ -132,7 +137,7 @@ void BM_SearchStep(benchmark::State& state)
         if (cutOuts)
         {
             probe.measure(*pp, source.data(), bench::kWidth, bench::kHeight, bench::kWidth, bench::kHeight,
-                          &noise);
+                          series.m_NoiseRects, &noise);
         }
         else
         {
@@ -143,7 +148,7 @@ void BM_SearchStep(benchmark::State& state)
         benchmark::DoNotOptimize(noise);
     }
     freePostProcessingImages();
-    MP_noise_rect_count = 0;
+    pp->setExposureSeries(nullptr);
     state.counters["threads"] = threads;
     state.counters["share"] = cutOuts ? probe.lastShare() : 1.0;
 }

@@ -80,10 +80,10 @@ void BM_EstimateDeNoiseAll(benchmark::State& state)
     withThreads(state,
                 [](benchmark::State& s, const std::uint16_t* image)
                 {
-                    NoiseGridkspread(kWidth, kHeight, image);
+                    MP_NoiseRects rects = NoiseGridkspread(kWidth, kHeight, image);
                     float v = 0.0f;
                     for (auto _ : s)
-                        benchmark::DoNotOptimize(v = MP_EstimateDeNoiseAll(kWidth, kHeight, image, 1));
+                        benchmark::DoNotOptimize(v = MP_EstimateDeNoiseAll(kWidth, kHeight, image, 1, rects));
                     s.counters["strength"] = v;
                 });
 }
@@ -94,9 +94,10 @@ void BM_NoiseGridkspread(benchmark::State& state)
     withThreads(state,
                 [](benchmark::State& s, const std::uint16_t* image)
                 {
+                    MP_NoiseRects rects;
                     for (auto _ : s)
-                        NoiseGridkspread(kWidth, kHeight, image);
-                    s.counters["rects"] = MP_noise_rect_count;
+                        benchmark::DoNotOptimize(rects = NoiseGridkspread(kWidth, kHeight, image));
+                    s.counters["rects"] = rects.count();
                 });
 }
 

@@ -8,6 +8,7 @@
 #include "model/RawModuleData.h"
 
 #include "engine/MP_RunOptions.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <QImage>
 #include <QString>
@@ -203,6 +204,9 @@ public:
     int m_iDepthMapWidth = 0;
     int m_iDepthMapHeight = 0;
     unsigned short* m_pDepthMap = nullptr;
+    // The measuring rectangles SetDenoiseSourceValue picked on the master, with the noise
+    // measured there (empty before): the pipeline measures its result in the same places.
+    MP_NoiseRects m_NoiseRects;
 
     // The inputs of the last calculation.
     struct SCalcState

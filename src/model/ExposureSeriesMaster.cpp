@@ -134,8 +134,9 @@ void CExposureSeries::SetDenoiseSourceValue()
         if (!exposure->m_bMaster) continue;
         master = exposure;
         if (exposure->m_pFullBuffer == nullptr) continue;
-        NoiseGridkspread(exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer);
-        noise = MP_EstimateDeNoiseAll(exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer, 1);
+        m_NoiseRects = NoiseGridkspread(exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer);
+        noise = MP_EstimateDeNoiseAll(exposure->m_iWidth, exposure->m_iHeight, exposure->m_pFullBuffer, 1,
+                                      m_NoiseRects);
     }
 
     IDenoiseSourceDisplay* dock = ModelHost().denoiseSourceDisplay();

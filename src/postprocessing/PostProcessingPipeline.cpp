@@ -59,6 +59,13 @@ const char* firstKernelOf(const CPostProcessing& pp, const SOperator& op, const 
     return nullptr;
 }
 
+// The measuring rectangles the run's series picked on its source, a copy the run may
+// measure in; none without a series.
+MP_NoiseRects pipelineSourceNoiseRects(const CExposureSeries* series)
+{
+    return series != nullptr ? series->m_NoiseRects : MP_NoiseRects{};
+}
+
 // The grain section's switches, as the user reads them there.
 const char* const kAnalogGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Natürliches Filmkorn");
 const char* const kFractalGrainTitle = QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Fraktales Filmkorn");
@@ -266,7 +273,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview, const
     if (!preview)
     {
         if (MP_UI_GetShowDeNoiseRectangles() != 0)
-            MP_UI_ShowDeNoiseRectangles(run.width, run.height, run.image);
+            MP_UI_ShowDeNoiseRectangles(run.width, run.height, run.image,
+                                        pipelineSourceNoiseRects(m_pExposureSeries));
         runChannelDisplay(run.image, run.width, run.height);
         m_bChanged = false;
         markPostProcessingImageChanged();
@@ -401,7 +409,8 @@ void CPostProcessing::runOperator(SRun& run, int index)
 
 void CPostProcessing::runNoiseMeasurement(std::uint16_t* image, int width, int height)
 {
-    const float noise = MP_EstimateDeNoiseAll(width, height, image, 1);
+    MP_NoiseRects rects = pipelineSourceNoiseRects(m_pExposureSeries);
+    const float noise = MP_EstimateDeNoiseAll(width, height, image, 1, rects);
     IPostProcessingDock* dock = PostProcessingHost().dock();
     if (dock == nullptr) return;
     if (ModelHost().previewMode())

@@ -122,7 +122,7 @@ CResultNoiseProbe::~CResultNoiseProbe()
 
 CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, const std::uint16_t* source,
                                                       int width, int height, int fullWidth, int fullHeight,
-                                                      float* noise)
+                                                      const MP_NoiseRects& rects, float* noise)
 {
     m_share = 0.0;
     m_margin = 0;
@@ -173,7 +173,7 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
     m_margin = reach;
 
     const std::vector<SPPCutOut> plan =
-        PPPlanCutOuts(width, height, MP_NoiseMeasurementBoxes(width, height), reach);
+        PPPlanCutOuts(width, height, MP_NoiseMeasurementBoxes(width, height, rects), reach);
     std::int64_t computed = 0, largest = 0;
     for (const SPPCutOut& c : plan)
     {
@@ -225,7 +225,11 @@ CResultNoiseProbe::EResult CResultNoiseProbe::measure(CPostProcessing& setting, 
         copyRows(crop.get(), cw, c.core.x0 - c.crop.x0, c.core.y0 - c.crop.y0, m_canvas, width, c.core.x0,
                  c.core.y0, c.core.x1 - c.core.x0, c.core.y1 - c.core.y0);
     }
-    if (!failed) *noise = MP_EstimateDeNoiseAll(width, height, m_canvas, 1);
+    if (!failed)
+    {
+        MP_NoiseRects measured = rects;
+        *noise = MP_EstimateDeNoiseAll(width, height, m_canvas, 1, measured);
+    }
     MP_UI_SetCalculationActive(0);
     if (MP_UI_GetTimingOutput() != 0)
         std::printf("%11.4f ms Result noise on %d cut-outs (margin %d, %.1f %% of the image)\n",
@@ -252,8 +256,8 @@ int CPresetProbeSession::probe(CPostProcessing* setting, const std::uint16_t* pl
     m_current = setting;
     if (plane == nullptr || series == nullptr) return -1;
     setting->setExposureSeries(series);
-    if (m_probe.measure(*setting, plane, width, height, series->m_iWidth, series->m_iHeight, noise) !=
-        CResultNoiseProbe::EResult::Measured)
+    if (m_probe.measure(*setting, plane, width, height, series->m_iWidth, series->m_iHeight,
+                        series->m_NoiseRects, noise) != CResultNoiseProbe::EResult::Measured)
         return -1;
     // Once a step paid off the search keeps to cut-outs.
     m_probe.setMaxShare(1.0);

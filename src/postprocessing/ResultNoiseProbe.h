@@ -53,10 +53,10 @@ public:
     CResultNoiseProbe& operator=(const CResultNoiseProbe&) = delete;
 
     // What Process of `setting` on this working image (width x height, from a series of
-    // fullWidth x fullHeight) would measure: in *noise the value of MP_EstimateDeNoiseAll
-    // before the dock limits it. Uses the rectangle table as it stands.
+    // fullWidth x fullHeight) would measure in the series' rectangles `rects`: in *noise
+    // the value of MP_EstimateDeNoiseAll before the dock limits it.
     EResult measure(CPostProcessing& setting, const std::uint16_t* source, int width, int height,
-                    int fullWidth, int fullHeight, float* noise);
+                    int fullWidth, int fullHeight, const MP_NoiseRects& rects, float* noise);
 
     void setMaxShare(double maxShare) { m_maxShare = maxShare; }
 

@@ -1,5 +1,6 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 #include "noise_images.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace noise_images;
@@ -24,9 +26,7 @@ protected:
         MP_thread_count = 4;
         MP_timing_output = 1;
         MP_UI_SetSliderPressed(0);
-        MP_noise_rect_count = 0;
     }
-    void TearDown() override { MP_noise_rect_count = 0; }
 
 private:
     SavedEngineState m_saved;
@@ -81,15 +81,15 @@ float referenceLevel(float sum, long long count)
     return 10.0f * (sqrtHalfPi * sum * 0.33333f * (1.0f / 65535.0f) / static_cast<float>(6 * count));
 }
 
-// Proposed strength recomputed from the table as the rule states it (no third-size pass).
-float strengthFromTable(int w, int h)
+// Proposed strength recomputed from the rectangles as the rule states it (no third-size pass).
+float strengthFromTable(const MP_NoiseRects& rects, int w, int h)
 {
     float weighted = 0.0f;
     float weights = 0.0f;
-    for (int i = 0; i < MP_noise_rect_count; ++i)
+    for (const MP_NoiseRect& r : rects.entries)
     {
-        const float weight = std::exp(static_cast<float>(7 - MP_noise_rects[i].category));
-        weighted += weight * MP_noise_rects[i].noise;
+        const float weight = std::exp(static_cast<float>(7 - r.category));
+        weighted += weight * r.noise;
         weights += weight;
     }
     const float t = weights > 0.0f ? weighted / weights : 0.0f;
@@ -122,22 +122,23 @@ TEST_F(NoiseEstimation, FlatImageHasOneCentreRectangleAndNoNoise)
     const int w = 200;
     const int h = 150;
     const Image image = flat(w, h, 20000);
-    const std::string out = captured([&] { NoiseGridkspread(w, h, image.data()); });
+    MP_NoiseRects rects;
+    const std::string out = captured([&] { rects = NoiseGridkspread(w, h, image.data()); });
 
-    ASSERT_EQ(MP_noise_rect_count, 1);
-    const MP_NoiseRect& r = MP_noise_rects[0];
+    ASSERT_EQ(rects.count(), 1);
+    const MP_NoiseRect& r = rects.entries[0];
     EXPECT_EQ(r.category, 1);
     EXPECT_FLOAT_EQ(r.x0, 80.0f / 200.0f);
     EXPECT_FLOAT_EQ(r.x1, 120.0f / 200.0f);
     EXPECT_FLOAT_EQ(r.y0, 55.0f / 150.0f);
     EXPECT_FLOAT_EQ(r.y1, 95.0f / 150.0f);
-    EXPECT_EQ(MP_noise_min_category, 1);
-    EXPECT_EQ(MP_noise_category_spread, 1);
+    EXPECT_EQ(rects.minCategory, 1);
+    EXPECT_EQ(rects.categorySpread, 1);
     EXPECT_NE(out.find("NoiseGridkspread: 0 - Count: 1\n"), std::string::npos);
     EXPECT_NE(out.find("ms Best Rectangles of 20x20 - Found: 1 - Min.Category: 1\n"), std::string::npos);
 
-    EXPECT_EQ(MP_EstimateDeNoiseAll(w, h, image.data(), 1), 0.0f);
-    EXPECT_EQ(MP_noise_rects[0].noise, 0.0f);
+    EXPECT_EQ(MP_EstimateDeNoiseAll(w, h, image.data(), 1, rects), 0.0f);
+    EXPECT_EQ(rects.entries[0].noise, 0.0f);
     EXPECT_EQ(MP_EstimateDeNoise(w, h, image.data(), 2), 0.0f);
     for (int size : {3, 5, 7})
         EXPECT_EQ(MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, size), 0.0f) << size;
@@ -157,10 +158,10 @@ TEST_F(NoiseEstimation, LevelsRiseWithSigmaAndMatchTheNoise)
         const float whole2 = MP_EstimateDeNoise(w, h, image.data(), 2);
         EXPECT_NEAR(whole1, expectedLevel(sigma), 0.1 * expectedLevel(sigma)) << sigma;
         EXPECT_NEAR(whole2, expectedLevel(sigma), 0.1 * expectedLevel(sigma)) << sigma;
-        NoiseGridkspread(w, h, image.data());
+        MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
         const float levels[7] = {whole1,
                                  whole2,
-                                 MP_EstimateDeNoiseAll(w, h, image.data(), 1),
+                                 MP_EstimateDeNoiseAll(w, h, image.data(), 1, rects),
                                  MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 3),
                                  MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 5),
                                  MP_EstimateDeNoiseKernelSize(w, h, image.data(), 1, 7),
@@ -206,16 +207,16 @@ TEST_F(NoiseEstimation, MeasuresEqualTheWrittenOutMasks)
               MP_EstimateDeNoiseKernelSize(w, h, image.data(), 2, 3));
 
     // Each rectangle is measured from its clamped pixel bounds.
-    MP_noise_rect_count = 2;
-    MP_noise_rects[0] = MP_NoiseRect{1, 0.1f, 0.6f, 0.2f, 0.9f, 0.0f};
-    MP_noise_rects[1] = MP_NoiseRect{3, -0.5f, 2.0f, -1.0f, 0.5f, 0.0f};
-    MP_EstimateDeNoiseAll(w, h, image.data(), 1);
+    MP_NoiseRects rects;
+    rects.entries = {MP_NoiseRect{1, 0.1f, 0.6f, 0.2f, 0.9f, 0.0f},
+                     MP_NoiseRect{3, -0.5f, 2.0f, -1.0f, 0.5f, 0.0f}};
+    MP_EstimateDeNoiseAll(w, h, image.data(), 1, rects);
     const int x0 = int(0.1f * w), x1 = int(0.6f * w), y0 = int(0.2f * h), y1 = int(0.9f * h);
-    EXPECT_EQ(MP_noise_rects[0].noise, referenceLevel(referenceSum(image, w, 3, x0, x1, y0, y1, 1),
-                                                      (long long)(x1 - x0 - 4) * (y1 - y0 - 4)));
+    EXPECT_EQ(rects.entries[0].noise, referenceLevel(referenceSum(image, w, 3, x0, x1, y0, y1, 1),
+                                                     (long long)(x1 - x0 - 4) * (y1 - y0 - 4)));
     const int cy1 = int(0.5f * h);
-    EXPECT_EQ(MP_noise_rects[1].noise, referenceLevel(referenceSum(image, w, 3, 1, w - 1, 1, cy1, 1),
-                                                      (long long)(w - 2 - 4) * (cy1 - 1 - 4)));
+    EXPECT_EQ(rects.entries[1].noise, referenceLevel(referenceSum(image, w, 3, 1, w - 1, 1, cy1, 1),
+                                                     (long long)(w - 2 - 4) * (cy1 - 1 - 4)));
 }
 
 TEST_F(NoiseEstimation, BandsAndThreadCountsAgree)
@@ -242,11 +243,11 @@ TEST_F(NoiseEstimation, ProposedStrengthFollowsTheRectangles)
     const int w = 525;
     const int h = 525;
     const Image image = gaussian(w, h, 1200.0, 5);
-    NoiseGridkspread(w, h, image.data());
-    ASSERT_GT(MP_noise_rect_count, 15);
-    const float v = MP_EstimateDeNoiseAll(w, h, image.data(), 1);
+    MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
+    ASSERT_GT(rects.count(), 15);
+    const float v = MP_EstimateDeNoiseAll(w, h, image.data(), 1, rects);
     EXPECT_GT(v, 0.0f);
-    EXPECT_FLOAT_EQ(v, strengthFromTable(w, h));
+    EXPECT_FLOAT_EQ(v, strengthFromTable(rects, w, h));
 
     // A checkerboard measures far above the ceiling: clamped to 1.999.
     const int c = 300;
@@ -254,8 +255,8 @@ TEST_F(NoiseEstimation, ProposedStrengthFollowsTheRectangles)
     for (int y = 0; y < c; ++y)
         for (int x = (y & 1); x < c; x += 2)
             std::fill_n(pixel(board, c, x, y), 3, std::uint16_t(65535));
-    NoiseGridkspread(c, c, board.data());
-    EXPECT_EQ(MP_EstimateDeNoiseAll(c, c, board.data(), 1), 1.999f);
+    MP_NoiseRects boardRects = NoiseGridkspread(c, c, board.data());
+    EXPECT_EQ(MP_EstimateDeNoiseAll(c, c, board.data(), 1, boardRects), 1.999f);
 }
 
 TEST_F(NoiseEstimation, ThirdSizeMeasurementFromTheSizeLimitOn)
@@ -268,9 +269,10 @@ TEST_F(NoiseEstimation, ThirdSizeMeasurementFromTheSizeLimitOn)
     for (const auto& c : cases)
     {
         const Image image = flat(c.w, c.h, 30000);
-        NoiseGridkspread(c.w, c.h, image.data());
+        MP_NoiseRects rects = NoiseGridkspread(c.w, c.h, image.data());
         float v = -1.0f;
-        const std::string out = captured([&] { v = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1); });
+        const std::string out =
+            captured([&] { v = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1, rects); });
         EXPECT_EQ(v, 0.0f);
         EXPECT_NE(out.find("Estimate DeNoise (100%) - 0.000000\n"), std::string::npos);
         EXPECT_EQ(out.find("Estimate DeNoise ( 33%)") != std::string::npos, c.third) << c.w << "x" << c.h;
@@ -283,9 +285,9 @@ TEST_F(NoiseEstimation, CoarseNoiseRaisesTheEstimate)
     const int w = 1050;
     const int h = 1051;
     const Image image = blocky(w, h, 6, 800.0);
-    NoiseGridkspread(w, h, image.data());
+    MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
     float v = 0.0f;
-    const std::string out = captured([&] { v = MP_EstimateDeNoiseAll(w, h, image.data(), 1); });
+    const std::string out = captured([&] { v = MP_EstimateDeNoiseAll(w, h, image.data(), 1, rects); });
     const double first = printedValue(out, "Estimate DeNoise (100%)", "Estimate DeNoise (100%%) - %lf");
     const double third = printedValue(out, "Estimate DeNoise ( 33%)", "Estimate DeNoise ( 33%%) - %lf");
     const double from = printedValue(out, "Adapting Noise value from", "Adapting Noise value from %lf");
@@ -307,18 +309,19 @@ TEST_F(NoiseEstimation, EmptyTableMeasuresTheWholeImage)
     // Fine noise: the third-size copy measures less, the full-size value stands.
     const Image fine = gaussian(w, h, 1000.0, 11);
     const float t = MP_EstimateDeNoiseKernelSize(w, h, fine.data(), 1, 3);
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, fine.data(), 1), scale * t);
-    EXPECT_EQ(MP_noise_rect_count, 0);
+    MP_NoiseRects none;
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, fine.data(), 1, none), scale * t);
+    EXPECT_TRUE(none.empty());
 
     // Coarse noise: the copy measures more and the two are averaged.
     const Image coarse = blocky(w, h, 6, 1000.0);
     const float full = MP_EstimateDeNoiseKernelSize(w, h, coarse.data(), 1, 3);
-    const float v = MP_EstimateDeNoiseAll(w, h, coarse.data(), 1);
+    const float v = MP_EstimateDeNoiseAll(w, h, coarse.data(), 1, none);
     EXPECT_GT(v, scale * full * 1.2f);
 
     // Without the copy's buffer the full-size value stays.
     MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, coarse.data(), 1), scale * full);
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoiseAll(w, h, coarse.data(), 1, none), scale * full);
 }
 
 TEST_F(NoiseEstimation, CellCategoriesFollowMeanAndRange)
@@ -349,32 +352,28 @@ TEST_F(NoiseEstimation, CellCategoriesFollowMeanAndRange)
         std::fill_n(pixel(image, w, xc, 10), 3, std::uint16_t(cells[i].high));
         std::fill_n(pixel(image, w, xc + 1, 10), 3, std::uint16_t(cells[i].low));
     }
-    NoiseGridkspread(w, h, image.data());
+    const MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
     int entry = 0;
     for (int i = 0; i < n; ++i)
     {
         if (cells[i].category == 0) continue;
-        ASSERT_LT(entry, MP_noise_rect_count);
-        const MP_NoiseRect& r = MP_noise_rects[entry++];
+        ASSERT_LT(entry, rects.count());
+        const MP_NoiseRect& r = rects.entries[std::size_t(entry++)];
         EXPECT_EQ(r.category, cells[i].category) << "cell " << i;
         EXPECT_FLOAT_EQ(r.x0, float(20 * i) * (1.0f / float(w))) << "cell " << i;
         EXPECT_FLOAT_EQ(r.x1, float(20 * i + 20) * (1.0f / float(w))) << "cell " << i;
         EXPECT_FLOAT_EQ(r.y0, 0.0f);
         EXPECT_FLOAT_EQ(r.y1, 20.0f / 40.0f);
     }
-    EXPECT_EQ(MP_noise_rect_count, entry);
-    EXPECT_EQ(MP_noise_min_category, 1);
+    EXPECT_EQ(rects.count(), entry);
+    EXPECT_EQ(rects.minCategory, 1);
 
     // Without memory for the cell table the cells are classified one by one, alike.
-    std::vector<int> categories;
-    for (int i = 0; i < MP_noise_rect_count; ++i)
-        categories.push_back(MP_noise_rects[i].category);
-    MP_noise_rect_count = 0;
     MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
-    NoiseGridkspread(w, h, image.data());
-    ASSERT_EQ(MP_noise_rect_count, int(categories.size()));
-    for (int i = 0; i < MP_noise_rect_count; ++i)
-        EXPECT_EQ(MP_noise_rects[i].category, categories[std::size_t(i)]) << i;
+    const MP_NoiseRects oneByOne = NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(oneByOne.count(), rects.count());
+    for (std::size_t i = 0; i < rects.entries.size(); ++i)
+        EXPECT_EQ(oneByOne.entries[i].category, rects.entries[i].category) << i;
 }
 
 TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)
@@ -388,8 +387,9 @@ TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)
         int i = 0;
         for (int range : ranges)
             std::fill_n(pixel(image, w, 20 * i++ + 10, 10), 3, std::uint16_t(10000 + range));
-        std::string out = captured([&] { NoiseGridkspread(w, 40, image.data()); });
-        return out;
+        MP_NoiseRects rects;
+        const std::string out = captured([&] { rects = NoiseGridkspread(w, 40, image.data()); });
+        return std::make_pair(rects, out);
     };
     const struct
     {
@@ -413,10 +413,10 @@ TEST_F(NoiseEstimation, SpreadSearchWidensUntilEnoughRectangles)
     };
     for (const auto& c : cases)
     {
-        const std::string out = table(c.ranges);
-        EXPECT_EQ(MP_noise_rect_count, c.count);
-        EXPECT_EQ(MP_noise_min_category, c.minimum);
-        EXPECT_EQ(MP_noise_category_spread, c.spread);
+        const auto [rects, out] = table(c.ranges);
+        EXPECT_EQ(rects.count(), c.count);
+        EXPECT_EQ(rects.minCategory, c.minimum);
+        EXPECT_EQ(rects.categorySpread, c.spread);
         EXPECT_NE(out.find(c.lastLine), std::string::npos) << out;
     }
 }
@@ -426,16 +426,16 @@ TEST_F(NoiseEstimation, GridOfA1000By700Image)
     const int w = 1000;
     const int h = 700;
     const Image image = gaussian(w, h, 300.0, 9);
-    NoiseGridkspread(w, h, image.data());
-    ASSERT_EQ(MP_noise_rect_count, 49 * 34);
-    EXPECT_FLOAT_EQ(MP_noise_rects[0].x0, 0.0f);
-    EXPECT_FLOAT_EQ(MP_noise_rects[0].y1, 20.0f * (1.0f / 700.0f));
-    const MP_NoiseRect& last = MP_noise_rects[49 * 34 - 1];
+    const MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
+    ASSERT_EQ(rects.count(), 49 * 34);
+    EXPECT_FLOAT_EQ(rects.entries[0].x0, 0.0f);
+    EXPECT_FLOAT_EQ(rects.entries[0].y1, 20.0f * (1.0f / 700.0f));
+    const MP_NoiseRect& last = rects.entries[49 * 34 - 1];
     EXPECT_FLOAT_EQ(last.x0, 960.0f * (1.0f / 1000.0f));
     EXPECT_FLOAT_EQ(last.x1, 980.0f * (1.0f / 1000.0f));
     EXPECT_FLOAT_EQ(last.y0, 660.0f * (1.0f / 700.0f));
     EXPECT_FLOAT_EQ(last.y1, 680.0f * (1.0f / 700.0f));
-    EXPECT_EQ(MP_noise_category_spread, 0);
+    EXPECT_EQ(rects.categorySpread, 0);
 }
 
 // The cells are shared out one by one, not by grid rows: the table (which cells, in scan
@@ -459,15 +459,12 @@ TEST_F(NoiseEstimation, GridIsTheSameOnAnyNumberOfThreads)
     auto table = [&](int threads)
     {
         MP_thread_count = threads;
-        NoiseGridkspread(w, h, image.data());
+        const MP_NoiseRects rects = NoiseGridkspread(w, h, image.data());
         std::vector<float> entries;
-        for (int i = 0; i < MP_noise_rect_count; ++i)
-        {
-            const MP_NoiseRect& r = MP_noise_rects[i];
+        for (const MP_NoiseRect& r : rects.entries)
             entries.insert(entries.end(), {float(r.category), r.x0, r.x1, r.y0, r.y1});
-        }
-        entries.push_back(float(MP_noise_min_category));
-        entries.push_back(float(MP_noise_category_spread));
+        entries.push_back(float(rects.minCategory));
+        entries.push_back(float(rects.categorySpread));
         return entries;
     };
     const std::vector<float> one = table(1);
@@ -494,11 +491,11 @@ TEST_F(NoiseEstimation, TinyImagesMeasureNothing)
                 EXPECT_TRUE(std::isfinite(v)) << n;
                 EXPECT_GE(v, 0.0f) << n;
             }
-            MP_noise_rect_count = 0;
-            const float empty = MP_EstimateDeNoiseAll(n, n, image.data(), 1);
-            NoiseGridkspread(n, n, image.data());
-            const float table = MP_EstimateDeNoiseAll(n, n, image.data(), 1);
-            MP_UI_ShowDeNoiseRectangles(n, n, image.data());
+            MP_NoiseRects rects;
+            const float empty = MP_EstimateDeNoiseAll(n, n, image.data(), 1, rects);
+            rects = NoiseGridkspread(n, n, image.data());
+            const float table = MP_EstimateDeNoiseAll(n, n, image.data(), 1, rects);
+            MP_UI_ShowDeNoiseRectangles(n, n, image.data(), rects);
             for (float v : {empty, table})
             {
                 EXPECT_TRUE(std::isfinite(v)) << n;
@@ -541,12 +538,12 @@ TEST_F(NoiseEstimation, NothingMeasurableGivesZero)
 
     // A rectangle too narrow to measure records 0, not a negative level.
     const Image image = gaussian(100, 100, 3000.0, 19);
-    MP_noise_rect_count = 2;
-    MP_noise_rects[0] = MP_NoiseRect{1, 0.50f, 0.53f, 0.1f, 0.9f, -1.0f};
-    MP_noise_rects[1] = MP_NoiseRect{1, 0.20f, 0.80f, 0.2f, 0.8f, -1.0f};
-    MP_EstimateDeNoiseAll(100, 100, image.data(), 1);
-    EXPECT_EQ(MP_noise_rects[0].noise, 0.0f);
-    EXPECT_GT(MP_noise_rects[1].noise, 0.0f);
+    MP_NoiseRects rects;
+    rects.entries = {MP_NoiseRect{1, 0.50f, 0.53f, 0.1f, 0.9f, -1.0f},
+                     MP_NoiseRect{1, 0.20f, 0.80f, 0.2f, 0.8f, -1.0f}};
+    MP_EstimateDeNoiseAll(100, 100, image.data(), 1, rects);
+    EXPECT_EQ(rects.entries[0].noise, 0.0f);
+    EXPECT_GT(rects.entries[1].noise, 0.0f);
 }
 
 TEST_F(NoiseEstimation, GammaIsTheMeanBrightness)
@@ -623,12 +620,12 @@ TEST_F(NoiseEstimation, RectangleDisplayMarksTheMeasuredAreas)
     const int w = 200;
     const int h = 200;
     Image image = flat(w, h, 40000, 20000, 10000);
-    MP_noise_rect_count = 2;
-    MP_noise_rects[0] = MP_NoiseRect{2, 0.25f, 0.75f, 0.25f, 0.75f, 0.0f};
-    MP_noise_rects[1] = MP_NoiseRect{4, 0.0f, 0.1f, 0.0f, 0.1f, 0.0f}; // outside the shown categories
-    MP_noise_min_category = 2;
-    MP_noise_category_spread = 1;
-    const std::string out = captured([&] { MP_UI_ShowDeNoiseRectangles(w, h, image.data()); });
+    MP_NoiseRects rects;
+    rects.entries = {MP_NoiseRect{2, 0.25f, 0.75f, 0.25f, 0.75f, 0.0f},
+                     MP_NoiseRect{4, 0.0f, 0.1f, 0.0f, 0.1f, 0.0f}}; // outside the shown categories
+    rects.minCategory = 2;
+    rects.categorySpread = 1;
+    const std::string out = captured([&] { MP_UI_ShowDeNoiseRectangles(w, h, image.data(), rects); });
     EXPECT_NE(out.find(" ms MP_UI_ShowDeNoiseRectangles\n"), std::string::npos);
 
     // Inside keeps its colour; outside is grey: g = 22500, ((g - 0x7FFF) >> 2) + 0x7FFF.
@@ -654,9 +651,8 @@ TEST_F(NoiseEstimation, RectangleDisplayMarksTheMeasuredAreas)
     // Below 50 pixels nothing is blurred: the outline sits on the rectangle's edge.
     const int n = 40;
     Image small = flat(n, n, 40000, 20000, 10000);
-    MP_noise_rect_count = 1;
-    MP_noise_rects[0] = MP_NoiseRect{2, 0.25f, 0.75f, 0.25f, 0.75f, 0.0f};
-    MP_UI_ShowDeNoiseRectangles(n, n, small.data());
+    rects.entries.resize(1);
+    MP_UI_ShowDeNoiseRectangles(n, n, small.data(), rects);
     EXPECT_EQ(pixel(small, n, 10, 20)[0], 0xD1EB); // the rectangle's first column, painted r = 1 wide
     EXPECT_EQ(pixel(small, n, 9, 20)[0], 0xD1EB);
     EXPECT_EQ(pixel(small, n, 7, 20)[0], 30200);
@@ -666,7 +662,7 @@ TEST_F(NoiseEstimation, RectangleDisplayMarksTheMeasuredAreas)
     Image untouched = flat(n, n, 40000, 20000, 10000);
     const Image before = untouched;
     MP_SetAllocHook([](std::size_t) -> void* { return nullptr; });
-    MP_UI_ShowDeNoiseRectangles(n, n, untouched.data());
+    MP_UI_ShowDeNoiseRectangles(n, n, untouched.data(), rects);
     EXPECT_EQ(untouched, before);
 }
 
@@ -695,11 +691,11 @@ TEST_F(NoiseEstimation, MeasureReadsOnlyItsBoxes)
                     if (frame) std::fill_n(pixel(image, c.w, x, y), 3, std::uint16_t(x % 7));
                     if (sky) std::fill_n(pixel(image, c.w, x, y), 3, std::uint16_t(65535 - x % 5));
                 }
-        MP_noise_rect_count = 0;
-        if (c.table) NoiseGridkspread(c.w, c.h, image.data());
-        const float expected = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1);
+        MP_NoiseRects rects;
+        if (c.table) rects = NoiseGridkspread(c.w, c.h, image.data());
+        const float expected = MP_EstimateDeNoiseAll(c.w, c.h, image.data(), 1, rects);
 
-        const std::vector<MP_PixelBox> boxes = MP_NoiseMeasurementBoxes(c.w, c.h);
+        const std::vector<MP_PixelBox> boxes = MP_NoiseMeasurementBoxes(c.w, c.h, rects);
         ASSERT_FALSE(boxes.empty());
         std::vector<char> read(size_t(c.w) * c.h, 0);
         for (const MP_PixelBox& b : boxes)
@@ -726,8 +722,71 @@ TEST_F(NoiseEstimation, MeasureReadsOnlyItsBoxes)
         {
             EXPECT_GT(outside, std::int64_t(c.w) * c.h / 3);
         }
-        const float measured = MP_EstimateDeNoiseAll(c.w, c.h, scrambled.data(), 1);
+        const float measured = MP_EstimateDeNoiseAll(c.w, c.h, scrambled.data(), 1, rects);
         EXPECT_EQ(measured, expected);
         EXPECT_GT(expected, 0.0f);
+    }
+}
+
+// Two measurements on two threads at once, each on a picture of its own, pick and measure
+// exactly the rectangles each picks and measures alone: the rectangles are the result of
+// their measurement, not a table the two share.
+TEST_F(NoiseEstimation, TwoMeasurementsOnTwoThreadsKeepTheirOwnRectangles)
+{
+    struct SPicture
+    {
+        int w, h;
+        Image image;
+    };
+    // From the third-size copy's limit on and below it, fine and coarse noise: other
+    // rectangles, other categories, other levels.
+    const SPicture pictures[2] = {{1100, 1060, gaussian(1100, 1060, 900.0, 31)},
+                                  {640, 480, blocky(640, 480, 3, 2500.0, 32)}};
+    struct SOutcome
+    {
+        MP_NoiseRects rects;
+        float strength = 0.0f;
+    };
+    auto measure = [](const SPicture& p)
+    {
+        SOutcome o;
+        o.rects = NoiseGridkspread(p.w, p.h, p.image.data());
+        o.strength = MP_EstimateDeNoiseAll(p.w, p.h, p.image.data(), 1, o.rects);
+        return o;
+    };
+    auto expectSame = [](const SOutcome& got, const SOutcome& alone, const char* which)
+    {
+        EXPECT_EQ(got.strength, alone.strength) << which;
+        EXPECT_EQ(got.rects.minCategory, alone.rects.minCategory) << which;
+        EXPECT_EQ(got.rects.categorySpread, alone.rects.categorySpread) << which;
+        ASSERT_EQ(got.rects.count(), alone.rects.count()) << which;
+        for (std::size_t i = 0; i < alone.rects.entries.size(); ++i)
+        {
+            const MP_NoiseRect& a = got.rects.entries[i];
+            const MP_NoiseRect& b = alone.rects.entries[i];
+            EXPECT_TRUE(a.category == b.category && a.x0 == b.x0 && a.x1 == b.x1 && a.y0 == b.y0 &&
+                        a.y1 == b.y1 && a.noise == b.noise)
+                << which << " entry " << i;
+        }
+    };
+    const SOutcome alone[2] = {measure(pictures[0]), measure(pictures[1])};
+    ASSERT_NE(alone[0].rects.count(), alone[1].rects.count());
+    ASSERT_NE(alone[0].strength, alone[1].strength);
+    ASSERT_GT(alone[0].strength, 0.0f);
+
+    for (int round = 0; round < 6; ++round)
+    {
+        SCOPED_TRACE(round);
+        SOutcome results[2];
+        std::thread other(
+            [&]
+            {
+                const CBandTaskGroup group; // the band tasks of this thread's measurement
+                results[1] = measure(pictures[1]);
+            });
+        results[0] = measure(pictures[0]);
+        other.join();
+        expectSame(results[0], alone[0], "first");
+        expectSame(results[1], alone[1], "second");
     }
 }

@@ -68,8 +68,8 @@ std::set<QString> staticObjectsOf(const QString& nm, const QString& library, QSt
 std::map<QString, SListedStaticObject> readStaticStorageList(const QString& path, QStringList* faults)
 {
     static const std::set<QString> categories = {
-        QStringLiteral("read-only table"), QStringLiteral("scratch pool"),    QStringLiteral("table cache"),
-        QStringLiteral("settings store"),  QStringLiteral("program service"), QStringLiteral("not moved yet")};
+        QStringLiteral("read-only table"), QStringLiteral("scratch pool"), QStringLiteral("table cache"),
+        QStringLiteral("settings store"), QStringLiteral("program service")};
     std::map<QString, SListedStaticObject> list;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -92,8 +92,8 @@ std::vector<std::uint16_t> ExpectedOpenBytesPlane(const QString& path, FREE_IMAG
 // The noise the series measures on a plane: the rectangles picked on it, then the estimate.
 float ExpectedOpenBytesNoise(std::vector<std::uint16_t> plane)
 {
-    NoiseGridkspread(kOpenBytesWidth, kOpenBytesHeight, plane.data());
-    return MP_EstimateDeNoiseAll(kOpenBytesWidth, kOpenBytesHeight, plane.data(), 1);
+    MP_NoiseRects rects = NoiseGridkspread(kOpenBytesWidth, kOpenBytesHeight, plane.data());
+    return MP_EstimateDeNoiseAll(kOpenBytesWidth, kOpenBytesHeight, plane.data(), 1, rects);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
+#include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <gtest/gtest.h>
 
@@ -625,6 +626,33 @@ TEST(Series, NoiseSourceValueReachesTheDock)
     const float colour = series.EstimateColorNoise(image->m_pFullBuffer, image->m_iWidth, image->m_iHeight);
     EXPECT_EQ(host.colorText, QString::asprintf("%5.1f%%", std::clamp(colour * 100.0f, 0.0f, 99.9f)));
     EXPECT_EQ(series.MasterColorNoiseText(), host.colorText);
+}
+
+// A series keeps the rectangles it picked on its own master with the noise measured in
+// them, and measuring another series (the batch's beside the window's) leaves them so.
+TEST(Series, EachSeriesKeepsTheRectanglesOfItsOwnMaster)
+{
+    CTestHost host;
+    CExposureSeries window;
+    CExposure* shown = GreyImage(256, 0.5f, 0.03f, 7);
+    window.AppendExposure(shown);
+    window.UpdateMaster();
+    window.SetDenoiseSourceValue();
+    const float windowNoise = host.sourceNoise;
+    const MP_NoiseRects windowRects = window.m_NoiseRects;
+
+    CExposureSeries batch{CExposureSeries::SDetached{}};
+    batch.AppendExposure(GreyImage(320, 0.3f, 0.06f, 8));
+    batch.UpdateMaster();
+    batch.SetDenoiseSourceValue();
+    EXPECT_NE(host.sourceNoise, windowNoise);
+    EXPECT_NE(batch.m_NoiseRects.count(), window.m_NoiseRects.count());
+
+    EXPECT_EQ(window.m_NoiseRects, windowRects);
+    MP_NoiseRects expected = NoiseGridkspread(256, 256, shown->m_pFullBuffer);
+    EXPECT_EQ(MP_EstimateDeNoiseAll(256, 256, shown->m_pFullBuffer, 1, expected), windowNoise);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(window.m_NoiseRects, expected);
 }
 
 // The series' panorama switch goes with the runs of its calculation (the preview's

@@ -150,11 +150,7 @@ public:
         setPreviewMode(false);
         SetModelHost(this);
     }
-    ~CModelDockHost() override
-    {
-        SetModelHost(nullptr);
-        MP_noise_rect_count = 0; // the series' measuring rectangles are not for the next test
-    }
+    ~CModelDockHost() override { SetModelHost(nullptr); }
     IDenoiseSourceDisplay* denoiseSourceDisplay() override { return g_pPostProcessingDock; }
 };
 

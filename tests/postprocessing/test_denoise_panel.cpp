@@ -414,8 +414,11 @@ TEST(DenoisePanel, ShowsTheMeasuredNoiseOfALoadedImage)
     EXPECT_TRUE(Shown(d->sourceNoiseLabel()));
     const CExposure* master = series.GetMaster();
     ASSERT_NE(master, nullptr);
+    // Measured again in the rectangles the series picked on its master.
+    ASSERT_FALSE(series.m_NoiseRects.empty());
+    MP_NoiseRects rects = series.m_NoiseRects;
     const float measured =
-        MP_EstimateDeNoiseAll(master->m_iWidth, master->m_iHeight, master->m_pFullBuffer, 1);
+        MP_EstimateDeNoiseAll(master->m_iWidth, master->m_iHeight, master->m_pFullBuffer, 1, rects);
     EXPECT_GT(measured, 0.005f);
     EXPECT_FLOAT_EQ(d->m_fSourceNoise, measured);
     EXPECT_EQ(d->sourceNoiseLabel()->text(), FormatSourceNoise(measured));

@@ -9,6 +9,7 @@
 #include "postprocessing/PostProcessingHost.h"
 #include "postprocessing/PresetFiles.h"
 
+#include "model/ExposureSeries.h"
 #include "model/ModelHost.h"
 
 #include "engine/MP_Settings.h"
@@ -236,8 +237,8 @@ protected:
         m_width = width;
         m_height = height;
         m_photo = noisyPhoto(width, height, sigma);
-        NoiseGridkspread(width, height, m_photo.data());
-        m_host.m_dock.source = MP_EstimateDeNoiseAll(width, height, m_photo.data(), 1);
+        m_series.m_NoiseRects = NoiseGridkspread(width, height, m_photo.data());
+        m_host.m_dock.source = MP_EstimateDeNoiseAll(width, height, m_photo.data(), 1, m_series.m_NoiseRects);
         return m_host.m_dock.source;
     }
 
@@ -248,6 +249,7 @@ protected:
         CPostProcessing pp;
         pp.setFilePath(shippedPresetPath(category, iso));
         EXPECT_TRUE(pp.loadPreset()) << iso;
+        pp.setExposureSeries(&m_series);
         setPostProcessingImage(m_photo.data(), m_width, m_height, 0, 0, false);
         m_host.m_dock.result = -1.0f;
         pp.Process(m_width, m_height, false);
@@ -255,6 +257,8 @@ protected:
     }
 
     std::vector<std::uint16_t> m_photo;
+    // The series the photograph was opened in: its measuring rectangles.
+    CExposureSeries m_series{CExposureSeries::SDetached{}};
     int m_width = 0;
     int m_height = 0;
     bool m_previewMode = true;

@@ -5,6 +5,9 @@
 #include "postprocessing/PostProcessing.h"
 #include "postprocessing/PostProcessingHost.h"
 
+#include "model/ExposureSeries.h"
+#include "model/ModelHost.h"
+
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Settings.h"
@@ -518,8 +521,8 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     m_picture = noisyPicture(w, h, 7);
     setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
     // The measuring rectangles are picked on the source, as opening a photograph does.
-    NoiseGridkspread(w, h, postProcessingImage());
-    const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+    MP_NoiseRects rects = NoiseGridkspread(w, h, postProcessingImage());
+    const float noiseBefore = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1, rects);
 
     QTemporaryDir dir;
     QFile ini(dir.filePath("denoise.ini"));
@@ -542,8 +545,72 @@ TEST_F(Pipeline, PresetWithLuminanceDenoiseLowersTheNoise)
     ASSERT_TRUE(m_pp->loadPreset());
     ASSERT_EQ(m_pp->m_vecOperators.size(), 1);
     m_pp->Process(w, h, false);
-    const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1);
+    const float noiseAfter = MP_EstimateDeNoiseAll(w, h, postProcessingImage(), 1, rects);
     EXPECT_LT(noiseAfter, noiseBefore * 0.8f) << noiseBefore << " -> " << noiseAfter;
+    freePostProcessingImages();
+}
+
+// A full run measures its result's noise in the rectangles its own series picked, and
+// the rectangle display shows those: pipelines of two series (the batch's beside the
+// window's) each take their own, and no run writes into its series' rectangles.
+TEST_F(Pipeline, ResultNoiseAndRectangleDisplayTakeTheRunsSeriesRectangles)
+{
+    class CFullSizeHost : public IModelHost
+    {
+    public:
+        CFullSizeHost()
+        {
+            setPreviewMode(false); // the result noise is measured on full-size runs only
+            SetModelHost(this);
+        }
+        ~CFullSizeHost() override { SetModelHost(nullptr); }
+    } fullSize;
+    // Flat grey on the left half, noise on the right.
+    const int w = 120, h = 80;
+    m_picture = noisyPicture(w, h, 9);
+    for (int y = 0; y < h; ++y)
+        std::fill_n(m_picture.begin() + std::ptrdiff_t(y) * w * 3, (w / 2) * 3, std::uint16_t(30000));
+    auto side = [](float x0, float x1)
+    {
+        MP_NoiseRects rects;
+        rects.entries = {MP_NoiseRect{1, x0, x1, 0.2f, 0.8f, -1.0f}};
+        rects.minCategory = 1;
+        return rects;
+    };
+    CExposureSeries flatSide{CExposureSeries::SDetached{}};
+    CExposureSeries noisySide{CExposureSeries::SDetached{}};
+    flatSide.m_NoiseRects = side(0.1f, 0.4f);
+    noisySide.m_NoiseRects = side(0.6f, 0.9f);
+    MP_NoiseRects expected = noisySide.m_NoiseRects;
+    const float noisy = MP_EstimateDeNoiseAll(w, h, m_picture.data(), 1, expected);
+    ASSERT_GT(noisy, 0.0f);
+
+    auto run = [&](CExposureSeries* series)
+    {
+        m_pp->setExposureSeries(series);
+        setPostProcessingImage(m_picture.data(), w, h, 0, 0, false);
+        m_host.m_dock.resultNoise = -1.0f;
+        m_pp->Process(w, h, false);
+        return m_host.m_dock.resultNoise;
+    };
+    for (CExposureSeries* series : {&noisySide, &flatSide, &noisySide})
+    {
+        EXPECT_EQ(run(series), series == &noisySide ? noisy : 0.0f);
+        EXPECT_EQ(series->m_NoiseRects.entries[0].noise, -1.0f);
+    }
+
+    // Shown: the flat side's rectangle keeps its colour, the rest (the noisy side's
+    // rectangle too) turns grey.
+    MP_UI_SetShowDeNoiseRectangles(1);
+    run(&flatSide);
+    MP_UI_SetShowDeNoiseRectangles(0);
+    const std::uint16_t* inFlat = postProcessingImage() + (std::ptrdiff_t(h / 2) * w + w / 4) * 3;
+    const std::uint16_t* inNoisy = postProcessingImage() + (std::ptrdiff_t(h / 2) * w + 3 * w / 4) * 3;
+    const std::uint16_t* source = m_picture.data() + (std::ptrdiff_t(h / 2) * w + 3 * w / 4) * 3;
+    EXPECT_TRUE(inFlat[0] == 30000 && inFlat[1] == 30000 && inFlat[2] == 30000);
+    EXPECT_TRUE(inNoisy[0] == inNoisy[1] && inNoisy[1] == inNoisy[2]);
+    EXPECT_NE(inNoisy[2], source[2]);
+    m_pp->setExposureSeries(nullptr);
     freePostProcessingImages();
 }
 

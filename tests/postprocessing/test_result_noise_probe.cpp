@@ -147,6 +147,7 @@ public:
             CPostProcessing* pp = presets[size_t(tile)].get();
             if (pp != current || pp->m_bForceUpdate)
             {
+                pp->setExposureSeries(&series);
                 setPostProcessingImage(photo.data(), width, height, width, height, false);
                 pp->Process(width, height, false);
                 ++fullRuns;
@@ -250,8 +251,8 @@ protected:
         m_host.photo = photograph(kind, w, h, sigma);
         m_host.width = m_host.series.m_iWidth = w;
         m_host.height = m_host.series.m_iHeight = h;
-        NoiseGridkspread(w, h, m_host.photo.data());
-        const float source = MP_EstimateDeNoiseAll(w, h, m_host.photo.data(), 1);
+        m_host.series.m_NoiseRects = NoiseGridkspread(w, h, m_host.photo.data());
+        const float source = MP_EstimateDeNoiseAll(w, h, m_host.photo.data(), 1, m_host.series.m_NoiseRects);
         m_dock->m_fSourceNoise = source;
         m_dock->m_fDeNoiseBeforeIso = float(NoiseIsoStep(NoiseIsoRow(source)));
         m_dock->m_fResultNoise = 0.0f;

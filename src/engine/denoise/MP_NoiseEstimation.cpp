@@ -20,11 +20,6 @@
 #include <numbers>
 #include <vector>
 
-MP_NoiseRect MP_noise_rects[MP_NOISE_RECT_MAX];
-int MP_noise_rect_count = 0;
-int MP_noise_min_category = 0;
-int MP_noise_category_spread = 0;
-
 namespace
 {
 
@@ -44,14 +39,15 @@ constexpr int kMaskInside = 0x3000;
 constexpr int kMaskValue = 0x7FFF;
 constexpr std::uint16_t kOutlineGrey = 0xD1EB;
 
-// What the band and rectangle tasks read. One operation runs at a time, so one record serves all.
+// What the band and rectangle tasks read: a record on the stack of the call that starts them.
 struct NoiseJob
 {
     const std::uint16_t* image = nullptr;
     int w = 0;
     int h = 0;
     int step = 1;
-    int size = 3; // mask size of MP_EstimateDeNoiseKernelSize
+    int size = 3;                  // mask size of MP_EstimateDeNoiseKernelSize
+    MP_NoiseRect* rects = nullptr; // the entries the rectangle tasks measure
 };
 
 bool printTiming()
@@ -346,7 +342,7 @@ void deNoiseKernelSizeBand(const MP_MT_BandArgs& a)
     }
 }
 
-// The clamped pixel rectangle of a table entry on a w x h image.
+// The clamped pixel rectangle of an entry on a w x h image.
 Bounds entryBounds(const MP_NoiseRect& r, int w, int h)
 {
     const float fw = static_cast<float>(w);
@@ -355,7 +351,7 @@ Bounds entryBounds(const MP_NoiseRect& r, int w, int h)
                   std::max(static_cast<int>(r.y0 * fh), 1), std::min(static_cast<int>(r.y1 * fh), h - 1)};
 }
 
-// The table entries y0..y1 (a run of the table): each entry's noise from its own
+// The entries y0..y1 (a run of the job's rectangles): each entry's noise from its own
 // rectangle, measured kGroup rectangles at a time.
 void rectanglesTask(const MP_MT_BandArgs& a)
 {
@@ -368,39 +364,38 @@ void rectanglesTask(const MP_MT_BandArgs& a)
         float sums[kGroup];
         sumResponses(job.image, job.w, job.step, bounds, n, sums);
         for (int i = 0; i < n; ++i)
-            MP_noise_rects[entries[i]].noise =
+            job.rects[entries[i]].noise =
                 noiseLevel(sums[i], (bounds[i].x1 - bounds[i].x0 - 2) / job.step - 2,
                            (bounds[i].y1 - bounds[i].y0 - 2) / job.step - 2);
         n = 0;
     };
     for (int i = a.y0; i < a.y1; ++i)
     {
-        if (MP_noise_rects[i].category <= 0) continue;
+        if (job.rects[i].category <= 0) continue;
         entries[n] = i;
-        bounds[n] = entryBounds(MP_noise_rects[i], job.w, job.h);
+        bounds[n] = entryBounds(job.rects[i], job.w, job.h);
         if (++n == kGroup) flush();
     }
     if (n > 0) flush();
 }
 
-// Measures every rectangle of the table on a w x h image. The table is cut into
-// blocks of entries that all threads take one after another (each entry's value is
-// its own, however the entries are grouped): far fewer hand-overs than one task per
-// entry, and no thread waits for another's longer run.
-void measureRectangles(int w, int h, const std::uint16_t* image, int step)
+// Measures every rectangle on a w x h image. The entries are cut into blocks that
+// all threads take one after another (each entry's value is its own, however the
+// entries are grouped): far fewer hand-overs than one task per entry, and no thread
+// waits for another's longer run.
+void measureRectangles(int w, int h, const std::uint16_t* image, int step, MP_NoiseRects& rects)
 {
-    NoiseJob job{image, w, h, std::max(step, 1), 3};
-    MP_runClaimedBands(rectanglesTask, &job, MP_noise_rect_count, MP_thread_count, kGroup);
+    NoiseJob job{image, w, h, std::max(step, 1), 3, rects.entries.data()};
+    MP_runClaimedBands(rectanglesTask, &job, rects.count(), MP_thread_count, kGroup);
 }
 
 // Mean of the entries' noise weighted by e^(scale x (7 - category)); 0 without weight.
-float weightedNoise(float scale)
+float weightedNoise(const MP_NoiseRects& rects, float scale)
 {
     float weighted = 0.0f;
     float weights = 0.0f;
-    for (int i = 0; i < MP_noise_rect_count; ++i)
+    for (const MP_NoiseRect& r : rects.entries)
     {
-        const MP_NoiseRect& r = MP_noise_rects[i];
         if (r.category <= 0) continue;
         const float weight = std::exp(scale * static_cast<float>(kCategories - r.category));
         weighted += weight * r.noise;
@@ -697,9 +692,10 @@ float MP_EstimateDeNoiseKernelSize(int w, int h, const std::uint16_t* image, int
     return level;
 }
 
-void NoiseGridkspread(int w, int h, const std::uint16_t* image)
+MP_NoiseRects NoiseGridkspread(int w, int h, const std::uint16_t* image)
 {
-    if (image == nullptr || w <= 0 || h <= 0) return;
+    MP_NoiseRects rects;
+    if (image == nullptr || w <= 0 || h <= 0) return rects;
     const double start = MP_TimerStart();
     const CellGrid grid(w, h, image);
     const int c = grid.c;
@@ -714,10 +710,11 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
         GridJob gridJob{&grid, stats};
         MP_runClaimedBands(gridCellsTask, &gridJob, static_cast<int>(cells), MP_thread_count, 1);
     }
-    int count = 0;
-    for (int j = 0; j < grid.rows && count < MP_NOISE_RECT_MAX; ++j)
+    std::vector<MP_NoiseRect>& entries = rects.entries;
+    entries.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(cells, MP_NOISE_RECT_MAX)));
+    for (int j = 0; j < grid.rows && rects.count() < MP_NOISE_RECT_MAX; ++j)
     {
-        for (int i = 0; i < grid.columns && count < MP_NOISE_RECT_MAX; ++i)
+        for (int i = 0; i < grid.columns && rects.count() < MP_NOISE_RECT_MAX; ++i)
         {
             const CellStats cell =
                 stats != nullptr ? stats[std::ptrdiff_t(j) * grid.columns + i] : grid.stats(i, j);
@@ -725,63 +722,57 @@ void NoiseGridkspread(int w, int h, const std::uint16_t* image)
             if (k == 0) continue;
             const int xc = grid.centreX(i);
             const int yc = grid.centreY(j);
-            MP_noise_rects[count++] = MP_NoiseRect{k,
-                                                   static_cast<float>(xc - grid.half) * invW,
-                                                   static_cast<float>(xc + grid.half) * invW,
-                                                   static_cast<float>(yc - grid.half) * invH,
-                                                   static_cast<float>(yc + grid.half) * invH,
-                                                   0.0f};
+            entries.push_back(MP_NoiseRect{
+                k, static_cast<float>(xc - grid.half) * invW, static_cast<float>(xc + grid.half) * invW,
+                static_cast<float>(yc - grid.half) * invH, static_cast<float>(yc + grid.half) * invH, 0.0f});
         }
     }
     MP_Free(stats);
-    if (count == 0)
+    if (entries.empty())
     {
         // Nothing flat enough: measure the centre square.
         const float fw = static_cast<float>(w);
         const float fh = static_cast<float>(h);
-        MP_noise_rects[count++] = MP_NoiseRect{1,
-                                               static_cast<float>(w / 2 - c) / fw,
-                                               static_cast<float>(w / 2 + c) / fw,
-                                               static_cast<float>(h / 2 - c) / fh,
-                                               static_cast<float>(h / 2 + c) / fh,
-                                               0.0f};
+        entries.push_back(MP_NoiseRect{1, static_cast<float>(w / 2 - c) / fw,
+                                       static_cast<float>(w / 2 + c) / fw, static_cast<float>(h / 2 - c) / fh,
+                                       static_cast<float>(h / 2 + c) / fh, 0.0f});
     }
-    MP_noise_rect_count = count;
+    const int count = rects.count();
 
     int minimum = kCategories;
-    for (int i = 0; i < count; ++i)
-        minimum = std::min(minimum, MP_noise_rects[i].category);
-    MP_noise_min_category = minimum;
+    for (const MP_NoiseRect& r : entries)
+        minimum = std::min(minimum, r.category);
+    rects.minCategory = minimum;
 
     // Widen the shown categories until more than 15 rectangles are shown.
     int spread = 0;
     for (;;)
     {
         int shown = 0;
-        for (int i = 0; i < count; ++i)
-            if (MP_noise_rects[i].category >= minimum && MP_noise_rects[i].category <= minimum + spread)
-                ++shown;
+        for (const MP_NoiseRect& r : entries)
+            if (r.category >= minimum && r.category <= minimum + spread) ++shown;
         std::printf("NoiseGridkspread: %d - Count: %d\n", spread, shown);
         if (shown > 15) break;
         ++spread;
         if (spread > 7 || shown == count) break;
     }
-    MP_noise_category_spread = spread;
+    rects.categorySpread = spread;
 
     std::printf("%11.4f ms Best Rectangles of %dx%d - Found: %d - Min.Category: %d\n",
                 MP_TimerElapsedMs(start), c, c, count, minimum);
+    return rects;
 }
 
-float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
+float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step, MP_NoiseRects& rects)
 {
     const double start = MP_TimerStart();
     float t = 0.0f;
     if (image != nullptr && w > 0 && h > 0)
     {
-        if (MP_noise_rect_count > 0)
+        if (!rects.empty())
         {
-            measureRectangles(w, h, image, step);
-            t = weightedNoise(1.0f);
+            measureRectangles(w, h, image, step, rects);
+            t = weightedNoise(rects, 1.0f);
             std::printf("Estimate DeNoise (100%%) - %f\n", double(t * 50.0f));
             if (measuresThird(w, h))
             {
@@ -789,8 +780,8 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
                 const ThirdCopy third(w, h, image);
                 if (third.pixels != nullptr)
                 {
-                    measureRectangles(third.w, third.h, third.pixels, step);
-                    const float j = weightedNoise(1.25f);
+                    measureRectangles(third.w, third.h, third.pixels, step, rects);
+                    const float j = weightedNoise(rects, 1.25f);
                     std::printf("Estimate DeNoise ( 33%%) - %f\n", double(j * 50.0f));
                     if (j > 2.0f * t)
                     {
@@ -819,11 +810,11 @@ float MP_EstimateDeNoiseAll(int w, int h, const std::uint16_t* image, int step)
     return v;
 }
 
-std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h)
+std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h, const MP_NoiseRects& rects)
 {
     std::vector<MP_PixelBox> boxes;
     if (w <= 0 || h <= 0) return boxes;
-    if (MP_noise_rect_count <= 0)
+    if (rects.empty())
     {
         boxes.push_back(MP_PixelBox{0, 0, w, h});
         return boxes;
@@ -831,9 +822,8 @@ std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h)
     const bool third = measuresThird(w, h);
     const int tw = thirdSize(w);
     const int th = thirdSize(h);
-    for (int i = 0; i < MP_noise_rect_count; ++i)
+    for (const MP_NoiseRect& r : rects.entries)
     {
-        const MP_NoiseRect& r = MP_noise_rects[i];
         if (r.category <= 0) continue;
         const MP_PixelBox full = readBox(entryBounds(r, w, h));
         if (full.x1 > full.x0) boxes.push_back(full);
@@ -849,7 +839,7 @@ std::vector<MP_PixelBox> MP_NoiseMeasurementBoxes(int w, int h)
     return boxes;
 }
 
-void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
+void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image, const MP_NoiseRects& rects)
 {
     const double start = MP_TimerStart();
     auto* mask = image != nullptr && w > 0 && h > 0
@@ -858,13 +848,12 @@ void MP_UI_ShowDeNoiseRectangles(int w, int h, std::uint16_t* image)
     if (mask != nullptr)
     {
         std::fill(mask, mask + std::ptrdiff_t(w) * h, std::int16_t(0));
-        const int last = MP_noise_min_category + MP_noise_category_spread;
+        const int last = rects.minCategory + rects.categorySpread;
         const float fw = static_cast<float>(w);
         const float fh = static_cast<float>(h);
-        for (int i = 0; i < MP_noise_rect_count; ++i)
+        for (const MP_NoiseRect& r : rects.entries)
         {
-            const MP_NoiseRect& r = MP_noise_rects[i];
-            if (r.category < MP_noise_min_category || r.category > last) continue;
+            if (r.category < rects.minCategory || r.category > last) continue;
             const int x0 = std::clamp(static_cast<int>(r.x0 * fw), 0, w - 1);
             const int x1 = std::clamp(static_cast<int>(r.x1 * fw), 0, w - 1);
             const int y0 = std::clamp(static_cast<int>(r.y0 * fh), 0, h - 1);
