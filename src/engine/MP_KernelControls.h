@@ -17,8 +17,8 @@
 // and the kernel's descriptor names `.controls = all` and `.rows = MP_rowsOf(all)`; a kernel
 // that reads no control of the block names `.noControls = true` instead.
 // Drivers read their controls through MP_controlsOf(params)[Controls::strength], which the
-// compiler turns into the same load as params->p[0][0]; the parameter block keeps its byte
-// layout, so the device program reads it as before, with its row numbers taken from the
+// compiler turns into the same load as indexing the block's row and column; the block keeps
+// its byte layout, so the device program reads it as before, with its row numbers taken from the
 // constants MP_kernelControlDefines() writes in front of the program text.
 
 #include "engine/MP_Params.h"

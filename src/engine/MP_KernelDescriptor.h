@@ -121,6 +121,11 @@ enum class EKernelSize : std::uint8_t
     RawSlider, // (int)p[0], the slider value itself
 };
 
+// The slider a size rule of kind Slider or RawSlider reads: the first value of the block's
+// first row, where every such kernel declares its size slider.
+inline constexpr int MP_SIZE_SLIDER_ROW = 0;
+inline constexpr int MP_SIZE_SLIDER_COLUMN = 0;
+
 struct SKernelSize
 {
     EKernelSize kind = EKernelSize::Fixed;

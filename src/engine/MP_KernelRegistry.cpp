@@ -122,7 +122,7 @@ int MP_getKernelSize(const char* name, const MP_Params* params)
     if (rule.kind == EKernelSize::Fixed) return static_cast<int>(rule.factor);
     if (params == nullptr) return 500;
     const float s = params->previewscalingfactor;
-    const float p0 = params->p[0][0];
+    const float p0 = params->p[MP_SIZE_SLIDER_ROW][MP_SIZE_SLIDER_COLUMN];
     switch (rule.kind)
     {
     case EKernelSize::Preview:

@@ -68,7 +68,7 @@ void clearRow(float* row)
 // The base controls of the speed check.
 void setBaseControls(MP_Params& params)
 {
-    params.p[0][0] = 0.4f;
+    MP_controlsOf(params)[MP_Controls::ColorIntensity::strength] = 0.4f;
     setStraightSpline(params.p[1]);
     setNormalLayer(params.p[2]);
     clearRow(params.p[3]);

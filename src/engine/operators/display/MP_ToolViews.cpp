@@ -33,6 +33,8 @@ uint32_t cropShade(const uint16_t* p)
 }
 
 constexpr uint16_t kStripGrey = 0x2E00;
+// The geometry view's own block holds the sets it shows in its first row.
+constexpr int kGeometryViewRow = 0;
 
 // Walks the fitted rectangle's rows in bands; pixel(c, row, x, y, sx, sy) gives the
 // colour of fitted column c and row `row` (destination x, y), read at the source
@@ -237,8 +239,9 @@ int MP_UI_CalcGeometryView(int dstWidth, int dstHeight, uint32_t* dst, int srcWi
     if (overlay)
     {
         const int words = std::min(geometryCount, MP_MAX_PARAMETERSETS);
-        std::memcpy(&params->p[0][0], geometryData, static_cast<std::size_t>(words) * sizeof(std::int32_t));
-        MP_prepareGeometrySets(rw, rh, 0, params);
+        std::memcpy(params->p[kGeometryViewRow], geometryData,
+                    static_cast<std::size_t>(words) * sizeof(std::int32_t));
+        MP_prepareGeometrySets(rw, rh, kGeometryViewRow, params);
     }
     const bool geometryInUse = params->geometry_needed != 0;
     const int u = static_cast<int>(MP_clampf(opacity, 0.0f, 1.0f) * 256.0f);
@@ -252,7 +255,8 @@ int MP_UI_CalcGeometryView(int dstWidth, int dstHeight, uint32_t* dst, int srcWi
                           if (!geometryInUse)
                               return MP_packARGB((s[0] * (256 - u)) >> 17, (s[1] * (256 - u)) >> 17,
                                                  (s[2] * (256 - u)) >> 17);
-                          const float f = MP_calcGeometryMethodOpacity(c, row, rw, rh, 0, params);
+                          const float f =
+                              MP_calcGeometryMethodOpacity(c, row, rw, rh, kGeometryViewRow, params);
                           const int level = u * static_cast<int>(f * 65535.0f);
                           return MP_packARGB((level + (256 - u) * s[0]) >> 17,
                                              (level + (256 - u) * s[1]) >> 17,
