@@ -836,3 +836,74 @@ TEST_F(PaintKernels, PaintbrushReliefIsTheWaxLightOverThePainting)
     EXPECT_NE(lit.image, painted);
     EXPECT_EQ(brush(0.01f), painted); // at 1 % and below the relief stays off
 }
+
+// The wax relief and the region growth give the pictures they have always given: Oelbild at its
+// defaults, with large regions and a wide relief, blended inside an ellipse in panorama mode;
+// and every other kernel that lights its result with the relief (wax blended and in panorama
+// mode, plastics wider than a narrow picture, the brush's and the polygons' relief).
+TEST_F(PaintKernels, ReliefPaintingsKeepTheirPictures)
+{
+    using COel = MP_Controls::Oelbild;
+    using CWax = MP_Controls::WaxPaint;
+    using CPlastics = MP_Controls::Plastics;
+    struct SReliefCase
+    {
+        const char* label;
+        const char* name;
+        int width, height;
+        bool panorama;
+        void (*setup)(MP_Params&);
+        std::uint64_t landscape, photograph;
+    };
+    const SReliefCase cases[] = {
+        {"Oelbild defaults", MP_Kernel::Oelbild, 160, 72, false, [](MP_Params&) {}, 0x93ded6a5c274d775ull,
+         0x01434e9e6041d0fcull},
+        {"Oelbild large regions, wide relief", MP_Kernel::Oelbild, 160, 72, false,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[COel::radius] = 0.5f;
+             MP_controlsOf(p)[COel::size] = 0.9f;
+             MP_controlsOf(p)[COel::tolerance] = 0.7f;
+             MP_controlsOf(p)[COel::light] = 0.15f;
+             MP_controlsOf(p).at(COel::light, 1) = 0.8f;
+         },
+         0x77bbd47e4485e658ull, 0x06abf4d537bad25aull},
+        {"Oelbild blended in an ellipse, panorama", MP_Kernel::Oelbild, 120, 64, true,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[COel::radius] = 0.3f;
+             MP_controlsOf(p)[COel::size] = 0.2f;
+             MP_controlsOf(p)[COel::tolerance] = 0.1f;
+             setBlendLayer(p, COel::layer.row);
+             setCentreEllipse(p, COel::geometry.row);
+         },
+         0x5bdfbd418bf719daull, 0x8c78202e4e98e510ull},
+        {"WaxPaint blended", MP_Kernel::WaxPaint, 160, 72, false,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[CWax::radius] = 0.25f;
+             MP_controlsOf(p)[CWax::light] = 0.8f;
+             setBlendLayer(p, CWax::layer.row);
+         },
+         0xefba9b645f4c92bfull, 0x934c9f2c77274766ull},
+        {"WaxPaint panorama", MP_Kernel::WaxPaint, 100, 48, true,
+         [](MP_Params& p) { MP_controlsOf(p)[CWax::radius] = 0.4f; }, 0x565da82eecf14914ull,
+         0xd8f0c4c3d020505dull},
+        {"Plastics wider than the picture", MP_Kernel::Plastics, 13, 40, false,
+         [](MP_Params& p) { MP_controlsOf(p)[CPlastics::radius] = 0.5f; }, 0x036be190486080f1ull,
+         0xf091c863fb9327b7ull},
+        {"Paintbrush relief", MP_Kernel::Paintbrush, 96, 64, false,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Paintbrush::relief] = 0.7f; },
+         0xdc3f514a823428f4ull, 0x927f47018b106b1dull},
+        {"Polygonize wax", MP_Kernel::Polygonize, 120, 80, false,
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Polygonize::wax] = 0.6f; }, 0x302277ceb855a986ull,
+         0xab8527ed7d49c975ull},
+    };
+    for (const SReliefCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto block = blockFor(c.name, c.setup);
+        block->panoramamode = c.panorama ? 1 : 0;
+        expectPictureChecksums(c.name, c.label, *block, c.width, c.height, c.landscape, c.photograph);
+    }
+}

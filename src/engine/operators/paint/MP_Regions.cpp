@@ -102,18 +102,72 @@ void growPaintRegion(const SGrowth& g, const std::uint16_t* source, int sx, int 
 // Oelbild: each step compared with the previous pixel's grey, the allowed difference falling by
 // one per step; the unlabelled neighbours of the eight directions visited darkest first (equal
 // greys in direction order north-west, north, north-east, west, east, south-west, south,
-// south-east).
-void growGradientRegion(const SGrowth& g, const std::uint16_t* grey, int tolerance, int sx, int sy)
+// south-east). A neighbour is held as its sort key grey x 8 + direction, so that ascending keys
+// give that order; one that cannot be entered has the largest key.
+constexpr int kGrowDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int kGrowDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr std::uint32_t kNoNeighbour = ~std::uint32_t(0);
+
+struct SGradientFrame
 {
-    static const int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-    static const int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    struct SFrame
+    int x, y, depth, reference;
+    int count, next;
+    std::uint32_t keys[8];
+};
+
+// The eight keys in ascending order: a fixed network of compare-exchanges, without branches.
+void sortNeighbourKeys(std::uint32_t (&k)[8])
+{
+    static constexpr int kPairs[19][2] = {{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
+                                          {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
+                                          {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}};
+#pragma GCC unroll 19
+    for (const auto& [i, j] : kPairs)
     {
-        int x, y, depth, reference;
-        int count, next;
-        int nx[8], ny[8];
-    };
-    std::vector<SFrame> stack;
+        // The swap by a mask, so that the order of the keys steers no branch.
+        const std::uint32_t a = k[i], b = k[j];
+        const std::uint32_t swap = (a ^ b) & (std::uint32_t(0) - std::uint32_t(b < a));
+        k[i] = a ^ swap;
+        k[j] = b ^ swap;
+    }
+}
+
+// The keys of the unlabelled neighbours of (c, y) in f, darkest first, and their count.
+void gatherNeighbours(const SGrowth& g, const std::uint16_t* grey, SGradientFrame& f)
+{
+    const int c = f.x, y = f.y;
+    if (c >= 1 && c < g.width - 1 && y >= 1 && y < g.height - 1)
+    {
+        // Inside the picture every direction is a pixel, read without bounds or wrap.
+        const std::int64_t at = std::int64_t(y) * g.width + c;
+        for (int d = 0; d < 8; ++d)
+        {
+            const std::int64_t n = at + std::int64_t(kGrowDy[d]) * g.width + kGrowDx[d];
+            const std::uint32_t key = std::uint32_t(grey[n]) << 3 | std::uint32_t(d);
+            f.keys[d] = g.labels[n] == -1 ? key : kNoNeighbour;
+        }
+    }
+    else
+    {
+        for (int d = 0; d < 8; ++d)
+        {
+            const int nx = g.column(c + kGrowDx[d]), ny = y + kGrowDy[d];
+            const bool open = nx >= 0 && ny >= 0 && ny < g.height && *g.at(nx, ny) == -1;
+            f.keys[d] = open ? std::uint32_t(grey[std::int64_t(ny) * g.width + nx]) << 3 | std::uint32_t(d)
+                             : kNoNeighbour;
+        }
+    }
+    int count = 0;
+    for (const std::uint32_t key : f.keys)
+        count += key != kNoNeighbour ? 1 : 0;
+    sortNeighbourKeys(f.keys);
+    f.count = count;
+}
+
+// `stack` is the run's, kept from region to region.
+void growGradientRegion(const SGrowth& g, const std::uint16_t* grey, int tolerance, int sx, int sy,
+                        std::vector<SGradientFrame>& stack)
+{
     auto enter = [&](int x, int y, int depth, int reference)
     {
         const int c = g.column(x);
@@ -123,33 +177,22 @@ void growGradientRegion(const SGrowth& g, const std::uint16_t* grey, int toleran
         *g.at(c, y) = g.region;
         // At the last depth, or out of tolerance for the next step, no neighbour can be entered.
         if (depth + 1 >= g.maxdepth || tolerance - (depth + 1) < 0) return;
-        SFrame f{c, y, depth, v, 0, 0, {}, {}};
-        int greys[8];
-        for (int d = 0; d < 8; ++d)
-        {
-            const int nx = g.column(c + kDx[d]), ny = y + kDy[d];
-            if (nx < 0 || ny < 0 || ny >= g.height || *g.at(nx, ny) != -1) continue;
-            // Insertion after every equal grey keeps the direction order among equals.
-            const int gv = grey[std::int64_t(ny) * g.width + nx];
-            int k = f.count++;
-            for (; k > 0 && greys[k - 1] > gv; --k)
-                greys[k] = greys[k - 1], f.nx[k] = f.nx[k - 1], f.ny[k] = f.ny[k - 1];
-            greys[k] = gv, f.nx[k] = nx, f.ny[k] = ny;
-        }
-        stack.push_back(f);
+        SGradientFrame& f = stack.emplace_back();
+        f.x = c, f.y = y, f.depth = depth, f.reference = v, f.next = 0;
+        gatherNeighbours(g, grey, f);
     };
     enter(sx, sy, 0, grey[std::int64_t(sy) * g.width + sx]);
     while (!stack.empty())
     {
-        SFrame& f = stack.back();
+        SGradientFrame& f = stack.back();
         if (f.next == f.count)
         {
             stack.pop_back();
             continue;
         }
-        const int k = f.next++;
-        const int nx = f.nx[k], ny = f.ny[k], depth = f.depth + 1, reference = f.reference;
-        enter(nx, ny, depth, reference); // may move the stack
+        const int d = static_cast<int>(f.keys[f.next++] & 7u);
+        const int nx = g.column(f.x + kGrowDx[d]), ny = f.y + kGrowDy[d], depth = f.depth + 1;
+        enter(nx, ny, depth, f.reference); // may move the stack
     }
 }
 
@@ -324,10 +367,11 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
     const float T = t * 3.0f * 65535.0f;
     const int tolerance = T >= 2.0e9f ? 2000000000 : (T > 0.0f ? static_cast<int>(T) : 0);
     std::fill(g.labels, g.labels + std::int64_t(width) * height, -1);
+    std::vector<SGradientFrame> stack;
     seedRings(g, 0.5f,
               [&](int x, int y)
               {
-                  growGradientRegion(g, grey.get(), tolerance, x, y);
+                  growGradientRegion(g, grey.get(), tolerance, x, y, stack);
                   ++g.region;
               });
     if (!paintMeanColour<kRows.geometry>(b, g.region, width, height, source, painting.get(), params))

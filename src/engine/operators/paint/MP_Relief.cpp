@@ -7,12 +7,16 @@
 #include "engine/MP_Math.h"
 #include "engine/MP_ReliefSlope.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
 #include "engine/operators/paint/MP_PaintKernels.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -24,6 +28,10 @@ struct SPaintReliefJob : MP_MT_BandJob
     const CFramePanoramaColumns* columns = nullptr;
     const float* gain = nullptr; // (1 + e / 2) x (i / 65535)^e
     float lightx = 0.0f, lighty = 0.0f, lightz = 0.1f, lightLength = 0.1f;
+    // The widest column half width of the kernel shape, and whether runs of pixels whose
+    // footprints lie inside the columns take their slopes in AVX2 lanes.
+    int reach = 0;
+    bool lanes = false;
 };
 
 float planeAtRelief(const SPaintReliefJob& job, int x, int y)
@@ -31,14 +39,19 @@ float planeAtRelief(const SPaintReliefJob& job, int x, int y)
     return job.surface.plane[std::int64_t(y) * job.width + x];
 }
 
-// The cosine between the surface normal (10 x slope, 1) at (x, y) and the light.
+// The cosine between the surface normal (10 x slope, 1) and the light, of the slope (X, Y).
+float angleOfSlope(const SPaintReliefJob& job, float X, float Y)
+{
+    X *= 10.0f;
+    Y *= 10.0f;
+    return (X * job.lightx + Y * job.lighty + job.lightz) / (std::sqrt(X * X + Y * Y + 1.0f) * job.lightLength);
+}
+
 float angleAt(const SPaintReliefJob& job, const MP_Params* params, int x, int y, float l0)
 {
     float X = 0.0f, Y = 0.0f;
     MP_reliefSlopeAt(job.surface, params, x, y, l0, X, Y, *job.columns);
-    X *= 10.0f;
-    Y *= 10.0f;
-    return (X * job.lightx + Y * job.lighty + job.lightz) / (std::sqrt(X * X + Y * Y + 1.0f) * job.lightLength);
+    return angleOfSlope(job, X, Y);
 }
 
 // The gain table at |angle|, truncated, inside the table.
@@ -47,44 +60,190 @@ float gainAt(const SPaintReliefJob& job, float angle)
     return job.gain[MP_lutIndex(std::fabs(angle))];
 }
 
+// ---- Runs of pixels in lanes --------------------------------------------------------------------
+// A run's pixels all see the whole footprint of each row: the weight sums of the slope's
+// divisions are those of every such pixel of row y, added in the order each pixel adds them.
+struct SReliefDenominators
+{
+    float x = 0.0f, y = 0.0f;
+};
+
+SReliefDenominators reliefDenominatorsOfRow(const SPaintReliefJob& job, const MP_Params* params, int y)
+{
+    const SReliefPlane& s = job.surface;
+    SReliefDenominators d;
+    const int r = s.radius;
+    const int dy0 = std::max(-r, -y), dy1 = std::min(r, s.height - 1 - y);
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        int count = 0;
+        for (int dx = -L; dx <= L; ++dx)
+        {
+            d.x += s.weight[dx];
+            ++count;
+        }
+        d.y += float(count) * s.weight[dy];
+    }
+    return d;
+}
+
+// The angles of Groups x 8 pixels from x0 on row y (centre luminances l0), pixel i in lane
+// i % 8 of group i / 8: each lane takes the slope's sums with the operations of
+// MP_reliefSlopeAt in its order, so the angles equal the pixel-by-pixel ones bit for bit.
+template <int Groups>
+__attribute__((target("avx2"))) void reliefAnglesAvx2(const SPaintReliefJob& job, const MP_Params* params,
+                                                      int x0, int y, SReliefDenominators den, const float* l0,
+                                                      float* angle)
+{
+    const SReliefPlane& s = job.surface;
+    __m256 centre[Groups], xNum[Groups], yNum[Groups];
+    for (int g = 0; g < Groups; ++g)
+    {
+        centre[g] = _mm256_loadu_ps(l0 + 8 * g);
+        xNum[g] = yNum[g] = _mm256_setzero_ps();
+    }
+    const int r = s.radius;
+    const int dy0 = std::max(-r, -y), dy1 = std::min(r, s.height - 1 - y);
+    for (int dy = dy0; dy <= dy1; ++dy)
+    {
+        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const float* row = s.plane + std::int64_t(y + dy) * s.width + x0;
+        __m256 rowSum[Groups];
+        for (int g = 0; g < Groups; ++g)
+            rowSum[g] = _mm256_setzero_ps();
+        for (int dx = -L; dx <= L; ++dx)
+        {
+            const __m256 w = _mm256_set1_ps(s.slope[dx]);
+            for (int g = 0; g < Groups; ++g)
+            {
+                const __m256 delta = _mm256_sub_ps(centre[g], _mm256_loadu_ps(row + dx + 8 * g));
+                rowSum[g] = _mm256_add_ps(rowSum[g], delta);
+                xNum[g] = _mm256_add_ps(xNum[g], _mm256_mul_ps(delta, w));
+            }
+        }
+        const __m256 w = _mm256_set1_ps(s.slope[dy]);
+        for (int g = 0; g < Groups; ++g)
+            yNum[g] = _mm256_add_ps(yNum[g], _mm256_mul_ps(w, rowSum[g]));
+    }
+    const __m256 ten = _mm256_set1_ps(10.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 lx = _mm256_set1_ps(job.lightx), ly = _mm256_set1_ps(job.lighty);
+    const __m256 lz = _mm256_set1_ps(job.lightz), length = _mm256_set1_ps(job.lightLength);
+    for (int g = 0; g < Groups; ++g)
+    {
+        __m256 X = den.x > 0.0f ? _mm256_div_ps(xNum[g], _mm256_set1_ps(den.x)) : _mm256_setzero_ps();
+        __m256 Y = den.y > 0.0f ? _mm256_div_ps(yNum[g], _mm256_set1_ps(den.y)) : _mm256_setzero_ps();
+        X = _mm256_mul_ps(X, ten);
+        Y = _mm256_mul_ps(Y, ten);
+        const __m256 light = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(X, lx), _mm256_mul_ps(Y, ly)), lz);
+        const __m256 norm =
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(X, X), _mm256_mul_ps(Y, Y)), one));
+        _mm256_storeu_ps(angle + 8 * g, _mm256_div_ps(light, _mm256_mul_ps(norm, length)));
+    }
+}
+
+constexpr int kReliefRun = 16;
+
+// The angles of the n pixels from x0 on row y: in lanes where the footprints of eight or
+// sixteen of them lie inside the columns, else pixel by pixel.
+void reliefAnglesOfRun(const SPaintReliefJob& job, const MP_Params* params, int x0, int n, int y,
+                       SReliefDenominators den, const float* l0, float* angle)
+{
+    const auto inside = [&](int first, int count)
+    { return job.lanes && first >= job.reach && first + count - 1 + job.reach < job.width; };
+    int i = 0;
+    if (n == kReliefRun && inside(x0, kReliefRun))
+    {
+        reliefAnglesAvx2<2>(job, params, x0, y, den, l0, angle);
+        return;
+    }
+    for (; i + 8 <= n && inside(x0 + i, 8); i += 8)
+        reliefAnglesAvx2<1>(job, params, x0 + i, y, den, l0 + i, angle + i);
+    for (; i < n; ++i)
+        angle[i] = angleAt(job, params, x0 + i, y, l0[i]);
+}
+
+// K's rows run by run: the centre luminances of a run (K::centre), their angles, then each
+// pixel written, plainly or laid over the source with the layer and geometry.
+template <class K, bool Blend> void reliefRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SPaintReliefJob*>(args.job);
+    const MP_Params* params = args.params;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        const SReliefDenominators den =
+            job.lanes ? reliefDenominatorsOfRow(job, params, y) : SReliefDenominators{};
+        for (int x0 = 0; x0 < job.width; x0 += kReliefRun)
+        {
+            const int n = std::min(kReliefRun, job.width - x0);
+            float l0[kReliefRun], angle[kReliefRun];
+            for (int i = 0; i < n; ++i)
+                l0[i] = K::template centre<Blend>(job, params, x0 + i, y);
+            reliefAnglesOfRun(job, params, x0, n, y, den, l0, angle);
+            for (int i = 0; i < n; ++i)
+            {
+                const int x = x0 + i;
+                if constexpr (Blend)
+                    MP_FrameBlendPixel(job, params, K::geometryRow, x, y,
+                                       [&](MP_float3 c0) { return K::effect(job, c0, angle[i]); });
+                else
+                    K::plain(job, x, y, angle[i], job.destination + MP_artAt(job, x, y));
+            }
+        }
+    }
+}
+
 struct KWax
 {
-    using Job = SPaintReliefJob;
     using Controls = MP_Controls::WaxPaint;
     static constexpr SKernelControl exponent = Controls::hardness;
     static constexpr int geometryRow = Controls::geometry.row;
-    static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
+    // The plain form measures from the plane, the blending form from the source colour's
+    // luminance with the block's weights.
+    template <bool Blend>
+    static float centre(const SPaintReliefJob& job, const MP_Params* params, int x, int y)
+    {
+        if constexpr (Blend)
+            return MP_artLum(params, MP_FrameReadPixel(job.source + MP_artAt(job, x, y)));
+        else
+            return planeAtRelief(job, x, y);
+    }
+    static void plain(const SPaintReliefJob& job, int x, int y, float angle, std::uint16_t* out)
     {
         const std::uint16_t* s = job.source + MP_artAt(job, x, y);
-        const float g = gainAt(job, angleAt(job, params, x, y, planeAtRelief(job, x, y)));
+        const float g = gainAt(job, angle);
         for (int k = 0; k < 3; ++k)
         {
             const float v = static_cast<float>(s[k]) * g;
             out[k] = v >= 65535.0f ? 65535 : static_cast<std::uint16_t>(v);
         }
     }
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    static MP_float3 effect(const SPaintReliefJob& job, MP_float3 c0, float angle)
     {
-        const float g = gainAt(job, angleAt(job, params, x, y, MP_artLum(params, c0)));
+        const float g = gainAt(job, angle);
         return {c0.r * g, c0.g * g, c0.b * g};
     }
 };
 
 struct KPlastics
 {
-    using Job = SPaintReliefJob;
     using Controls = MP_Controls::Plastics;
     static constexpr SKernelControl exponent = Controls::gloss;
     static constexpr int geometryRow = Controls::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    template <bool> static float centre(const SPaintReliefJob& job, const MP_Params*, int x, int y)
     {
-        const float h = gainAt(job, angleAt(job, params, x, y, planeAtRelief(job, x, y)));
+        return planeAtRelief(job, x, y);
+    }
+    static MP_float3 effect(const SPaintReliefJob& job, MP_float3 c0, float angle)
+    {
+        const float h = gainAt(job, angle);
         return {MP_fmax(c0.r, h), MP_fmax(c0.g, h), MP_fmax(c0.b, h)};
     }
-    static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
+    static void plain(const SPaintReliefJob& job, int x, int y, float angle, std::uint16_t* out)
     {
         const std::uint16_t* s = job.source + MP_artAt(job, x, y);
-        MP_FrameWritePixel(out, effect(job, params, x, y, {MP_artSample(s[0]), MP_artSample(s[1]), MP_artSample(s[2])}));
+        MP_FrameWritePixel(out,
+                           effect(job, {MP_artSample(s[0]), MP_artSample(s[1]), MP_artSample(s[2])}, angle));
     }
 };
 
@@ -129,7 +288,15 @@ int runPaintRelief(int width, int height, const std::uint16_t* source, std::uint
     job.lighty = controls.at(K::Controls::light, 1) - 0.5f;
     job.lightz = 0.1f;
     job.lightLength = std::sqrt(job.lightx * job.lightx + job.lighty * job.lighty + job.lightz * job.lightz);
-    MP_artRunRows<K>(job, params);
+    for (int dy = -kernelsize; dy <= kernelsize; ++dy)
+        job.reach = std::max(job.reach,
+                             std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT));
+    job.lanes = MP_cpuHasAvx2();
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &reliefRows<K, true> : &reliefRows<K, false>,
+                         args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
