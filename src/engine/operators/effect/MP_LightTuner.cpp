@@ -45,8 +45,8 @@ struct SLightTunerReliefJob : MP_MT_BandJob
 
 // The slope (X, Y) of the luminance at (x, y) from the centre value l0: rows cut at the image,
 // columns cut or, in panorama mode, wrapped.
-void slopeAt(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X,
-             float& Y)
+// The job's luminance surface and slope weights as the relief lights measure them.
+SReliefPlane reliefSurface(const SLightTunerReliefJob& job)
 {
     SReliefPlane s;
     s.plane = job.plane;
@@ -56,7 +56,14 @@ void slopeAt(const SLightTunerReliefJob& job, const MP_Params* params, int x, in
     s.panorama = job.panorama != 0;
     s.slope = job.slope + kLightTunerCentre;
     s.weight = job.weight + kLightTunerCentre;
-    MP_reliefSlopeAt(s, params, x, y, l0, X, Y, [&](int c) { return MP_FrameWrapColumn(c, job.width); });
+    return s;
+}
+
+void slopeAt(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y, float l0, float& X,
+             float& Y)
+{
+    MP_reliefSlopeAt(reliefSurface(job), params, x, y, l0, X, Y,
+                     [&](int c) { return MP_FrameWrapColumn(c, job.width); });
 }
 
 float planeAtLightTuner(const SLightTunerReliefJob& job, int x, int y)
@@ -155,41 +162,6 @@ void reliefRunSums(const SLightTunerReliefJob& job, const MP_Params* params, int
     std::copy(ys, ys + kReliefRun, ySum);
 }
 
-// reliefRunSums in the lanes of two AVX2 registers a sum, the same operations lane by lane.
-__attribute__((target("avx2"))) void reliefRunSumsAvx2(const SLightTunerReliefJob& job,
-                                                       const MP_Params* params, int x0, int y,
-                                                       const float* l0, float* xSum, float* ySum)
-{
-    const float* slope = job.slope + kLightTunerCentre;
-    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, 1, false);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 c0 = _mm256_loadu_ps(l0), c1 = _mm256_loadu_ps(l0 + MP_FRAME_LANES);
-    __m256 x0Sum = zero, x1Sum = zero, y0Sum = zero, y1Sum = zero;
-    for (int dy = dy0; dy <= dy1; ++dy)
-    {
-        const int L = MP_FrameNeighbourhoodColumns(params, dy);
-        const float* row = job.plane + std::int64_t(y + dy) * job.width + x0;
-        __m256 r0 = zero, r1 = zero;
-        for (int dx = -L; dx <= L; ++dx)
-        {
-            const __m256 s = _mm256_set1_ps(slope[dx]);
-            const __m256 d0 = _mm256_sub_ps(c0, _mm256_loadu_ps(row + dx));
-            const __m256 d1 = _mm256_sub_ps(c1, _mm256_loadu_ps(row + dx + MP_FRAME_LANES));
-            r0 = _mm256_add_ps(r0, d0);
-            r1 = _mm256_add_ps(r1, d1);
-            x0Sum = _mm256_add_ps(x0Sum, _mm256_mul_ps(d0, s));
-            x1Sum = _mm256_add_ps(x1Sum, _mm256_mul_ps(d1, s));
-        }
-        const __m256 s = _mm256_set1_ps(slope[dy]);
-        y0Sum = _mm256_add_ps(y0Sum, _mm256_mul_ps(s, r0));
-        y1Sum = _mm256_add_ps(y1Sum, _mm256_mul_ps(s, r1));
-    }
-    _mm256_storeu_ps(xSum, x0Sum);
-    _mm256_storeu_ps(xSum + MP_FRAME_LANES, x1Sum);
-    _mm256_storeu_ps(ySum, y0Sum);
-    _mm256_storeu_ps(ySum + MP_FRAME_LANES, y1Sum);
-}
-
 // The slope (X, Y) of pixel (x, y): from the band's run where the run's windows lie inside the
 // columns, otherwise from the pixel's own walk.
 void reliefSlope(const SLightTunerReliefJob& job, const MP_Params* params, int x, int y, SReliefRun& run,
@@ -208,7 +180,7 @@ void reliefSlope(const SLightTunerReliefJob& job, const MP_Params* params, int x
             for (int i = 0; i < kReliefRun; ++i)
                 l0[i] = reliefCentre(job, params, x0 + i, y);
             if (s_reliefLanes == EReliefLanes::Vector && MP_FrameHasAvx2())
-                reliefRunSumsAvx2(job, params, x0, y, l0, xSum, ySum);
+                MP_reliefSlopeSumsAvx2<kReliefRun / 8>(reliefSurface(job), params, x0, y, l0, xSum, ySum);
             else
                 reliefRunSums(job, params, x0, y, l0, xSum, ySum);
             for (int i = 0; i < kReliefRun; ++i)

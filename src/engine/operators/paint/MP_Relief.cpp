@@ -96,35 +96,13 @@ __attribute__((target("avx2"))) void reliefAnglesAvx2(const SPaintReliefJob& job
                                                       int x0, int y, SReliefDenominators den, const float* l0,
                                                       float* angle)
 {
-    const SReliefPlane& s = job.surface;
-    __m256 centre[Groups], xNum[Groups], yNum[Groups];
+    float xSums[8 * Groups], ySums[8 * Groups];
+    MP_reliefSlopeSumsAvx2<Groups>(job.surface, params, x0, y, l0, xSums, ySums);
+    __m256 xNum[Groups], yNum[Groups];
     for (int g = 0; g < Groups; ++g)
     {
-        centre[g] = _mm256_loadu_ps(l0 + 8 * g);
-        xNum[g] = yNum[g] = _mm256_setzero_ps();
-    }
-    const int r = s.radius;
-    const int dy0 = std::max(-r, -y), dy1 = std::min(r, s.height - 1 - y);
-    for (int dy = dy0; dy <= dy1; ++dy)
-    {
-        const int L = std::clamp<int>(params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
-        const float* row = s.plane + std::int64_t(y + dy) * s.width + x0;
-        __m256 rowSum[Groups];
-        for (int g = 0; g < Groups; ++g)
-            rowSum[g] = _mm256_setzero_ps();
-        for (int dx = -L; dx <= L; ++dx)
-        {
-            const __m256 w = _mm256_set1_ps(s.slope[dx]);
-            for (int g = 0; g < Groups; ++g)
-            {
-                const __m256 delta = _mm256_sub_ps(centre[g], _mm256_loadu_ps(row + dx + 8 * g));
-                rowSum[g] = _mm256_add_ps(rowSum[g], delta);
-                xNum[g] = _mm256_add_ps(xNum[g], _mm256_mul_ps(delta, w));
-            }
-        }
-        const __m256 w = _mm256_set1_ps(s.slope[dy]);
-        for (int g = 0; g < Groups; ++g)
-            yNum[g] = _mm256_add_ps(yNum[g], _mm256_mul_ps(w, rowSum[g]));
+        xNum[g] = _mm256_loadu_ps(xSums + 8 * g);
+        yNum[g] = _mm256_loadu_ps(ySums + 8 * g);
     }
     const __m256 ten = _mm256_set1_ps(10.0f), one = _mm256_set1_ps(1.0f);
     const __m256 lx = _mm256_set1_ps(job.lightx), ly = _mm256_set1_ps(job.lighty);
