@@ -131,6 +131,21 @@ __attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, co
     curve = _mm256_shuffle_ps(even, odd, 0xDD);
 }
 
+// The Enhance kind's pair (T, S) of the eight lanes' differences d, computed with the operations
+// that fill its tables (the same values bit for bit, no table reads): i = d for d >= 0 and -d - 1
+// below, x = i / 65535, T = 1 / (x + 0.001) and S = -sqrt(x) for d >= 0, +sqrt(x) below.
+__attribute__((target("avx2"))) inline void enhanceComputedPairs8(const std::uint16_t* ln, __m256i references,
+                                                                  __m256& weight, __m256& curve)
+{
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    const __m256i negative = _mm256_srai_epi32(d, 31);
+    const __m256 x =
+        _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(d, negative)), _mm256_set1_ps(65535.0f));
+    weight = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(0.001f)));
+    const __m256i flip = _mm256_andnot_si256(negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
+    curve = _mm256_xor_ps(_mm256_sqrt_ps(x), _mm256_castsi256_ps(flip));
+}
+
 // The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
 // windowSums (the same sums bit for bit); false, with no sums, where the run reaches past the
 // columns.
@@ -145,6 +160,8 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
     const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
     std::int64_t wide[MP_FRAME_LANES];
     std::copy_n(references, MP_FRAME_LANES, wide);
+    const bool computed = job.kind == EEnhanceKind::Enhance;
+    const __m256i narrow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
     __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
     {
@@ -154,7 +171,10 @@ __attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, cons
         {
             const std::uint16_t* ln = job.lumPlane + at + dx;
             __m256 t, curve;
-            enhancePairs8(pairs, ln, wide, t, curve);
+            if (computed)
+                enhanceComputedPairs8(ln, narrow, t, curve);
+            else
+                enhancePairs8(pairs, ln, wide, t, curve);
             const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(job.radial->at(dx, dy)));
             sw = _mm256_add_ps(sw, w);
             sc = _mm256_add_ps(sc, _mm256_mul_ps(curve, w));
