@@ -399,7 +399,7 @@ std::vector<SStyleRecipe> buildRecipes()
                      .cells = {cell(0, T(0, 0.3f, kStyleS)), cell(1, T(1, -1, kStyleP3))},
                      .curves = {midtones(2)},
                      .layerRow = 3},
-                    localContrast(0.1f, T(0.25f, -0.125f, kStyleS), flat(2)),
+                    localContrast(0.1f, T(0.25f, -0.125f, kStyleS), flat(2), true, 2.0f),
                     {.kernel = MP_Kernel::Enhance,
                      .cells = {cell(0, C(0.1f)), cell(1, {0, 0.5f, kStyleP2, 0.1f, kStyleS}), cell(2, S)},
                      .curves = {flat(3)},
@@ -422,7 +422,7 @@ std::vector<SStyleRecipe> buildRecipes()
             {
                 gradation(curve(0, C(0), T(0.2f, -0.18f, kStyleS), T(0.4f, -0.12f, kStyleS), T(0.6f, 0.05f, kStyleS),
                                 T(0.8f, 0.1f, kStyleS), C(1))),
-                localContrast(0.1f, T(0.25f, -0.25f, kStyleS), midtones(2)),
+                localContrast(0.1f, T(0.25f, -0.25f, kStyleS), midtones(2), true, 2.0f),
                 localContrast(1.0f, T(0.25f, 0.5f, kStyleS), midtones(2)),
                 {.kernel = MP_Kernel::Sepia, .cells = colourCells(1, kStyleColour3R), .curves = {flat(0)}, .layerRow = 2},
                 {.kernel = MP_Kernel::ImageBloom,
