@@ -3,7 +3,8 @@
 // photograph-like image at their catalogue defaults (typical values for the kernels run
 // by name only), on 1 band thread and on all. Local contrast and the edge-preserving smoothing
 // also at preview factor 0.25 (on the same picture, with the radii of the preview), with the
-// peak of their work memory in bytes per pixel.
+// peak of their work memory in bytes per pixel; ImageSmooth also on the preview's own 3-megapixel
+// picture.
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelRegistry.h"
@@ -195,6 +196,52 @@ void BM_DetailKernel(benchmark::State& state)
 {
     bench::RunKernelBenchmark(state, kKernels[state.range(0)], state.range(1));
 }
+
+// ImageSmooth as the preview runs it: on the 3-megapixel picture of the preview at scale 0.25 (the
+// middle quarter of the photograph, half its width and half its height) with the preview's radii.
+// Argument: band threads (0 = all).
+void BM_ImageSmoothPreviewPicture(benchmark::State& state)
+{
+    const int threads = bench::UseThreads(state.range(0));
+    constexpr int width = bench::kWidth / 2, height = bench::kHeight / 2;
+    static const std::vector<std::uint16_t> picture = []
+    {
+        const std::vector<std::uint16_t> full = bench::Photograph();
+        std::vector<std::uint16_t> middle;
+        middle.reserve(std::size_t(width) * height * 3);
+        for (int y = bench::kHeight / 4; y < bench::kHeight / 4 + height; ++y)
+        {
+            const auto row = full.begin() + (std::ptrdiff_t(y) * bench::kWidth + bench::kWidth / 4) * 3;
+            middle.insert(middle.end(), row, row + std::ptrdiff_t(width) * 3);
+        }
+        return middle;
+    }();
+    std::vector<std::uint16_t> destination(picture.size());
+    MP_InitLookupTables();
+    const auto block = bench::CompletedBlock(MP_Kernel::ImageSmooth,
+                                             [](MP_Params& p)
+                                             {
+                                                 imageSmoothDefaults(p);
+                                                 p.previewscalingfactor = 0.25f;
+                                             });
+    for (auto _ : state)
+    {
+        auto params = std::make_unique<MP_Params>(*block);
+        if (MP_calcPixelByName(MP_Kernel::ImageSmooth, width, height, picture.data(), destination.data(), 6,
+                               6, params.get(), -1, 0.0f, 1.0f) != MP_SUCCESS)
+            state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(destination.data());
+    }
+    state.counters["threads"] = threads;
+}
+
+BENCHMARK(BM_ImageSmoothPreviewPicture)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 BENCHMARK(BM_DetailKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
 } // namespace

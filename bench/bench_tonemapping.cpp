@@ -1,7 +1,7 @@
 // The tone-mapping family on a 12-megapixel photograph-like image, on 1 band thread and on
 // all, at full size and at the preview factor 0.25: Fattal tone mapping at the catalogue's
 // defaults, a local-mean and a gradient kernel, the two Retinex kernels, the iterative tone
-// mappings and the bloom.
+// mappings and the bloom; the other local tone mappings at the preview factor.
 
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
@@ -57,6 +57,15 @@ const bench::SKernelSetting kTonemappingKernels[] = {
     {MP_Kernel::ImageBloom, "ImageBloom, preview 0.25", bloomControls<25>},
     {MP_Kernel::TMiterbrillance, "TMiterbrillance, preview 0.25",
      tonemappingControls<MP_Controls::TMiterbrillance, 25>},
+    // The other local tone mappings at the preview factor, so that all ten have a preview row.
+    {MP_Kernel::TMmeandiff, "TMmeandiff, preview 0.25", tonemappingControls<MP_Controls::TMmeandiff, 25>},
+    {MP_Kernel::TMmeanlin, "TMmeanlin, preview 0.25", tonemappingControls<MP_Controls::TMmeanlin, 25>},
+    {MP_Kernel::TMmeanexp, "TMmeanexp, preview 0.25", tonemappingControls<MP_Controls::TMmeanexp, 25>},
+    {MP_Kernel::TMintense, "TMintense, preview 0.25", tonemappingControls<MP_Controls::TMintense, 25>},
+    {MP_Kernel::TMgradlum, "TMgradlum, preview 0.25", tonemappingControls<MP_Controls::TMgradlum, 25>},
+    {MP_Kernel::TMsigmoid, "TMsigmoid, preview 0.25", tonemappingControls<MP_Controls::TMsigmoid, 25>},
+    {MP_Kernel::TMlummeangrad, "TMlummeangrad, preview 0.25",
+     tonemappingControls<MP_Controls::TMlummeangrad, 25>},
 };
 
 // Arguments: kernel index, band threads (0 = all).

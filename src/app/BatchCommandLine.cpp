@@ -374,7 +374,6 @@ int run(int argc, char** argv)
                 MP_UI_SetBatchMode(1);
                 window.ensureSystemTextures();
                 MP_UI_SetTimingOutput(0);
-                MP_UI_SetPanoramaMode(0);
                 const std::atomic<bool> cancel{false};
                 SBatchRunResult result;
                 QElapsedTimer clock;

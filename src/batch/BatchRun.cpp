@@ -7,6 +7,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "model/ExposureSeries.h"
+#include "model/ImageLoader.h"
 #include "model/ModelHost.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/HDRPresetsDockWidget.h"
@@ -327,6 +328,11 @@ std::unique_ptr<IBatchPresets> MakeDockBatchPresets()
     return std::make_unique<CDockBatchPresets>();
 }
 
+SKernelRunOptions BatchKernelRun()
+{
+    return SKernelRunOptions{.panorama = false};
+}
+
 // ---- Automatic denoise ----
 
 float BatchAutoTarget(int level)
@@ -429,7 +435,7 @@ void BatchCalculatePP(CExposureSeries& series, const SBatchRunSettings& settings
         if (plane.data == nullptr) return;
         setting->setExposureSeries(&series);
         setPostProcessingImage(plane.data, plane.width, plane.height, plane.width, plane.height, preview);
-        setting->Process(series.m_iWidth, series.m_iHeight, preview);
+        setting->Process(series.m_iWidth, series.m_iHeight, preview, BatchKernelRun());
     };
     // Every series is measured, with a preset too: presets that work relative to the
     // source's noise would otherwise follow the picture measured before.
@@ -466,7 +472,7 @@ namespace
 // the failure in the progress log, when no image came in (or, where the run needs them, no
 // full-size planes).
 bool loadBatchSeries(CExposureSeries& series, const QStringList& files, const QString& title,
-                     bool needFullBuffer)
+                     bool needFullBuffer, CDecodeAhead* decodedAhead)
 {
     progressMessage(BATCH_PROGRESS_STAGE,
                     runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Bildvorbereitung")) +
@@ -475,7 +481,7 @@ bool loadBatchSeries(CExposureSeries& series, const QStringList& files, const QS
     VecSExp list;
     for (const QString& file : files)
         list.append(SExp{file});
-    series.LoadImages(list);
+    series.LoadImages(list, {}, decodedAhead);
     if (series.GetExposureCount() != 0 && (!needFullBuffer || series.m_pFullBuffer != nullptr)) return true;
     progressMessage(
         BATCH_PROGRESS_STAGE,
@@ -487,10 +493,11 @@ bool loadBatchSeries(CExposureSeries& series, const QStringList& files, const QS
 
 std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& title,
                                      const SBatchRunSettings& settings, IBatchPresets& presets,
-                                     std::unique_ptr<CExposureSeries>& series)
+                                     std::unique_ptr<CExposureSeries>& series, CDecodeAhead* decodedAhead)
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
-    if (!loadBatchSeries(*series, files, title, true)) return nullptr;
+    series->m_KernelRun = BatchKernelRun();
+    if (!loadBatchSeries(*series, files, title, true, decodedAhead)) return nullptr;
     progressMessage(
         BATCH_PROGRESS_STAGE,
         runText(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Entrauschen")) + QStringLiteral(": ") + title, 0);
@@ -502,11 +509,12 @@ std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& ti
 }
 
 FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
-                               std::unique_ptr<CExposureSeries>& series)
+                               std::unique_ptr<CExposureSeries>& series, CDecodeAhead* decodedAhead)
 {
     series = std::make_unique<CExposureSeries>(CExposureSeries::SDetached{});
+    series->m_KernelRun = BatchKernelRun();
     series->TakePublishedFusionOperator();
-    if (!loadBatchSeries(*series, files, title, false)) return nullptr;
+    if (!loadBatchSeries(*series, files, title, false, decodedAhead)) return nullptr;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, series->m_iWidth, series->m_iHeight);
     if (bitmap == nullptr) return nullptr;
     MP_calcLUTSignedCurve(ModelHost().rawImportSettings().fDeGhostBlend);
@@ -597,6 +605,18 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
     int done = 0;
     double elapsed = 0.0;
     float anim = 0.0f;
+    // The files of the series after the current one decode while it computes: one series
+    // ahead, handed to that series' load (and released when the run ends before it).
+    std::unique_ptr<CDecodeAhead> ahead;
+    auto decodeNextAhead = [&](int current)
+    {
+        for (int next = current - 1; next >= 0; --next)
+            if (jobs[next].checked)
+            {
+                ahead = std::make_unique<CDecodeAhead>(jobs[next].files);
+                return;
+            }
+    };
     for (int e = int(jobs.size()) - 1; e >= 0; --e)
     {
         if (cancel.load())
@@ -607,6 +627,8 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
         const SBatchSeriesJob& job = jobs[e];
         if (job.checked)
         {
+            const std::unique_ptr<CDecodeAhead> decodedAhead = std::move(ahead);
+            decodeNextAhead(e);
             ModelHost().applyLuminanceWeights();
             // The engine seed is not advanced per series: the pipeline starts every run
             // from the same seed, so a result does not depend on its place in the list.
@@ -615,7 +637,7 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
             if (settings.fusion)
             {
                 std::unique_ptr<CExposureSeries> series;
-                FIBITMAP* fused = BatchCalculateFusion(job.files, job.title, series);
+                FIBITMAP* fused = BatchCalculateFusion(job.files, job.title, series, decodedAhead.get());
                 if (fused != nullptr)
                 {
                     const QString path =
@@ -641,8 +663,8 @@ SBatchRunResult RunBatch(const SBatchRunSettings& settings, const QVector<SBatch
             else
             {
                 std::unique_ptr<CExposureSeries> series;
-                const std::uint16_t* image =
-                    BatchCalculateDenoise(job.files, job.title, settings, presets, series);
+                const std::uint16_t* image = BatchCalculateDenoise(job.files, job.title, settings, presets,
+                                                                   series, decodedAhead.get());
                 if (image != nullptr)
                 {
                     const QString path =

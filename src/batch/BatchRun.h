@@ -5,6 +5,8 @@
 // line's batch run this same routine; the window's previews use its post-processing step
 // on the preview planes.
 
+#include "engine/MP_RunOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,12 +16,18 @@
 #include <functional>
 #include <memory>
 
+class CDecodeAhead;
 class CExposureSeries;
 struct FIBITMAP;
 class CPostProcessing;
 
 // Progress stage of the batch's preparation and run.
 constexpr int BATCH_PROGRESS_STAGE = 11;
+
+// What every kernel run of a batch takes besides its block, from loading a picture to the
+// last preset of the search, in the window and on the command line alike: the panorama
+// switch off, whatever the user's setting, which the batch leaves as it is.
+SKernelRunOptions BatchKernelRun();
 
 // Everything a run reads, taken on the GUI thread when it starts.
 struct SBatchRunSettings
@@ -112,17 +120,20 @@ void BatchCalculatePP(CExposureSeries& series, const SBatchRunSettings& settings
 
 // Loads the files at full size into a new series of its own and denoises it. The result
 // is the main working image (owned by the pipeline), null when nothing could be loaded;
-// the series is handed to the caller through `series` either way.
+// the series is handed to the caller through `series` either way. decodedAhead, when
+// set, hands over the pictures it decoded of the files.
 std::uint16_t* BatchCalculateDenoise(const QStringList& files, const QString& title,
                                      const SBatchRunSettings& settings, IBatchPresets& presets,
-                                     std::unique_ptr<CExposureSeries>& series);
+                                     std::unique_ptr<CExposureSeries>& series,
+                                     CDecodeAhead* decodedAhead = nullptr);
 
 // Loads the files at full size into a new series of its own and fuses it with the fusion
 // operator the fusion dock publishes into a float RGB bitmap (owned by the caller); null
 // when nothing could be loaded, memory is short or no fusion operator is chosen. The series
-// is handed to the caller through `series` either way.
+// is handed to the caller through `series` either way; decodedAhead as above.
 FIBITMAP* BatchCalculateFusion(const QStringList& files, const QString& title,
-                               std::unique_ptr<CExposureSeries>& series);
+                               std::unique_ptr<CExposureSeries>& series,
+                               CDecodeAhead* decodedAhead = nullptr);
 
 // Whether the 32-bit fusion of a series is part of this build.
 bool BatchFusionAvailable();

@@ -38,6 +38,7 @@ void HDRPreviewLabel::mouseDoubleClickEvent(QMouseEvent* event)
 HDRBatchExposureWidget::HDRBatchExposureWidget(bool browserMode)
     : m_pSeries(std::make_unique<CExposureSeries>(CExposureSeries::SDetached{})), m_bBrowserMode(browserMode)
 {
+    m_pSeries->m_KernelRun = BatchKernelRun();
     setCheckable(!browserMode);
     setChecked(true);
     setToolTip(QStringLiteral("<H4><p>") +

@@ -546,8 +546,6 @@ void HDRBatchWindow::DoShowBatchWindowActions()
         applySourcePath();
     }
     m_vecOpenAsProjectFiles.clear();
-    m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
-    MP_UI_SetPanoramaMode(0);
     fillFormatComboBox();
 }
 
@@ -570,7 +568,6 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
     m_bLeaveActionsPending = false;
     if (m_iSavedTimingOutput) printDashLine("HDRBatchWindow::DoLeaveBatchWindowActions()");
     MP_UI_SetTimingOutput(m_iSavedTimingOutput);
-    MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     MP_UI_SetBatchMode(0);
     BatchWindowHost().releaseSystemTextures();
 }
@@ -763,6 +760,7 @@ void HDRBatchWindow::loadThreadFinished()
     auto* thread = static_cast<HDRBatchLoadThread*>(sender());
     if (!m_vecLoadThreads.contains(thread)) return;
     auto* image = new CExposureBatch();
+    image->m_KernelRun = BatchKernelRun();
     if (image->SetImage(thread->m_strPath, thread->m_pBitmap) &&
         image->Prepare(thread->m_pBitmap, thread->m_fPrepareValue))
         addSeriesWidget(image);

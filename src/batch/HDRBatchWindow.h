@@ -222,7 +222,6 @@ private:
     HDRPresetsDockWidget* m_pPresetsDock;
     QObject* m_pOperatorDock;
     QString m_strSavedInfoText;
-    int m_iSavedPanoramaMode = 0;
     int m_iSavedTimingOutput = 0;
     int m_iSavedStructureType = 0;
     int m_iSavedToneMappingMode = 0;

@@ -1,8 +1,13 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Resample.h"
+#include "engine/MP_RunTasks.h"
 #include "engine/MP_State.h"
 #include "engine/MP_TextureFile.h"
 #include "engine/MP_WorkBuffer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -58,15 +63,31 @@ SPackedTexture packedFormOf(const SGeneratedTexture& t)
 
 int MP_installGeneratedTextures(int firstSlot, int lastSlot)
 {
-    int filled = 0;
+    std::vector<int> chosen;
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
+        if (const int slot = MP_generatedTexture(i).slot; slot >= firstSlot && slot <= lastSlot)
+            chosen.push_back(i);
+    // Drawn side by side: each texture is a job of its own.
+    std::vector<void*> blocks(chosen.size(), nullptr);
+    MP_MT_RunSideBySide(
+        std::int64_t(chosen.size()), 0,
+        [&](std::int64_t k) {
+            blocks[std::size_t(k)] =
+                slotBlock(chosen[std::size_t(k)], MP_generatedTexture(chosen[std::size_t(k)]));
+        },
+        true);
+    int filled = 0;
+    for (std::size_t k = 0; k < chosen.size(); ++k)
     {
-        const SGeneratedTexture& t = MP_generatedTexture(i);
-        if (t.slot < firstSlot || t.slot > lastSlot) continue;
-        void* block = slotBlock(i, t);
-        if (block == nullptr) return -1;
+        if (blocks[k] == nullptr)
+        {
+            for (std::size_t rest = k + 1; rest < chosen.size(); ++rest)
+                MP_Free(blocks[rest]);
+            return -1;
+        }
+        const SGeneratedTexture& t = MP_generatedTexture(chosen[k]);
         const SPackedTexture form = packedFormOf(t);
-        MP_UI_SetTexture(t.slot, form.storedWidth(), form.storedHeight(), block, form.bytesPerPixel());
+        MP_UI_SetTexture(t.slot, form.storedWidth(), form.storedHeight(), blocks[k], form.bytesPerPixel());
         ++filled;
     }
     return filled;

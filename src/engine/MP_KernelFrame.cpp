@@ -2,11 +2,13 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
@@ -76,6 +78,61 @@ void MP_FrameRunRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int hei
                 MP_reportDriverProgress(
                     static_cast<float>(static_cast<double>(rowsDone) / static_cast<double>(height)));
         });
+}
+
+namespace
+{
+// The rows of one pass, claimed MP_FRAME_CLAIMED_ROWS at a time by its tasks.
+struct SFrameClaimedRows
+{
+    MP_MT_BandFunc fn = nullptr;
+    MP_MT_BandArgs args;
+    std::atomic<int> next{0};
+    int end = 0;
+};
+
+void frameClaimRows(const MP_MT_BandArgs& task)
+{
+    auto& rows = *static_cast<SFrameClaimedRows*>(task.job);
+    MP_MT_BandArgs band = rows.args;
+    for (;;)
+    {
+        const int y0 = rows.next.fetch_add(MP_FRAME_CLAIMED_ROWS, std::memory_order_relaxed);
+        if (y0 >= rows.end || MP_abort != 0) return;
+        band.y0 = y0;
+        band.y1 = std::min(y0 + MP_FRAME_CLAIMED_ROWS, rows.end);
+        rows.fn(band);
+    }
+}
+} // namespace
+
+void MP_FrameRunClaimedRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
+                                 int progressCadence)
+{
+    const int tasks = std::max(MP_thread_count, 1);
+    const int passes = MP_MT_BatchCount(height, tasks);
+    SFrameClaimedRows rows;
+    rows.fn = fn;
+    rows.args = args;
+    MP_MT_BandArgs task;
+    task.job = &rows;
+    int y0 = 0;
+    for (int pass = 0; pass < passes && y0 < height; ++pass)
+    {
+        // The pass's rows as MP_MT_ForEachBatchBand cuts them: exact ends, the last at the height.
+        const int y1 =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t(pass + 1) * height / passes, height));
+        rows.next.store(y0, std::memory_order_relaxed);
+        rows.end = y1;
+        for (int t = 0; t < std::min(tasks, (y1 - y0 + MP_FRAME_CLAIMED_ROWS - 1) / MP_FRAME_CLAIMED_ROWS);
+             ++t)
+            MP_MT_StartTask(frameClaimRows, task);
+        MP_MT_WaitTasks();
+        y0 = y1;
+        if (progressCadence > 0 && pass % progressCadence == 0)
+            MP_reportDriverProgress(
+                static_cast<float>(static_cast<double>(y0) / static_cast<double>(height)));
+    }
 }
 
 void MP_FrameRunColumnPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int width, int height,
@@ -151,6 +208,19 @@ void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width,
     MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
 }
 
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+{
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
+                                      ++i)
+                                     for (int c = 0; c < 3; ++c)
+                                         channels[c * pixels + i] = source[i * 3 + c];
+                             });
+}
+
 void MP_FramePowGainTable(float* curve, float exponent)
 {
     MP_BandCallbackJob table;
@@ -220,7 +290,9 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
     return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
-template <EFrameLaneSums S, EFrameLaneColumns C>
+// Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
+// samples from window.channels. Both settled before the walk, so its loop carries no test of them.
+template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
 {
@@ -232,8 +304,6 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
-    const bool computed = window.rangeEpsilon > 0.0f;
-    const bool planar = window.channels[0] != nullptr;
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
     for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
     {
@@ -251,11 +321,13 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
                 __m256i d = _mm256_sub_epi32(l, l0);
                 if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                w = _mm256_mul_ps(radial, computed ? frameRangeWeights(d, epsilon)
-                                                   : frameLaneTable8(window.range, d));
+                if constexpr (Computed)
+                    w = _mm256_mul_ps(radial, frameRangeWeights(d, epsilon));
+                else
+                    w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
                 if constexpr (colour)
                 {
-                    if (planar)
+                    if constexpr (Planar)
                         for (int c = 0; c < 3; ++c)
                             term[c] = MP_widen8(MP_load8(window.channels[c] + n));
                     else
@@ -312,6 +384,21 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
         _mm256_storeu_ps(sums[k], acc[k]);
 }
 
+template <EFrameLaneSums S, EFrameLaneColumns C>
+void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
+{
+    const bool computed = window.rangeEpsilon > 0.0f;
+    if constexpr (S == EFrameLaneSums::Luminance)
+        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+    else if (window.channels[0] != nullptr)
+        return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
+    else
+        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+}
+
 template <EFrameLaneSums S>
 void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& window, int x0, int y,
                         float (&sums)[5][MP_FRAME_LANES])
@@ -319,11 +406,11 @@ void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& wind
     switch (columns)
     {
     case EFrameLaneColumns::Inside:
-        return frameWindowLanes<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
     case EFrameLaneColumns::Cut:
-        return frameWindowLanes<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
     case EFrameLaneColumns::Wrapped:
-        return frameWindowLanes<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
+        return frameWindowLanesIn<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
     }
 }
 
@@ -345,6 +432,10 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.rgb = job.source;
     window.radial = job.radial;
     window.range = job.range;
+    window.rangeEpsilon = job.rangeEpsilon;
+    if (job.channels != nullptr)
+        for (int c = 0; c < 3; ++c)
+            window.channels[c] = job.channels + std::int64_t(c) * job.width * job.height;
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped
                                                  : EFrameLaneColumns::Cut;

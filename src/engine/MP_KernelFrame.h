@@ -88,6 +88,12 @@ struct MP_MT_BandJob
     const MP_RadialWeights* radial = nullptr;
     const float* range = nullptr;
     const float* rangePower = nullptr;
+    // Above 0: range is MP_lumDiffWeights(rangeEpsilon, ...), whose weights the window lanes of
+    // MP_FrameLuminanceSums and MP_FrameColourSums then compute in place of reading them.
+    float rangeEpsilon = 0.0f;
+    // Where given, the source as three channel planes (MP_FrameChannelPlanes), which the lanes of
+    // MP_FrameColourSums read in place of the interleaved samples.
+    const std::uint16_t* channels = nullptr;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -143,6 +149,14 @@ template <class F> void MP_FrameRunRowPassesWith(int height, int progressCadence
     MP_FrameRunRowPasses(&MP_BandRunner_detail::trampoline<Fn>, args, height, progressCadence);
 }
 
+// Row passes whose rows are claimed: the passes of MP_FrameRunRowPasses (the same rows, waits and
+// progress), each run by MP_thread_count tasks that take MP_FRAME_CLAIMED_ROWS rows at a time in
+// turn until the pass's rows are gone, so a slow task holds up its pass by a few rows only. For
+// band work whose result does not depend on how the rows are cut.
+constexpr int MP_FRAME_CLAIMED_ROWS = 4;
+void MP_FrameRunClaimedRowPasses(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
+                                 int progressCadence);
+
 // Column passes: the row-pass formula with the width in place of the height (the number of
 // passes still follows the height, the last band ends at the width); each band gets its first
 // and end column in args.x0 and args.x1. Progress as for row passes, as columns done.
@@ -175,6 +189,11 @@ template <class F> void MP_FrameRunTablePassWith(F&& fn)
     args.job = const_cast<void*>(static_cast<const void*>(&fn));
     MP_FrameRunTablePass(&MP_BandRunner_detail::trampoline<Fn>, args);
 }
+
+// The samples of an interleaved RGB16 source as three planes of width x height samples (red, green,
+// blue one after the other in `channels`), in a plane pass: what the window lanes read as
+// SFrameWindowLanes::channels.
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height);
 
 // The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
 void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <functional>
 
 #include "engine/MP_Tasks.h"
 
@@ -38,3 +40,12 @@ template <typename F> void MP_runTasks(int count, int threads, F&& task)
     work();
     if (helpers > 0) MP_MT_WaitTasks();
 }
+
+// Runs work(i) once for every i in [0, count), on up to `threads` threads at once (one per
+// processor when 0; the calling one among them), each taking the next i as it finishes one.
+// For jobs that are whole runs of their own, which MP_runTasks cannot take: drawing a
+// texture that is halved on band tasks, syncing a file. With engineWork every helper thread
+// holds a band-task group of its own, so the band tasks a job starts and waits for are its
+// own. A helper that cannot be started leaves its share to the others.
+void MP_MT_RunSideBySide(std::int64_t count, int threads, const std::function<void(std::int64_t)>& work,
+                         bool engineWork);

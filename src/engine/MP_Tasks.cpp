@@ -1,4 +1,5 @@
 #include "engine/MP_Tasks.h"
+#include "engine/MP_RunTasks.h"
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -234,4 +236,38 @@ void MP_MT_RunBatches(MP_MT_BandFunc fn, const MP_MT_BandArgs& args, int height,
             if (progress != nullptr && batch % 4 == 0 && height > 0)
                 progress(progressContext, static_cast<float>(y1) / static_cast<float>(height));
         });
+}
+
+void MP_MT_RunSideBySide(std::int64_t count, int threads, const std::function<void(std::int64_t)>& work,
+                         bool engineWork)
+{
+    std::atomic<std::int64_t> next{0};
+    const auto take = [&]
+    {
+        for (std::int64_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    const std::int64_t wanted = std::min<std::int64_t>(count, std::max(threads, 1)) - 1;
+    for (std::int64_t k = 0; k < wanted; ++k)
+    {
+        try
+        {
+            helpers.emplace_back(
+                [&]
+                {
+                    if (!engineWork) return take();
+                    const CBandTaskGroup group;
+                    take();
+                });
+        }
+        catch (const std::system_error&)
+        {
+            break; // the calling thread does what no helper takes
+        }
+    }
+    take();
+    for (std::thread& helper : helpers)
+        helper.join();
 }

@@ -58,9 +58,12 @@ int MP_MT_CurrentGroup();
 // started in, elsewhere MP_MT_CurrentGroup() (in both, a CBandTaskGroup the thread holds
 // stands for its own run). What a driver prepares for its bands on its own thread and
 // keeps per group (the geometry tables) its band tasks find by it. Inline: a pixel asks.
+// The engine is linked into its programs, never loaded at run time, so the word takes the
+// programs' own thread-local form: a load, where position-independent code would otherwise
+// call the runtime to find it at every pixel.
 namespace MP_MT_detail
 {
-extern constinit thread_local int t_runGroup;
+extern constinit thread_local int t_runGroup [[gnu::tls_model("initial-exec")]];
 }
 inline int MP_MT_RunGroup()
 {

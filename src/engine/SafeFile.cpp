@@ -1,5 +1,7 @@
 #include "engine/SafeFile.h"
 
+#include "engine/MP_RunTasks.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -516,30 +518,9 @@ int syncFile(const QString& path)
 // Runs work(i) for every i in [0, count), on up to 16 threads at once (the calling one
 // among them). For calls that wait on the file system: it commits what waits at the same
 // time together, where calls one after another each wait for a commit of their own.
-void sideBySide(qsizetype count, const std::function<void(qsizetype)>& work)
+void sideBySide(qsizetype count, const std::function<void(std::int64_t)>& work)
 {
-    std::atomic<qsizetype> next{0};
-    const auto take = [&]
-    {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    const qsizetype wanted = std::min<qsizetype>(count, 16) - 1;
-    for (qsizetype k = 0; k < wanted; ++k)
-    {
-        try
-        {
-            helpers.emplace_back(take);
-        }
-        catch (const std::system_error&)
-        {
-            break; // the calling thread does what no helper takes
-        }
-    }
-    take();
-    for (std::thread& helper : helpers)
-        helper.join();
+    MP_MT_RunSideBySide(count, 16, work, false);
 }
 } // namespace
 
@@ -553,7 +534,7 @@ int syncTree(const QString& folder)
     QStringList files, folders;
     collectTree(folder, files, folders);
     std::vector<int> errors(size_t(files.size()), 0);
-    sideBySide(files.size(), [&](qsizetype i) { errors[size_t(i)] = syncFile(files.at(i)); });
+    sideBySide(files.size(), [&](std::int64_t i) { errors[size_t(i)] = syncFile(files.at(i)); });
     for (const int error : errors)
         if (error != 0) return error;
     // Then the folders, each after the folders below it: every name in them is durable.
@@ -570,7 +551,7 @@ void removeTreeFiles(const QString& folder)
     if (::lstat(encoded(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
     QStringList files, folders;
     collectTree(folder, files, folders);
-    sideBySide(files.size(), [&](qsizetype i) { (void)::unlink(encoded(files.at(i)).constData()); });
+    sideBySide(files.size(), [&](std::int64_t i) { (void)::unlink(encoded(files.at(i)).constData()); });
 }
 
 CDeferredSync::CDeferredSync(const QString& folder) : m_folder(QFileInfo(folder).absoluteFilePath() + '/')

@@ -3,6 +3,8 @@
 // photograph with its metadata, flags and weight and ghost maps (CExposure), and the
 // variant the batch window keeps (CExposureBatch).
 
+#include "engine/MP_RunOptions.h"
+
 #include <FreeImage.h>
 
 #include <QImage>
@@ -49,6 +51,11 @@ public:
     // pixels; null when that memory cannot be had.
     static uint32_t* PreviewScratch(size_t pixels);
     static size_t PreviewScratchPixels() { return s_iPreviewScratchPixels; }
+
+    // What every kernel run on the image's planes takes besides its block (a batch's images:
+    // the panorama switch off); what it leaves unset follows the user's settings. A series
+    // hands its own to the images it takes in.
+    SKernelRunOptions m_KernelRun;
 
     int m_iWidth = -1;
     int m_iHeight = -1;

@@ -279,7 +279,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
         SetFlatCurve(controls.row(C::masking));
         controls.at(C::layer, 1) = 100.0f;
         if (const int result = RunImageKernel(MP_Kernel::DeNoiseLumHD, m_iWidth, m_iHeight, m_pFullBuffer,
-                                              m_pFullBuffer, params.get());
+                                              m_pFullBuffer, params.get(), m_KernelRun);
             result != MP_SUCCESS)
             return ImportKernelFailed(m_strFileName, result);
     }
@@ -353,7 +353,7 @@ bool CExposure::Import(FIBITMAP** bitmap, float previewLuminance)
     int prePass = MP_SUCCESS;
     if (f == 8)
         prePass = RunImageKernel(MP_Kernel::ColorSpaceConversion, m_iWidth, m_iHeight, m_pFullBuffer,
-                                 m_pFullBuffer, &b);
+                                 m_pFullBuffer, &b, m_KernelRun);
     else if (f > 0)
         prePass = RunWithPanorama(MP_Kernel::CombinedPrePass, m_iWidth, m_iHeight, m_pFullBuffer, &b);
     if (prePass != MP_SUCCESS) return ImportKernelFailed(m_strFileName, prePass);
@@ -411,7 +411,7 @@ bool CExposure::AdjustRawLuminance(float previewLuminance)
                 MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             MP_controlsOf(params.get()).at(MP_Controls::WeighedBW::layer, 1) = 100.0f;
             if (const int result = RunImageKernel(MP_Kernel::WeighedBW, m_iWidth, m_iHeight, m_pFullBuffer,
-                                                  m_pFullBuffer, params.get());
+                                                  m_pFullBuffer, params.get(), m_KernelRun);
                 result != MP_SUCCESS)
                 ok = ImportKernelFailed(m_strFileName, result);
         }
@@ -435,7 +435,7 @@ bool CExposure::BalanceShadowLight(float strength)
     controls[C::lights] = strength;
     controls.at(C::layer, 1) = 100.0f;
     if (const int result = RunImageKernel(MP_Kernel::BalanceShadowLight, m_iWidth, m_iHeight, m_pFullBuffer,
-                                          m_pFullBuffer, params.get());
+                                          m_pFullBuffer, params.get(), m_KernelRun);
         result != MP_SUCCESS)
         return ImportKernelFailed(m_strFileName, result);
     return true;
@@ -450,10 +450,10 @@ bool CExposure::ReExpose(float exposureValue)
     // The preview plane follows the full one only when both are re-exposed.
     if (m_pPreviewBuffer != nullptr &&
         RunImageKernel(MP_Kernel::ReExposePicture, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
-                       m_pPreviewBuffer, params.get()) != MP_SUCCESS)
+                       m_pPreviewBuffer, params.get(), m_KernelRun) != MP_SUCCESS)
         return false;
     if (RunImageKernel(MP_Kernel::ReExposePicture, m_iWidth, m_iHeight, m_pFullBuffer, m_pFullBuffer,
-                       params.get()) != MP_SUCCESS)
+                       params.get(), m_KernelRun) != MP_SUCCESS)
         return false;
     m_fExposureValue = exposureValue;
     m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pFullBuffer);
@@ -483,7 +483,8 @@ bool CExposure::MakeSynthetic(CExposure* source, float exposureValue)
     // Without the re-exposure kernel no synthetic image can be made: the planes would
     // hold nothing meaningful.
     if (RunImageKernel(MP_Kernel::ReExposePicture, GetWorkingWidth(), GetWorkingHeight(),
-                       source->GetWorkingBuffer(), GetWorkingBuffer(), params.get()) != MP_SUCCESS)
+                       source->GetWorkingBuffer(), GetWorkingBuffer(), params.get(),
+                       m_KernelRun) != MP_SUCCESS)
         return false;
     m_bSynthetic = true;
     m_fExposureValue = MP_controlsOf(params.get())[C::to];

@@ -106,6 +106,7 @@ bool CExposureSeries::AddExposure(SExp& item)
     }
     auto full = [this] { return m_vecExposures.size() == kMaxExposures; };
     auto* exposure = new CExposure;
+    exposure->m_KernelRun = m_KernelRun;
     // A refused bitmap is released here, since nothing else takes it.
     auto refuse = [&](const char* reason)
     {
@@ -148,7 +149,8 @@ bool CExposureSeries::AddExposure(SExp& item)
     return full();
 }
 
-void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown)
+void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown,
+                                 CDecodeAhead* decodedAhead)
 {
     progressRegisterStage(1, 0);
     progressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -159,7 +161,7 @@ void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& 
     double stepStart = MP_TimerStart();
     CImageLoader loader;
     for (const SExp& entry : list)
-        if (!entry.path.isEmpty()) loader.addImage(entry.path, true);
+        if (!entry.path.isEmpty()) loader.addImage(entry.path, true, decodedAhead);
     if (loader.m_vecThreads.size() == 1) loader.m_vecThreads.first()->m_fnSizeKnown = pictureSizeKnown;
     loader.loadAll();
     if (timing) std::printf("%11.4f ms Image loader\n", MP_TimerElapsedMs(stepStart));
@@ -261,6 +263,7 @@ void CExposureSeries::LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& 
 void CExposureSeries::AppendExposure(CExposure* exposure)
 {
     if (exposure == nullptr) return;
+    exposure->m_KernelRun = m_KernelRun;
     if (m_vecExposures.isEmpty())
     {
         m_iWidth = exposure->m_iWidth;

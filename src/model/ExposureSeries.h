@@ -18,6 +18,7 @@
 // One file to load.
 struct MP_Params;
 struct SFusionJob;
+class CDecodeAhead;
 
 struct SExp
 {
@@ -45,7 +46,9 @@ public:
     // ---- Adding, ordering and removing images ----
     // pictureSizeKnown, when set and the list names one file, is told the picture's size
     // once its header is read, while its pixels still decode (ImageDecoding::Load).
-    void LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown = {});
+    // decodedAhead, when set, hands over the pictures it decoded of the list's files.
+    void LoadImages(VecSExp& list, const ImageDecoding::SizeKnown& pictureSizeKnown = {},
+                    CDecodeAhead* decodedAhead = nullptr);
     // True when the series now holds (or already held) the maximum number of images.
     bool AddExposure(SExp& item);
     void AppendExposure(CExposure* exposure);

@@ -42,16 +42,17 @@ CExposure* LastMaster(const QVector<CExposure*>& images)
     return master;
 }
 
-// False when the kernel failed: the destination is then unchanged.
+// False when the kernel failed: the destination is then unchanged. The run takes the
+// series' options.
 [[nodiscard]] bool ReExpose(std::uint16_t* source, std::uint16_t* destination, int width, int height,
-                            float from, float to)
+                            float from, float to, const SKernelRunOptions& run)
 {
     auto params = MakeLuminanceParams();
     using C = MP_Controls::ReExposePicture;
     MP_controlsOf(params.get())[C::from] = from;
     MP_controlsOf(params.get())[C::to] = to;
-    return RunImageKernel(MP_Kernel::ReExposePicture, width, height, source, destination, params.get()) ==
-           MP_SUCCESS;
+    return RunImageKernel(MP_Kernel::ReExposePicture, width, height, source, destination, params.get(),
+                          run) == MP_SUCCESS;
 }
 
 struct SAlignKind
@@ -107,7 +108,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     progressMessage(6, CExposureSeriesText::tr("Masterbild wird temporär umbelichtet"), 0);
     const float s = 1.0f - MP_UI_GetAverageLuminance(float(W), float(H), master->m_pFullBuffer);
     // Only what was re-exposed is exposed back: a refused re-exposure left the plane as it was.
-    const bool masterReExposed = ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, 0.5f, s);
+    const bool masterReExposed =
+        ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, 0.5f, s, m_KernelRun);
     const std::uint64_t planeBytes = std::uint64_t(W) * std::uint64_t(H);
     auto* referencePlane = static_cast<std::uint8_t*>(MP_Alloc(planeBytes));
     auto* referenceScratch = static_cast<std::uint8_t*>(MP_Alloc(planeBytes));
@@ -116,7 +118,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         // Never search against a plane that could not be computed.
         MP_Free(referencePlane);
         MP_Free(referenceScratch);
-        if (masterReExposed && !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f))
+        if (masterReExposed &&
+            !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f, m_KernelRun))
             progressMessage(6,
                             master->GetFileName() + " " +
                                 CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
@@ -147,7 +150,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
             std::printf("Umbelichtung von %g auf %g\n", double(a), double(v));
             progressMessage(6, e->GetFileName() + " " + CExposureSeriesText::tr("wird temporär umbelichtet"),
                             0);
-            if (ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v)) reExposed[std::size_t(i)] = v;
+            if (ReExpose(e->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, v, m_KernelRun))
+                reExposed[std::size_t(i)] = v;
         }
         std::printf("%11.4f ms Umbelichtung\n", MP_TimerElapsedMs(start));
     }
@@ -308,7 +312,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         for (int i = 0; i < count && i < m_vecExposures.size(); ++i)
             if (reExposed[std::size_t(i)] >= 0.0f &&
                 !ReExpose(m_vecExposures[i]->m_pFullBuffer, m_vecExposures[i]->m_pFullBuffer, W, H,
-                          reExposed[std::size_t(i)], 0.5f))
+                          reExposed[std::size_t(i)], 0.5f, m_KernelRun))
                 progressMessage(6,
                                 m_vecExposures[i]->GetFileName() + " " +
                                     CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
@@ -319,7 +323,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
     master = LastMaster(m_vecExposures);
     progressMessage(6, CExposureSeriesText::tr("Masterbild wird wieder hergestellt"), 0);
     if (master != nullptr && masterReExposed &&
-        !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f))
+        !ReExpose(master->m_pFullBuffer, master->m_pFullBuffer, W, H, s, 0.5f, m_KernelRun))
         progressMessage(
             6, master->GetFileName() + " " + CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),
             2);
@@ -333,7 +337,8 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool shift, bool rotat
         for (CExposure* e : m_vecExposures)
         {
             if (e->m_bSynthetic && master != nullptr && e->m_pFullBuffer != nullptr &&
-                !ReExpose(master->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, e->m_fExposureValue))
+                !ReExpose(master->m_pFullBuffer, e->m_pFullBuffer, W, H, 0.5f, e->m_fExposureValue,
+                          m_KernelRun))
                 progressMessage(6,
                                 e->GetFileName() + " " +
                                     CExposureSeriesText::tr("nicht genug freier Speicher verfügbar"),

@@ -299,8 +299,8 @@ bool CExposureSeries::CalculateHDR(bool force)
 {
     TakePublishedFusionOperator();
     // A series of panorama pictures wraps in every run of its calculation; otherwise the
-    // runs take the user's setting.
-    SKernelRunOptions run;
+    // runs take the series' own options (the user's setting where they leave it).
+    SKernelRunOptions run = m_KernelRun;
     if (MP_UI_GetSeriesPanorama() == 1) run.panorama = true;
     if (!force)
     {

@@ -184,7 +184,8 @@ float CExposureSeries::EstimateColorNoise(unsigned short* plane, int width, int 
     controls[C::strength] = 1.0f;
     SetFlatCurve(controls.row(C::masking));
     controls.at(C::layer, 1) = 100.0f;
-    if (RunImageKernel(MP_Kernel::DeNoiseColor, width, height, plane, result, params.get()) != MP_SUCCESS)
+    if (RunImageKernel(MP_Kernel::DeNoiseColor, width, height, plane, result, params.get(), m_KernelRun) !=
+        MP_SUCCESS)
     {
         MP_Free(result);
         return -1.0f;
@@ -241,6 +242,7 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float exposureVa
         if (full()) return true;
         if (m_pMaster == nullptr || !AcquireReserve()) return false;
         auto* synthetic = new CExposure;
+        synthetic->m_KernelRun = m_KernelRun;
         const bool made = synthetic->MakeSynthetic(m_pMaster, exposureValue);
         ReleaseReserve();
         if (!made)

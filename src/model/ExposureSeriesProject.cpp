@@ -240,6 +240,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     {
         const QString group = Group(i);
         auto* exposure = new CExposure;
+        exposure->m_KernelRun = m_KernelRun;
         m_vecExposures.append(exposure);
         // The stored path is only shown: the file is neither opened nor written.
         exposure->m_strFileName = settings->value(group + "FileName").toString();

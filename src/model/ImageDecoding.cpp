@@ -610,33 +610,6 @@ SImageLoadResult RunHelper(const QString& path, FREE_IMAGE_FORMAT format, EHelpe
     return AwaitHelper(process, task, settings.timeLimitMs, cancel);
 }
 
-// What identifies one state of a file's content well enough to read it twice.
-struct SFileStamp
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-
-    bool operator==(const SFileStamp& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-SFileStamp Stamp(const QString& path)
-{
-    SFileStamp stamp;
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return stamp;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.modified = info.st_mtim;
-    return stamp;
-}
-
 // Files whose metadata the helper read without harm, as they were then.
 std::mutex g_readMutex;
 QHash<QString, SFileStamp> g_readWithoutHarm;
@@ -686,6 +659,24 @@ SImageLoadResult LoadInProcess(const QString& path, FREE_IMAGE_FORMAT format, bo
     return result;
 }
 } // namespace
+
+bool SFileStamp::operator==(const SFileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+SFileStamp Stamp(const QString& path)
+{
+    SFileStamp stamp;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return stamp;
+}
 
 bool FormatAccepted(FREE_IMAGE_FORMAT format)
 {

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
+#include <ctime>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -106,6 +110,19 @@ void DropKept();
 // What the helper program wrote, read as from a helper that ended normally, handed over
 // in pieces of pieceBytes as a pipe might.
 SImageLoadResult ReadHelperAnswer(const QByteArray& answer, qsizetype pieceBytes);
+
+// What identifies one state of a file's content well enough to read it twice; a file
+// that cannot be read gives a stamp of size -1.
+struct SFileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    bool operator==(const SFileStamp& other) const;
+};
+SFileStamp Stamp(const QString& path);
 
 // "<file name>: Datei konnte nicht geladen werden. (reason)", translated: the line that
 // reports a file the loader could not read.

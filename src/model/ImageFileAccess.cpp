@@ -1,6 +1,7 @@
 #include "model/ImageFileAccess.h"
 
 #include "model/BitmapConversion.h"
+#include "model/BitmapOrientation.h"
 #include "model/ImageDecoding.h"
 #include "model/ModelHost.h"
 
@@ -18,13 +19,20 @@
 namespace
 {
 // The library reports problems through one process-wide callback; each loading thread
-// keeps what it was told about its own last load.
+// keeps what it was told about its own last load, and prints each line unless the
+// thread holds its lines for later.
 thread_local QStringList t_libraryMessages;
+thread_local QList<QByteArray>* t_pHeldLibraryLines = nullptr;
 
 void CollectLibraryMessage(FREE_IMAGE_FORMAT format, const char* message)
 {
     const char* name = FreeImage_GetFormatFromFIF(format);
-    std::printf("FreeImage -> %s: %s\n", name != nullptr ? name : "?", message != nullptr ? message : "");
+    const QByteArray line = QByteArray("FreeImage -> ") + (name != nullptr ? name : "?") + ": " +
+                            (message != nullptr ? message : "") + "\n";
+    if (t_pHeldLibraryLines != nullptr)
+        t_pHeldLibraryLines->append(line);
+    else
+        std::fputs(line.constData(), stdout);
     t_libraryMessages.append(QString::fromLocal8Bit(message));
 }
 
@@ -52,6 +60,11 @@ QStringList FreeImageLastLoadMessages()
     return t_libraryMessages;
 }
 
+void FreeImageHoldLines(QList<QByteArray>* held)
+{
+    t_pHeldLibraryLines = held;
+}
+
 FREE_IMAGE_FORMAT FreeImageGetFileTypeU(const QString& path)
 {
     return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
@@ -76,15 +89,21 @@ FIBITMAP* rotateByExifOrientation(FIBITMAP* bitmap)
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || tag == nullptr) return bitmap;
     const QString text = QString::fromLatin1(FreeImage_TagToString(FIMD_EXIF_MAIN, tag));
-    double angle = 0.0;
-    if (text.contains("top, left side")) angle = 0.0;
-    if (text.contains("right side, top")) angle = 90.0;
-    if (text.contains("left side, bottom")) angle = -90.0;
-    if (text.contains("bottom, right side")) angle = 180.0;
-    if (std::fabs(angle) <= 0.01) return bitmap;
-    // The library turns counter-clockwise for positive angles; the EXIF names say
-    // where row 0 and column 0 lie, so "right side, top" needs a clockwise turn.
-    FIBITMAP* rotated = FreeImage_Rotate(bitmap, -angle, nullptr);
+    // Only turns: the EXIF names say where row 0 and column 0 lie, so "right side, top"
+    // needs a clockwise turn.
+    EExifOrientation orientation = EExifOrientation::TopLeft;
+    if (text.contains("right side, top")) orientation = EExifOrientation::RightTop;
+    if (text.contains("left side, bottom")) orientation = EExifOrientation::LeftBottom;
+    if (text.contains("bottom, right side")) orientation = EExifOrientation::BottomRight;
+    if (orientation == EExifOrientation::TopLeft) return bitmap;
+    FIBITMAP* rotated = UprightCopy(bitmap, orientation);
+    // The library turns counter-clockwise for positive angles.
+    if (rotated == nullptr)
+        rotated = FreeImage_Rotate(bitmap,
+                                   orientation == EExifOrientation::RightTop     ? -90.0
+                                   : orientation == EExifOrientation::LeftBottom ? 90.0
+                                                                                 : 180.0,
+                                   nullptr);
     if (rotated == nullptr) return bitmap;
     FreeImage_Unload(bitmap);
     return rotated;
@@ -138,7 +157,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
     const FREE_IMAGE_FORMAT format = ReadableImageFormat(path);
     if (format == FIF_JPEG)
     {
-        bitmap = FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        bitmap = FreeImageLoadU(format, path, JPEG_ACCURATE);
         // A JPEG cut short still decodes, with the missing part grey: that is no picture
         // of the file, so it counts as unreadable.
         if (bitmap != nullptr &&
@@ -146,6 +165,16 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
         {
             FreeImage_Unload(bitmap);
             bitmap = nullptr;
+        }
+        // Upright by its EXIF orientation on all band threads; a layout the turn does not
+        // take, or a tag of another form, is decoded again and turned by the library.
+        if (const std::optional<EExifOrientation> orientation = ExifOrientationOf(bitmap);
+            orientation != EExifOrientation::TopLeft)
+        {
+            FIBITMAP* upright = orientation ? UprightCopy(bitmap, *orientation) : nullptr;
+            FreeImage_Unload(bitmap);
+            bitmap =
+                upright != nullptr ? upright : FreeImageLoadU(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
         }
         MarkUpright(bitmap);
     }

@@ -4,6 +4,8 @@
 
 #include <FreeImage.h>
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,10 @@
 FIBITMAP* FreeImageLoadU(FREE_IMAGE_FORMAT format, const QString& path, int flags = 0);
 // What the library reported during this thread's last FreeImageLoadU.
 QStringList FreeImageLastLoadMessages();
+// While set, the lines the library reports on this thread are appended to held instead
+// of being printed (a decode ahead of its turn prints them when its picture is used);
+// null prints them again.
+void FreeImageHoldLines(QList<QByteArray>* held);
 // Empties that list (FreeImageLoadU does so itself), so that it collects what the library
 // says during the next call of another kind, such as an encoding.
 void FreeImageResetMessages();

@@ -18,6 +18,71 @@ namespace
 constexpr int kCancelGraceMs = 2000;
 } // namespace
 
+CDecodeAhead::CDecodeAhead(const QStringList& files)
+{
+    for (const QString& file : files)
+        m_vecDecoded.append(SDecoded{file, {}, {}, {}});
+    m_pThread.reset(QThread::create([this] { decodeAll(); }));
+    m_pThread->start(QThread::InheritPriority);
+}
+
+CDecodeAhead::~CDecodeAhead()
+{
+    m_bStop = true;
+    m_pThread->wait();
+    for (SDecoded& decoded : m_vecDecoded)
+        decoded.result.release();
+}
+
+void CDecodeAhead::decodeAll()
+{
+    for (SDecoded& decoded : m_vecDecoded)
+    {
+        if (m_bStop.load()) break;
+        // The stamp of before the decode: a file changed meanwhile is read again.
+        decoded.stamp = ImageDecoding::Stamp(decoded.path);
+        FreeImageHoldLines(&decoded.lines);
+        SImageLoadResult result = ImageDecoding::Load(decoded.path, true, &m_bStop);
+        result.bitmap = rotateByExifOrientation(result.bitmap);
+        FreeImageHoldLines(nullptr);
+        if (result.status == EImageLoadStatus::Loaded && result.bitmap != nullptr)
+            decoded.result = result;
+        else
+        {
+            // Decoded again in its turn, and reported then.
+            result.release();
+            decoded.lines.clear();
+        }
+    }
+}
+
+void CDecodeAhead::waitUntilDecoded()
+{
+    m_pThread->wait();
+}
+
+SImageLoadResult CDecodeAhead::take(const QString& path)
+{
+    const QMutexLocker lock(&m_mutex);
+    waitUntilDecoded();
+    for (SDecoded& decoded : m_vecDecoded)
+    {
+        if (decoded.path != path || decoded.result.bitmap == nullptr) continue;
+        SImageLoadResult result = decoded.result;
+        decoded.result = SImageLoadResult();
+        if (!(ImageDecoding::Stamp(path) == decoded.stamp))
+        {
+            result.release();
+            return SImageLoadResult();
+        }
+        for (const QByteArray& line : decoded.lines)
+            std::fputs(line.constData(), stdout);
+        decoded.lines.clear();
+        return result;
+    }
+    return SImageLoadResult();
+}
+
 std::atomic<int> CLoadThread::s_iLive{0};
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load)
@@ -50,8 +115,10 @@ void CLoadThread::run()
     else if (m_bLoad)
     {
         const double start = MP_TimerStart();
-        // A picture decoded to examine the file a moment ago is already upright.
-        result = ImageDecoding::TakeKept(m_strPath);
+        // A picture decoded ahead of its turn, or to examine the file a moment ago, is
+        // already upright.
+        if (m_pDecodedAhead != nullptr) result = m_pDecodedAhead->take(m_strPath);
+        if (result.status != EImageLoadStatus::Loaded) result = ImageDecoding::TakeKept(m_strPath);
         const bool kept = result.status == EImageLoadStatus::Loaded;
         if (!kept) result = ImageDecoding::Load(m_strPath, true, &m_bCancel, m_fnSizeKnown);
         if (MP_UI_GetTimingOutput())
@@ -108,9 +175,10 @@ CImageLoader::~CImageLoader()
         result.release();
 }
 
-void CImageLoader::addImage(const QString& path, bool load)
+void CImageLoader::addImage(const QString& path, bool load, CDecodeAhead* decodedAhead)
 {
     m_vecThreads.append(new CLoadThread(path, load));
+    m_vecThreads.last()->m_pDecodedAhead = decodedAhead;
     m_vecGivenUp.append(SImageLoadResult());
 }
 

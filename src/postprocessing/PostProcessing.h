@@ -41,8 +41,10 @@ public:
     int operatorModeFlags(int index);
 
     // ---- Pipeline ----
-    // Runs on the second working image (preview) or the first; nothing without one.
-    void Process(int fullWidth, int fullHeight, bool preview);
+    // Runs on the second working image (preview) or the first; nothing without one. The
+    // kernels take the run's options (a batch: the panorama switch off); what they leave
+    // unset follows the user's settings.
+    void Process(int fullWidth, int fullHeight, bool preview, const SKernelRunOptions& kernelRun = {});
     void SelectivePainter(std::uint16_t* image, int width, int height);
     bool isOperatorEffective(const SOperator& op) const;
     bool previousKernelRanOnCpu(int index) const;

@@ -158,10 +158,11 @@ bool CPostProcessing::nextKernelRunsOnCpu(int index) const
     return true;
 }
 
-void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview)
+void CPostProcessing::Process(int fullWidth, int fullHeight, bool preview, const SKernelRunOptions& kernelRun)
 {
     SRun run;
     run.preview = preview;
+    run.kernelRun = kernelRun;
     if (preview)
     {
         run.image = postProcessingSecondImage();

@@ -43,7 +43,7 @@ struct CPostProcessing::SRun
     int* reach = nullptr;
     // What every kernel of the run takes besides its block: the panorama switch is off for
     // a picture under 500 pixels on a side (the kernels refuse the wrap there), else the
-    // user's setting.
+    // caller's (Process), or the user's setting when the caller leaves it.
     SKernelRunOptions kernelRun;
     void settlePanorama()
     {

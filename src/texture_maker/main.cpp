@@ -5,13 +5,44 @@
 // renamed, so an interrupted build never leaves a short file behind.
 // Usage: nivorel_make_textures <output folder>
 #include "engine/MP_GeneratedTextures.h"
+#include "engine/MP_RunTasks.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
+
+namespace
+{
+// Packs texture index and writes it under its file name in folder, through a temporary name.
+// Empty when written, else what went wrong.
+std::string writeTexture(const std::filesystem::path& folder, int index)
+{
+    const std::vector<unsigned char> bytes = MP_generatedTextureFileBytes(index);
+    if (bytes.empty()) return std::string("cannot pack ") + MP_generatedTexture(index).fileName;
+    const std::filesystem::path target = folder / MP_generatedTexture(index).fileName;
+    std::filesystem::path temporary = target;
+    temporary += ".part";
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out)
+        {
+            std::filesystem::remove(temporary, error);
+            return "cannot write " + temporary.string();
+        }
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) return "cannot rename " + temporary.string() + ": " + error.message();
+    return {};
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,35 +61,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
         return 1;
     }
-    for (int i = 0; i < MP_generatedTextureCount(); ++i)
-    {
-        const std::vector<unsigned char> bytes = MP_generatedTextureFileBytes(i);
-        if (bytes.empty())
+    // Every texture a job of its own, drawn side by side; the first failure in table order is
+    // the one reported.
+    const int count = MP_generatedTextureCount();
+    std::vector<std::string> failures(static_cast<std::size_t>(count));
+    MP_MT_RunSideBySide(
+        count, 0,
+        [&](std::int64_t i) { failures[std::size_t(i)] = writeTexture(folder, static_cast<int>(i)); }, true);
+    for (const std::string& failure : failures)
+        if (!failure.empty())
         {
-            std::fprintf(stderr, "cannot pack %s\n", MP_generatedTexture(i).fileName);
+            std::fprintf(stderr, "%s\n", failure.c_str());
             return 1;
         }
-        const std::filesystem::path target = folder / MP_generatedTexture(i).fileName;
-        std::filesystem::path temporary = target;
-        temporary += ".part";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out)
-            {
-                std::fprintf(stderr, "cannot write %s\n", temporary.c_str());
-                std::filesystem::remove(temporary, error);
-                return 1;
-            }
-        }
-        std::filesystem::rename(temporary, target, error);
-        if (error)
-        {
-            std::fprintf(stderr, "cannot rename %s: %s\n", temporary.c_str(), error.message().c_str());
-            return 1;
-        }
-    }
     return 0;
 }

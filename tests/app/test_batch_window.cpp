@@ -38,9 +38,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <vector>
@@ -190,7 +192,8 @@ TEST_F(BatchWindowTest, ModesShowTheirControlsAndLeavingRestoresTheEngine)
         batch->setFusionMode(mode.fusion);
         batch->show();
         EXPECT_EQ(MP_UI_GetBatchMode(), 1);
-        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+        // The batch's runs carry their own panorama switch: the user's stays on.
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
         EXPECT_EQ(batch->windowTitle(), HDRBatchWindow::tr(mode.title));
         EXPECT_EQ(batch->m_pProcessingGroup->isVisible(), mode.processing);
         EXPECT_EQ(batch->m_pOutputGroup->isVisible(), mode.processing);
@@ -290,6 +293,15 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
     existing.write("keep");
     existing.close();
 
+    // The user's panorama switch is on: the batch runs every kernel with the switch off and
+    // leaves the setting on, for the window's own work meanwhile (read here, on the GUI
+    // thread, while the batch's threads load, preview and run) and after the run.
+    MP_UI_SetPanoramaMode(1);
+    std::vector<int> settingMeanwhile;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { settingMeanwhile.push_back(MP_UI_GetPanoramaMode()); });
+    probe.start(10);
+
     ASSERT_TRUE(showForPreset(presetTitle));
     batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QStringLiteral(".tif")));
     ASSERT_TRUE(batch->waitUntilIdle(120000));
@@ -303,8 +315,15 @@ TEST_F(BatchWindowTest, RunWritesEveryCheckedSeriesAsThePresetMakesIt)
 
     batch->m_pStartButton->click();
     ASSERT_TRUE(batch->waitUntilIdle(300000));
+    probe.stop();
     EXPECT_TRUE(batch->seriesWidgets().isEmpty());
     EXPECT_TRUE(batch->m_pSourceEdit->text().isEmpty());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_FALSE(settingMeanwhile.empty());
+    EXPECT_EQ(std::count(settingMeanwhile.begin(), settingMeanwhile.end(), 1),
+              std::ptrdiff_t(settingMeanwhile.size()));
+    // The written files equal the pipeline's own run of the preset with the setting off.
+    MP_UI_SetPanoramaMode(0);
 
     QFile kept(target.filePath("a.tif"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 // thread count, and the robustness check every operator kernel passes (in place equals
 // separate buffers, one thread equals many, tiny images, panorama on and off).
 
+#include "SyntheticPhotograph.h"
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Engine.h"
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -400,6 +402,38 @@ inline void expectActsOnlyInsideGeometry(const SKernelCase& c, int geometryRow, 
             const std::size_t i = (std::size_t(y) * w + x) * 3 + k;
             EXPECT_EQ(inside.image[i], src[i]) << x << "," << y;
         }
+}
+
+// FNV-1a over the samples of a picture, low byte first.
+inline std::uint64_t pictureChecksum(const Image& img)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::uint16_t v : img)
+        for (const int shift : {0, 8})
+        {
+            h ^= std::uint64_t((v >> shift) & 0xFF);
+            h *= 0x100000001b3ull;
+        }
+    return h;
+}
+
+// Runs kernel `name` with `block` on the landscape picture and the synthetic photograph of
+// width x height and expects the two checksums a kernel keeps; with NIVOREL_PRINT_CHECKSUMS set
+// prints them under `label`, for renewing them where a picture is meant to change.
+inline void expectPictureChecksums(const char* name, const char* label, const MP_Params& block, int width,
+                                   int height, std::uint64_t landscape, std::uint64_t photograph)
+{
+    const SRun a = run(name, nullptr, picture(width, height), width, height, block, 3, false);
+    const SRun b =
+        run(name, nullptr, test_support::SyntheticPhotograph(width, height), width, height, block, 3, false);
+    ASSERT_EQ(a.result, MP_SUCCESS);
+    ASSERT_EQ(b.result, MP_SUCCESS);
+    if (std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr)
+        std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", name, label,
+                    static_cast<unsigned long long>(pictureChecksum(a.image)),
+                    static_cast<unsigned long long>(pictureChecksum(b.image)));
+    EXPECT_EQ(pictureChecksum(a.image), landscape);
+    EXPECT_EQ(pictureChecksum(b.image), photograph);
 }
 
 } // namespace operator_testing

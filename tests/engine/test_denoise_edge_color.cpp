@@ -482,7 +482,7 @@ TEST_F(ColourKernels, ColourDenoiseLanesGiveThePixelByPixelResult)
 
 TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
 {
-    // Clouds, banding and the two smoothing kernels sum the windows of eight neighbours
+    // Clouds, banding, flatten and the two smoothing kernels sum the windows of eight neighbours
     // at a time where the windows stay inside the image: one at a time (the reference),
     // eight at a time in portable code and with AVX2 must agree bit for bit, on sizes
     // from one pixel to widths around the groups of eight, radii from a 3 x 3 window to
@@ -495,6 +495,7 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
     };
     const SKernel kernels[] = {{MP_Kernel::ColorClouds, false},
                                {MP_Kernel::DeNoiseBanding, false},
+                               {MP_Kernel::DeNoiseFlatten, false},
                                {MP_Kernel::ColorSmooth, true},
                                {MP_Kernel::SkySmooth, true}};
     struct SCase

@@ -740,22 +740,6 @@ TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
     }
 }
 
-namespace
-{
-// FNV-1a over the samples of a picture.
-std::uint64_t effectChecksum(const Image& img)
-{
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const std::uint16_t v : img)
-        for (const int shift : {0, 8})
-        {
-            h ^= std::uint64_t((v >> shift) & 0xFF);
-            h *= 0x100000001b3ull;
-        }
-    return h;
-}
-} // namespace
-
 // The window kernels give the pictures they have always given: the blur walk, the enhancers'
 // window sums and the relief slopes, where runs of pixels see their whole window and at the
 // picture's edges, on the
@@ -849,12 +833,69 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
             ASSERT_EQ(b.result, MP_SUCCESS);
             if (print)
                 std::printf("%s, %s: 0x%016llxull, 0x%016llxull\n", c.name, c.label,
-                            static_cast<unsigned long long>(effectChecksum(a.image)),
-                            static_cast<unsigned long long>(effectChecksum(b.image)));
-            EXPECT_EQ(effectChecksum(a.image), c.landscape);
-            EXPECT_EQ(effectChecksum(b.image), c.photograph);
+                            static_cast<unsigned long long>(pictureChecksum(a.image)),
+                            static_cast<unsigned long long>(pictureChecksum(b.image)));
+            EXPECT_EQ(pictureChecksum(a.image), c.landscape);
+            EXPECT_EQ(pictureChecksum(b.image), c.photograph);
         }
     }
     MP_setReliefLanes(EReliefLanes::Vector);
+    MP_UI_SetPanoramaMode(0);
+}
+
+// TiltShift's window means give the pictures they have always given: short and wide windows with
+// their longer steps, windows wider than the picture, a steep line, blended and in panorama mode
+// (its window never wraps), on the landscape and on the photograph.
+TEST_F(EffectKernels, TiltShiftKeepsItsPictures)
+{
+    struct STiltCase
+    {
+        const char* label;
+        int width, height;
+        operator_testing::Setup setup;
+        bool panorama;
+        std::uint64_t landscape;
+        std::uint64_t photograph;
+    };
+    using TS = MP_Controls::TiltShift;
+    const STiltCase cases[] = {
+        {"typical", 160, 72, nullptr, false, 0xfdad8f609f6fabb0ull, 0x4e04875ac585f0ceull},
+        {"wide window, step 2", 160, 72, [](MP_Params& p) { MP_controlsOf(p)[TS::size] = 0.06f; }, false,
+         0xb5bc4334fd9aa390ull, 0xb6ba8a09282c2374ull},
+        {"wider window, step 3, steep line", 160, 72,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[TS::size] = 0.1f;
+             MP_controlsOf(p)[TS::sharpness] = 0.1f;
+             effectLine(p, TS::line.row, 0.3f, 0.0f, 0.6f, 1.0f);
+         },
+         false, 0xa5476f11dfad423cull, 0xcce355748e2500b1ull},
+        {"window wider than the picture", 9, 40, [](MP_Params& p) { MP_controlsOf(p)[TS::size] = 0.05f; },
+         false, 0x61c6450de3e86fc7ull, 0x088df29a2e21260aull},
+        {"blended", 160, 72,
+         [](MP_Params& p)
+         {
+             MP_controlsOf(p)[TS::size] = 0.04f;
+             p.p[TS::layer.row][0] = 3.0f;
+             p.p[TS::layer.row][1] = 70.0f;
+         },
+         false, 0x0632297ac83d6561ull, 0x003b2e27ac4fa424ull},
+        {"panorama", 160, 72, [](MP_Params& p) { MP_controlsOf(p)[TS::size] = 0.04f; }, true,
+         0x06999030192fe6bdull, 0x90898cea0445c240ull},
+    };
+    for (const STiltCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        auto block = blockFor(MP_Kernel::TiltShift,
+                              [&](MP_Params& p)
+                              {
+                                  effectCaseOf(MP_Kernel::TiltShift).setup(p);
+                                  if (c.setup) c.setup(p);
+                              });
+        block->panoramamode = c.panorama ? 1 : 0;
+        expectPictureChecksums(MP_Kernel::TiltShift, c.label, *block, c.width, c.height, c.landscape,
+                               c.photograph);
+    }
     MP_UI_SetPanoramaMode(0);
 }

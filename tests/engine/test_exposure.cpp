@@ -296,6 +296,44 @@ TEST_F(ExposureKernels, ChromaticAberrationDesaturatesFringesOnly)
                 << x;
 }
 
+// The fringe weights give the pictures they have always given: a short and the default window,
+// windows wider than the picture, blended and in panorama mode, on the landscape and on the
+// photograph.
+TEST_F(ExposureKernels, ChromaticAberrationKeepsItsPictures)
+{
+    struct SFringeCase
+    {
+        const char* label;
+        int width, height;
+        float radius, strength;
+        bool blended, panorama;
+        std::uint64_t landscape, photograph;
+    };
+    const SFringeCase cases[] = {
+        {"short window", 160, 72, 0.1f, 1.0f, false, false, 0x8555cc32864fbd85ull, 0x513a1c240b8b4903ull},
+        {"default window", 160, 72, 0.4f, 0.25f, false, false, 0x8aba582bab7f6ed1ull, 0x3aaf2752663055ceull},
+        {"window wider than the picture", 11, 40, 0.4f, 0.5f, false, false, 0xc18a9c15160cc164ull,
+         0x8e3e1ea19f5c4d40ull},
+        {"blended", 160, 72, 0.3f, 0.6f, true, false, 0x6bc039f0bda5d8a5ull, 0xc3f54c4b8287543aull},
+        {"panorama", 160, 72, 0.4f, 0.5f, false, true, 0x45bc29809ed27d2eull, 0x18c0c8affa986febull},
+    };
+    for (const SFringeCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto block = blockFor(MP_Kernel::ChromaticAberration,
+                              [&](MP_Params& p)
+                              {
+                                  chromatic(p, c.radius, c.strength);
+                                  if (!c.blended) return;
+                                  MP_controlsOf(p)[MP_Controls::ChromaticAberration::layer] = 3.0f;
+                                  MP_controlsOf(p).at(MP_Controls::ChromaticAberration::layer, 1) = 70.0f;
+                              });
+        block->panoramamode = c.panorama ? 1 : 0;
+        expectPictureChecksums(MP_Kernel::ChromaticAberration, c.label, *block, c.width, c.height,
+                               c.landscape, c.photograph);
+    }
+}
+
 // In panorama mode the left and right edges meet: turning the image around the cylinder
 // turns the result with it, bit for bit. Without it the edges see different neighbours.
 TEST_F(ExposureKernels, PanoramaNeighbourhoodsWrapAroundTheEdges)

@@ -394,10 +394,12 @@ template <class Controls> void packageRows(MP_Params& p)
 }
 
 // The cascades of Smoke and Fire, which let neighbouring streaks that run alike go on as one,
-// change the picture only within what the eye cannot see: at least 45 dB against every
-// streak traced to its end, on the landscape and on the synthetic photograph, at the test's
-// and the package's settings, denser, bent or drifting, more turbulent and at the preview
-// scale; they do change it (so the comparison is not of one form with itself), and they
+// and Kirlian's streaks, which deposit the steps they take on one pixel at once, change the
+// picture only within what the eye cannot see: at least 45 dB against every streak traced to
+// its end step by step, on the landscape and on the synthetic photograph, at the test's and
+// the package's settings, denser, bent or drifting, straight, more turbulent and at the
+// preview scale, and for Smoke and Fire on a larger photograph whose streaks run their whole
+// length; they do change it (so the comparison is not of one form with itself), and they
 // give the same on one thread and four.
 TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 {
@@ -445,26 +447,66 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
                   MP_controlsOf(p)[MP_Controls::Fire::drift] = 0.3f;
                   MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
               })},
+        {MP_Kernel::Kirlian, "test rows", kirlianRows},
+        {MP_Kernel::Kirlian, "package", packageRows<MP_Controls::Kirlian>},
+        {MP_Kernel::Kirlian, "package preview", with(packageRows<MP_Controls::Kirlian>, preview)},
+        {MP_Kernel::Kirlian, "straight, fast",
+         with(kirlianRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
+              })},
+        {MP_Kernel::Kirlian, "bent, noisy, lasting",
+         with(kirlianRows,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
+              })},
+    };
+    // The cascade against every streak traced to its end on one picture, and the cascade on
+    // one thread against four where `threads` says so.
+    const auto compare =
+        [](const SCase& c, const Image& src, int w, int h, const std::string& what, bool threads)
+    {
+        MP_setGlowStreakCascade(false);
+        const SRun exact = runNamed(c.name, src, w, h, c.setup, 4);
+        MP_setGlowStreakCascade(true);
+        const SRun cascade = runNamed(c.name, src, w, h, c.setup, 4);
+        ASSERT_EQ(exact.result, MP_SUCCESS) << what;
+        ASSERT_EQ(cascade.result, MP_SUCCESS) << what;
+        EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << what;
+        EXPECT_NE(cascade.image, exact.image) << what;
+        if (threads) EXPECT_EQ(runNamed(c.name, src, w, h, c.setup, 1).image, cascade.image) << what;
     };
     const int w = 240, h = 160;
     const Image photo = test_support::SyntheticPhotograph(w, h);
     const Image landscape = picture(w, h, 13);
     for (const SCase& c : cases)
         for (const Image* src : {&landscape, &photo})
-        {
-            const std::string what =
-                std::string(c.name) + ", " + c.label + ", " + (src == &photo ? "photograph" : "landscape");
-            MP_setGlowStreakCascade(false);
-            const SRun exact = runNamed(c.name, *src, w, h, c.setup, 4);
-            MP_setGlowStreakCascade(true);
-            const SRun cascade = runNamed(c.name, *src, w, h, c.setup, 4);
-            const SRun single = runNamed(c.name, *src, w, h, c.setup, 1);
-            ASSERT_EQ(exact.result, MP_SUCCESS) << what;
-            ASSERT_EQ(cascade.result, MP_SUCCESS) << what;
-            EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << what;
-            EXPECT_NE(cascade.image, exact.image) << what;
-            EXPECT_EQ(single.image, cascade.image) << what;
-        }
+            compare(c, *src, w, h,
+                    std::string(c.name) + ", " + c.label + ", " +
+                        (src == &photo ? "photograph" : "landscape"),
+                    true);
+
+    // On a picture wide and tall enough that the streaks at the package's settings run their
+    // whole length (their steps are at most the picture's width), so the faint tail goes
+    // through every stage of the cascade as well.
+    const int tallW = 680, tallH = 560;
+    const Image tall = test_support::SyntheticPhotograph(tallW, tallH);
+    const SCase tallCases[] = {
+        {MP_Kernel::Smoke, "package", packageRows<MP_Controls::Smoke>},
+        {MP_Kernel::Fire, "package", packageRows<MP_Controls::Fire>},
+        {MP_Kernel::Fire, "package preview", with(packageRows<MP_Controls::Fire>, preview)},
+        {MP_Kernel::Fire, "fading fast",
+         with(packageRows<MP_Controls::Fire>,
+              [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.0f; })},
+    };
+    for (const SCase& c : tallCases)
+        compare(c, tall, tallW, tallH, std::string(c.name) + ", " + c.label + ", large photograph", false);
 }
 
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from

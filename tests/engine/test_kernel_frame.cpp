@@ -54,6 +54,10 @@ TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
         args.job = &rows;
         MP_FrameRunRowPasses(countFrameRows, args, s.height, 0);
         expectEachOnce(rows, "row passes", s.height, s.threads);
+        SCoverage claimed(s.height);
+        args.job = &claimed;
+        MP_FrameRunClaimedRowPasses(countFrameRows, args, s.height, 0);
+        expectEachOnce(claimed, "claimed row passes", s.height, s.threads);
         args.job = &single;
         MP_FrameRunSinglePass(countFrameRows, args, s.height, MP_FrameBandCount());
         expectEachOnce(single, "single pass", s.height, s.threads);
@@ -141,14 +145,16 @@ TEST(KernelFrame, RowPassesReportByTheirCadence)
         int cadence;
         float reached;
     };
-    for (const SCase c : {SCase{8, 0.2f + 0.4f * 0.5f}, SCase{4, 0.4f}, SCase{1, 0.6f}})
-    {
-        SCoverage rows(4096);
-        args.job = &rows;
-        MP_UI_ResetGlobalCalculationProgress();
-        MP_FrameRunRowPasses(countFrameRows, args, 4096, c.cadence);
-        EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
-    }
+    // The passes with claimed rows report as the plain ones do.
+    for (const auto run : {&MP_FrameRunRowPasses, &MP_FrameRunClaimedRowPasses})
+        for (const SCase c : {SCase{8, 0.2f + 0.4f * 0.5f}, SCase{4, 0.4f}, SCase{1, 0.6f}})
+        {
+            SCoverage rows(4096);
+            args.job = &rows;
+            MP_UI_ResetGlobalCalculationProgress();
+            run(countFrameRows, args, 4096, c.cadence);
+            EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), c.reached) << c.cadence;
+        }
     MP_UI_ResetGlobalCalculationProgress();
 }
 
@@ -352,6 +358,7 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
         {MP_EPSILON * 50.0f, EFrameLaneSums::ColourPower, 1},
         {MP_EPSILON * 10.0f, EFrameLaneSums::Colour, 1},
         {0.0037f, EFrameLaneSums::ColourPower, 2},
+        {0.001f * 10.0f, EFrameLaneSums::ColourDistance, 2},
     };
     for (const SCase& c : cases)
     {
@@ -435,39 +442,51 @@ TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
         job.source = rgb.data();
         job.radial = radial.get();
         job.range = range->weight;
-        MP_FrameLaneRun<2> luminanceRun;
-        MP_FrameLaneRun<4> colourRun;
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-            {
-                const int l0 = plane[std::size_t(y) * c.width + x];
-                float weight = 0.0f, sum = 0.0f, channel[3] = {0.0f, 0.0f, 0.0f};
-                MP_FrameVisitNeighbourhood(x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
-                                           [&](int dx, int dy, int column, int row)
-                                           {
-                                               const std::size_t n = std::size_t(row) * c.width + column;
-                                               const float w =
-                                                   range->weight[plane[n] - l0] * radial->at(dx, dy);
-                                               weight += w;
-                                               sum += float(plane[n]) * w;
-                                               for (std::size_t k = 0; k < 3; ++k)
-                                                   channel[k] += float(rgb[n * 3 + k]) * w;
-                                           });
-                const SFrameLuminanceSums l =
-                    MP_FrameLuminanceSums(job, &params, x, y, c.radius, c.step, c.panorama, luminanceRun);
-                const SFrameColourSums s =
-                    MP_FrameColourSums(job, &params, x, y, c.radius, c.step, c.panorama, colourRun);
-                const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-                ASSERT_GT(weight, 0.0f);
-                ASSERT_EQ(bits(l.weight), bits(weight))
-                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
-                ASSERT_EQ(bits(l.sum), bits(sum))
-                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
-                ASSERT_EQ(bits(s.weight), bits(weight))
-                    << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
-                for (int k = 0; k < 3; ++k)
-                    ASSERT_EQ(bits(s.sum[k]), bits(channel[k]))
-                        << c.width << " r " << c.radius << " (" << x << ", " << y << ") channel " << k;
-            }
+        std::vector<std::uint16_t> channels(pixels * 3);
+        for (std::size_t i = 0; i < pixels; ++i)
+            for (std::size_t k = 0; k < 3; ++k)
+                channels[k * pixels + i] = rgb[i * 3 + k];
+        // The range table read and the samples interleaved, then the weight computed and the
+        // samples read from channel planes: the same sums.
+        for (const bool computed : {false, true})
+        {
+            job.rangeEpsilon = computed ? 0.01f : 0.0f;
+            job.channels = computed ? channels.data() : nullptr;
+            MP_FrameLaneRun<2> luminanceRun;
+            MP_FrameLaneRun<4> colourRun;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                {
+                    const int l0 = plane[std::size_t(y) * c.width + x];
+                    float weight = 0.0f, sum = 0.0f, channel[3] = {0.0f, 0.0f, 0.0f};
+                    MP_FrameVisitNeighbourhood(x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
+                                               [&](int dx, int dy, int column, int row)
+                                               {
+                                                   const std::size_t n = std::size_t(row) * c.width + column;
+                                                   const float w =
+                                                       range->weight[plane[n] - l0] * radial->at(dx, dy);
+                                                   weight += w;
+                                                   sum += float(plane[n]) * w;
+                                                   for (std::size_t k = 0; k < 3; ++k)
+                                                       channel[k] += float(rgb[n * 3 + k]) * w;
+                                               });
+                    const SFrameLuminanceSums l =
+                        MP_FrameLuminanceSums(job, &params, x, y, c.radius, c.step, c.panorama, luminanceRun);
+                    const SFrameColourSums s =
+                        MP_FrameColourSums(job, &params, x, y, c.radius, c.step, c.panorama, colourRun);
+                    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+                    ASSERT_GT(weight, 0.0f);
+                    ASSERT_EQ(bits(l.weight), bits(weight))
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                    ASSERT_EQ(bits(l.sum), bits(sum))
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                    ASSERT_EQ(bits(s.weight), bits(weight))
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_EQ(bits(s.sum[k]), bits(channel[k]))
+                            << c.width << " r " << c.radius << " (" << x << ", " << y << ") channel " << k
+                            << " computed " << computed;
+                }
+        }
     }
 }

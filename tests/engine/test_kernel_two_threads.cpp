@@ -17,6 +17,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/OpenCLManager.h"
 
 #include "engine/denoise_edge_testing.h"
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <latch>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -103,6 +105,10 @@ MP_Params twoThreadsControls(const char* name, int side)
         P.p[r][0] = 0.45f + 0.07f * static_cast<float>(r % 5) + shift;
         P.p[r][1] = 0.5f + shift;
     }
+    // The snow's flake count follows its density, not the picture: a light fall keeps its
+    // runs on the tiny pictures as short as the others'.
+    if (std::string_view(name) == MP_Kernel::Snow)
+        MP_controlsOf(P)[MP_Controls::Snow::density] = side == 0 ? 0.0f : 0.02f;
     MP_TestCompleteBlock(name, kTwoThreadsW, kTwoThreadsH, &P);
     P.panoramamode = side;
     return P;
@@ -171,14 +177,11 @@ protected:
         MP_UI_SetPanoramaMode(0);
         MP_thread_count = 2;
         MP_jobs_per_thread = 2;
-        // The program's textures in their slots, so that the kernels that read them run.
-        ASSERT_GT(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 0);
     }
-    void TearDown() override
-    {
-        MP_UI_FreeAllTextures();
-        EdgeKernelTest::TearDown();
-    }
+    // The program's textures in their slots, so that the kernels that read them run. Drawing
+    // them all takes longer than most cases, so the cases share one set.
+    static void SetUpTestSuite() { ASSERT_GT(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 0); }
+    static void TearDownTestSuite() { MP_UI_FreeAllTextures(); }
 };
 
 TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
@@ -223,31 +226,54 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     }
 }
 
+// Lets every kept weight table go, again and again, and now and then asks for other ones:
+// a run that took a table from a cache without holding it reads freed memory as soon as the
+// cache lets it go. A kernel run on the tiny pictures lasts about a millisecond, so the kept
+// tables must go faster than that.
+void twoThreadsDropKeptTables(int round)
+{
+    MP_releaseWeightTables();
+    if (round % 256 == 0) operator_testing::scribbleSharedTables();
+    std::this_thread::yield();
+}
+
 // Every kernel beside a thread that asks the table caches for other tables again and again:
 // the kept tables a run took are dropped from the caches meanwhile, and a run that does not
 // hold its own reference reads freed memory. The tables the runs used to share and rewrite
-// (radial and luminance-difference weights, "Maskierung") are each run's own now.
+// (radial and luminance-difference weights, "Maskierung") are each run's own now. The
+// second thread asks all the while every kernel runs its rounds.
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();
     const TwoThreadsImage picture = twoThreadsPicture(13);
+    std::vector<MP_Params> blocks;
+    std::vector<STwoThreadsRun> alone;
     for (const char* name : names)
     {
-        const MP_Params block = twoThreadsControls(name, 0);
-        const STwoThreadsRun alone = twoThreadsRun(name, picture, block);
-        const std::vector<STwoThreadsRun> runs =
-            twoThreadsBeside([&] { return twoThreadsRun(name, picture, block); },
-                             []
-                             {
-                                 operator_testing::scribbleSharedTables();
-                                 return STwoThreadsRun{};
-                             })
-                .first;
-        for (const STwoThreadsRun& run : runs)
-            if (run != alone)
-                ADD_FAILURE() << name << " (result " << run.result << ", alone " << alone.result
-                              << ") reads a table another run rewrites";
+        blocks.push_back(twoThreadsControls(name, 0));
+        alone.push_back(twoThreadsRun(name, picture, blocks.back()));
     }
+    std::atomic<bool> done{false};
+    std::atomic<int> asked{0};
+    std::thread scribbler(
+        [&]
+        {
+            CBandTaskGroup group;
+            do
+                twoThreadsDropKeptTables(asked++);
+            while (!done);
+        });
+    for (std::size_t k = 0; k < names.size(); ++k)
+        for (int round = 0; round < kTwoThreadsRounds; ++round)
+        {
+            const STwoThreadsRun run = twoThreadsRun(names[k], picture, blocks[k]);
+            if (run != alone[k])
+                ADD_FAILURE() << names[k] << " (result " << run.result << ", alone " << alone[k].result
+                              << ") reads a table another run rewrites";
+        }
+    done = true;
+    scribbler.join();
+    EXPECT_GT(asked.load(), 1) << "the second thread never asked beside the runs";
 }
 
 // The kernel runner gives each run the panorama switch of its options: one run with the

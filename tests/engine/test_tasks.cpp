@@ -216,6 +216,69 @@ TEST(BandRunners, IndependentTasksRunEveryIndexOnceAlsoAfterAnAbort)
             }
 }
 
+// Whole runs side by side: every index once, on at most the threads asked for; every helper
+// thread of engine work holds a band-task group of its own, so a job may run band passes of
+// its own beside the others.
+TEST(BandRunners, WholeRunsSideBySideEachInABandTaskGroupOfItsOwn)
+{
+    MP_TestRestore<int> threads(MP_thread_count, 3);
+    for (const bool engineWork : {false, true})
+        for (const int helpers : {0, 1, 4})
+            for (const int count : {0, 1, 2, 23})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << helpers << " threads, " << count << " jobs, engine work " << engineWork);
+                std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+                std::vector<int> groups(static_cast<std::size_t>(count), -1);
+                std::vector<int> rows(static_cast<std::size_t>(count), 0);
+                std::atomic<int> inside{0}, most{0};
+                const int callerGroup = MP_MT_CurrentGroup();
+                const std::thread::id caller = std::this_thread::get_id();
+                MP_MT_RunSideBySide(
+                    count, helpers,
+                    [&](std::int64_t i)
+                    {
+                        const int now = ++inside;
+                        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);)
+                            ;
+                        const std::size_t k = std::size_t(i);
+                        runs[k].fetch_add(1);
+                        groups[k] = std::this_thread::get_id() == caller ? -2 : MP_MT_CurrentGroup();
+                        if (engineWork)
+                        {
+                            // A band pass of the job's own, waited for in its own group.
+                            std::vector<std::atomic<int>> visits(300);
+                            MP_MT_BandArgs args;
+                            args.job = &visits;
+                            MP_MT_RunSinglePass(
+                                [](const MP_MT_BandArgs& a)
+                                {
+                                    auto& v = *static_cast<std::vector<std::atomic<int>>*>(a.job);
+                                    for (int y = a.y0; y < a.y1; ++y)
+                                        v[std::size_t(y)].fetch_add(1);
+                                },
+                                args, 300);
+                            for (const auto& v : visits)
+                                rows[k] += v.load() == 1 ? 1 : 0;
+                        }
+                        --inside;
+                    },
+                    engineWork);
+                const int allowed =
+                    helpers > 0 ? helpers : static_cast<int>(std::thread::hardware_concurrency());
+                EXPECT_LE(most.load(), allowed);
+                for (int i = 0; i < count; ++i)
+                {
+                    EXPECT_EQ(runs[std::size_t(i)].load(), 1) << i;
+                    if (engineWork)
+                    {
+                        EXPECT_EQ(rows[std::size_t(i)], 300) << i;
+                        if (groups[std::size_t(i)] != -2) EXPECT_NE(groups[std::size_t(i)], callerGroup) << i;
+                    }
+                }
+            }
+}
+
 namespace
 {
 void recordProgress(void* context, float fraction)

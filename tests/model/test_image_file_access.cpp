@@ -1,3 +1,4 @@
+#include "model/BitmapOrientation.h"
 #include "model/ImageFileAccess.h"
 #include "model/ModelHost.h"
 
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <cstring>
 
 namespace
 {
@@ -119,6 +122,104 @@ TEST(ImageFileAccess, ExifOrientationTurnsThePictureUpright)
     EXPECT_EQ(FreeImage_GetWidth(kept.get()), 64u);
     SetModelHost(nullptr);
     EXPECT_EQ(rotateByExifOrientation(nullptr), nullptr);
+}
+
+namespace
+{
+// Everything of a bitmap that a turn carries: size, layout, pixels, palette, resolution
+// and every metadata model.
+void ExpectSameBitmaps(FIBITMAP* turned, FIBITMAP* library)
+{
+    ASSERT_NE(turned, nullptr);
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(FreeImage_GetWidth(turned), FreeImage_GetWidth(library));
+    ASSERT_EQ(FreeImage_GetHeight(turned), FreeImage_GetHeight(library));
+    ASSERT_EQ(FreeImage_GetImageType(turned), FreeImage_GetImageType(library));
+    ASSERT_EQ(FreeImage_GetBPP(turned), FreeImage_GetBPP(library));
+    const unsigned line = FreeImage_GetLine(library);
+    int differing = 0;
+    for (unsigned y = 0; y < FreeImage_GetHeight(library); ++y)
+        differing += std::memcmp(FreeImage_GetScanLine(turned, int(y)),
+                                 FreeImage_GetScanLine(library, int(y)), line) != 0;
+    EXPECT_EQ(differing, 0) << "rows differ";
+    EXPECT_EQ(FreeImage_GetColorsUsed(turned), FreeImage_GetColorsUsed(library));
+    if (FreeImage_GetPalette(library) != nullptr)
+        EXPECT_EQ(std::memcmp(FreeImage_GetPalette(turned), FreeImage_GetPalette(library),
+                              FreeImage_GetColorsUsed(library) * sizeof(RGBQUAD)),
+                  0);
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(turned), FreeImage_GetDotsPerMeterX(library));
+    EXPECT_EQ(FreeImage_GetDotsPerMeterY(turned), FreeImage_GetDotsPerMeterY(library));
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
+        EXPECT_EQ(FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), turned),
+                  FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), library))
+            << "metadata model " << model;
+}
+} // namespace
+
+// The turns on the band threads give what the library's own turns give, bit for bit:
+// the JPEG loader for all eight EXIF orientations (colour and grey), the EXIF step's
+// three turns for every pixel layout the import reads.
+TEST(ImageFileAccess, UprightCopiesAreTheLibrarysTurns)
+{
+    QTemporaryDir dir;
+    // Odd sides, so that a turn that mixes up width and height or a last row or column
+    // shows.
+    BitmapPtr colour =
+        MakeRgb24(37, 23, [](int x, int y) { return unsigned(x * 7 + y * 1001 + (x ^ y) * 65536); });
+    BitmapPtr grey(FreeImage_ConvertToGreyscale(colour.get()));
+    for (FIBITMAP* source : {colour.get(), grey.get()})
+        for (int orientation = 1; orientation <= 8; ++orientation)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "bpp " << FreeImage_GetBPP(source) << " orientation " << orientation);
+            const QString path =
+                dir.filePath(QString("o%1_%2.jpg").arg(orientation).arg(FreeImage_GetBPP(source)));
+            WriteJpegWithOrientation(path, source, orientation);
+            float luminance = 0;
+            BitmapPtr loaded(LoadImageToFiBitmap(path, &luminance));
+            BitmapPtr library(FreeImageLoadU(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE));
+            ExpectSameBitmaps(loaded.get(), library.get());
+        }
+
+    BitmapPtr wide(FreeImage_ConvertToRGB16(colour.get()));
+    BitmapPtr alpha(FreeImage_ConvertTo32Bits(colour.get()));
+    BitmapPtr floats(FreeImage_ConvertToRGBF(colour.get()));
+    BitmapPtr wideAlpha(FreeImage_ConvertToRGBA16(colour.get()));
+    BitmapPtr floatsAlpha(FreeImage_ConvertToRGBAF(colour.get()));
+    BitmapPtr greyWide(FreeImage_ConvertToUINT16(colour.get()));
+    BitmapPtr greyFloat(FreeImage_ConvertToFloat(colour.get()));
+    FreeImage_SetDotsPerMeterX(colour.get(), 1000);
+    FreeImage_SetDotsPerMeterY(colour.get(), 3000);
+    const struct
+    {
+        EExifOrientation orientation;
+        double libraryAngle;
+    } turns[] = {{EExifOrientation::RightTop, -90.0},
+                 {EExifOrientation::LeftBottom, 90.0},
+                 {EExifOrientation::BottomRight, 180.0}};
+    for (FIBITMAP* source : {colour.get(), grey.get(), wide.get(), alpha.get(), floats.get(), wideAlpha.get(),
+                             floatsAlpha.get(), greyWide.get(), greyFloat.get()})
+        for (const auto& turn : turns)
+        {
+            SCOPED_TRACE(testing::Message() << "type " << FreeImage_GetImageType(source) << " bpp "
+                                            << FreeImage_GetBPP(source) << " angle " << turn.libraryAngle);
+            BitmapPtr turned(UprightCopy(source, turn.orientation));
+            BitmapPtr library(FreeImage_Rotate(source, turn.libraryAngle, nullptr));
+            ExpectSameBitmaps(turned.get(), library.get());
+        }
+    EXPECT_EQ(ExifOrientationOf(nullptr), EExifOrientation::TopLeft);
+    EXPECT_EQ(ExifOrientationOf(colour.get()), EExifOrientation::TopLeft);
+    // A tag that is no single number of 1 to 8 is left to the library's own turn.
+    for (const int value : {0, 9})
+    {
+        const QString path = dir.filePath(QString("odd%1.jpg").arg(value));
+        WriteJpegWithOrientation(path, colour.get(), value);
+        BitmapPtr plain(FreeImageLoadU(FIF_JPEG, path, JPEG_ACCURATE));
+        EXPECT_EQ(ExifOrientationOf(plain.get()), std::nullopt) << value;
+        BitmapPtr loaded(LoadImageToFiBitmap(path, nullptr));
+        BitmapPtr library(FreeImageLoadU(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE));
+        ExpectSameBitmaps(loaded.get(), library.get());
+    }
 }
 
 TEST(ImageFileAccess, LoaderRefusesWhatIsNoImage)

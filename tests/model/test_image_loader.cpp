@@ -132,3 +132,76 @@ TEST(ImageLoader, StuckWorkerIsGivenUpAfterTheBound)
     }
     EXPECT_EQ(CLoadThread::liveCount(), 0);
 }
+
+// The files of a series decoded ahead of their turn: each picture goes once, to its own
+// file; a file that failed or changed since is left to the load, which decodes it then.
+TEST(DecodeAhead, HandsEachFileItsOwnPictureOnceAndLeavesTheRestToTheLoad)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, int width)
+    {
+        BitmapPtr bitmap = MakeRgb24(width, 10, [width](int x, int) { return unsigned(x * width); });
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), QFile::encodeName(path).constData()));
+        return path;
+    };
+    const QString first = write("a.png", 20), second = write("b.png", 30), changed = write("c.png", 40);
+    QFile whole(write("whole.png", 50));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString broken = dir.filePath("broken.png");
+    WriteBytes(broken, whole.readAll().left(60)); // a header and a cut-off stream
+    const QString missing = dir.filePath("missing.png");
+
+    CDecodeAhead ahead({first, second, broken, missing, changed});
+    ahead.waitUntilDecoded();
+    write("c.png", 44); // another picture under the same name after its decode ahead
+
+    SImageLoadResult taken = ahead.take(second);
+    ASSERT_EQ(taken.status, EImageLoadStatus::Loaded);
+    ASSERT_NE(taken.bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(taken.bitmap), 30u);
+    taken.release();
+    EXPECT_EQ(ahead.take(second).bitmap, nullptr); // handed over once
+    for (const QString& path : {broken, missing, changed, dir.filePath("other.png")})
+    {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ahead.take(path).bitmap, nullptr);
+    }
+
+    // The loader takes what was decoded ahead and decodes the rest itself, reporting the
+    // failures as it does without a decode ahead.
+    CProgressCapture progress;
+    CImageLoader loader;
+    for (const QString& path : {first, changed, broken})
+        loader.addImage(path, true, &ahead);
+    loader.loadAll();
+    ASSERT_EQ(loader.m_vecResults.size(), 3);
+    ASSERT_NE(loader.m_vecResults[0].bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecResults[0].bitmap), 20u);
+    EXPECT_EQ(ahead.take(first).bitmap, nullptr); // the loader had it
+    ASSERT_NE(loader.m_vecResults[1].bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecResults[1].bitmap), 44u);
+    EXPECT_EQ(loader.m_vecResults[2].bitmap, nullptr);
+    EXPECT_EQ(loader.m_vecResults[2].status, EImageLoadStatus::Damaged);
+    EXPECT_FALSE(loader.m_vecResults[2].reason.isEmpty());
+    for (SImageLoadResult& result : loader.m_vecResults)
+        result.release();
+}
+
+// Stopped before its files are decoded, a decode ahead releases what it has.
+TEST(DecodeAhead, EndsWithoutHandingOver)
+{
+    QTemporaryDir dir;
+    BitmapPtr bitmap = MakeRgb24(64, 64, [](int x, int y) { return unsigned(x ^ y); });
+    QStringList files;
+    for (int i = 0; i < 3; ++i)
+    {
+        files << dir.filePath(QString("s%1.png").arg(i));
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), QFile::encodeName(files.last()).constData()));
+    }
+    for (int run = 0; run < 2; ++run)
+    {
+        CDecodeAhead ahead(files);
+        if (run == 1) ahead.waitUntilDecoded();
+    }
+}

@@ -17,7 +17,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -626,7 +628,8 @@ TEST(Series, NoiseSourceValueReachesTheDock)
 }
 
 // The series' panorama switch goes with the runs of its calculation (the preview's
-// sharpening); without it they take the user's setting, which the calculation leaves.
+// sharpening); without it they take the series' own options (a batch's series: off), and
+// where those leave it the user's setting, which the calculation leaves as it is.
 TEST(Series, PanoramaSeriesWrapsInItsOwnRunsAndLeavesTheSetting)
 {
     CTestHost host;
@@ -638,18 +641,23 @@ TEST(Series, PanoramaSeriesWrapsInItsOwnRunsAndLeavesTheSetting)
     const int savedSetting = MP_UI_GetPanoramaMode(), savedSeries = MP_UI_GetSeriesPanorama();
     struct SCase
     {
-        int setting, seriesPanorama, expected;
+        int setting, seriesPanorama;
+        std::optional<bool> own;
+        int expected;
     };
-    for (const SCase& c : {SCase{0, 1, 1}, SCase{1, 1, 1}, SCase{1, 0, 1}, SCase{0, 0, 0}})
+    for (const SCase& c : {SCase{0, 1, {}, 1}, SCase{1, 1, {}, 1}, SCase{1, 0, {}, 1}, SCase{0, 0, {}, 0},
+                           SCase{1, 0, false, 0}, SCase{1, 1, false, 1}, SCase{0, 0, true, 1}})
     {
+        const std::string what = std::to_string(c.setting) + " " + std::to_string(c.seriesPanorama) + " " +
+                                 (c.own.has_value() ? std::to_string(*c.own) : "unset");
         MP_UI_SetPanoramaMode(c.setting);
         MP_UI_SetSeriesPanorama(c.seriesPanorama);
+        series.m_KernelRun.panorama = c.own;
         CKernelSpy::s_calls.clear();
         ASSERT_TRUE(series.CalculateHDR(true));
         ASSERT_EQ(spy.Calls(MP_Kernel::Sharpen).size(), 1u);
-        EXPECT_EQ(spy.Calls(MP_Kernel::Sharpen)[0].panorama, c.expected)
-            << c.setting << " " << c.seriesPanorama;
-        EXPECT_EQ(MP_UI_GetPanoramaMode(), c.setting) << c.setting << " " << c.seriesPanorama;
+        EXPECT_EQ(spy.Calls(MP_Kernel::Sharpen)[0].panorama, c.expected) << what;
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), c.setting) << what;
     }
     MP_UI_SetPanoramaMode(savedSetting);
     MP_UI_SetSeriesPanorama(savedSeries);

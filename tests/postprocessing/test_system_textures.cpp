@@ -15,9 +15,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -327,6 +329,13 @@ TEST_F(SystemTexturesTest, TheProgramsTexturesLoadAsTheEngineDrawsThem)
     for (const SSystemTextureRow& row : systemTextureTable())
         for (int i = 0; i <= row.last - row.first; ++i)
             rows[systemTextureName(row, i)] = {&row, i};
+    // Every shipped file as the loader puts it into its slot ...
+    struct SLoaded
+    {
+        int width = 0, height = 0, bytesPerPixel = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<SLoaded> loaded(static_cast<std::size_t>(MP_generatedTextureCount()));
     for (int t = 0; t < MP_generatedTextureCount(); ++t)
     {
         const SGeneratedTexture& drawn = MP_generatedTexture(t);
@@ -344,20 +353,30 @@ TEST_F(SystemTexturesTest, TheProgramsTexturesLoadAsTheEngineDrawsThem)
         MP_UI_SetTextureTag(drawn.slot, 1);
         loadTextureFile(shipped, found->first, drawn.slot, drawn.width, drawn.height, 6, row.kind, row.halved,
                         row.eightBit);
-        const int w = MP_UI_GetTextureWidth(drawn.slot), h = MP_UI_GetTextureHeight(drawn.slot);
-        const int bpp = MP_UI_GetTextureBytesPerPixel(drawn.slot);
+        SLoaded& file = loaded[std::size_t(t)];
+        file.width = MP_UI_GetTextureWidth(drawn.slot);
+        file.height = MP_UI_GetTextureHeight(drawn.slot);
+        file.bytesPerPixel = MP_UI_GetTextureBytesPerPixel(drawn.slot);
         EXPECT_EQ(MP_UI_GetTextureAttribute(drawn.slot), row.kind);
         const auto* fromFile = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(drawn.slot));
         ASSERT_NE(fromFile, nullptr);
-        const std::vector<std::uint8_t> loaded(fromFile, fromFile + std::size_t(w) * h * bpp);
-        ASSERT_EQ(MP_installGeneratedTextures(drawn.slot, drawn.slot), 1);
-        ASSERT_EQ(MP_UI_GetTextureWidth(drawn.slot), w);
-        ASSERT_EQ(MP_UI_GetTextureHeight(drawn.slot), h);
-        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(drawn.slot), bpp);
-        const auto* engine = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(drawn.slot));
-        ASSERT_TRUE(std::equal(loaded.begin(), loaded.end(), engine));
+        file.bytes.assign(fromFile, fromFile + std::size_t(file.width) * file.height * file.bytesPerPixel);
         MP_UI_FreeTexture(drawn.slot);
     }
+    // ... holds exactly what the engine draws into it (all drawn at once, side by side).
+    ASSERT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
+    for (int t = 0; t < MP_generatedTextureCount(); ++t)
+    {
+        const SGeneratedTexture& drawn = MP_generatedTexture(t);
+        SCOPED_TRACE(drawn.fileName);
+        const SLoaded& file = loaded[std::size_t(t)];
+        ASSERT_EQ(MP_UI_GetTextureWidth(drawn.slot), file.width);
+        ASSERT_EQ(MP_UI_GetTextureHeight(drawn.slot), file.height);
+        ASSERT_EQ(MP_UI_GetTextureBytesPerPixel(drawn.slot), file.bytesPerPixel);
+        const auto* engine = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(drawn.slot));
+        ASSERT_TRUE(std::equal(file.bytes.begin(), file.bytes.end(), engine));
+    }
+    MP_UI_FreeAllTextures();
 }
 
 // Packed files hand their pixels over in the form they were stored and the loader does what

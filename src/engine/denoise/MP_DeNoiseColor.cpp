@@ -6,6 +6,7 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
+#include "engine/MP_Simd8.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
@@ -23,6 +24,8 @@ constexpr float kFlattenKernelSize = static_cast<float>(MP_MAX_DN_KERNELSIZE);  
 constexpr int kFixedStep = 4; // step of the colour denoise and recover windows
 // The range epsilon of clouds and banding, 0.001 x 10 as a float product (not 0.01f).
 constexpr float kCloudsRangeEpsilon = 0.001f * 10.0f;
+constexpr float kColourSmoothRangeEpsilon = 0.05f; // colour and sky smooth
+constexpr float kColourDenoiseRangeEpsilon = 0.001f;
 
 inline float unitOf(int i)
 {
@@ -101,12 +104,36 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
         sums[i] = MP_WindowSums{weight[i], r[i], g[i], b[i], extra[i]};
 }
 
+// What the lanes read beside the job: the epsilon job.range was built with, so that they compute
+// its weights in place of reading them, and where given the source as three channel planes
+// (MP_FrameChannelPlanes), which they read in place of the interleaved samples.
+struct SLaneInputs
+{
+    float rangeEpsilon = 0.0f;
+    const std::uint16_t* channels = nullptr;
+};
+
+// The job of the kernels whose drivers give the lanes the source's channel planes.
+struct SPlanarEdgeJob : MP_EdgeAwareJob
+{
+    const std::uint16_t* channels = nullptr;
+};
+
+// The lanes' inputs of a kernel; Planar: its job is an SPlanarEdgeJob (the pass its driver runs).
+template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float rangeEpsilon)
+{
+    if constexpr (Planar)
+        return {rangeEpsilon, static_cast<const SPlanarEdgeJob&>(job).channels};
+    else
+        return {rangeEpsilon, nullptr};
+}
+
 // The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
 // windows may leave the image at the left or right; a column outside the image for some of
 // them adds exactly 0 to their lanes, as if the column was skipped, or in panorama mode reads
 // the wrapped column.
 template <ELaneExtra E, bool Clipped>
-void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
 {
     SFrameWindowLanes window;
     window.width = job.width;
@@ -118,6 +145,10 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* su
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
+    window.rangeEpsilon = in.rangeEpsilon;
+    if (in.channels != nullptr)
+        for (int c = 0; c < 3; ++c)
+            window.channels[c] = in.channels + std::ptrdiff_t(c) * job.width * job.height;
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;
@@ -130,11 +161,12 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* su
         sums[i] = MP_WindowSums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
 }
 
-template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int y, MP_WindowSums* sums)
+template <ELaneExtra E>
+void sumsOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
 {
     const bool avx2 = MP_FrameHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
-        sumsOfLanesAvx2<E, false>(job, x, y, sums);
+        sumsOfLanesAvx2<E, false>(job, in, x, y, sums);
     else
         sumsOfLanesPlain<E>(job, x, y, sums);
 }
@@ -142,9 +174,9 @@ template <ELaneExtra E> void sumsOfLanes(const MP_EdgeAwareJob& job, int x, int 
 // The plain pixels x0 .. x1 - 1 of row y, kLanes at a time unless the lanes are off, the
 // rest one by one; finish(i, lc, sums) writes pixel i. Inside: their windows stay inside the
 // image; otherwise they may leave it at the sides (or wrap around it in panorama mode), and
-// only AVX2 takes them in lanes.
+// only AVX2 takes them in lanes, with the inputs `in`.
 template <ELaneExtra E, bool Inside, class Finish>
-void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& finish)
+void runOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x0, int x1, int y, Finish&& finish)
 {
     const bool lanes =
         Inside ? g_colourLanes > 0 : g_colourLanes > 0 && g_colourLanes % 2 == 0 && MP_FrameHasAvx2();
@@ -153,9 +185,9 @@ void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& fini
     {
         MP_WindowSums sums[kLanes];
         if constexpr (Inside)
-            sumsOfLanes<E>(job, x, y, sums);
+            sumsOfLanes<E>(job, in, x, y, sums);
         else
-            sumsOfLanesAvx2<E, true>(job, x, y, sums);
+            sumsOfLanesAvx2<E, true>(job, in, x, y, sums);
         for (int i = 0; i < kLanes; ++i)
         {
             const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
@@ -175,7 +207,8 @@ void runOfLanes(const MP_EdgeAwareJob& job, int x0, int x1, int y, Finish&& fini
 // luminance difference d; the weighted mean of d (times 32) picks the activity q
 // that keeps the pixel where the window is textured.
 
-template <bool Banding> struct Clouds
+// Planar: the lanes read the channel planes of an SPlanarEdgeJob.
+template <bool Banding, bool Planar = false> struct Clouds
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
@@ -186,7 +219,7 @@ template <bool Banding> struct Clouds
 
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::Distance, Inside>(job, x0, x1, y,
+        runOfLanes<ELaneExtra::Distance, Inside>(job, laneInputs<Planar>(job, kCloudsRangeEpsilon), x0, x1, y,
                                                  [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                                  { finishPlain(job, i, lc, a); });
     }
@@ -304,7 +337,7 @@ struct DeNoiseColor
     // Pixels whose windows stay inside the image, kLanes neighbours at a time.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        runOfLanes<ELaneExtra::None, true>(job, x0, x1, y,
+        runOfLanes<ELaneExtra::None, true>(job, SLaneInputs{kColourDenoiseRangeEpsilon}, x0, x1, y,
                                            [&job](std::ptrdiff_t i, int lc, const MP_WindowSums& a)
                                            { finishPlain(job, i, lc, a); });
     }
@@ -342,33 +375,91 @@ bool deNoiseColorTiles(const MP_EdgeAwareJob& job)
 // One factor for all three channels moves the pixel's luminance toward the plain
 // mean of its window, less where the mean absolute difference (times 16) is large.
 
-template <bool Inside> float flattenFactor(const MP_EdgeAwareJob& job, int x, int y, int lc, float lum0)
+// The window's integer sums: the neighbours, their luminances and their absolute differences
+// to the centre's luminance.
+struct SFlattenSums
 {
-    std::int64_t count = 0, sum = 0, differences = 0;
+    std::int64_t count = 0;
+    std::int64_t sum = 0;
+    std::int64_t differences = 0;
+};
+
+template <bool Inside> SFlattenSums flattenSums(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    SFlattenSums out;
     MP_visitWindow<Inside>(job, x, y,
                            [&](std::ptrdiff_t n, int, int)
                            {
                                const int ln = job.plane[n];
-                               ++count;
-                               sum += ln;
-                               differences += std::abs(lc - ln);
+                               ++out.count;
+                               out.sum += ln;
+                               out.differences += std::abs(lc - ln);
                            });
-    if (count == 0) return 1.0f;
-    const float e = MP_INV_65535 / static_cast<float>(count);
-    const float q = job.curve[MP_tableIndex(static_cast<float>(differences) * e * 1048560.0f)];
-    const float u = q + static_cast<float>(sum) * e / (lum0 + 0.001f) * (1.0f - q);
+    return out;
+}
+
+// The factor from the sums: the pixel's luminance lum0 (0..1) and table index lc.
+float flattenFromSums(const MP_EdgeAwareJob& job, const SFlattenSums& a, int lc, float lum0)
+{
+    if (a.count == 0) return 1.0f;
+    const float e = MP_INV_65535 / static_cast<float>(a.count);
+    const float q = job.curve[MP_tableIndex(static_cast<float>(a.differences) * e * 1048560.0f)];
+    const float u = q + static_cast<float>(a.sum) * e / (lum0 + 0.001f) * (1.0f - q);
     const float v = job.masking[lc];
     return v * u + (1.0f - v);
 }
 
+// A row's eight 32-bit sums added to the window's in 64-bit lanes (lanes 0-3 and 4-7).
+__attribute__((target("avx2"))) inline void flattenWidenInto(__m256i (&total)[2], __m256i row)
+{
+    total[0] = _mm256_add_epi64(total[0], _mm256_cvtepi32_epi64(_mm256_castsi256_si128(row)));
+    total[1] = _mm256_add_epi64(total[1], _mm256_cvtepi32_epi64(_mm256_extracti128_si256(row, 1)));
+}
+
+// The sums of pixels x .. x + kLanes - 1 of row y, whose windows stay inside the image, one
+// pixel a lane of AVX2 registers. Integer sums are exact in any order, so they are those of
+// flattenSums; a row's sums stay below 2^31 (at most 1001 columns of 65535) and are widened
+// to 64 bits for the window.
+__attribute__((target("avx2"))) void flattenSumsAvx2(const MP_EdgeAwareJob& job, int x, int y,
+                                                     SFlattenSums (&out)[kLanes])
+{
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    const __m256i lc = MP_widenInt8(MP_load8(job.plane + MP_pixelIndex(job, x, y)));
+    __m256i sum[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i differences[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    std::int64_t count = 0;
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::uint16_t* row = job.plane + static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        __m256i rowSum = _mm256_setzero_si256(), rowDifferences = _mm256_setzero_si256();
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const __m256i l = MP_widenInt8(MP_load8(row + kx));
+            rowSum = _mm256_add_epi32(rowSum, l);
+            rowDifferences = _mm256_add_epi32(rowDifferences, _mm256_abs_epi32(_mm256_sub_epi32(lc, l)));
+            ++count;
+        }
+        flattenWidenInto(sum, rowSum);
+        flattenWidenInto(differences, rowDifferences);
+    }
+    alignas(32) std::int64_t sums[kLanes], diffs[kLanes];
+    for (int half = 0; half < 2; ++half)
+    {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums + 4 * half), sum[half]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(diffs + 4 * half), differences[half]);
+    }
+    for (int i = 0; i < kLanes; ++i)
+        out[i] = SFlattenSums{count, sums[i], diffs[i]};
+}
+
 struct Flatten
 {
-    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    // Writes pixel i scaled by h; reads before the write: the destination may be the source.
+    static void write(const MP_EdgeAwareJob& job, std::ptrdiff_t i, float h)
     {
-        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
-        const int lc = job.plane[i];
-        const float h = flattenFactor<Inside>(job, x, y, lc, static_cast<float>(lc) * MP_INV_65535);
-        // Read before the write: the destination may be the source.
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
                              static_cast<float>(src[2])};
@@ -377,10 +468,41 @@ struct Flatten
             out[c] = MP_sample16(c0[c] * h);
     }
 
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const int lc = job.plane[i];
+        write(job, i,
+              flattenFromSums(job, flattenSums<Inside>(job, x, y, lc), lc,
+                              static_cast<float>(lc) * MP_INV_65535));
+    }
+
+    // Pixels whose windows stay inside the image, kLanes at a time with AVX2 (the lane modes
+    // that take AVX2), the rest one by one.
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        int x = x0;
+        if (MP_FrameHasAvx2() && g_colourLanes % 2 == 0 && g_colourLanes > 0)
+            for (; x + kLanes <= x1; x += kLanes)
+            {
+                SFlattenSums sums[kLanes];
+                flattenSumsAvx2(job, x, y, sums);
+                for (int k = 0; k < kLanes; ++k)
+                {
+                    const std::ptrdiff_t i = MP_pixelIndex(job, x + k, y);
+                    const int lc = job.plane[i];
+                    write(job, i, flattenFromSums(job, sums[k], lc, static_cast<float>(lc) * MP_INV_65535));
+                }
+            }
+        for (; x < x1; ++x)
+            plainPixel<true>(job, x, y);
+    }
+
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
         const float lum0 = MP_luminanceOf(job.params, c0);
-        const float h = flattenFactor<false>(job, x, y, MP_tableIndex(65535.0f * lum0), lum0);
+        const int lc = MP_tableIndex(65535.0f * lum0);
+        const float h = flattenFromSums(job, flattenSums<false>(job, x, y, lc), lc, lum0);
         return {MP_fmin(c0.r * h, 1.0f), MP_fmin(c0.g * h, 1.0f), MP_fmin(c0.b * h, 1.0f)};
     }
 };
@@ -437,7 +559,8 @@ struct Recover
 // The edge-aware mean held back by the weighted mean difference power D, applied
 // as far as the window's mean colour points in the direction of the tone colour.
 
-template <bool SkyIndex> struct Smooth
+// Planar as for Clouds.
+template <bool SkyIndex, bool Planar = false> struct Smooth
 {
     // The result from the window sums of a pixel of luminance index lc and colour c0.
     static MP_float3 fromSums(const MP_EdgeAwareJob& job, const MP_WindowSums& a, MP_float3 c0)
@@ -472,7 +595,7 @@ template <bool SkyIndex> struct Smooth
     template <bool Inside> static void runOf(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
         runOfLanes<ELaneExtra::Power, Inside>(
-            job, x0, x1, y,
+            job, laneInputs<Planar>(job, kColourSmoothRangeEpsilon), x0, x1, y,
             [&job](std::ptrdiff_t i, int, const MP_WindowSums& a)
             { MP_storeUnitPixel(job.result + 3 * i, fromSums(job, a, MP_pixelToUnit(job.source + 3 * i))); });
     }
@@ -529,20 +652,46 @@ constexpr SKernelRows rowsOfDeNoiseColor(std::string_view name)
     return MP_kernelIn(MP_deNoiseEdgeKernels, name).rows;
 }
 
-int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
-              const uint16_t* source, uint16_t* destination, MP_Params* params)
+// The plain pass of kernel K in rows its tasks claim a few at a time (MP_FrameRunClaimedRowPasses):
+// each pixel's result stands alone, so however the rows are cut it is the same.
+template <class K> bool claimedRowsPass(const MP_EdgeAwareJob& job)
 {
-    MP_EdgeAwareJob job;
-    takeLoopstepRadius(job, kBlurKernelSize, params);
-    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
-    MP_takeRows(job, params, rows);
+    MP_MT_BandArgs args;
+    args.job = const_cast<MP_EdgeAwareJob*>(&job);
+    args.x0 = 0;
+    args.x1 = job.width;
+    MP_FrameRunClaimedRowPasses(MP_edgeAwareRows<K>, args, job.height, 1);
+    return true;
+}
+
+// Runs a kernel whose plain pass reads the source's channel planes from its SPlanarEdgeJob: the
+// planes are had before the kernel's buffers, so that without them nothing is written.
+int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, int width, int height,
+                        const uint16_t* source, uint16_t* destination, MP_Params* params)
+{
+    if (source == nullptr || destination == nullptr || params == nullptr || width <= 0 || height <= 0)
+        return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
+    MP_WorkBuffer<std::uint16_t> channels(std::int64_t(width) * height * 3);
+    if (!channels) return MP_OUTOFMEMORY;
+    MP_FrameChannelPlanes(source, channels.get(), width, height);
+    job.channels = channels.get();
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
-int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, const uint16_t* source,
-              uint16_t* destination, MP_Params* params)
+int runClouds(SKernelRows rows, const MP_EdgeAwarePasses& passes, int width, int height,
+              const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
-    MP_EdgeAwareJob job;
+    SPlanarEdgeJob job;
+    takeLoopstepRadius(job, kBlurKernelSize, params);
+    job.strength = MP_controlsOf(params)[CEdgeControls::strength];
+    MP_takeRows(job, params, rows);
+    return runPlanarEdgeKernel(passes, job, width, height, source, destination, params);
+}
+
+int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, bool (*plainPass)(const MP_EdgeAwareJob&), int width,
+              int height, const uint16_t* source, uint16_t* destination, MP_Params* params)
+{
+    SPlanarEdgeJob job;
     takeLoopstepRadius(job, kBlurKernelSize, params);
     const auto controls = MP_controlsOf(params);
     job.exponent = (controls[MP_Controls::ColorSmooth::strength] * 0.999f + 0.001f) * 2.0f;
@@ -550,12 +699,13 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, int width, int height, con
     job.tone = MP_normalize(controls.at(tone, 0) + 0.001f, controls.at(tone, 1) + 0.001f,
                             controls.at(tone, 2) + 0.001f);
     MP_takeRows(job, params, rows);
-    return MP_runEdgeAwareKernel({.lut = MP_buildColorSmoothLUTs,
-                                  .plain = plain,
-                                  .blend = MP_calcColorSmoothRowsBlend,
-                                  .rangeEpsilon = 0.05f,
-                                  .rangePower = true},
-                                 job, width, height, source, destination, params);
+    return runPlanarEdgeKernel({.lut = MP_buildColorSmoothLUTs,
+                                .plain = plain,
+                                .blend = MP_calcColorSmoothRowsBlend,
+                                .plainPass = plainPass,
+                                .rangeEpsilon = kColourSmoothRangeEpsilon,
+                                .rangePower = true},
+                               job, width, height, source, destination, params);
 }
 
 } // namespace
@@ -664,6 +814,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
+                      .plainPass = claimedRowsPass<Clouds<false, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -676,6 +827,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
+                      .plainPass = claimedRowsPass<Clouds<true, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -695,7 +847,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, const uint16_t* source, uint
                                   .columnTiles = true,
                                   .plainPass = deNoiseColorTiles,
                                   .progressEvery = 4,
-                                  .rangeEpsilon = 0.001f},
+                                  .rangeEpsilon = kColourDenoiseRangeEpsilon},
                                  job, width, height, source, destination, params);
 }
 
@@ -710,6 +862,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, const uint16_t* source, ui
                                   .plain = MP_calcDeNoiseFlattenRows,
                                   .blend = MP_calcDeNoiseFlattenRowsBlend,
                                   .direct = true,
+                                  .plainPass = claimedRowsPass<Flatten>,
                                   .curve = true},
                                  job, width, height, source, destination, params);
 }
@@ -731,15 +884,15 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const uint16_t* source, ui
 int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                             MP_Params* params)
 {
-    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows, width, height,
-                     source, destination, params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows,
+                     claimedRowsPass<Smooth<false, true>>, width, height, source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
-    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows, width, height, source,
-                     destination, params);
+    return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows,
+                     claimedRowsPass<Smooth<true, true>>, width, height, source, destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)

@@ -221,7 +221,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     const std::uint64_t imageBytes = pixels * 6;
     MP_CurveTable curve;
     MP_WorkBuffer<std::uint16_t> lum(curve ? std::int64_t(pixels) : 0);
-    auto* result = lum ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
+    MP_WorkBuffer<std::uint16_t> channels(lum ? std::int64_t(pixels) * 3 : 0);
+    auto* result = channels ? static_cast<std::uint16_t*>(MP_GetBuffer(imageBytes)) : nullptr;
     if (result == nullptr) return MP_OUTOFMEMORY;
 
     int radius = MP_FrameSliderRadius(MP_controlsOf(params)[MP_Controls::LocalWhitebalance::radius], params);
@@ -239,15 +240,18 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     job.lumPlane = lum.get();
     const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
         job.radius, static_cast<float>(65535.0 / (double(job.radius) * double(2 * job.radius))), params);
-    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.001f, false, 0.0f);
+    job.rangeEpsilon = 0.001f;
+    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(job.rangeEpsilon, false, 0.0f);
     if (!radial || !range) return MP_OUTOFMEMORY;
     job.radial = radial.get();
     job.range = range->weight;
     const MP_MT_BandArgs args = argsFor(job, params);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum.get(), width, height, params);
+    MP_FrameChannelPlanes(source, channels.get(), width, height);
+    job.channels = channels.get();
     MP_FrameRunTablePass(localWhitebalanceLUT, args);
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow,
-                         args, height, 1);
+    MP_FrameRunClaimedRowPasses(
+        MP_FrameBlendNeeded(job, params) ? localWhitebalanceRowBlend : localWhitebalanceRow, args, height, 1);
     std::memcpy(destination, result, imageBytes);
     return MP_SUCCESS;
 }

@@ -345,16 +345,11 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     args.job = &job;
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
-    MP_FrameRunPlanePassWith(
-        height,
-        [&](int y0, int y1)
-        {
-            for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
-                for (int c = 0; c < 3; ++c)
-                    channels[std::int64_t(c) * std::int64_t(pixels) + i] = source[i * 3 + c];
-        });
+    MP_FrameChannelPlanes(source, channels, width, height);
     job.channels = channels;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args, height, 1);
+    // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,
+                                height, 1);
     std::memcpy(destination, result, pixels * 6);
     MP_Free(lum);
     return MP_SUCCESS;

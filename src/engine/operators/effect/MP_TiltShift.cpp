@@ -13,6 +13,16 @@
 
 namespace
 {
+// Row dy of TiltShift's window, entry MP_MAX_KERNEL_HEIGHT + dy of the job's table: the half width
+// L of the kernel shape, and from the first column x - L of a pixel whose row lies inside the
+// picture the offset of its last column on the step grid and their count.
+struct STiltWindowRow
+{
+    int half = 0;
+    int span = 0;
+    int count = 0;
+};
+
 struct STiltJob : MP_MT_BandJob
 {
     MP_EffectLine line;
@@ -21,6 +31,11 @@ struct STiltJob : MP_MT_BandJob
     float* curve = nullptr;  // TiltShift: colour curve C; TiltGamma: float gamma curve
     float* blur = nullptr;   // TiltShift: blur weight B
     int* gammaInt = nullptr; // TiltGamma's plain table
+    // TiltShift: each row's running sums along its step grid, three per pixel: entry x holds the
+    // samples at x, x - step, x - 2 step ... of its row (see shiftRunningSums).
+    const std::uint32_t* runningSums = nullptr;
+    const STiltWindowRow* windowRows = nullptr; // TiltShift's window by row offset
+    int reachX = 0;                             // and its widest half width
     float exponent = 1.0f;   // TiltShift: sharpness e; TiltGamma: gamma
     float temperature = 0.0f;
     float falloff = 1.0f;
@@ -44,23 +59,71 @@ void shiftTables(const MP_MT_BandArgs& args)
     }
 }
 
-MP_float3 shiftPixel(const STiltJob& job, const MP_Params* params, int x, int y, MP_float3 c)
+// The running sums of rows y0 .. y1 - 1: entry (x, c) = sample c at x plus entry (x - step, c).
+// Entries may wrap around 2^32 on wide rows: a window row spans at most 1,001 columns, so the
+// difference of two entries, taken modulo 2^32, is its sum exactly.
+void shiftRunningSums(const STiltJob& job, std::uint32_t* sums, int y0, int y1)
+{
+    const std::int64_t rowSamples = std::int64_t(job.width) * 3;
+    const std::int64_t lag = std::int64_t(job.step) * 3;
+    for (int y = y0; y < y1; ++y)
+    {
+        const std::uint16_t* s = job.source + y * rowSamples;
+        std::uint32_t* out = sums + y * rowSamples;
+        for (std::int64_t i = 0; i < rowSamples; ++i)
+            out[i] = i >= lag ? out[i - lag] + s[i] : s[i];
+    }
+}
+
+// The sums of the channels and the count of the neighbours MP_FrameVisitNeighbourhood gives
+// (x, y), without panorama mode: in each row of the window the columns on its step grid from
+// the first inside the picture to the last, as a difference of two running sums. Integer sums,
+// so the same as adding the neighbours one by one.
+int shiftWindowSums(const STiltJob& job, int x, int y, std::int64_t (&sum)[3])
+{
+    const int step = job.step;
+    const std::int64_t rowSamples = std::int64_t(job.width) * 3;
+    const bool inside = x >= job.reachX && x + job.reachX < job.width;
+    int count = 0;
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, step, false);
+    for (int dy = dy0; dy <= dy1; dy += step)
+    {
+        const STiltWindowRow& window = job.windowRows[MP_MAX_KERNEL_HEIGHT + dy];
+        int first = x - window.half;
+        int last = first + window.span;
+        int n = window.count;
+        if (!inside)
+        {
+            if (first < 0) first += (step - 1 - first) / step * step;
+            const int end = std::min(x + window.half, job.width - 1);
+            if (end < first) continue;
+            last = first + (end - first) / step * step;
+            n = (last - first) / step + 1;
+        }
+        const std::uint32_t* row = job.runningSums + (y + dy) * rowSamples;
+        const std::uint32_t* high = row + std::int64_t(last) * 3;
+        if (first >= step)
+        {
+            const std::uint32_t* low = row + std::int64_t(first - step) * 3;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += std::uint32_t(high[c] - low[c]);
+        }
+        else
+            for (int c = 0; c < 3; ++c)
+                sum[c] += high[c];
+        count += n;
+    }
+    return count;
+}
+
+MP_float3 shiftPixel(const STiltJob& job, int x, int y, MP_float3 c)
 {
     const float d = std::min(2.0f * job.line.distance(x, y, job.width, job.height), 1.0f);
     const float w = job.blur[MP_lutIndex(d)];
     if (w > 0.025f)
     {
         std::int64_t sum[3] = {0, 0, 0};
-        int count = 0;
-        MP_FrameVisitNeighbourhood(x, y, job.width, job.height, job.radius, job.step, false, params,
-                                   [&](int, int, int column, int row)
-                                   {
-                                       const std::uint16_t* s = job.source + MP_effectAt(job, column, row);
-                                       sum[0] += s[0];
-                                       sum[1] += s[1];
-                                       sum[2] += s[2];
-                                       ++count;
-                                   });
+        const int count = shiftWindowSums(job, x, y, sum);
         if (count > 0)
         {
             const float n = 65535.0f * float(count);
@@ -85,9 +148,9 @@ struct KTiltShift
 {
     using Job = STiltJob;
     static constexpr int geometryRow = CShift::geometry.row;
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c)
+    static MP_float3 effect(const Job& job, const MP_Params*, int x, int y, MP_float3 c)
     {
-        return shiftPixel(job, params, x, y, c);
+        return shiftPixel(job, x, y, c);
     }
 };
 
@@ -193,7 +256,9 @@ int MP_calcPixelTiltShift(int width, int height, const std::uint16_t* source, st
     MP_prepareGeometrySets(width, height, CShift::geometry.row, params);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
     MP_CurveTable curve, blur;
-    if (result == nullptr || !curve || !blur) return MP_OUTOFMEMORY;
+    MP_WorkBuffer<std::uint32_t> runningSums(std::int64_t(width) * height * 3);
+    MP_WorkBuffer<STiltWindowRow> windowRows(2 * MP_MAX_KERNEL_HEIGHT + 1);
+    if (result == nullptr || !curve || !blur || !runningSums || !windowRows) return MP_OUTOFMEMORY;
 
     STiltJob job;
     MP_FrameBeginJobLayer(job, width, height, source, result, params, CShift::layer.row);
@@ -209,6 +274,18 @@ int MP_calcPixelTiltShift(int width, int height, const std::uint16_t* source, st
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(shiftTables, args);
+    job.runningSums = runningSums.get();
+    for (int dy = -job.radius; dy <= job.radius; ++dy)
+    {
+        STiltWindowRow& row = windowRows.get()[MP_MAX_KERNEL_HEIGHT + dy];
+        row.half = MP_FrameNeighbourhoodColumns(params, dy);
+        row.span = 2 * row.half / job.step * job.step;
+        row.count = 2 * row.half / job.step + 1;
+        job.reachX = std::max(job.reachX, row.half);
+    }
+    job.windowRows = windowRows.get();
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1) { shiftRunningSums(job, runningSums.get(), y0, y1); });
     MP_effectRunRows<KTiltShift>(job, params, 1);
     MP_effectCopyImage(destination, result, width, height);
     return MP_SUCCESS;

@@ -179,6 +179,10 @@ struct SFireCascade
     int stride;
     int second;
     int head;
+    // The streaks' own copies of the picture's size and the decay, which a tracer copied
+    // for a stretch keeps in registers.
+    int width = f.width, height = f.height;
+    float decay = f.decay;
 
     bool begin(int x, int y, State& s) const
     {
@@ -196,15 +200,15 @@ struct SFireCascade
     }
     bool step(State& s, SGlowDeposit<3>& d) const
     {
-        if (!MP_glowPixel(s.px, s.py, f.width, f.height, d.pixel)) return false;
+        if (!MP_glowPixel(s.px, s.py, width, height, d.pixel)) return false;
         const std::uint16_t* v = velocity + d.pixel * stride;
         s.ux += int(v[0]) - MP_GLOW_ZERO;
         s.uy += int(v[second]) - MP_GLOW_ZERO;
         for (int c = 0; c < 3; ++c)
         {
             d.value[c] = s.glow[c];
-            s.glow[c] = (s.glow[c] + s.step[c]) * f.decay;
-            s.step[c] *= f.decay;
+            s.glow[c] = (s.glow[c] + s.step[c]) * decay;
+            s.step[c] *= decay;
         }
         s.px += s.ux, s.py += s.uy;
         --s.n;
@@ -491,6 +495,11 @@ struct SSmokeCascade
     };
     const SSmoke& s;
     int head;
+    // The streaks' own copies of what every step reads, which a tracer copied for a stretch
+    // keeps in registers.
+    int width = s.width, height = s.height;
+    float decay = s.decay;
+    const STurbulence* field = s.field;
 
     bool begin(int x, int y, State& st) const
     {
@@ -506,14 +515,14 @@ struct SSmokeCascade
     }
     bool step(State& st, SGlowDeposit<1>& d) const
     {
-        if (!MP_glowPixel(st.px, st.py, s.width, s.height, d.pixel)) return false;
+        if (!MP_glowPixel(st.px, st.py, width, height, d.pixel)) return false;
         d.value[0] = st.w * st.theta;
-        const STurbulence& t = s.field[d.pixel];
+        const STurbulence& t = field[d.pixel];
         const float theta = st.starts == 1 ? st.theta : st.theta / float(st.starts);
         const float t2 = theta * theta, t4 = t2 * t2;
         st.vx = ((st.vx + t.tx) + t.ux * t4) * 0.998f;
         st.vy = ((st.vy + t.ty) + t.uy * t4) * 0.998f - 0.008f * (1.0f - t2);
-        st.w *= s.decay;
+        st.w *= decay;
         st.theta += st.dtheta;
         st.px += st.vx, st.py += st.vy;
         --st.n;

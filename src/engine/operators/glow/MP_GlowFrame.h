@@ -306,6 +306,12 @@ public:
             e.sum[c] += units[c];
     }
 
+    // Fetches the slot of a pixel about to be added into the cache.
+    void prefetch(std::int64_t pixel) const
+    {
+        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)], 1, 3);
+    }
+
     // Hands every waiting sum to the spill lists.
     void flush()
     {
@@ -588,8 +594,9 @@ struct SGlowCascade
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
 
-// Whether Smoke and Fire take the cascade (on) or trace every streak to its end (the
-// reference form).
+// Whether Smoke and Fire take the cascade and Kirlian deposits the steps a streak takes on
+// one pixel at once (on), or every streak is traced to its end step by step (the reference
+// form).
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
 
@@ -638,6 +645,9 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     const int lanes = std::clamp(MP_glowTracerLanes(), 1, MP_GLOW_MAX_LANES);
     auto trace = [&](int l, CGlowDeposits<Channels>& deposits, SBlocks& b)
     {
+        // A copy of the tracer on this frame, whose values then stay in registers through
+        // the steps (nothing the steps store can change them).
+        const Tracer local = tracer;
         const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
         SGlowDeposit<Channels> d;
         const std::size_t count = b.states.size();
@@ -653,7 +663,7 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                 for (std::size_t j = 0; j < n; ++j)
                 {
                     if (!running[j]) continue;
-                    if (!tracer.step(s[j], d))
+                    if (!local.step(s[j], d))
                         s[j].n = 0;
                     else
                     {

@@ -14,6 +14,7 @@
 #include "engine/operators/glow/MP_GlowFrame.h"
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -91,21 +92,55 @@ struct SKirlian
     }
 };
 
-// Kirlian's fixed-point streaks, several at a time. A bent streak's velocity changes by a
+// A glow value in units of the glow sums, rounded to the nearest.
+std::int64_t kirlianUnits(double value)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(value * MP_GLOW_SUM_UNIT));
+#else
+    return std::llrint(value * MP_GLOW_SUM_UNIT);
+#endif
+}
+
+// The sums a streak's weights give from its first step on: for every step count j, the
+// weights of steps 0 .. j - 1 summed, and the same weights times their step number summed,
+// the weights being the start weight multiplied by the decay in single precision once per
+// step, as every streak's are.
+std::vector<double> kirlianWeightSums(float weight, float decay, int steps)
+{
+    std::vector<double> sums(std::size_t(steps + 1) * 2, 0.0);
+    double plain = 0.0, numbered = 0.0;
+    for (int j = 0; j < steps; ++j)
+    {
+        plain += double(weight), numbered += double(j) * double(weight);
+        sums[std::size_t(j + 1) * 2] = plain, sums[std::size_t(j + 1) * 2 + 1] = numbered;
+        weight *= decay;
+    }
+    return sums;
+}
+
+// Kirlian's fixed-point streaks, a pixel at a time. A bent streak's velocity changes by a
 // whole number per step that depends only on the pixel, ((Q x gradient) >> 14) + ((N x
 // field) >> 14), so these increments are taken once per pixel into a table of two 16-bit
-// values and each step reads one place instead of two (where an increment would not fit in
-// 16 bits the streaks take the plain path); straight streaks read nothing.
+// values (where an increment would not fit in 16 bits the streaks take the plain path);
+// straight streaks read nothing. A streak moves a fraction of a pixel per step, so it takes
+// several steps in a row on one pixel: it walks them in whole numbers, the positions and
+// velocities exactly those of single steps, and deposits what they leave at once: the colour
+// runs linearly and the weights come from the weight sums, so steps j0 .. j1 - 1 leave
+// colour0 x (W(j1) - W(j0)) + colour step x (J(j1) - J(j0)), in double precision instead of
+// the single-precision products of each step (a difference far below the glow's 16-bit
+// step). One call of step() is one pixel of the streak's way.
 template <bool Bent> struct SKirlianTracer
 {
     struct State
     {
-        SGlowColourStreak ramp;
+        double colour[3], step[3]; // the colour at step 0 and its change per step
         std::int64_t px, py, ux, uy;
-        int n;
+        int j, n; // steps taken, steps left
     };
     const SKirlian& k;
     const std::int16_t* increments; // per pixel (x, y), or nullptr for straight streaks
+    const double* sums;             // kirlianWeightSums()
     CGlowDeposits<3>& glow;
 
     bool begin(int x, int y, State& s) const
@@ -114,8 +149,10 @@ template <bool Bent> struct SKirlianTracer
         const std::uint16_t* K = k.gradient + at * 3;
         const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
         if (length.n <= 0) return false;
-        s.n = length.n;
-        s.ramp = SGlowColourStreak(k.smoothed + at * 3, k.target, length.steps, k.weight, k.decay);
+        s.j = 0, s.n = length.n;
+        const SGlowColourStreak ramp(k.smoothed + at * 3, k.target, length.steps, k.weight, k.decay);
+        for (int c = 0; c < 3; ++c)
+            s.colour[c] = double(ramp.colour[c]), s.step[c] = double(ramp.step[c]);
         s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
         s.ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
         s.uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
@@ -125,15 +162,38 @@ template <bool Bent> struct SKirlianTracer
     {
         std::int64_t pixel = 0;
         if (!MP_glowPixel(s.px, s.py, k.width, k.height, pixel)) return false;
-        s.ramp.deposit(glow, pixel);
-        if constexpr (Bent)
+        // The position relative to the pixel's corner: both parts within 0 .. 32767 while the
+        // streak stays on it.
+        const std::int64_t ox = (s.px >> 15) << 15, oy = (s.py >> 15) << 15;
+        std::int64_t ix = 0, iy = 0;
+        if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
+        std::int64_t rx = s.px - ox, ry = s.py - oy, ux = s.ux, uy = s.uy;
+        int m = 0;
+        do
         {
-            s.ux += increments[pixel * 2];
-            s.uy += increments[pixel * 2 + 1];
+            ux += ix, uy += iy;
+            rx += ux, ry += uy;
+            ++m;
+        } while (m < s.n && (std::uint64_t(rx) | std::uint64_t(ry)) < std::uint64_t(MP_GLOW_FIXED_ONE));
+        const std::int64_t px = rx + ox, py = ry + oy;
+        s.px = px, s.py = py, s.ux = ux, s.uy = uy;
+        const double* from = sums + std::size_t(s.j) * 2;
+        const double* to = sums + std::size_t(s.j + m) * 2;
+        const double plain = to[0] - from[0], numbered = to[1] - from[1];
+        const std::int64_t units[3] = {kirlianUnits(s.colour[0] * plain + s.step[0] * numbered),
+                                       kirlianUnits(s.colour[1] * plain + s.step[1] * numbered),
+                                       kirlianUnits(s.colour[2] * plain + s.step[2] * numbered)};
+        glow.add(pixel, units);
+        s.j += m, s.n -= m;
+        if (s.n <= 0) return false;
+        // The next pixel's increments and deposit slot, in the cache by this streak's next turn.
+        std::int64_t next = 0;
+        if (MP_glowPixel(px, py, k.width, k.height, next))
+        {
+            if constexpr (Bent) __builtin_prefetch(increments + next * 2, 0, 3);
+            glow.prefetch(next);
         }
-        s.ramp.next();
-        s.px += s.ux, s.py += s.uy;
-        return --s.n > 0;
+        return true;
     }
     void end(State&) const {}
 };
@@ -226,24 +286,30 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     k.gradient = gradient.get();
     k.field = field;
     std::fill(glow.get(), glow.get() + pixels * 3, 0);
+    // The reference form (the cascade switch off) deposits every step on its own.
     const int lanes = MP_glowTracerLanes();
     const bool fixed = MP_glowFixedPoint(width, height);
-    const bool interleave = lanes > 1 && fixed && (!k.straight() ? kirlianIncrements(k, field) : true);
-    MP_glowDepositPasses<3>(
-        height, width, 2, glow.get(),
-        [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
-        {
-            if (!interleave)
-            {
-                for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x)
-                        k.streak(x, y, deposits);
-            }
-            else if (k.straight())
-                MP_glowRounds(SKirlianTracer<false>{k, nullptr, deposits}, x0, x1, y0, y1, 1, lanes);
-            else
-                MP_glowRounds(SKirlianTracer<true>{k, field, deposits}, x0, x1, y0, y1, 1, lanes);
-        });
+    const bool interleave =
+        MP_glowStreakCascade() && fixed && (!k.straight() ? kirlianIncrements(k, field) : true);
+    const std::vector<double> weightSums =
+        interleave ? kirlianWeightSums(k.weight, k.decay, k.maxSteps) : std::vector<double>();
+    MP_glowDepositPasses<3>(height, width, 2, glow.get(),
+                            [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
+                            {
+                                if (!interleave)
+                                {
+                                    for (int y = y0; y < y1; ++y)
+                                        for (int x = x0; x < x1; ++x)
+                                            k.streak(x, y, deposits);
+                                }
+                                else if (k.straight())
+                                    MP_glowRounds(
+                                        SKirlianTracer<false>{k, nullptr, weightSums.data(), deposits}, x0,
+                                        x1, y0, y1, 1, lanes);
+                                else
+                                    MP_glowRounds(SKirlianTracer<true>{k, field, weightSums.data(), deposits},
+                                                  x0, x1, y0, y1, 1, lanes);
+                            });
     gradient.allocate(0);
     timer.end("calc streaks");
 
