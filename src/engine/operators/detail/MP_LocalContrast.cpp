@@ -54,7 +54,6 @@ struct SLocalContrastJob : MP_MT_BandJob
 {
     int radius = 1;
     int step = 1;
-    int reach = 0; // the widest row of the kernel shape within the radius
     float strength = 0.0f;
     int curveRow = 2;
     int geometryRow = 4;
@@ -81,48 +80,11 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
 // The range weights of the run: 1 / (x + epsilon) of the luminance difference x on the 0..1 scale.
 constexpr float kLocalContrastRangeEpsilon = 0.01f;
 
-// The sums of the band's run of pixel (x, y) in the lanes of AVX2 registers, the range weights
-// computed in the lanes (the table's values, so the same sums bit for bit); false where the run
-// reaches past the row's end. Only where MP_FrameHasAvx2().
-bool localContrastLanes(const SLocalContrastJob& job, const MP_Params* params, int y,
-                        MP_FrameLaneRun<2>& lanes)
-{
-    const int x0 = lanes.x0;
-    if (x0 + MP_FRAME_LANES > job.width) return false;
-    const bool panorama = job.panorama != 0;
-    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
-    SFrameWindowLanes window;
-    window.width = job.width;
-    window.firstRow = dy0;
-    window.lastRow = dy1;
-    window.step = job.step;
-    window.halfWidths = params->lx;
-    window.plane = job.lumPlane;
-    window.radial = job.radial;
-    window.range = job.range;
-    window.rangeEpsilon = kLocalContrastRangeEpsilon;
-    const EFrameLaneColumns columns =
-        x0 - job.reach >= 0 && x0 + MP_FRAME_LANES - 1 + job.reach <= job.width - 1
-            ? EFrameLaneColumns::Inside
-            : (panorama ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
-    float sums[5][MP_FRAME_LANES];
-    MP_FrameWindowLanesAvx2(EFrameLaneSums::Luminance, columns, window, x0, y, sums);
-    std::copy_n(sums[0], MP_FRAME_LANES, lanes.sums[0]);
-    std::copy_n(sums[1], MP_FRAME_LANES, lanes.sums[1]);
-    return true;
-}
-
 // Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
 // range table and the radial table, sampled with the loop step.
 SFrameLuminanceSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x,
                                                int y, MP_FrameLaneRun<2>& lanes)
 {
-    // A run the lanes cannot take stays held without sums: each of its pixels walks its own window.
-    if (MP_FrameHasAvx2())
-    {
-        if (!lanes.holds(x, y)) lanes.inside = localContrastLanes(job, params, y, lanes);
-        if (lanes.inside) return {lanes.at(0, x), lanes.at(1, x)};
-    }
     return MP_FrameLuminanceSums(job, params, x, y, job.radius, job.step, job.panorama != 0, lanes);
 }
 
@@ -332,14 +294,13 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.guide = guided ? planes.guide : nullptr;
     job.radius = d.radius;
     job.step = d.step;
-    for (int dy = -d.radius; dy <= d.radius; ++dy)
-        job.reach = std::max(job.reach, MP_FrameNeighbourhoodColumns(params, dy));
     job.strength = d.strength;
     job.curveRow = rows.curve;
     job.geometryRow = rows.geometry;
     job.panorama = params->panoramamode;
     job.radial = radial.get();
     job.range = range->weight;
+    job.rangeEpsilon = kLocalContrastRangeEpsilon;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args,
                          height, report ? 1 : 0);
 

@@ -31,59 +31,15 @@ struct SFocusJob : MP_MT_BandJob
 {
     int radius = 1;
     int step = 1;
-    int reach = 0;                           // the widest row of the kernel shape within the radius
-    const std::uint16_t* channels = nullptr; // the source as three planes, red, green, blue
     float zone = 1.0f; // Z
     float cx = 0.5f, cy = 0.5f;
 };
-
-// The colour sums of the band's run of pixel (x, y) in the lanes of AVX2 registers, read from the
-// channel planes, the range weights computed in the lanes (the table's values, so the same sums
-// bit for bit); false where the run reaches past the row's end. Only where MP_FrameHasAvx2().
-bool focusLanes(const SFocusJob& job, const MP_Params* params, int y, MP_FrameLaneRun<4>& lanes)
-{
-    const int x0 = lanes.x0;
-    if (x0 + MP_FRAME_LANES > job.width) return false;
-    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, false);
-    const std::int64_t pixels = std::int64_t(job.width) * job.height;
-    const SFrameWindowLanes window{
-        .width = job.width,
-        .firstRow = dy0,
-        .lastRow = dy1,
-        .step = job.step,
-        .halfWidths = params->lx,
-        .plane = job.lumPlane,
-        .rgb = job.source,
-        .channels = {job.channels, job.channels + pixels, job.channels + 2 * pixels},
-        .radial = job.radial,
-        .range = job.range,
-        .rangeEpsilon = kFocusRangeEpsilon};
-    const bool inside = x0 - job.reach >= 0 && x0 + MP_FRAME_LANES - 1 + job.reach <= job.width - 1;
-    float sums[5][MP_FRAME_LANES];
-    MP_FrameWindowLanesAvx2(EFrameLaneSums::Colour,
-                            inside ? EFrameLaneColumns::Inside : EFrameLaneColumns::Cut, window, x0, y, sums);
-    for (int k = 0; k < 4; ++k)
-        std::copy_n(sums[k], MP_FRAME_LANES, lanes.sums[k]);
-    return true;
-}
-
-SFrameColourSums focusSums(const SFocusJob& job, const MP_Params* params, int x, int y,
-                           MP_FrameLaneRun<4>& lanes)
-{
-    // A run the lanes cannot take stays held without sums: each of its pixels walks its own window.
-    if (MP_FrameHasAvx2())
-    {
-        if (!lanes.holds(x, y)) lanes.inside = focusLanes(job, params, y, lanes);
-        if (lanes.inside) return {lanes.at(0, x), {lanes.at(1, x), lanes.at(2, x), lanes.at(3, x)}};
-    }
-    return MP_FrameColourSums(job, params, x, y, job.radius, job.step, false, lanes);
-}
 
 // The bilateral average of (x, y) in sample units, its sums taken for the band's run of pixels
 // where the run's windows lie inside the picture.
 MP_float3 focusAverage(const SFocusJob& job, const MP_Params* params, int x, int y, MP_FrameLaneRun<4>& lanes)
 {
-    const SFrameColourSums sums = focusSums(job, params, x, y, lanes);
+    const SFrameColourSums sums = MP_FrameColourSums(job, params, x, y, job.radius, job.step, false, lanes);
     if (!(sums.weight > 0.0f))
     {
         const std::uint16_t* s = job.source + MP_effectAt(job, x, y);
@@ -489,17 +445,9 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     job.cy = controls.at(CFocus::centre, 1);
     job.radial = radial.get();
     job.range = range->weight;
-    for (int dy = -radius; dy <= radius; ++dy)
-        job.reach = std::max(job.reach, MP_FrameNeighbourhoodColumns(params, dy));
+    job.rangeEpsilon = kFocusRangeEpsilon;
     std::uint16_t* channels = plane.get() + pixels;
-    MP_FrameRunPlanePassWith(height,
-                             [&](int y0, int y1)
-                             {
-                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
-                                      ++i)
-                                     for (int c = 0; c < 3; ++c)
-                                         channels[c * pixels + i] = source[i * 3 + c];
-                             });
+    MP_FrameChannelPlanes(source, channels, width, height);
     job.channels = channels;
     args.job = &job;
     if (MP_FrameBlendNeeded(job, params))
