@@ -740,8 +740,9 @@ TEST_F(EffectKernels, NoWorkMemoryLeavesTheDestination)
     }
 }
 
-// The window kernels give the pictures they have always given: the blur walk and the relief
-// slopes, where runs of pixels see their whole window and at the picture's edges, on the
+// The window kernels give the pictures they have always given: the blur walk, the enhancers'
+// window sums and the relief slopes, where runs of pixels see their whole window and at the
+// picture's edges, on the
 // landscape and on the photograph, plain, blended, with a longer step and in panorama mode, and
 // the relief lights with their runs taken pixel by pixel, in portable lanes and in vector lanes.
 TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
@@ -774,6 +775,20 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
         {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xe276090083f6be06ull,
          0xc41fa5b76cf1d854ull},
         {MP_Kernel::Focus, "panorama", nullptr, true, 0x2cfcbe331ca38289ull, 0x2b394932073fe0d7ull},
+        {MP_Kernel::Enhance, "typical", nullptr, false, 0x65f653209a98a2f7ull, 0x7664e5dad6c78558ull},
+        {MP_Kernel::Enhance, "wide window, longer step",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.06f; }, false,
+         0xeb891a9c5bec036full, 0x6779d1342368133full},
+        {MP_Kernel::Enhance, "blended", blended(MP_Controls::Enhance::layer.row), false,
+         0x3d960bb5ec679f1aull, 0x468206f321291c2full},
+        {MP_Kernel::Enhance, "panorama", nullptr, true, 0x1e5658a8d31f207eull, 0xdf19a7caaef46defull},
+        {MP_Kernel::ColorEnhance, "typical", nullptr, false, 0x116cd51fa7c9bb6aull, 0x024d43dde43cc2a3ull},
+        {MP_Kernel::ColorEnhance, "panorama", nullptr, true, 0x9904af12dc1df35dull, 0x9b65ec4b4c8082b9ull},
+        {MP_Kernel::ArtworkEnhance, "typical", nullptr, false, 0xc256a0552dd87ad9ull, 0xbe58bbca245e6cb0ull},
+        {MP_Kernel::ArtworkEnhance, "wide window, longer step",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::ArtworkEnhance::radius] = 0.06f; }, false,
+         0x280dc662ecbecde7ull, 0x20d726f1719df899ull},
+        {MP_Kernel::ArtworkEnhance, "panorama", nullptr, true, 0xd966d5cfb55ec12aull, 0x9dbd8bf28a51377dull},
         {MP_Kernel::AddReflector, "typical", nullptr, false, 0x9e8ebf120332aac9ull, 0xa2ac2e7c2a66f2c9ull},
         {MP_Kernel::AddReflector, "light from the top right",
          [](MP_Params& p)
@@ -787,8 +802,7 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
         {MP_Kernel::AddReflector, "blended", blended(MP_Controls::AddReflector::layer.row), false,
          0x7c76dc2a92fb83e0ull, 0x0db9dc35f97701d3ull},
         {MP_Kernel::AddReflector, "panorama", nullptr, true, 0x19d7592dee4704e1ull, 0x763c40e8d496d8b6ull},
-        {MP_Kernel::LightTuner, "typical", nullptr, false, 0x81ad37da4414a472ull,
-         0x23e5e62e9b124733ull},
+        {MP_Kernel::LightTuner, "typical", nullptr, false, 0x81ad37da4414a472ull, 0x23e5e62e9b124733ull},
         {MP_Kernel::LightTuner, "wide window",
          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::LightTuner::radius] = 0.5f; }, false,
          0x9e14b4066fac9179ull, 0xd9a30c63bd5302b0ull},

@@ -10,6 +10,8 @@
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
+#include "SyntheticPhotograph.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -1061,6 +1063,75 @@ TEST_F(LookKernels, RecipesEndInTheWorkImageOrBlendIt)
             ASSERT_NEAR(half.image[i], (int(photo[i]) + int(work[i])) / 2, 2) << i;
     }
     g_recipeCallsRun = false;
+}
+
+namespace
+{
+// The caller's loop-step multiplier, which the dense reference gives every chained kernel.
+float g_looksCallerMultiplier = 0.0f;
+
+int looksDenseStep(const char* kernel, int width, int height, const std::uint16_t* source,
+                   std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params)
+{
+    params->cpu_loopstep_mulitplier = g_looksCallerMultiplier;
+    return MP_findKernel(kernel)->driver(width, height, source, destination, srcBpp, dstBpp, params);
+}
+} // namespace
+
+// The styles whose local contrast steps sample their windows more sparsely than their own loop
+// step (the low-key style all five, the high-key style its two softening steps, the bleach and the
+// lith print their first, softening step): against every step with the style's loop step (the
+// pictures they gave before) they stay within what the eye cannot see, PSNR at least 45 dB, on a
+// landscape and a photograph at the full-size radii, at the catalogue defaults and at strong and
+// weak settings; the sparser windows do change the picture.
+TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
+{
+    const int w = 320, h = 240;
+    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 23)};
+    struct SSparseStyle
+    {
+        const char* name;
+        std::vector<SKernelControl> varied; // set to each setting's value
+    };
+    const SSparseStyle styles[] = {
+        {MP_Kernel::StyleLowKey,
+         {MP_Controls::StyleLowKey::strength, MP_Controls::StyleLowKey::details,
+          MP_Controls::StyleLowKey::softness}},
+        {MP_Kernel::StyleHighKey,
+         {MP_Controls::StyleHighKey::strength, MP_Controls::StyleHighKey::details,
+          MP_Controls::StyleHighKey::softness}},
+        {MP_Kernel::StyleDurede, {MP_Controls::StyleDurede::strength, MP_Controls::StyleDurede::details}},
+        {MP_Kernel::StyleLithPrint, {MP_Controls::StyleLithPrint::strength}},
+    };
+    // Negative: every slider at its catalogue default.
+    for (const SSparseStyle& style : styles)
+        for (const float setting : {-1.0f, 1.0f, 0.2f})
+            for (std::size_t f = 0; f < std::size(frames); ++f)
+            {
+                const auto block = blockFor(style.name,
+                                            [&](MP_Params& p)
+                                            {
+                                                for (const SKernelControl& c : MP_kernelControls(style.name))
+                                                    if (c.role == EControlRole::Slider)
+                                                        MP_controlsOf(p)[c] = c.initial;
+                                                if (setting >= 0.0f)
+                                                    for (const SKernelControl& c : style.varied)
+                                                        MP_controlsOf(p)[c] = setting;
+                                            });
+                const SRun sparse = run(style.name, nullptr, frames[f], w, h, *block, 3, false);
+                g_looksCallerMultiplier = block->cpu_loopstep_mulitplier;
+                MP_setStyleKernelCall(&looksDenseStep);
+                const SRun dense = run(style.name, nullptr, frames[f], w, h, *block, 3, false);
+                MP_setStyleKernelCall(nullptr);
+                ASSERT_EQ(sparse.result, MP_SUCCESS);
+                ASSERT_EQ(dense.result, MP_SUCCESS);
+                const double db = psnr16(sparse.image, dense.image);
+                SCOPED_TRACE(std::string(style.name) + " setting " + std::to_string(setting) + " frame " +
+                             std::to_string(f) + " PSNR " + std::to_string(db));
+                EXPECT_GT(maxDifference(dense.image, frames[f]), 2000);
+                EXPECT_NE(sparse.image, dense.image);
+                EXPECT_GE(db, 45.0);
+            }
 }
 
 TEST_F(LookKernels, IndianSummerTurnsGreensTowardAutumn)

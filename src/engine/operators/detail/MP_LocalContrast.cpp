@@ -77,6 +77,9 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
     }
 }
 
+// The range weights of the run: 1 / (x + epsilon) of the luminance difference x on the 0..1 scale.
+constexpr float kLocalContrastRangeEpsilon = 0.01f;
+
 // Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
 // range table and the radial table, sampled with the loop step.
 SFrameLuminanceSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x,
@@ -269,7 +272,8 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     args.params = params;
     args.job = &job;
     const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(d.radius, d.scale, params);
-    const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.01f, false, 0.0f);
+    const std::shared_ptr<const MP_LumDiffWeights> range =
+        MP_lumDiffWeights(kLocalContrastRangeEpsilon, false, 0.0f);
     if (!radial || !range)
     {
         MP_Free(lum);
@@ -296,8 +300,9 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.panorama = params->panoramamode;
     job.radial = radial.get();
     job.range = range->weight;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args, height,
-                         report ? 1 : 0);
+    job.rangeEpsilon = kLocalContrastRangeEpsilon;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args,
+                         height, report ? 1 : 0);
 
     if (variant == EVariant::Mask)
     {

@@ -131,45 +131,95 @@ __attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, co
     curve = _mm256_shuffle_ps(even, odd, 0xDD);
 }
 
+// The Enhance kind's pair (T, S) of the eight lanes' differences d, computed with the operations
+// that fill its tables (the same values bit for bit, no table reads): i = d for d >= 0 and -d - 1
+// below, x = i / 65535, T = 1 / (x + 0.001) and S = -sqrt(x) for d >= 0, +sqrt(x) below.
+__attribute__((target("avx2"))) inline void enhanceComputedPairs8(const std::uint16_t* ln, __m256i references,
+                                                                  __m256& weight, __m256& curve)
+{
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    const __m256i negative = _mm256_srai_epi32(d, 31);
+    const __m256 x =
+        _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(d, negative)), _mm256_set1_ps(65535.0f));
+    weight = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(0.001f)));
+    const __m256i flip = _mm256_andnot_si256(negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
+    curve = _mm256_xor_ps(_mm256_sqrt_ps(x), _mm256_castsi256_ps(flip));
+}
+
 // The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
-// windowSums (the same sums bit for bit); false, with no sums, where the run reaches past the
-// columns.
+// windowSums (the same sums bit for bit). Where the run's windows leave the picture at a side, a
+// column outside adds exactly 0 to the lanes it lies outside for, as if that pixel's walk skipped
+// it; around a panorama it is read at its column wrapped around the width.
 template <bool WithLuminance>
-__attribute__((target("avx2"))) bool enhanceRunAvx2(const SEnhanceJob& job, const MP_Params* params, int x0,
+__attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, const MP_Params* params, int x0,
                                                     int y, const int* references, float* sums)
 {
     const bool panorama = job.panorama != 0;
-    if (!MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params))
-        return false;
+    const bool inside =
+        MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params);
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
     const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
+    const float* pair = job.pairs + 2 * kSignedCentre;
     std::int64_t wide[MP_FRAME_LANES];
     std::copy_n(references, MP_FRAME_LANES, wide);
+    const bool computed = job.kind == EEnhanceKind::Enhance;
+    const __m256i narrow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
     __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
     {
-        const std::int64_t at = std::int64_t(y + dy) * job.width + x0;
+        const std::int64_t rowStart = std::int64_t(y + dy) * job.width;
         const int columns = MP_FrameNeighbourhoodColumns(params, dy);
         for (int dx = -columns; dx <= columns; dx += job.step)
         {
-            const std::uint16_t* ln = job.lumPlane + at + dx;
-            __m256 t, curve;
-            enhancePairs8(pairs, ln, wide, t, curve);
+            const int first = x0 + dx;
+            if (!panorama && (first + MP_FRAME_LANES - 1 < 0 || first > job.width - 1)) continue;
+            __m256 t, curve, l;
+            if (inside || (first >= 0 && first + MP_FRAME_LANES - 1 <= job.width - 1))
+            {
+                const std::uint16_t* ln = job.lumPlane + rowStart + first;
+                if (computed)
+                    enhanceComputedPairs8(ln, narrow, t, curve);
+                else
+                    enhancePairs8(pairs, ln, wide, t, curve);
+                if constexpr (WithLuminance) l = MP_widen8(MP_load8(ln));
+            }
+            else
+            {
+                // A column at the side: lane by lane from the tables, 0 where it lies outside.
+                alignas(32) float weights[MP_FRAME_LANES] = {}, values[MP_FRAME_LANES] = {},
+                                  levels[MP_FRAME_LANES] = {};
+                for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                {
+                    int column = first + lane;
+                    if (panorama)
+                        column = MP_FrameWrapColumn(column, job.width);
+                    else if (column < 0 || column > job.width - 1)
+                        continue;
+                    const int ln = job.lumPlane[rowStart + column];
+                    const float* e = pair + 2 * (ln - references[lane]);
+                    weights[lane] = e[0];
+                    values[lane] = e[1];
+                    levels[lane] = float(ln);
+                }
+                t = _mm256_load_ps(weights);
+                curve = _mm256_load_ps(values);
+                l = _mm256_load_ps(levels);
+            }
             const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(job.radial->at(dx, dy)));
             sw = _mm256_add_ps(sw, w);
             sc = _mm256_add_ps(sc, _mm256_mul_ps(curve, w));
-            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(MP_widen8(MP_load8(ln)), w));
+            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(l, w));
         }
     }
     _mm256_storeu_ps(sums, sw);
     _mm256_storeu_ps(sums + MP_FRAME_LANES, sc);
     _mm256_storeu_ps(sums + 2 * MP_FRAME_LANES, sl);
-    return true;
 }
 
 // The window sums of the run of pixel (x, y) into `lanes` when it holds another run, with
-// reference(column) as each pixel's reference luminance. True when the run lies inside the
-// columns; otherwise each pixel takes windowSums.
+// reference(column) as each pixel's reference luminance. True where the run's sums were made
+// (with AVX2 wherever the run lies in the row, else where its windows lie inside the columns);
+// otherwise each pixel takes windowSums.
 template <bool WithLuminance, class Reference>
 bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y, SEnhanceLanes& lanes,
                   Reference&& reference)
@@ -181,8 +231,10 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
     for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
         references[lane] = reference(x0 + lane);
     if (MP_FrameHasAvx2())
-        return lanes.inside =
-                   enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
+    {
+        enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
+        return lanes.inside = true;
+    }
     const float* pair = job.pairs + 2 * kSignedCentre;
     constexpr int N = WithLuminance ? 3 : 2;
     float sums[N][MP_FRAME_LANES];

@@ -24,6 +24,9 @@ namespace
 // ---- Focus ------------------------------------------------------------------------------------
 using CFocus = MP_Controls::Focus;
 
+// The range weights of the average: 1 / (x + epsilon) of the luminance difference x on the 0..1 scale.
+constexpr float kFocusRangeEpsilon = 0.25f;
+
 struct SFocusJob : MP_MT_BandJob
 {
     int radius = 1;
@@ -419,7 +422,9 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     const MP_EffectWindow window = MP_effectSliderWindow(controls[CFocus::size], params);
     const int radius = window.radius;
 
-    MP_WorkBuffer<std::uint16_t> plane(std::int64_t(width) * height);
+    // The luminance plane and the source's three channel planes in one block.
+    const std::int64_t pixels = std::int64_t(width) * height;
+    MP_WorkBuffer<std::uint16_t> plane(4 * pixels);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
     const std::shared_ptr<const MP_RadialWeights> radial =
         MP_FrameRadialWeights(radius, 65535.0f / (2.0f * float(radius) * float(radius)), params);
@@ -440,6 +445,10 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     job.cy = controls.at(CFocus::centre, 1);
     job.radial = radial.get();
     job.range = range->weight;
+    job.rangeEpsilon = kFocusRangeEpsilon;
+    std::uint16_t* channels = plane.get() + pixels;
+    MP_FrameChannelPlanes(source, channels, width, height);
+    job.channels = channels;
     args.job = &job;
     if (MP_FrameBlendNeeded(job, params))
         MP_effectRunRows<KFocus>(job, params, 1, true);

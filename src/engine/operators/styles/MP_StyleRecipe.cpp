@@ -125,6 +125,7 @@ int MP_runStyleRecipe(const SStyleRecipe& recipe, int width, int height, const s
     {
         const SStyleStep& step = recipe.steps[i];
         MP_styleApplyStep(step, in, *copy.get());
+        copy.get()->cpu_loopstep_mulitplier = params->cpu_loopstep_mulitplier / step.sampling;
         MP_progress_base = base;
         MP_progress_span = span;
         if (const int status = MP_styleCallKernel(step.kernel, width, height, i == 0 ? source : W, W, srcBpp,
@@ -194,13 +195,15 @@ SStyleStep grain(EStyleInput g)
             .curves = {midtones(2)},
             .layerRow = 3};
 }
-SStyleStep localContrast(float radius, SStyleTerm amount, SStyleCurve mask, bool rebuild = true)
+SStyleStep localContrast(float radius, SStyleTerm amount, SStyleCurve mask, bool rebuild = true,
+                         float sampling = 1.0f)
 {
     return {.kernel = MP_Kernel::LocalContrast,
             .cells = {cell(0, C(radius)), cell(1, amount)},
             .curves = {mask},
             .layerRow = 3,
-            .radius = rebuild ? radius : -1.0f};
+            .radius = rebuild ? radius : -1.0f,
+            .sampling = sampling};
 }
 SStyleStep gradation(SStyleCurve tones)
 {
@@ -231,18 +234,21 @@ SStyleCurve crossCurve(int row, EStyleInput d)
     return curve(row, C(0), T(0.2f, 0.195f, d), T(0.4f, 0.095f, d), T(0.6f, -0.095f, d), T(0.8f, -0.195f, d), C(1));
 }
 
-std::vector<SStyleStep> keySteps(SStyleCurve mask3, SStyleCurve mask5, SStyleCurve mask7, SStyleCurve tone)
+// The key styles' chain; its local contrast steps sample their windows `details` (the three of the
+// details) and `soft` (the two of the softness) times as sparsely as the style's loop step.
+std::vector<SStyleStep> keySteps(SStyleCurve mask3, SStyleCurve mask5, SStyleCurve mask7, SStyleCurve tone,
+                                 float details, float soft)
 {
     return {
         {.kernel = MP_Kernel::ColorIntensity, .cells = {cell(0, T(0, 0.5f, kStyleP2))}, .curves = {flat(1)}, .layerRow = 2},
-        localContrast(0.05f, T(0.25f, -0.2f, kStyleP3), flat(2)),
-        localContrast(0.1f, T(0.25f, 0.5f, kStyleP1), mask3),
+        localContrast(0.05f, T(0.25f, -0.2f, kStyleP3), flat(2), true, soft),
+        localContrast(0.1f, T(0.25f, 0.5f, kStyleP1), mask3, true, details),
         gradation(tone),
-        localContrast(0.2f, T(0.25f, 0.5f, kStyleP1), mask5),
+        localContrast(0.2f, T(0.25f, 0.5f, kStyleP1), mask5, true, details),
         gradation(tone),
-        localContrast(0.3f, T(0.25f, 0.5f, kStyleP1), mask7),
+        localContrast(0.3f, T(0.25f, 0.5f, kStyleP1), mask7, true, details),
         gradation(tone),
-        localContrast(0.1f, T(0.25f, -0.2f, kStyleP3), flat(2)),
+        localContrast(0.1f, T(0.25f, -0.2f, kStyleP3), flat(2), true, soft),
         {.kernel = MP_Kernel::WeighedBW, .cells = {cell(0, C(0))}, .layerRow = 1},
     };
 }
@@ -393,7 +399,7 @@ std::vector<SStyleRecipe> buildRecipes()
                      .cells = {cell(0, T(0, 0.3f, kStyleS)), cell(1, T(1, -1, kStyleP3))},
                      .curves = {midtones(2)},
                      .layerRow = 3},
-                    localContrast(0.1f, T(0.25f, -0.125f, kStyleS), flat(2)),
+                    localContrast(0.1f, T(0.25f, -0.125f, kStyleS), flat(2), true, 2.0f),
                     {.kernel = MP_Kernel::Enhance,
                      .cells = {cell(0, C(0.1f)), cell(1, {0, 0.5f, kStyleP2, 0.1f, kStyleS}), cell(2, S)},
                      .curves = {flat(3)},
@@ -416,7 +422,7 @@ std::vector<SStyleRecipe> buildRecipes()
             {
                 gradation(curve(0, C(0), T(0.2f, -0.18f, kStyleS), T(0.4f, -0.12f, kStyleS), T(0.6f, 0.05f, kStyleS),
                                 T(0.8f, 0.1f, kStyleS), C(1))),
-                localContrast(0.1f, T(0.25f, -0.25f, kStyleS), midtones(2)),
+                localContrast(0.1f, T(0.25f, -0.25f, kStyleS), midtones(2), true, 2.0f),
                 localContrast(1.0f, T(0.25f, 0.5f, kStyleS), midtones(2)),
                 {.kernel = MP_Kernel::Sepia, .cells = colourCells(1, kStyleColour3R), .curves = {flat(0)}, .layerRow = 2},
                 {.kernel = MP_Kernel::ImageBloom,
@@ -456,7 +462,9 @@ std::vector<SStyleRecipe> buildRecipes()
         const SStyleCurve highlights = curve(2, C(0), C(0.1f), C(0.25f), C(0.65f), C(1), C(0));
         const SStyleCurve brighter = curve(0, C(0), T(0.2f, 0.08f, kStyleS), T(0.4f, 0.24f, kStyleS),
                                            T(0.6f, 0.22f, kStyleS), T(0.8f, 0.13f, kStyleS), C(1));
-        std::vector<SStyleStep> steps = keySteps(highlights, highlights, highlights, brighter);
+        // The bright style shows its detail windows' sampling at strong details, not that of its
+        // softening ones; the dark one hides both in its shadows: those sampled twice as sparsely.
+        std::vector<SStyleStep> steps = keySteps(highlights, highlights, highlights, brighter, 1.0f, 2.0f);
         steps.push_back({.kernel = MP_Kernel::ColorTint, .cells = {cell(0, T(0, 0.5f, kStyleP4))}, .curves = {flat(1)}, .layerRow = 2});
         r.push_back({.name = MP_Kernel::StyleHighKey,
                      .layerRow = MP_Controls::StyleHighKey::layer.row,
@@ -468,7 +476,7 @@ std::vector<SStyleRecipe> buildRecipes()
         r.push_back({.name = MP_Kernel::StyleLowKey,
                      .layerRow = MP_Controls::StyleLowKey::layer.row,
                      .geometryRow = MP_Controls::StyleLowKey::geometry.row,
-                     .steps = keySteps(shadows, shadows, shadows, darker)});
+                     .steps = keySteps(shadows, shadows, shadows, darker, 2.0f, 2.0f)});
     }
     r.push_back({
         .name = MP_Kernel::StyleCross,

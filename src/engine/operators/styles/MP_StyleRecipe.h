@@ -76,6 +76,9 @@ struct SStyleStep
     SStyleTerm layerOpacity{100.0f}; // percent
     float radius = -1.0f;   // the kernel shape rebuilt for radius x 500 (the radius on row 0); -1 none
     bool advances = true;   // the progress base moves on after the step
+    // The called kernel's loop step grows with its radius this many times as fast as the style's
+    // own: a sparser window, where the style's result does not show the difference. 1 keeps it.
+    float sampling = 1.0f;
 };
 
 struct SStyleRecipe
