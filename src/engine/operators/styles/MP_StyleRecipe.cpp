@@ -95,7 +95,7 @@ void MP_styleApplyStep(const SStyleStep& step, const float* in, MP_Params& work)
         }
     if (step.radius >= 0.0f)
     {
-        work.p[0][0] = step.radius;
+        work.p[MP_SIZE_SLIDER_ROW][MP_SIZE_SLIDER_COLUMN] = step.radius;
         const int radius =
             static_cast<int>(work.previewscalingfactor * (step.radius * 500.0f) * work.unit_kernel_multiplier);
         MP_calcKernelGeometry(std::clamp(radius, 0, MP_MAX_KERNEL_HEIGHT), &work);
