@@ -176,6 +176,14 @@ template <class Controls> void glowPreviewDefaults(MP_Params& p)
 const bench::SKernelSetting kGlowPreviews[] = {
     {MP_Kernel::Kirlian, "Kirlian package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Kirlian>},
     {MP_Kernel::Fire, "Fire package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Fire>},
+    // Bright flames that fade fast, whose streaks the cascade merges later.
+    {MP_Kernel::Fire, "Fire bright, fading fast, 3 MP preview",
+     [](MP_Params& p)
+     {
+         glowPreviewDefaults<MP_Controls::Fire>(p);
+         MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.1f;
+         MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+     }},
     {MP_Kernel::Smoke, "Smoke package defaults, 3 MP preview", glowPreviewDefaults<MP_Controls::Smoke>},
 };
 

@@ -399,8 +399,8 @@ template <class Controls> void packageRows(MP_Params& p)
 // its end step by step, on the landscape and on the synthetic photograph, at the test's and
 // the package's settings, denser, bent or drifting, straight, more turbulent and at the
 // preview scale, and for Smoke and Fire on a larger photograph whose streaks run their whole
-// length; they do change it (so the comparison is not of one form with itself), and they
-// give the same on one thread and four.
+// length, Fire's also bright; they do change it (so the comparison is not of one form with
+// itself), and they give the same on one thread and four.
 TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 {
     const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
@@ -504,6 +504,23 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
         {MP_Kernel::Fire, "fading fast",
          with(packageRows<MP_Controls::Fire>,
               [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.0f; })},
+        // Bright flames, whose merges would show while they are still strong: short-lived at
+        // the preview scale and lasting at full size.
+        {MP_Kernel::Fire, "bright, fading fast, preview",
+         with(packageRows<MP_Controls::Fire>,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.1f;
+                  MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+                  p.previewscalingfactor = 0.25f;
+              })},
+        {MP_Kernel::Fire, "bright, lasting",
+         with(packageRows<MP_Controls::Fire>,
+              [](MP_Params& p)
+              {
+                  MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+                  MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+              })},
     };
     for (const SCase& c : tallCases)
         compare(c, tall, tallW, tallH, std::string(c.name) + ", " + c.label + ", large photograph", false);

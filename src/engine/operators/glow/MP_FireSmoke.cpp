@@ -15,6 +15,8 @@
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/glow/MP_GlowFrame.h"
 
+#include <bit>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -78,6 +80,7 @@ struct SRising
 struct SFire : SRising
 {
     float bend = 0.0f;
+    float peak = 0.0f; // the largest glow sum after the normalisation
     float flame[3] = {0.0f, 0.0f, 0.0f};
     bool fixed = true;
     const std::uint16_t* source = nullptr; // the gradient is rescaled by the bending when fixed
@@ -162,6 +165,33 @@ struct SFireTracer
 // Fire's first stretch in the cascade.
 constexpr int kFireHead = 32;
 
+// How near two of Fire's streaks must lie to go on as one at each level of the cascade, in
+// fixed point: a quarter of the level's block side while they are faint, less while they
+// are still bright. A merged streak deposits from its members' mean position, which shifts
+// each member's flame by up to that distance; how much the shift shows follows the
+// streaks' brightness in the normalised glow, the peak times what the decay has left of
+// their start weight at the level's first step. Above kFireFaint the distance shrinks in
+// proportion: the brighter a flame still is, the nearer its streaks must have come.
+constexpr float kFireFaint = 1.0f;
+struct SFireNearness
+{
+    std::int64_t distance[SGlowCascade::kLevels + 1];
+};
+SFireNearness fireNearness(const SFire& f, int head)
+{
+    const SGlowCascade cascade{1, head};
+    SFireNearness table{};
+    for (int l = 0; l <= SGlowCascade::kLevels; ++l)
+    {
+        const std::int64_t quarter = std::int64_t(cascade.cell(l)) * (MP_GLOW_FIXED_ONE / 4);
+        const float bright = f.peak * std::pow(f.decay, float(cascade.begins(l)));
+        table.distance[l] = bright > kFireFaint
+                                ? static_cast<std::int64_t>(double(quarter) * double(kFireFaint / bright))
+                                : quarter;
+    }
+    return table;
+}
+
 // Fire's fixed-point streaks through the cascade. A streak carries its colour times its
 // weight and its colour step times its weight, both falling by the decay after every step,
 // so a merged streak carries its members' sums of them and deposits their summed glow.
@@ -183,6 +213,7 @@ struct SFireCascade
     // for a stretch keeps in registers.
     int width = f.width, height = f.height;
     float decay = f.decay;
+    SFireNearness nearness = fireNearness(f, head);
 
     bool begin(int x, int y, State& s) const
     {
@@ -217,13 +248,13 @@ struct SFireCascade
     double key(const State& s) const { return double(s.ux); }
     double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
-    // the next stretch, they lie within a quarter of a block's side of each other (fire's
-    // streaks gather speed, so only those that have come close go on as one) and their
-    // lengths differ by at most an eighth.
+    // the next stretch, they lie within the level's nearness of each other (at most a
+    // quarter of a block's side: fire's streaks gather speed, so only those that have come
+    // close go on as one) and their lengths differ by at most an eighth.
     bool alike(const State& a, const State& b, int cell) const
     {
         const std::int64_t v = MP_GLOW_FIXED_ONE / (std::int64_t(head) * cell);
-        const std::int64_t p = std::int64_t(cell) * (MP_GLOW_FIXED_ONE / 4);
+        const std::int64_t p = nearness.distance[std::countr_zero(unsigned(cell))];
         return std::abs(a.ux - b.ux) <= v && std::abs(a.uy - b.uy) <= v && std::abs(a.px - b.px) <= p &&
                std::abs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
     }
@@ -279,7 +310,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     f.decay = std::sqrt(controls[Controls::persistence]) * root * 0.01f + 0.989f;
     const float intensity = controls[Controls::intensity];
     f.weight = root > 0.0f ? intensity / root * 2.0f * 0.006f + 0.001f : 0.0f;
-    const float peak = 10.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
+    f.peak = 10.0f * intensity * intensity * (1.0f + settings.scale) + 0.25f;
     f.drift = (2.0f * controls[Controls::drift] - 1.0f) * 1.5f;
     f.bend = (controls[Controls::bending] + 0.1f) * 0.1f;
     const float fr = controls[Controls::flame], fg = controls.at(Controls::flame, 1),
@@ -352,7 +383,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     timer.end("calc streaks");
 
     const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
-    const float factor = v > 0.0f ? peak / v : 1.0f;
+    const float factor = v > 0.0f ? f.peak / v : 1.0f;
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
