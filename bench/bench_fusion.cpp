@@ -59,11 +59,14 @@ void BM_FusionKernel(benchmark::State& state)
     const auto block = bench::CompletedBlock(name,
                                              [&](MP_Params& p)
                                              {
-                                                 p.p[0][0] = radius;
-                                                 p.p[1][0] = 0.5f;
-                                                 p.p[2][0] = 0.5f;
-                                                 p.p[3][0] = 0.5f;
-                                                 p.p[5][0] = 1.0f;
+                                                 // The layout the shared settings read for every kernel.
+                                                 using C = MP_Controls::FusionWeightControls;
+                                                 const auto controls = MP_controlsOf(p);
+                                                 controls[C::radius] = radius;
+                                                 controls[C::halo] = 0.5f;
+                                                 controls[C::weight] = 0.5f;
+                                                 controls[C::dayNight] = 0.5f;
+                                                 controls[C::exponent] = 1.0f;
                                              });
     std::vector<std::uint16_t> map(std::size_t(img.width) * img.height);
 

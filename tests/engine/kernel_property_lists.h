@@ -197,15 +197,15 @@ inline const SGroup kActivity[] = {
     {"p[0], p[1], p[2] about one half, p[4] <= ε (p[3] is not looked at)", "HSL BasicTools "},
     {"p[0] to p[5] about one half, p[6] <= ε", "HueShift HueExpose "},
     {"p[0], p[1] about one half, p[2] <= ε", "ColorLightShadow "},
-    {"the entries p[0][2], p[0][3] and p[0][4] differ pairwise by at most ε, p[1] <= ε", "Whitebalance "},
+    {"row 0, columns 2 to 4 differ pairwise by at most ε, p[1] <= ε", "Whitebalance "},
     {"p[1] <= ε, p[4] <= ε", "ImageBloom "},
     {"p[0] <= ε, p[1] about one half, p[2] <= ε", "RadialBlur "},
     {"|p[0] - 0.35385185| <= ε (the neutral temperature position; the constant is single precision), p[2] <= "
      "ε",
      "ColorTemperature "},
     {"p[1] <= ε, p[3] <= ε", "ImageSmooth "},
-    {"the six curve points of row 0 lie on the diagonal: |p[0][2i] - p[0][2i+1]| <= ε for i = 0..5; and p[1] "
-     "<= ε",
+    {"the six curve points of row 0 lie on the diagonal: its columns 2i and 2i+1 differ by at most ε for "
+     "i = 0..5; and p[1] <= ε",
      "GradationLagrange LogGradationLagrange "},
     {"p[0] to p[7] each within 0.4999..0.5001, p[8] <= ε", "BWcorrection "},
     {"|p[1] - 0.5| <= ε, p[3] <= ε", "SoftContrast SoftDetail LocalContour "},

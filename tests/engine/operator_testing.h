@@ -162,6 +162,16 @@ inline void setControlByName(MP_Params& p, const char* kernel, const char* contr
     EXPECT_TRUE(MP_setControl(p, kernel, control, value, offset)) << kernel << " declares no " << control;
 }
 
+// The `n`-th slider a kernel declares (0 its first, hidden ones counted), for a check that
+// fills the sliders of several kernels in the order their declarations give; null when the
+// kernel declares fewer.
+inline const SKernelControl* declaredSlider(const char* kernel, int n)
+{
+    for (const SKernelControl& c : MP_kernelControls(kernel))
+        if (c.role == EControlRole::Slider && n-- == 0) return &c;
+    return nullptr;
+}
+
 struct SRun
 {
     int result = 0;

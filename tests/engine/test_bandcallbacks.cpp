@@ -62,19 +62,21 @@ TEST_F(BandCallbacks, CurveTables)
 
 TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)
 {
-    const float row5[12] = {0.0f, 0.0f, 0.2f, 0.1f, 0.4f, 0.5f, 0.6f, 0.6f, 0.8f, 0.95f, 1.0f, 1.0f};
-    std::copy(row5, row5 + 12, params->p[5]);
+    // Two rows of the block, as a kernel would name them: the table follows the row it is given.
+    constexpr int kCurveRow = 5, kFlatRow = 2;
+    const float curve[12] = {0.0f, 0.0f, 0.2f, 0.1f, 0.4f, 0.5f, 0.6f, 0.6f, 0.8f, 0.95f, 1.0f, 1.0f};
+    std::copy(curve, curve + 12, params->p[kCurveRow]);
     for (int i = 0; i < 12; ++i)
-        params->p[2][i] = 0.7f;
+        params->p[kFlatRow][i] = 0.7f;
     std::vector<float> masking(MP_CURVE_TABLE_SIZE, -1.0f);
     job.masking = masking.data();
-    job.maskingRow = 5;
+    job.maskingRow = kCurveRow;
     table(MP_buildMaskingLUT);
     std::vector<float> expected(65536);
     MP_calcCubicSplineTable(0, 65536, expected.data(), 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, 0.1f, 0.5f,
                             0.6f, 0.95f, 1.0f);
     EXPECT_EQ(masking, expected);
-    job.maskingRow = 2;
+    job.maskingRow = kFlatRow;
     table(MP_buildMaskingLUT);
     EXPECT_NEAR(masking[12345], 0.7f, 1e-5f);
 }

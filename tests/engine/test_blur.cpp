@@ -18,8 +18,8 @@ protected:
     static std::unique_ptr<MP_Params> block(float size, float passes)
     {
         auto p = newParams();
-        p->p[0][0] = size;
-        p->p[1][0] = passes;
+        p->p[MP_BLUR_SIZE_ROW][0] = size;
+        p->p[MP_BLUR_PASSES_ROW][0] = passes;
         return p;
     }
 };

@@ -358,7 +358,8 @@ TEST_P(EdgeKernels, RadiiAboveFiveHundredStayInsideTheTables)
 {
     MP_UI_SetUnitKernelMultiplier(40.0f);
     MP_Params p = block();
-    p.p[0][0] = 1.0f;
+    // The size rule's slider: the radius (DeNoiseMinMax's strength, which has none).
+    p.p[MP_SIZE_SLIDER_ROW][MP_SIZE_SLIDER_COLUMN] = 1.0f;
     resultOf(noisyPicture(3, 1100, 30000, 6000), p);
     if (kernel().readsDestination) return;
     // A flat image stays about flat through any window (the stepped windows of

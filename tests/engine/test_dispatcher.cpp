@@ -71,9 +71,14 @@ void dispatcherTargetBand(const MP_MT_BandArgs& args)
     dispatcherNoteTarget(*static_cast<SDispatcherTargetSide*>(args.job));
 }
 
+// This test driver's own block: the first value says which side it runs for.
+constexpr int kDispatcherSideRow = 0;
+constexpr int kDispatcherSideColumn = 0;
+
 int dispatcherTargetDriver(int, int height, const uint16_t*, uint16_t*, int, int, MP_Params* params)
 {
-    SDispatcherTargetSide& side = g_dispatcherTargetSides[params->p[0][0] != 0.0f ? 1 : 0];
+    SDispatcherTargetSide& side =
+        g_dispatcherTargetSides[params->p[kDispatcherSideRow][kDispatcherSideColumn] != 0.0f ? 1 : 0];
     g_dispatcherBothStarted->arrive_and_wait();
     dispatcherNoteTarget(side);
     MP_MT_BandArgs args;
@@ -253,7 +258,7 @@ TEST_F(DispatcherTest, TwoRunsAtOnceReportToTheirOwnTargetsAlsoFromTheirBands)
         {
             CBandTaskGroup group;
             MP_Params block{};
-            block.p[0][0] = float(k);
+            block.p[kDispatcherSideRow][kDispatcherSideColumn] = float(k);
             uint16_t image[4 * 3 * 3] = {};
             EXPECT_EQ(MP_calcPixelByName(MP_Kernel::DeNoiseMedian, 4, 3, image, image, 6, 6, &block,
                                          targets[k].stage, targets[k].base, targets[k].span),

@@ -378,7 +378,7 @@ TEST_F(GeometryKernels, FrameWritesEveryRowOnce)
         const Image src = picture(3, s.height);
         Image dst(src.size(), 7);
         auto block = defaultBlock();
-        block->p[2][1] = 100.0f;
+        block->p[SRowCount::geometryRow - 1][1] = 100.0f; // its layer row, the one before the geometry
         MP_GeometryJob job;
         ASSERT_EQ(MP_geometryRun<SRowCount>(job, 3, s.height, src.data(), dst.data(), block.get()),
                   MP_SUCCESS);

@@ -156,8 +156,10 @@ int packGroupOf(MP_KernelPackRule rule)
         bool all = true;
         for (int i = 0; i <= 100 && all; ++i)
         {
-            params->p[1][0] = static_cast<float>(i) / 100.0f;
-            all = rule(*params) == listedPack(group, params->p[1][0]);
+            // Every pack rule reads the quality slider of the non-local-means family.
+            float& quality = MP_controlsOf(*params)[MP_Controls::DeNoiseHD::quality];
+            quality = static_cast<float>(i) / 100.0f;
+            all = rule(*params) == listedPack(group, quality);
         }
         if (all) return group;
     }

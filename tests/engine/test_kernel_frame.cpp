@@ -170,14 +170,16 @@ TEST(KernelFrame, BlendIsNeededForALayerEffectOrGeometry)
         {0.0f, 100.0f, 0, false}, {0.0f, 99.9f, 0, true}, {1.0f, 100.0f, 0, true},
         {0.9f, 100.0f, 0, false}, {0.0f, 100.0f, 1, true}, {-3.0f, 100.0f, 0, false},
     };
+    // The rows of a kernel made up for this test: its layer row is where the frame reads.
+    constexpr SKernelRows kFrameTestRows{.layer = 3, .geometry = 4};
     for (const SCase& c : cases)
     {
         MP_Params params{};
-        params.p[3][0] = c.type;
-        params.p[3][1] = c.opacity;
+        params.p[kFrameTestRows.layer][0] = c.type;
+        params.p[kFrameTestRows.layer][1] = c.opacity;
         params.geometry_needed = c.geometry;
         MP_MT_BandJob job;
-        MP_FrameBeginJob(job, 4, 4, nullptr, nullptr, &params, SKernelRows{.layer = 3, .geometry = 4});
+        MP_FrameBeginJob(job, 4, 4, nullptr, nullptr, &params, kFrameTestRows);
         EXPECT_EQ(MP_FrameBlendNeeded(job, &params), c.blend) << c.type << " " << c.opacity << " " << c.geometry;
     }
     // No layer row: never a layer effect.

@@ -212,7 +212,8 @@ TEST(KernelRegistry, ActivityRules)
         {"Whitebalance",
          [](MP_Params& b)
          {
-             b.p[0][0] = 0.8f, MP_controlsOf(b)[MP_Controls::Whitebalance::colour] =
+             MP_controlsOf(b).row(MP_Controls::Whitebalance::colour)[0] = 0.8f; // before the colour, not read
+             MP_controlsOf(b)[MP_Controls::Whitebalance::colour] =
                                    MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 1) =
                                        MP_controlsOf(b).at(MP_Controls::Whitebalance::colour, 2) = 0.3f;
          },
@@ -283,7 +284,9 @@ TEST(KernelRegistry, PackSizeFromQualitySlider)
     for (const auto& c : cases)
     {
         auto params = registryBlock();
-        params->p[1][0] = c.quality;
+        // Sharpen and MaskDeNoiseLumHD, without a quality slider, keep the empty block.
+        const bool set = MP_setControl(*params, kernel(c.word).c_str(), "quality", c.quality);
+        EXPECT_TRUE(set || c.quality == 0.0f) << c.word << " declares no quality";
         EXPECT_EQ(MP_getKernelPackSize(kernel(c.word).c_str(), params.get()), c.pack)
             << c.word << " " << c.quality;
     }
@@ -328,7 +331,7 @@ TEST(KernelRegistry, KernelSizes)
     for (const auto& c : cases)
     {
         auto params = registryBlock();
-        params->p[0][0] = c.slider;
+        params->p[MP_SIZE_SLIDER_ROW][MP_SIZE_SLIDER_COLUMN] = c.slider;
         params->previewscalingfactor = c.scaling;
         EXPECT_EQ(MP_getKernelSize(kernel(c.word).c_str(), params.get()), c.size) << c.word;
     }

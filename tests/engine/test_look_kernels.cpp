@@ -835,7 +835,7 @@ TEST_F(LookKernels, RecordingHookSeesEveryTabledStep)
                 ASSERT_EQ(got.p[step.layerRow + 1][k], 0.0f) << k;
             if (step.radius >= 0.0f)
             {
-                EXPECT_EQ(got.p[0][0], step.radius);
+                EXPECT_EQ(got.p[MP_SIZE_SLIDER_ROW][MP_SIZE_SLIDER_COLUMN], step.radius);
                 MP_calcKernelGeometry(int(got.previewscalingfactor * (step.radius * 500.0f) * got.unit_kernel_multiplier),
                                       expected.get());
             }

@@ -30,8 +30,8 @@ struct SControls
     float p0, p1;
 };
 
-// As the pipeline fills a fresh block, then the kernel's two sliders; the chromatic
-// aberration's layer row at 100 %.
+// As the pipeline fills a fresh block, then the kernel's first two sliders (p1 0 for a
+// kernel with one); the chromatic aberration's layer at 100 %.
 MP_Params exposureClBlock(const SControls& k)
 {
     MP_Params P{};
@@ -39,9 +39,16 @@ MP_Params exposureClBlock(const SControls& k)
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
-    P.p[0][0] = k.p0;
-    P.p[1][0] = k.p1;
-    P.p[2][1] = 100.0f;
+    const float sliders[] = {k.p0, k.p1};
+    for (int n = 0; n < 2; ++n)
+    {
+        const SKernelControl* slider = operator_testing::declaredSlider(k.name, n);
+        if (slider != nullptr)
+            MP_controlsOf(P)[*slider] = sliders[n];
+        else
+            EXPECT_EQ(sliders[n], 0.0f) << k.name << " has no slider " << n;
+    }
+    if (const SKernelControl* layer = MP_findControl(k.name, "layer")) MP_controlsOf(P).at(*layer, 1) = 100.0f;
     return P;
 }
 

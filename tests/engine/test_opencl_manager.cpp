@@ -268,7 +268,9 @@ TEST_F(OpenCLInitTest, BuildsTheProgramOnTheProcessorDevice)
 TEST_F(OpenCLInitTest, DeviceRecordMatchesTheHostBlockByteForByte)
 {
     // A probe kernel appended to the program reports where the device record
-    // puts its fields.
+    // puts its fields; of the control rows, their first and their last value.
+    constexpr int kProbeFirstRow = 0, kProbeFirstColumn = 0;
+    constexpr int kProbeLastRow = MP_MAX_PARAMETER - 1, kProbeLastColumn = MP_MAX_PARAMETERSETS - 1;
     QByteArray text;
     ASSERT_TRUE(OpenCLManager::programSource(text));
     text += "\n__kernel void nv_layout(__global struct Params* q, __global int* out)\n"
@@ -279,8 +281,12 @@ TEST_F(OpenCLInitTest, DeviceRecordMatchesTheHostBlockByteForByte)
             "    out[2] = (int)((__global char*)&q->geometry_subam - base);\n"
             "    out[3] = (int)((__global char*)&q->y_offset - base);\n"
             "    out[4] = (int)((__global char*)&q->xp[0] - base);\n"
-            "    out[5] = (int)((__global char*)&q->p[0][0] - base);\n"
-            "    out[6] = (int)((__global char*)&q->p[10][255] - base);\n"
+            "    out[5] = (int)((__global char*)&q->p[" +
+            QByteArray::number(kProbeFirstRow) + "][" + QByteArray::number(kProbeFirstColumn) +
+            "] - base);\n"
+            "    out[6] = (int)((__global char*)&q->p[" +
+            QByteArray::number(kProbeLastRow) + "][" + QByteArray::number(kProbeLastColumn) +
+            "] - base);\n"
             "    out[7] = (int)((__global char*)&q->lx[0] - base);\n"
             "    out[8] = (int)((__global char*)&q->lx_max - base);\n"
             "    out[9] = (int)((__global char*)&q->depthmapheight - base);\n"

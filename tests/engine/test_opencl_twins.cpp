@@ -53,8 +53,8 @@ double twinRoughness(const TwinImage& image)
     return sum / static_cast<double>(image.size());
 }
 
-// A denoise kernel with its control rows: strength row 0, quality row 1, then the
-// "Maskierung" curve, the layer effect and the geometry rows from maskingRow on.
+// A denoise kernel with its controls: the strength its first slider, the quality its
+// second, then the "Maskierung" curve, the layer effect and the geometry rows from maskingRow on.
 // Colour smooth (maskingRow -1) has the tone colour in row 2 in place of a curve.
 struct STwin
 {
@@ -72,12 +72,23 @@ MP_Params twinBlock(const STwin& k, float strength, float curve = 1.0f)
     MP_UI_GetLuminanceWeights(&P.lumr, &P.lumg, &P.lumb);
     P.previewscalingfactor = 1.0f;
     P.kernel_exponent = MP_UI_GetKernelExponent();
-    P.p[0][0] = strength;
-    P.p[1][0] = k.quality;
+    // Its first slider the strength (the radius of the edge-aware ones), its second the
+    // quality (their strength).
+    const float sliders[] = {strength, k.quality};
+    for (int n = 0; n < 2; ++n)
+    {
+        const SKernelControl* slider = operator_testing::declaredSlider(k.name, n);
+        EXPECT_NE(slider, nullptr) << k.name;
+        if (slider != nullptr) MP_controlsOf(P)[*slider] = sliders[n];
+    }
     int layerRow = 3;
     if (k.maskingRow == kToneRow)
     {
-        P.p[2][2] = P.p[2][3] = P.p[2][4] = 1.0f; // white: neutral tones
+        const SKernelControl* tone = MP_findControl(k.name, "tone");
+        EXPECT_NE(tone, nullptr) << k.name;
+        if (tone != nullptr) // white: neutral tones
+            for (int c = 0; c < 3; ++c)
+                MP_controlsOf(P).at(*tone, c) = 1.0f;
     }
     else
     {

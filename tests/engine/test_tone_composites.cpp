@@ -21,6 +21,9 @@ class ToneComposites : public helpers_testing::EngineState
 {
 };
 
+// The histogram equaliser hands its curve to the gradation through the gradation's curve row.
+constexpr SKernelControl kEqualisedCurve = MP_Controls::GradationLagrange::curve;
+
 const SKernelCase kComposites[] = {
     {MP_Kernel::WeighedBW, nullptr,
      [](MP_Params& p) {
@@ -195,7 +198,8 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
         {
             SCOPED_TRACE(testing::Message() << c.name << " " << pic.w << "x" << pic.h << " " << pic.value);
             auto block = blockFor(c.name, c.setup);
-            block->p[5][0] = 1.0f; // ToneCalibrate's "Anzeige" on (a slider of the others)
+            // ToneCalibrate's "Anzeige" on (a slider of the others).
+            MP_controlsOf(*block)[MP_Controls::ToneCalibrate::show] = 1.0f;
             const Image src = uniform(pic.w, pic.h, pic.value, pic.value, pic.value);
             const SRun a = run(c.name, nullptr, src, pic.w, pic.h, *block, 1, false);
             const SRun b = run(c.name, nullptr, src, pic.w, pic.h, *block, 4, true);
@@ -206,8 +210,9 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
                 MP_calcPixelByName(c.name, pic.w, pic.h, src.data(), out.data(), 6, 6, block.get(), -1, 0, 0),
                 MP_SUCCESS);
             EXPECT_TRUE(std::isfinite(block->lummin) && std::isfinite(block->lummax));
+            // The gradation's curve row, where the equaliser writes its curve.
             for (int k = 0; k < 12; ++k)
-                ASSERT_TRUE(std::isfinite(block->p[0][k])) << k;
+                ASSERT_TRUE(std::isfinite(MP_controlsOf(*block).at(kEqualisedCurve, k))) << k;
         }
     // An all-black picture equalises with the identity curve.
     auto block = blockFor(MP_Kernel::HistogramEqualize,
@@ -220,7 +225,7 @@ TEST_F(ToneComposites, DegeneratePicturesGiveFiniteResults)
                                  block.get(), -1, 0, 0),
               MP_SUCCESS);
     for (int k = 0; k < 6; ++k)
-        EXPECT_FLOAT_EQ(block->p[0][2 * k + 1], 0.2f * float(k));
+        EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(kEqualisedCurve, 2 * k + 1), 0.2f * float(k));
 }
 
 TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
@@ -275,7 +280,9 @@ TEST_F(ToneComposites, NeutralSettingsAndDocumentedResults)
                                  block.get(), -1, 0, 0),
               MP_SUCCESS);
     for (int k = 0; k < 6; ++k)
-        EXPECT_FLOAT_EQ(block->p[0][2 * k + 1], block->p[0][2 * k]) << k;
+        EXPECT_FLOAT_EQ(MP_controlsOf(*block).at(kEqualisedCurve, 2 * k + 1),
+                        MP_controlsOf(*block).at(kEqualisedCurve, 2 * k))
+            << k;
     // A flat channel stretch below the clip fraction keeps the channel.
     Image zeros = picture(w, h);
     for (std::size_t i = 0; i < zeros.size() / 2; i += 3)

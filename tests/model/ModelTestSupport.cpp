@@ -234,8 +234,8 @@ template <size_t I> struct SSpyDriver
     static int Run(int w, int h, const uint16_t* source, uint16_t* destination, int, int, MP_Params* params)
     {
         CKernelSpy::SCall call{s_name, w, h, source, destination, {}, params->panoramamode};
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 12; ++c)
+        for (int r = 0; r < CKernelSpy::SCall::kRecordedRows; ++r)
+            for (int c = 0; c < CKernelSpy::SCall::kRecordedColumns; ++c)
                 call.p[r][c] = params->p[r][c];
         CKernelSpy::s_calls.push_back(call);
         if (CKernelSpy::s_action != nullptr) CKernelSpy::s_action(call, source, destination);

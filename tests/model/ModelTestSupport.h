@@ -131,7 +131,10 @@ public:
         int width, height;
         const uint16_t* source;
         uint16_t* destination;
-        float p[5][12];
+        // The block's first rows, row by row as the block holds them.
+        static constexpr int kRecordedRows = 5;
+        static constexpr int kRecordedColumns = 12;
+        float p[kRecordedRows][kRecordedColumns];
         int panorama;
     };
 

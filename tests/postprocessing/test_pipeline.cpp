@@ -429,9 +429,10 @@ TEST_F(Pipeline, ToneMappingExtraPassesAndSixteenParameters)
     EXPECT_FALSE(g_runs[1].readBack);
     EXPECT_TRUE(g_runs[2].readBack);
     EXPECT_FLOAT_EQ(g_runs[0].span, 18.0f / 21.0f);
-    EXPECT_EQ(g_runs[0].p[10][0], 0.7f);
-    EXPECT_EQ(g_runs[1].p[0][0], 0.0f);
-    EXPECT_FLOAT_EQ(g_runs[2].p[7][0], 0.3f);
+    // The eleventh parameter fills the block's last row, which the kernel declares no control in.
+    EXPECT_EQ(g_runs[0].p[MP_MAX_PARAMETER - 1][0], 0.7f);
+    EXPECT_EQ(runControls(g_runs[1])[MP_Controls::TMfattal::radius], 0.0f);
+    EXPECT_FLOAT_EQ(runControls(g_runs[2])[MP_Controls::TMfattal::geometry], 0.3f);
 }
 
 TEST_F(Pipeline, FilmTypeRowsFromTheCatalogue)
