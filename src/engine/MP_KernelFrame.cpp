@@ -433,9 +433,7 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.radial = job.radial;
     window.range = job.range;
     window.rangeEpsilon = job.rangeEpsilon;
-    if (job.channels != nullptr)
-        for (int c = 0; c < 3; ++c)
-            window.channels[c] = job.channels + std::int64_t(c) * job.width * job.height;
+    window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped
                                                  : EFrameLaneColumns::Cut;

@@ -388,6 +388,14 @@ struct SFrameWindowLanes
     // Where given, the same samples as three planes of width samples a row (red, green, blue),
     // which the lanes read in place of rgb: three loads for eight pixels and no shuffles.
     const std::uint16_t* channels[3] = {nullptr, nullptr, nullptr};
+    // channels from one block of three planes of pixels samples each (as MP_FrameChannelPlanes
+    // fills it); none where the block is null.
+    void setChannelPlanes(const std::uint16_t* planes, std::int64_t pixels)
+    {
+        if (planes == nullptr) return;
+        for (int c = 0; c < 3; ++c)
+            channels[c] = planes + c * pixels;
+    }
     const MP_RadialWeights* radial = nullptr;
     const float* range = nullptr; // luminance-difference weights, index d (or |d|)
     const float* power = nullptr; // their power curve (ColourPower)

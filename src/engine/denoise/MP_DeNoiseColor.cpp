@@ -146,9 +146,7 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, i
     window.range = job.range;
     window.power = job.rangePower;
     window.rangeEpsilon = in.rangeEpsilon;
-    if (in.channels != nullptr)
-        for (int c = 0; c < 3; ++c)
-            window.channels[c] = in.channels + std::ptrdiff_t(c) * job.width * job.height;
+    window.setChannelPlanes(in.channels, std::int64_t(job.width) * job.height);
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;

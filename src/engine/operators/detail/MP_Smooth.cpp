@@ -132,9 +132,7 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.halfWidths = params->lx;
     window.plane = job.lumPlane;
     window.rgb = job.source;
-    const std::int64_t pixels = std::int64_t(job.width) * job.height;
-    for (int c = 0; c < 3; ++c)
-        window.channels[c] = job.channels + c * pixels;
+    window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
