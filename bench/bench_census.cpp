@@ -1,7 +1,8 @@
 // The census: every kernel of the registry that runs by name, once each on the 12-megapixel
 // photograph, with one band thread and with all of them; one row per kernel and thread count,
 // named BM_KernelCensus/<kernel word>/threads:<1 or 0 = all>, so that
-// --benchmark_filter='BM_KernelCensus/(Fire|Smoke)/' picks some out.
+// --benchmark_filter='BM_KernelCensus/(Fire|Smoke)/' picks some out. BM_PreviewCensus/<kernel
+// word>/threads:<1 or 0> runs each kernel as the window's preview at scale 0.25 does.
 //
 // Each kernel runs at the defaults a user meets first: those of its operator in the built-in
 // catalogues (filters and fusion operators); for a kernel no catalogue offers, the defaults
@@ -164,6 +165,29 @@ void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
         state.range(0));
 }
 
+// The same kernel as the window's preview runs it at scale 0.25: on the 3-megapixel middle of
+// the photograph, with the preview's radii (rows BM_PreviewCensus/<kernel word>/threads:<1 or 0>).
+void BM_PreviewCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    static const bool s_texturesInstalled = MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1) > 0;
+    if (!s_texturesInstalled)
+    {
+        state.SkipWithError("the generated textures could not be installed");
+        return;
+    }
+    static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
+    const SCensusDefaults defaults = censusDefaults(*kernel);
+    bench::RunNamedKernelBenchmarkOn(
+        state, kernel->name, defaults.source,
+        [&](MP_Params& p)
+        {
+            for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
+                std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
+            p.previewscalingfactor = 0.25f;
+        },
+        state.range(0), picture, bench::kPreviewWidth, bench::kPreviewHeight);
+}
+
 // The CPU seconds of each chained kernel of a style's recipe in a census run of the style, as the
 // counters step<n>_<kernel word> of BM_StyleStepCensus/<style word>/threads:0: where a style's
 // time goes, without a profiler.
@@ -201,6 +225,13 @@ const bool s_censusRegistered = []
             if (kernel.driver == nullptr || !kernel.runByName) continue;
             const std::string word = std::string(kernel.name).substr(MP_KERNEL_PREFIX.size());
             benchmark::RegisterBenchmark(("BM_KernelCensus/" + word).c_str(), &BM_KernelCensus, &kernel)
+                ->ArgName("threads")
+                ->Arg(1)
+                ->Arg(0)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("BM_PreviewCensus/" + word).c_str(), &BM_PreviewCensus, &kernel)
                 ->ArgName("threads")
                 ->Arg(1)
                 ->Arg(0)

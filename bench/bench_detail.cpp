@@ -203,19 +203,8 @@ void BM_DetailKernel(benchmark::State& state)
 void BM_ImageSmoothPreviewPicture(benchmark::State& state)
 {
     const int threads = bench::UseThreads(state.range(0));
-    constexpr int width = bench::kWidth / 2, height = bench::kHeight / 2;
-    static const std::vector<std::uint16_t> picture = []
-    {
-        const std::vector<std::uint16_t> full = bench::Photograph();
-        std::vector<std::uint16_t> middle;
-        middle.reserve(std::size_t(width) * height * 3);
-        for (int y = bench::kHeight / 4; y < bench::kHeight / 4 + height; ++y)
-        {
-            const auto row = full.begin() + (std::ptrdiff_t(y) * bench::kWidth + bench::kWidth / 4) * 3;
-            middle.insert(middle.end(), row, row + std::ptrdiff_t(width) * 3);
-        }
-        return middle;
-    }();
+    constexpr int width = bench::kPreviewWidth, height = bench::kPreviewHeight;
+    static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
     std::vector<std::uint16_t> destination(picture.size());
     MP_InitLookupTables();
     const auto block = bench::CompletedBlock(MP_Kernel::ImageSmooth,

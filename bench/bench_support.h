@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace bench
@@ -212,18 +213,35 @@ template <class Controls> std::unique_ptr<MP_Params> CompletedBlock(const char* 
     return block;
 }
 
-// Runs the kernel by name on the 12-megapixel photograph with `threads` band threads (0 =
+// The picture a preview at scale 0.25 works on: the middle quarter of the photograph, half its
+// width and half its height (3 megapixels).
+constexpr int kPreviewWidth = kWidth / 2;
+constexpr int kPreviewHeight = kHeight / 2;
+inline std::vector<std::uint16_t> PreviewPicture()
+{
+    const std::vector<std::uint16_t> full = Photograph();
+    std::vector<std::uint16_t> middle;
+    middle.reserve(std::size_t(kPreviewWidth) * kPreviewHeight * 3);
+    for (int y = kHeight / 4; y < kHeight / 4 + kPreviewHeight; ++y)
+    {
+        const auto row = full.begin() + (std::ptrdiff_t(y) * kWidth + kWidth / 4) * 3;
+        middle.insert(middle.end(), row, row + std::ptrdiff_t(kPreviewWidth) * 3);
+    }
+    return middle;
+}
+
+// Runs the kernel by name on `source` (width x height, RGB48) with `threads` band threads (0 =
 // all), its block set by `controls` and completed as the kernel runner completes it for a
 // CPU run; a mask kernel gets the selection state of the frame. Reports the threads and the
 // peak of the work memory (the selection state included) in bytes per pixel.
 template <class Controls>
-void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const char* label,
-                             Controls&& controls, long long threads)
+void RunNamedKernelBenchmarkOn(benchmark::State& state, const char* name, const char* label,
+                               Controls&& controls, long long threads, const std::vector<std::uint16_t>& source,
+                               int width, int height)
 {
     const SKernelSetting kernel{name, label, nullptr};
     const int n = UseThreads(threads);
     state.SetLabel(kernel.label);
-    static const std::vector<std::uint16_t> source = Photograph();
     std::vector<std::uint16_t> destination(source.size());
     MP_InitLookupTables();
     const auto block = CompletedBlock(kernel.name, controls);
@@ -235,12 +253,12 @@ void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const ch
         const bool selection = MP_isMaskKernel(kernel.name) != 0;
         MP_SelectionState selectionState;
         const MP_SelectionScope selectionScope(selectionState);
-        if (selection) MP_UI_AllocMaskBuffers(kWidth, kHeight);
+        if (selection) MP_UI_AllocMaskBuffers(width, height);
         const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state)
         {
             auto params = std::make_unique<MP_Params>(*block);
-            const int result = MP_calcPixelByName(kernel.name, kWidth, kHeight, source.data(),
+            const int result = MP_calcPixelByName(kernel.name, width, height, source.data(),
                                                   destination.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
             if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
             benchmark::DoNotOptimize(destination.data());
@@ -249,14 +267,24 @@ void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const ch
                      double(std::max<benchmark::IterationCount>(1, state.iterations()));
         if (selection) MP_UI_FreeMaskBuffers();
         MP_ClearBuffer();
-        bytesPerPixel = memory.peakBytesPerPixel();
+        bytesPerPixel = memory.peakBytesPerPixel() * (double(kWidth) * kHeight) / (double(width) * height);
     }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    state.SetItemsProcessed(state.iterations() * width * height);
     state.counters["threads"] = n;
     state.counters["work_bytes_per_pixel"] = bytesPerPixel;
     // The CPU time of all threads per run: on a busy machine the wall time grows with the
     // load, this much less.
     state.counters["process_cpu_s"] = cpuSeconds;
+}
+
+// The same on the 12-megapixel photograph.
+template <class Controls>
+void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const char* label,
+                             Controls&& controls, long long threads)
+{
+    static const std::vector<std::uint16_t> source = Photograph();
+    RunNamedKernelBenchmarkOn(state, name, label, std::forward<Controls>(controls), threads, source, kWidth,
+                              kHeight);
 }
 // The engine as the program starts it, once per benchmark run: start values, lookup tables,
 // every kernel family registered, timing output off.
