@@ -7,6 +7,7 @@
 // superseded development may still run), and the GUI thread only shows the result.
 
 #include "../tests/TinyDng.h"
+
 #include "bench_support.h"
 
 #include "engine/MP_Resample.h"
@@ -16,6 +17,7 @@
 #include "engine/operators/display/MP_Graphs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
+#include "model/ImageFileAccess.h"
 #include "model/RawDevelopmentChain.h"
 #include "raw/RawModuleDescriptors.h"
 
@@ -73,17 +75,21 @@ BENCHMARK(BM_CalcRAWAdjustOnBuffer)
     ->Iterations(3)
     ->UseRealTime();
 
+// The photograph's size as a DNG without an embedded preview.
+bool WriteDng12MP(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(TinyDng::Make(bench::kWidth, bench::kHeight)) > 0;
+}
+
 void BM_DecodeDng12MP(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.dng"));
+    if (!WriteDng12MP(path))
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(TinyDng::Make(bench::kWidth, bench::kHeight)) <= 0)
-        {
-            state.SkipWithError("cannot write the DNG");
-            return;
-        }
+        state.SkipWithError("cannot write the DNG");
+        return;
     }
     const QByteArray name = QFile::encodeName(path);
     for (auto _ : state)
@@ -99,6 +105,41 @@ void BM_DecodeDng12MP(benchmark::State& state)
     state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
 }
 BENCHMARK(BM_DecodeDng12MP)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The open of the same DNG as the program loads a camera RAW file: with the embedded
+// preview's luminance measured (on by default), which for a file without a preview of its
+// own develops it a second time, beside the decode. Argument: band threads (0 = all).
+void BM_LoadDngWithPreview12MP(benchmark::State& state)
+{
+    bench::UseThreads(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.dng"));
+    if (!WriteDng12MP(path))
+    {
+        state.SkipWithError("cannot write the DNG");
+        return;
+    }
+    for (auto _ : state)
+    {
+        float luminance = -1.0f;
+        FIBITMAP* developed = LoadImageToFiBitmap(path, &luminance);
+        if (developed == nullptr || luminance < 0.0f)
+        {
+            state.SkipWithError("the DNG or its preview was not decoded");
+            if (developed != nullptr) FreeImage_Unload(developed);
+            break;
+        }
+        FreeImage_Unload(developed);
+    }
+    state.counters["megapixels"] = double(bench::kWidth) * bench::kHeight / 1e6;
+}
+BENCHMARK(BM_LoadDngWithPreview12MP)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // What one slider release of the RAW adjustment window costs while its input is blocked:
 // the preview develops the 12-megapixel exposure with a typical adjustment and converts it

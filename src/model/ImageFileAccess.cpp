@@ -6,6 +6,7 @@
 #include "model/ModelHost.h"
 
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -150,6 +153,50 @@ float MeasureRawPreviewLuminance(const QString& path)
     return luminance;
 }
 
+namespace
+{
+// A camera RAW file decoded on the calling thread while its embedded preview is read and
+// measured on a thread of its own: the library gives each load its own decoder, and a file
+// without a preview of its own develops a second time for it, so side by side the open
+// waits for the longer of the two instead of both. The library's lines come out as they
+// did one after the other (the preview's first), held or printed as the caller asked; the
+// calling thread's last-load messages are the decode's.
+FIBITMAP* LoadRawBesideItsPreview(const QString& path, float& luminance)
+{
+    QList<QByteArray>* const callersLines = t_pHeldLibraryLines;
+    QList<QByteArray> previewLines, decodeLines;
+    std::thread preview;
+    try
+    {
+        InstallMessageCollector();
+        preview = std::thread(
+            [&]
+            {
+                const CBandTaskGroup group;
+                FreeImageHoldLines(&previewLines);
+                luminance = MeasureRawPreviewLuminance(path);
+                FreeImageHoldLines(nullptr);
+            });
+    }
+    catch (const std::system_error&)
+    {
+        luminance = MeasureRawPreviewLuminance(path);
+        return FreeImageLoadU(FIF_RAW, path, 0);
+    }
+    FreeImageHoldLines(&decodeLines);
+    FIBITMAP* bitmap = FreeImageLoadU(FIF_RAW, path, 0);
+    FreeImageHoldLines(callersLines);
+    preview.join();
+    for (const QList<QByteArray>* lines : {&previewLines, &decodeLines})
+        for (const QByteArray& line : *lines)
+            if (callersLines != nullptr)
+                callersLines->append(line);
+            else
+                std::fputs(line.constData(), stdout);
+    return bitmap;
+}
+} // namespace
+
 FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
 {
     float luminance = -1.0f;
@@ -181,8 +228,9 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
     else if (format == FIF_RAW)
     {
         if (previewLuminance != nullptr && ModelHost().rawImportSettings().bCameraDisplayAdjust)
-            luminance = MeasureRawPreviewLuminance(path);
-        bitmap = FreeImageLoadU(format, path, 0);
+            bitmap = LoadRawBesideItsPreview(path, luminance);
+        else
+            bitmap = FreeImageLoadU(format, path, 0);
     }
     else if (ImageDecoding::DecodedInProcess(format))
         bitmap = FreeImageLoadU(format, path, 0);

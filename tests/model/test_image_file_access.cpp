@@ -3,6 +3,7 @@
 #include "model/ModelHost.h"
 
 #include "ModelTestSupport.h"
+#include "../TinyDng.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,11 @@ void ExpectSameBitmaps(FIBITMAP* turned, FIBITMAP* library)
     EXPECT_EQ(differing, 0) << "rows differ";
     EXPECT_EQ(FreeImage_GetColorsUsed(turned), FreeImage_GetColorsUsed(library));
     if (FreeImage_GetPalette(library) != nullptr)
+    {
         EXPECT_EQ(std::memcmp(FreeImage_GetPalette(turned), FreeImage_GetPalette(library),
                               FreeImage_GetColorsUsed(library) * sizeof(RGBQUAD)),
                   0);
+    }
     EXPECT_EQ(FreeImage_GetDotsPerMeterX(turned), FreeImage_GetDotsPerMeterX(library));
     EXPECT_EQ(FreeImage_GetDotsPerMeterY(turned), FreeImage_GetDotsPerMeterY(library));
     for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
@@ -230,4 +233,54 @@ TEST(ImageFileAccess, LoaderRefusesWhatIsNoImage)
     EXPECT_EQ(luminance, -1.0f);
     WriteBytes(dir.filePath("empty.jpg"), QByteArray());
     EXPECT_EQ(LoadImageToFiBitmap(dir.filePath("empty.jpg"), nullptr), nullptr);
+}
+
+// A camera RAW file's embedded preview is measured beside the decode: the picture, the
+// measured luminance and the library's lines are those of the one-after-the-other road,
+// the lines held in order when the caller holds them.
+TEST(ImageFileAccess, RawPreviewMeasuredBesideTheDecodeGivesTheSameResults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame.dng");
+    WriteBytes(path, TinyDng::Make(96, 64));
+    const float alone = MeasureRawPreviewLuminance(path);
+    ASSERT_GE(alone, 0.0f);
+    BitmapPtr plain(FreeImageLoadU(FIF_RAW, path, 0));
+    ASSERT_NE(plain.get(), nullptr);
+
+    for (int round = 0; round < 4; ++round)
+    {
+        float luminance = -2.0f;
+        BitmapPtr beside(LoadImageToFiBitmap(path, &luminance));
+        ASSERT_NE(beside.get(), nullptr);
+        EXPECT_EQ(luminance, alone);
+        ASSERT_EQ(FreeImage_GetImageType(beside.get()), FreeImage_GetImageType(plain.get()));
+        ASSERT_EQ(FreeImage_GetWidth(beside.get()), 96u);
+        ASSERT_EQ(FreeImage_GetHeight(beside.get()), 64u);
+        const unsigned pitch = FreeImage_GetLine(plain.get());
+        for (unsigned y = 0; y < 64; ++y)
+            ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(beside.get(), int(y)), FreeImage_GetScanLine(plain.get(), int(y)),
+                                  pitch),
+                      0)
+                << "row " << y;
+    }
+
+    // A file cut short fails in both decoders; each says so, the preview's lines first.
+    const QString cut = dir.filePath("cut.dng");
+    WriteBytes(cut, TinyDng::Make(96, 64).left(400));
+    QList<QByteArray> alongside;
+    FreeImageHoldLines(&alongside);
+    const float cutAlone = MeasureRawPreviewLuminance(cut);
+    BitmapPtr cutPlain(FreeImageLoadU(FIF_RAW, cut, 0));
+    const QStringList plainMessages = FreeImageLastLoadMessages();
+    QList<QByteArray> held;
+    FreeImageHoldLines(&held);
+    float luminance = -2.0f;
+    BitmapPtr cutBeside(LoadImageToFiBitmap(cut, &luminance));
+    FreeImageHoldLines(nullptr);
+    EXPECT_EQ(luminance, cutAlone);
+    EXPECT_EQ(cutBeside == nullptr, cutPlain == nullptr);
+    EXPECT_FALSE(alongside.isEmpty());
+    EXPECT_EQ(held, alongside);
+    EXPECT_EQ(FreeImageLastLoadMessages(), plainMessages);
 }
