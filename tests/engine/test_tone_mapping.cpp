@@ -1,9 +1,13 @@
 // The local tone-mapping kernels and the iterator's tone-mapping step: robustness by name,
 // the gains on pictures whose neighbourhoods are known, the radius-1 block, the settings that
-// leave a picture alone and the work buffers of the step.
+// leave a picture alone, the step against a reference worked out pixel by pixel and the work
+// buffers of the step.
 
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_LUT.h"
+#include "engine/operators/mask/MP_MaskToolbox.h"
+#include "engine/operators/tone/MP_ToneFrame.h"
 #include "engine/operators/tone/MP_ToneMapping.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -11,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace operator_testing;
 
@@ -278,6 +285,91 @@ TEST_F(ToneMapping, IterStepGainIsOneWhereTheMeanEqualsTheStrength)
     const Image dark = tone_testing::uniform(w, h, 8000, 8000, 8000);
     const SRun brighter = run("TMiterStep", &tmIterStepWithBuffers, dark, w, h, *block, 3, false);
     EXPECT_GT(brighter.image[0], 8000 + 1000);
+}
+
+namespace
+{
+// The iterator step of one picture worked out pixel by pixel, the neighbours weighed in double
+// by the form the step began with, 1 / (d / 65535 + 0.001) x the radial weight, and the gain
+// curve (m / s)^(1 / 16) x s^2 / m + 1 - s taken at the weighed mean m: the reference the
+// engine's faster walk is held to.
+Image tmIterStepReference(const Image& src, int w, int h, const MP_Params& block)
+{
+    auto params = std::make_unique<MP_Params>(block);
+    const auto controls = MP_controlsOf(*params);
+    int radius = MP_FrameSliderRadius(controls[MP_Controls::TMfattal::radius], params.get());
+    int step = params->loopstep;
+    MP_applyLoopstep(&step, &radius, params.get());
+    radius = std::clamp(radius, 1, MP_MAX_TM_KERNELSIZE);
+    const auto radial = MP_FrameRadialWeights(radius, 1.0f / (float(radius) * float(radius)), params.get());
+    std::vector<std::uint16_t> lum(std::size_t(w) * h);
+    MP_MT_CalcGrey16Luminance(src.data(), nullptr, lum.data(), w, h, params.get());
+    std::vector<float> compression(65536);
+    const float light = controls[MP_Controls::TMfattal::lightCompression];
+    MP_fillToneCompressionLUT(compression.data(), 0, 65536, light);
+    const double s = double(controls[MP_Controls::TMfattal::intensity] * 0.999f + 0.001f);
+    Image out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const std::size_t at = std::size_t(y) * w + x;
+            const MP_float3 c = MP_toneUnitPixel(src.data() + at * 3);
+            const float l = c.r * params->lumr + c.g * params->lumg + c.b * params->lumb;
+            const int centre = MP_toneIndex(l * 65535.0f);
+            double weights = 0.0, sum = 0.0;
+            MP_FrameVisitNeighbourhood(x, y, w, h, radius, step, false, params.get(),
+                                       [&](int dx, int dy, int column, int row)
+                                       {
+                                           const int n = lum[std::size_t(row) * w + column];
+                                           const double d = std::abs(centre - n);
+                                           const double weight =
+                                               double(radial->at(dx, dy)) / (d / 65535.0 + 0.001);
+                                           weights += weight;
+                                           sum += weight * n;
+                                       });
+            const double mean = weights > 0.0 ? sum / weights / 65535.0 : double(centre) / 65535.0;
+            const double gain =
+                mean > 0.0 ? std::pow(mean / s, 1.0 / 16.0) * s * s / mean + (1.0 - s) : 1.0 - s;
+            const MP_float3 b = MP_calcTMtonecompressionLUT(c, l, light, compression.data());
+            const float g = float(gain);
+            const MP_float3 e = MP_calcTMdarkDampBrightness(b, {b.r * g, b.g * g, b.b * g}, params->lumr,
+                                                            params->lumg, params->lumb, 0.7f, l);
+            MP_FrameWritePixel(out.data() + at * 3, e);
+        }
+    return out;
+}
+} // namespace
+
+// The step's walk (eight-pixel lanes and pixel by pixel) against the reference: the weighed
+// mean of the superquadric footprint on the loop step's grid, cut at the picture's edges,
+// with the weights in the step's first form, on a photograph and a landscape at a narrow and
+// a wide radius. The walk keeps the reference but for rounding (about 103 dB, far above the
+// 45 dB the eye would need): held at 90 dB, since a weight gone wrong (an epsilon three times
+// as large) still leaves 47 to 62 dB.
+TEST_F(ToneMapping, IterStepKeepsTheWeighedMeanOfItsFootprint)
+{
+    const int w = 96, h = 72;
+    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 19)};
+    for (const float radius : {0.03f, 0.12f})
+        for (std::size_t f = 0; f < std::size(frames); ++f)
+        {
+            const auto block =
+                blockFor(MP_Kernel::TMfattal, [&](MP_Params& p) { tmRows(p, radius, 0.65f, 0.3f); });
+            const Image reference = tmIterStepReference(frames[f], w, h, *block);
+            for (const ETMLanes lanes : {ETMLanes::Off, ETMLanes::Vector})
+            {
+                MP_setToneMappingLanes(lanes);
+                const SRun walked =
+                    run("TMiterStep", &tmIterStepWithBuffers, frames[f], w, h, *block, 2, false);
+                ASSERT_EQ(walked.result, MP_SUCCESS);
+                const double db = psnr16(walked.image, reference);
+                SCOPED_TRACE("radius " + std::to_string(radius) + " frame " + std::to_string(f) + " PSNR " +
+                             std::to_string(db));
+                EXPECT_GT(maxDifference(reference, frames[f]), 2000);
+                EXPECT_GE(db, 90.0);
+            }
+            MP_setToneMappingLanes(ETMLanes::Vector);
+        }
 }
 
 TEST_F(ToneMapping, IterStepWithoutItsWorkBuffersWritesNothing)

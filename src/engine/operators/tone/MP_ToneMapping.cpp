@@ -29,8 +29,9 @@ constexpr float kTMDamping = 0.7f;
 // How the footprint sums are gathered (MP_setToneMappingLanes).
 ETMLanes s_tmLanes = ETMLanes::Vector;
 
-// Tables every run reads the same: range weights 1 / (i / 65535 + 0.001) and square roots
-// sqrt(i / 65535), built once on first use and only read afterwards.
+// Tables every run reads the same: range weights 65535 / (i + 65.535), which is
+// 1 / (i / 65535 + 0.001) taken with one division, and square roots sqrt(i / 65535), built
+// once on first use and only read afterwards.
 struct STMSharedTables
 {
     float rangeWeight[kTMTable];
@@ -39,7 +40,7 @@ struct STMSharedTables
     {
         for (int i = 0; i < kTMTable; ++i)
         {
-            rangeWeight[i] = 1.0f / (float(i) / 65535.0f + 0.001f);
+            rangeWeight[i] = 65535.0f / (float(i) + 65.535f);
             sqrtOf[i] = std::sqrt(float(i) / 65535.0f);
         }
     }
@@ -285,14 +286,15 @@ void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, con
     tmLaneSums(sums, out);
 }
 
-// The shared range weights 1 / (d / 65535 + 0.001) of eight differences, computed as the table
-// computes them (two correctly rounded divisions give the entries bit for bit): on these
-// processors two divisions cost less than eight reads of the table. The square roots of the
-// same table are taken the same way (a correctly rounded root of the same quotient).
+// The shared range weights 65535 / (d + 65.535) of eight differences, computed as the table
+// computes them (one correctly rounded division gives the entries bit for bit): on these
+// processors a division costs less than eight reads of the table, and the division is what
+// the walk waits for. Meanlin's square roots sqrt(d / 65535) are taken as its table takes them
+// (a correctly rounded root of the same quotient).
 __attribute__((target("avx2"))) inline __m256 tmRangeWeight8(__m256i delta)
 {
-    const __m256 fraction = _mm256_div_ps(_mm256_cvtepi32_ps(delta), _mm256_set1_ps(65535.0f));
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(fraction, _mm256_set1_ps(0.001f)));
+    return _mm256_div_ps(_mm256_set1_ps(65535.0f),
+                         _mm256_add_ps(_mm256_cvtepi32_ps(delta), _mm256_set1_ps(65.535f)));
 }
 
 // tmGatherLanes with AVX2, lane for lane the same operations in the same order (no fused
