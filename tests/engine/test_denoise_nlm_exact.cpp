@@ -273,11 +273,11 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
 
 // Sizes: a single pixel and thin strips (no pixel with a whole patch), widths that are no
 // multiple of the vector width, images wider than one tile (256 columns) and taller than
-// one (32 rows), search windows wider than the image. Rows of whole patches narrower than
-// eight pixels, exactly eight, and eight and a few more (the last eight overlapping);
-// search windows with more offsets than the filter weighs at once (U2HD at L = 4, HD iter
-// at L = 5, the chroma filters), so that the sums of a pixel pass from one group of
-// offsets to the next.
+// one (64 rows; the chroma filter's slices are 16 rows a thread, so its case of 150 rows
+// has tiles above one another at 8 threads), search windows wider than the image. Rows of whole patches
+// narrower than eight pixels, exactly eight, and eight and a few more (the last eight overlapping); search
+// windows with more offsets than the filter weighs at once (U2HD at L = 4, HD iter at L = 5, the chroma
+// filters), so that the sums of a pixel pass from one group of offsets to the next.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, DeNoiseNLMExactTest,
     ::testing::Values(
@@ -289,6 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
         SNlmExactCase{kNlmExactHD, 0.0f, 33, 35}, SNlmExactCase{kNlmExactUHD, 0.0f, 30, 26},
         SNlmExactCase{kNlmExactLumHD, 0.223f, 10, 12}, SNlmExactCase{kNlmExactLumHD, 0.223f, 12, 40},
         SNlmExactCase{kNlmExactLumHD, 0.223f, 21, 33}, SNlmExactCase{kNlmExactLumU2HD, 0.08f, 270, 43},
-        SNlmExactCase{kNlmExactHD, 0.223f, 13, 9}));
+        SNlmExactCase{kNlmExactHD, 0.223f, 13, 9}, SNlmExactCase{kNlmExactHD, 0.223f, 70, 150}));
 
 } // namespace

@@ -368,16 +368,17 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         return;
     }
     alignas(32) int index[kNlmMaxRow];
-    for (int i = 0;; i += kNlmLanes)
+    auto indices = [&](int i) NLM_LAMBDA_INLINE
     {
-        i = std::min(i, n - kNlmLanes);
         NlmLanes D;
         patchDistance<K>(r, fw, i, NlmLoadLanes{}, D);
         const NlmLanes kept = D < 65535.0f ? D : NlmLanes{} + 65535.0f;
         const NlmIndexLanes lanes = __builtin_convertvector(kept, NlmIndexLanes);
         std::memcpy(index + i, &lanes, sizeof lanes);
-        if (i == n - kNlmLanes) break;
-    }
+    };
+    for (int i = 0; i < n - kNlmLanes; i += kNlmLanes)
+        indices(i);
+    indices(n - kNlmLanes);
     int j = 0;
 #pragma GCC unroll 4
     for (; j + 2 <= n; j += 2)

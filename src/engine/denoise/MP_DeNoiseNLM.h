@@ -181,7 +181,7 @@ void MP_initNLMJob(const MP_NLMRun& run, int width, int height, const uint16_t* 
 
 // Output tile of the filter: columns by rows.
 constexpr int MP_NLM_TILE_WIDTH = 256;
-constexpr int MP_NLM_TILE_HEIGHT = 32;
+constexpr int MP_NLM_TILE_HEIGHT = 64;
 
 // Number of column blocks of an image width for `tasks` tasks: a multiple of tasks,
 // each block at most MP_NLM_TILE_WIDTH wide.
