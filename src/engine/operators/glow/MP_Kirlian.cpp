@@ -94,13 +94,13 @@ struct SKirlian
     }
 };
 
-// A glow value in units of the glow sums, rounded to the nearest.
-std::int64_t kirlianUnits(double value)
+// A glow value already scaled to units of the glow sums, rounded to the nearest.
+std::int64_t kirlianUnits(double scaled)
 {
 #if defined(__SSE2__) && defined(__x86_64__)
-    return _mm_cvtsd_si64(_mm_set_sd(value * MP_GLOW_SUM_UNIT));
+    return _mm_cvtsd_si64(_mm_set_sd(scaled));
 #else
-    return std::llrint(value * MP_GLOW_SUM_UNIT);
+    return std::llrint(scaled);
 #endif
 }
 
@@ -150,8 +150,11 @@ template <bool Bent> struct SKirlianTracer
         if (length.n <= 0) return;
         int j = 0, n = length.n; // steps taken, steps left
         const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
-        const double c0 = ramp.colour[0], c1 = ramp.colour[1], c2 = ramp.colour[2];
-        const double s0 = ramp.step[0], s1 = ramp.step[1], s2 = ramp.step[2];
+        // The colour and its step in units of the glow sums: scaled by 2^32 beforehand, the
+        // products and sums of the deposits are those scaled afterwards, exactly.
+        constexpr double unit = MP_GLOW_SUM_UNIT;
+        const double c0 = ramp.colour[0] * unit, c1 = ramp.colour[1] * unit, c2 = ramp.colour[2] * unit;
+        const double s0 = ramp.step[0] * unit, s1 = ramp.step[1] * unit, s2 = ramp.step[2] * unit;
         std::int64_t px = std::int64_t(x) * MP_GLOW_FIXED_ONE, py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
         std::int64_t ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
         std::int64_t uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
@@ -164,13 +167,18 @@ template <bool Bent> struct SKirlianTracer
             std::int64_t ix = 0, iy = 0;
             if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
             std::int64_t rx = px - ox, ry = py - oy;
-            int m = 0;
-            do
+            // l: the steps left after the one just taken, less 1, so that one test sees both
+            // parts leave the pixel and no step remain (l below 0); n is below 2^15.
+            std::int64_t l = std::int64_t(n) - 2;
+            for (;;)
             {
                 ux += ix, uy += iy;
                 rx += ux, ry += uy;
-                ++m;
-            } while (m < n && (std::uint64_t(rx) | std::uint64_t(ry)) < std::uint64_t(MP_GLOW_FIXED_ONE));
+                if ((std::uint64_t(rx) | std::uint64_t(ry) | std::uint64_t(l)) >= std::uint64_t(MP_GLOW_FIXED_ONE))
+                    break;
+                --l;
+            }
+            const int m = static_cast<int>(std::int64_t(n) - 1 - l);
             px = rx + ox, py = ry + oy;
             const double* from = sums + std::size_t(j) * 2;
             const double* to = sums + std::size_t(j + m) * 2;
