@@ -310,11 +310,12 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     EXPECT_NE(smoke(0.7f, 2), a);
 }
 
-// Tracers advanced side by side (in rounds of growing length for Kirlian and Fire, level by
-// level in Smoke's cascade) give every kernel the picture of tracers run one after the other,
-// byte for byte: on every kernel, with Kirlian's straight, bent, noisy and out-of-table
-// streaks, with the centre ellipse fading Fire's streaks and SoftKirlian's paths, on a picture
-// of a few start pixels per band (lanes left empty) and on one thread and four.
+// Tracers advanced side by side (in rounds of growing length for Fire, level by level in
+// Smoke's cascade) give every kernel the picture of tracers run one after the other, byte for
+// byte: on every kernel, with Kirlian's straight, bent, noisy and out-of-table streaks (which
+// run one after the other whatever the lanes, so the setting must not change them), with the
+// centre ellipse fading Fire's streaks and SoftKirlian's paths, on a picture of a few start
+// pixels per band (lanes left empty) and on one thread and four.
 TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 {
     struct SCase
@@ -524,6 +525,64 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
     };
     for (const SCase& c : tallCases)
         compare(c, tall, tallW, tallH, std::string(c.name) + ", " + c.label + ", large photograph", false);
+}
+
+// Kirlian's pictures stay as they were, byte for byte, however its streaks are ordered over
+// the bands and their tables: at the test's and the package's settings, straight and fast,
+// bent, noisy and lasting, and at the preview scale, on pictures tall enough for several
+// passes of streaks (checksums of the landscape and the synthetic photograph).
+TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
+{
+    struct SCase
+    {
+        const char* label;
+        operator_testing::Setup setup;
+        std::uint64_t landscape, photograph;
+    };
+    const auto with = [](operator_testing::Setup change)
+    {
+        return operator_testing::Setup(
+            [change](MP_Params& p)
+            {
+                kirlianRows(p);
+                change(p);
+            });
+    };
+    const SCase cases[] = {
+        {"test rows", kirlianRows, 0x9c581aaab124b6cbull, 0x84438022b123071bull},
+        {"package", packageRows<MP_Controls::Kirlian>, 0x974cdb11c26b7410ull, 0x0aa8efa4aa6c6b29ull},
+        {"package preview",
+         [](MP_Params& p)
+         {
+             packageRows<MP_Controls::Kirlian>(p);
+             p.previewscalingfactor = 0.25f;
+         },
+         0xa5bc5f5357f97ddcull, 0xbd11c1dfa7b00647ull},
+        {"straight, fast",
+         with(
+             [](MP_Params& p)
+             {
+                 MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f;
+                 MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
+                 MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
+             }),
+         0x893d7a88f14f6c3aull, 0x48ccbfe13dbc99d3ull},
+        {"bent, noisy, lasting",
+         with(
+             [](MP_Params& p)
+             {
+                 MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 1.0f;
+                 MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
+                 MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
+             }),
+         0xf94accf6711e604eull, 0x5e6a6b5aac5cab4dull},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto block = blockFor(MP_Kernel::Kirlian, c.setup);
+        expectPictureChecksums(MP_Kernel::Kirlian, c.label, *block, 150, 110, c.landscape, c.photograph);
+    }
 }
 
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from

@@ -290,13 +290,14 @@ public:
     // A table of at most 2^15 pixels, no larger than the picture.
     CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels)
         : m_spills(&spills), m_band(band),
-          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots))))
+          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots)))),
+          m_slotMask(m_entries.size() - 1)
     {
     }
 
     void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
     {
-        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)];
+        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & m_slotMask];
         if (e.pixel != pixel)
         {
             spill(e);
@@ -309,7 +310,7 @@ public:
     // Fetches the slot of a pixel about to be added into the cache.
     void prefetch(std::int64_t pixel) const
     {
-        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)], 1, 3);
+        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & m_slotMask], 1, 3);
     }
 
     // Hands every waiting sum to the spill lists.
@@ -345,6 +346,7 @@ private:
     CGlowSpills<Channels>* m_spills;
     int m_band;
     std::vector<SEntry> m_entries;
+    std::size_t m_slotMask; // the table's size less 1
     SEntry m_queue[kQueue];
     int m_next = 0;
 };

@@ -9,10 +9,12 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_RandomGenerator.h"
+#include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/detail/MP_Smooth.h"
 #include "engine/operators/glow/MP_GlowFrame.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -92,13 +94,13 @@ struct SKirlian
     }
 };
 
-// A glow value in units of the glow sums, rounded to the nearest.
-std::int64_t kirlianUnits(double value)
+// A glow value already scaled to units of the glow sums, rounded to the nearest.
+std::int64_t kirlianUnits(double scaled)
 {
 #if defined(__SSE2__) && defined(__x86_64__)
-    return _mm_cvtsd_si64(_mm_set_sd(value * MP_GLOW_SUM_UNIT));
+    return _mm_cvtsd_si64(_mm_set_sd(scaled));
 #else
-    return std::llrint(value * MP_GLOW_SUM_UNIT);
+    return std::llrint(scaled);
 #endif
 }
 
@@ -125,77 +127,79 @@ std::vector<double> kirlianWeightSums(float weight, float decay, int steps)
 // values (where an increment would not fit in 16 bits the streaks take the plain path);
 // straight streaks read nothing. A streak moves a fraction of a pixel per step, so it takes
 // several steps in a row on one pixel: it walks them in whole numbers, the positions and
-// velocities exactly those of single steps, and deposits what they leave at once: the colour
-// runs linearly and the weights come from the weight sums, so steps j0 .. j1 - 1 leave
-// colour0 x (W(j1) - W(j0)) + colour step x (J(j1) - J(j0)), in double precision instead of
-// the single-precision products of each step (a difference far below the glow's 16-bit
-// step). One call of step() is one pixel of the streak's way.
+// velocities exactly those of single steps, and deposits what they leave at once: the colour runs linearly and
+// the weights come from the weight sums, so steps j0 .. j1 - 1 leave colour0 x (W(j1) - W(j0))
+// + colour step x (J(j1) - J(j0)), in double precision instead of the single-precision
+// products of each step (a difference far below the glow's 16-bit step). Each streak runs to
+// its end before the next starts, so its whole state stays in registers; the start pixels
+// are taken in tiles, whose streaks deposit into the same pixels while they are still in the
+// band's deposit table. (Any order gives the same sums.)
 template <bool Bent> struct SKirlianTracer
 {
-    struct State
-    {
-        double colour[3], step[3]; // the colour at step 0 and its change per step
-        std::int64_t px, py, ux, uy;
-        int j, n; // steps taken, steps left
-    };
+    static constexpr int kTile = 32;
     const SKirlian& k;
     const std::int16_t* increments; // per pixel (x, y), or nullptr for straight streaks
     const double* sums;             // kirlianWeightSums()
     CGlowDeposits<3>& glow;
 
-    bool begin(int x, int y, State& s) const
+    void trace(int x, int y) const
     {
-        const std::int64_t at = std::int64_t(y) * k.width + x;
-        const std::uint16_t* K = k.gradient + at * 3;
+        std::int64_t pixel = std::int64_t(y) * k.width + x;
+        const std::uint16_t* K = k.gradient + pixel * 3;
         const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
-        if (length.n <= 0) return false;
-        s.j = 0, s.n = length.n;
-        const SGlowColourStreak ramp(k.smoothed + at * 3, k.target, length.steps, k.weight, k.decay);
-        for (int c = 0; c < 3; ++c)
-            s.colour[c] = double(ramp.colour[c]), s.step[c] = double(ramp.step[c]);
-        s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
-        s.ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
-        s.uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
-        return true;
-    }
-    bool step(State& s) const
-    {
-        std::int64_t pixel = 0;
-        if (!MP_glowPixel(s.px, s.py, k.width, k.height, pixel)) return false;
-        // The position relative to the pixel's corner: both parts within 0 .. 32767 while the
-        // streak stays on it.
-        const std::int64_t ox = (s.px >> 15) << 15, oy = (s.py >> 15) << 15;
-        std::int64_t ix = 0, iy = 0;
-        if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
-        std::int64_t rx = s.px - ox, ry = s.py - oy, ux = s.ux, uy = s.uy;
-        int m = 0;
-        do
+        if (length.n <= 0) return;
+        int j = 0, n = length.n; // steps taken, steps left
+        const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
+        // The colour and its step in units of the glow sums: scaled by 2^32 beforehand, the
+        // products and sums of the deposits are those scaled afterwards, exactly.
+        constexpr double unit = MP_GLOW_SUM_UNIT;
+        const double c0 = ramp.colour[0] * unit, c1 = ramp.colour[1] * unit, c2 = ramp.colour[2] * unit;
+        const double s0 = ramp.step[0] * unit, s1 = ramp.step[1] * unit, s2 = ramp.step[2] * unit;
+        std::int64_t px = std::int64_t(x) * MP_GLOW_FIXED_ONE, py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        std::int64_t ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
+        std::int64_t uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
+        for (;;)
         {
-            ux += ix, uy += iy;
-            rx += ux, ry += uy;
-            ++m;
-        } while (m < s.n && (std::uint64_t(rx) | std::uint64_t(ry)) < std::uint64_t(MP_GLOW_FIXED_ONE));
-        const std::int64_t px = rx + ox, py = ry + oy;
-        s.px = px, s.py = py, s.ux = ux, s.uy = uy;
-        const double* from = sums + std::size_t(s.j) * 2;
-        const double* to = sums + std::size_t(s.j + m) * 2;
-        const double plain = to[0] - from[0], numbered = to[1] - from[1];
-        const std::int64_t units[3] = {kirlianUnits(s.colour[0] * plain + s.step[0] * numbered),
-                                       kirlianUnits(s.colour[1] * plain + s.step[1] * numbered),
-                                       kirlianUnits(s.colour[2] * plain + s.step[2] * numbered)};
-        glow.add(pixel, units);
-        s.j += m, s.n -= m;
-        if (s.n <= 0) return false;
-        // The next pixel's increments and deposit slot, in the cache by this streak's next turn.
-        std::int64_t next = 0;
-        if (MP_glowPixel(px, py, k.width, k.height, next))
-        {
-            if constexpr (Bent) __builtin_prefetch(increments + next * 2, 0, 3);
-            glow.prefetch(next);
+            // The position relative to the pixel's corner: both parts within 0 .. 32767 while
+            // the streak stays on it.
+            const std::int64_t ox = px & ~std::int64_t(MP_GLOW_FIXED_ONE - 1);
+            const std::int64_t oy = py & ~std::int64_t(MP_GLOW_FIXED_ONE - 1);
+            std::int64_t ix = 0, iy = 0;
+            if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
+            std::int64_t rx = px - ox, ry = py - oy;
+            // l: the steps left after the one just taken, less 1, so that one test sees both
+            // parts leave the pixel and no step remain (l below 0); n is below 2^15.
+            std::int64_t l = std::int64_t(n) - 2;
+            for (;;)
+            {
+                ux += ix, uy += iy;
+                rx += ux, ry += uy;
+                if ((std::uint64_t(rx) | std::uint64_t(ry) | std::uint64_t(l)) >= std::uint64_t(MP_GLOW_FIXED_ONE))
+                    break;
+                --l;
+            }
+            const int m = static_cast<int>(std::int64_t(n) - 1 - l);
+            px = rx + ox, py = ry + oy;
+            const double* from = sums + std::size_t(j) * 2;
+            const double* to = sums + std::size_t(j + m) * 2;
+            const double plain = to[0] - from[0], numbered = to[1] - from[1];
+            const std::int64_t units[3] = {kirlianUnits(c0 * plain + s0 * numbered),
+                                           kirlianUnits(c1 * plain + s1 * numbered),
+                                           kirlianUnits(c2 * plain + s2 * numbered)};
+            glow.add(pixel, units);
+            j += m, n -= m;
+            if (n <= 0 || !MP_glowPixel(px, py, k.width, k.height, pixel)) return;
         }
-        return true;
     }
-    void end(State&) const {}
+    // The streaks of the start pixels x0 .. x1 - 1 of rows y0 .. y1 - 1, tile by tile.
+    void run(int x0, int x1, int y0, int y1) const
+    {
+        for (int ty = y0; ty < y1; ty += kTile)
+            for (int tx = x0; tx < x1; tx += kTile)
+                for (int y = ty; y < std::min(y1, ty + kTile); ++y)
+                    for (int x = tx; x < std::min(x1, tx + kTile); ++x)
+                        trace(x, y);
+    }
 };
 
 // The velocity increments of the fixed-point bent streaks written over the random field
@@ -287,15 +291,18 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     k.field = field;
     std::fill(glow.get(), glow.get() + pixels * 3, 0);
     // The reference form (the cascade switch off) deposits every step on its own.
-    const int lanes = MP_glowTracerLanes();
     const bool fixed = MP_glowFixedPoint(width, height);
     const bool interleave =
         MP_glowStreakCascade() && fixed && (!k.straight() ? kirlianIncrements(k, field) : true);
     const std::vector<double> weightSums =
         interleave ? kirlianWeightSums(k.weight, k.decay, k.maxSteps) : std::vector<double>();
-    MP_glowDepositPasses<3>(height, width, 2, glow.get(),
+    // Passes of 32 rows on any number of threads: a band's block is one row of tiles, whose
+    // streaks keep their deposits in the band's table from tile to tile.
+    const int factor = std::max(1, SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
+    MP_glowDepositPasses<3>(height, width, factor, glow.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
                             {
+                                const double* w = weightSums.data();
                                 if (!interleave)
                                 {
                                     for (int y = y0; y < y1; ++y)
@@ -303,12 +310,9 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                                             k.streak(x, y, deposits);
                                 }
                                 else if (k.straight())
-                                    MP_glowRounds(
-                                        SKirlianTracer<false>{k, nullptr, weightSums.data(), deposits}, x0,
-                                        x1, y0, y1, 1, lanes);
+                                    SKirlianTracer<false>{k, nullptr, w, deposits}.run(x0, x1, y0, y1);
                                 else
-                                    MP_glowRounds(SKirlianTracer<true>{k, field, weightSums.data(), deposits},
-                                                  x0, x1, y0, y1, 1, lanes);
+                                    SKirlianTracer<true>{k, field, w, deposits}.run(x0, x1, y0, y1);
                             });
     gradient.allocate(0);
     timer.end("calc streaks");
