@@ -129,7 +129,7 @@ bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, fl
 }
 
 // The stroke of (x, y) from the band's run of it, made when the run's first pixel asks; a run
-// that reaches past the columns, or a processor without AVX2, takes strokeAt pixel by pixel.
+// that reaches past the columns takes strokeAt pixel by pixel.
 struct SPencilRun
 {
     MP_FrameLaneRun<1> lanes;
