@@ -260,21 +260,30 @@ std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float 
 
 bool MP_FrameHasAvx2()
 {
-    return MP_cpuHasAvx2();
+    // The lanes' range weights take fused multiply-adds too; processors with AVX2 have them.
+    return MP_cpuHasAvx2() && __builtin_cpu_supports("fma");
 }
 
 namespace
 {
+// The double 1 / 65535 as the sum of two floats: its nearest float and the float nearest the rest.
+constexpr double kFrameUnit = 1.0 / 65535.0;
+constexpr float kFrameUnitHigh = static_cast<float>(kFrameUnit);
+constexpr float kFrameUnitLow = static_cast<float>(kFrameUnit - static_cast<double>(kFrameUnitHigh));
+
 // 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
-// range table holds it (the same operations, so the same weight bit for bit).
-__attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
+// range table holds it (the same division, so the same weight bit for bit). x in floats: the
+// product with the high part, its rounding error taken exactly by a fused multiply-add, plus the
+// product with the low part, then one rounding; for every |d| of 0 .. 65535 that is the float the
+// double product rounds to (KernelFrame.WindowLanesComputeEveryRangeWeight checks them all).
+__attribute__((target("avx2,fma"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
 {
-    const __m256d toUnit = _mm256_set1_pd(1.0 / 65535.0);
-    const __m256i i = _mm256_abs_epi32(d);
-    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(i)), toUnit));
-    const __m128 hi =
-        _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(i, 1)), toUnit));
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
+    const __m256 i = _mm256_cvtepi32_ps(_mm256_abs_epi32(d));
+    const __m256 high = _mm256_set1_ps(kFrameUnitHigh);
+    const __m256 product = _mm256_mul_ps(i, high);
+    const __m256 error = _mm256_fmsub_ps(i, high, product);
+    const __m256 x = _mm256_add_ps(product, _mm256_fmadd_ps(i, _mm256_set1_ps(kFrameUnitLow), error));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, epsilon));
 }
 
 // table[d lane] in each lane, the indices taken two at a time from 64-bit halves of d in
@@ -293,8 +302,8 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
 // Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
 // samples from window.channels. Both settled before the walk, so its loop carries no test of them.
 template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
-__attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
-                                                      float (&sums)[5][MP_FRAME_LANES])
+__attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
+                                                          float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int lanes = MP_FRAME_LANES;
     constexpr bool colour = S != EFrameLaneSums::Luminance;

@@ -446,4 +446,41 @@ inline void expectPictureChecksums(const char* name, const char* label, const MP
     EXPECT_EQ(pictureChecksum(b.image), photograph);
 }
 
+// One window of a neighbourhood kernel whose pictures are pinned by checksums: the picture's size,
+// panorama mode, the block's loop step, kernel shape exponent and preview scale, whether the
+// layer blends inside the centre ellipse, and the two checksums (expectPictureChecksums).
+struct SWindowCase
+{
+    const char* label;
+    int width, height;
+    bool panorama;
+    int loopstep;
+    float kernelExponent, previewScale;
+    bool blended;
+    std::uint64_t landscape, photograph;
+};
+
+// The checksums of kernel `name` under case c, its controls set by `controls` (radius and the like).
+inline void expectWindowCaseChecksums(const char* name, const SWindowCase& c, const Setup& controls)
+{
+    SCOPED_TRACE(c.label);
+    const SKernelDescriptor* d = MP_findKernel(name);
+    ASSERT_NE(d, nullptr) << name;
+    auto block = blockFor(name,
+                          [&](MP_Params& p)
+                          {
+                              p.loopstep = c.loopstep;
+                              p.kernel_exponent = c.kernelExponent;
+                              p.previewscalingfactor = c.previewScale;
+                              controls(p);
+                              if (c.blended)
+                              {
+                                  setBlendLayer(p, d->rows.layer);
+                                  setCentreEllipse(p, d->rows.geometry);
+                              }
+                          });
+    block->panoramamode = c.panorama ? 1 : 0;
+    expectPictureChecksums(name, c.label, *block, c.width, c.height, c.landscape, c.photograph);
+}
+
 } // namespace operator_testing

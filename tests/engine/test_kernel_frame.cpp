@@ -403,6 +403,52 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
     }
 }
 
+// The computed range weight is the table's for every luminance difference, -65535 .. 65535: eight
+// pixels whose one neighbour (the pixel above) differs from them by eight differences at a time.
+TEST(KernelFrame, WindowLanesComputeEveryRangeWeight)
+{
+    if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
+    MP_InitLookupTables();
+    constexpr int width = MP_FRAME_LANES;
+    MP_Params params{};
+    params.lx[MP_MAX_KERNEL_HEIGHT - 1] = 0;
+    params.lx_max = 1;
+    const auto radial = MP_FrameRadialWeights(1, MP_radialWeightFactor(1), &params);
+    ASSERT_TRUE(radial);
+    std::vector<std::uint16_t> plane(2 * width);
+    for (const float epsilon : {MP_EPSILON * 10.0f, MP_EPSILON * 50.0f, 0.0037f})
+    {
+        const auto range = MP_lumDiffWeights(epsilon, false, 1.0f);
+        ASSERT_TRUE(range);
+        SFrameWindowLanes window;
+        window.width = width;
+        window.firstRow = window.lastRow = -1;
+        window.halfWidths = params.lx;
+        window.plane = plane.data();
+        window.radial = radial.get();
+        window.range = range->weight;
+        for (int first = -65535; first <= 65535; first += MP_FRAME_LANES)
+        {
+            for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+            {
+                const int d = std::min(first + lane, 65535);
+                plane[std::size_t(lane)] = static_cast<std::uint16_t>(d > 0 ? d : 0);
+                plane[std::size_t(width + lane)] = static_cast<std::uint16_t>(d > 0 ? 0 : -d);
+            }
+            float read[5][MP_FRAME_LANES], computed[5][MP_FRAME_LANES];
+            window.rangeEpsilon = 0.0f;
+            MP_FrameWindowLanesAvx2(EFrameLaneSums::Luminance, EFrameLaneColumns::Inside, window, 0, 1, read);
+            window.rangeEpsilon = epsilon;
+            MP_FrameWindowLanesAvx2(EFrameLaneSums::Luminance, EFrameLaneColumns::Inside, window, 0, 1,
+                                    computed);
+            for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(computed[0][lane]),
+                          std::bit_cast<std::uint32_t>(read[0][lane]))
+                    << "epsilon " << epsilon << " difference " << std::min(first + lane, 65535);
+        }
+    }
+}
+
 // The local-mean sums of every pixel are those of its own walk, bit for bit, whether they come
 // from a run of pixels inside the columns, from a run whose windows leave the picture at a side
 // or wrap around a panorama, or from the walk itself (the last columns of a row): round and

@@ -407,6 +407,90 @@ TEST_F(LookKernels, BlackWhiteSplitsAnEdgeAtTheLocalMedian)
     }
 }
 
+// The local threshold gives the pictures it has always given, wherever its window lies: small and
+// wide windows (wider than the picture too), loop steps, a diamond and a square kernel shape, a
+// panorama, the lowest and highest quantile, the preview's scale, and blended inside an ellipse.
+TEST_F(LookKernels, BlackWhiteKeepsItsPictures)
+{
+    using C = MP_Controls::BlackWhite;
+    struct SThresholdCase
+    {
+        SWindowCase window;
+        float radius, threshold;
+        bool risingCurve; // the masking curve rising from 0.4 to 1
+    };
+    const SThresholdCase cases[] = {
+        {{"small window", 160, 72, false, 1, 2.0f, 1.0f, false, 0x7f8060ad2d6e792dull, 0xb7dc859265e1ab5bull},
+         0.01f,
+         0.5f,
+         false},
+        {{"wide window, rising curve", 160, 72, false, 1, 2.0f, 1.0f, false, 0x1e713385daf8cb11ull,
+          0x6efd46a1d2366c53ull},
+         0.06f,
+         0.3f,
+         true},
+        {{"window wider than the picture", 13, 40, false, 1, 2.0f, 1.0f, false, 0x94d040aa8204e767ull,
+          0x27500e6e4cac5ec7ull},
+         0.1f,
+         0.6f,
+         false},
+        {{"loop step 3", 120, 64, false, 3, 2.0f, 1.0f, false, 0x0db30da94e64877dull, 0x50cd42179b502175ull},
+         0.03f,
+         0.8f,
+         false},
+        {{"diamond shape", 96, 64, false, 1, 1.0f, 1.0f, false, 0x95ecc4a053152bfbull, 0x3e6ac36a4ed935e9ull},
+         0.04f,
+         0.45f,
+         false},
+        {{"square shape", 96, 64, false, 1, 12.0f, 1.0f, false, 0xadcab4f49d7bc751ull, 0x757f8f19b746f343ull},
+         0.04f,
+         0.55f,
+         false},
+        {{"panorama", 100, 48, true, 1, 2.0f, 1.0f, false, 0x68bdb3e225a71e3dull, 0x47e20070418369a3ull},
+         0.05f,
+         0.5f,
+         false},
+        {{"panorama, window wider than the picture", 17, 30, true, 2, 2.0f, 1.0f, false,
+          0x8f678169e9589973ull, 0xcb555d362539148bull},
+         0.06f,
+         0.4f,
+         false},
+        {{"lowest quantile", 80, 40, false, 1, 2.0f, 1.0f, false, 0x72a723406f7339d7ull,
+          0x82f588b9e6aa59b3ull},
+         0.02f,
+         0.0f,
+         false},
+        {{"highest quantile", 80, 40, false, 1, 2.0f, 1.0f, false, 0x044bbed217e07f25ull,
+          0x044bbed217e07f25ull},
+         0.02f,
+         1.0f,
+         false},
+        {{"preview scale", 120, 80, false, 1, 2.0f, 0.25f, false, 0xda76c6e7fe8d87a9ull,
+          0xab22a9357b39681full},
+         0.2f,
+         0.5f,
+         false},
+        {{"blended in an ellipse", 120, 64, false, 1, 2.0f, 1.0f, true, 0x1e342c4be875d54full,
+          0x1a3dc1adffdb2adbull},
+         0.03f,
+         0.5f,
+         false},
+    };
+    for (const SThresholdCase& c : cases)
+        expectWindowCaseChecksums(MP_Kernel::BlackWhite, c.window,
+                                  [&](MP_Params& p)
+                                  {
+                                      MP_controlsOf(p)[C::radius] = c.radius;
+                                      MP_controlsOf(p)[C::threshold] = c.threshold;
+                                      if (c.risingCurve)
+                                          for (int k = 0; k < 6; ++k)
+                                          {
+                                              p.p[C::masking.row][2 * k] = 0.2f * float(k);
+                                              p.p[C::masking.row][2 * k + 1] = 0.4f + 0.12f * float(k);
+                                          }
+                                  });
+}
+
 // ---- Polygonize -----------------------------------------------------------------------------
 
 TEST_F(LookKernels, PolygonMeshOfASquareImage)

@@ -547,6 +547,49 @@ TEST_F(PaintKernels, NoWorkMemoryLeavesTheDestination)
 }
 
 // LightPaint on a uniform picture has no edges: the result is the source at its weight.
+// The oil painting gives the pictures it has always given, wherever its window lies: its default
+// radius, small and wide windows (wider than the picture too), loop steps, a diamond shape, a
+// panorama, the preview's scale, and blended inside an ellipse.
+TEST_F(PaintKernels, OilpaintKeepsItsPictures)
+{
+    struct SOilCase
+    {
+        SWindowCase window;
+        float radius;
+    };
+    const SOilCase cases[] = {
+        {{"default radius", 160, 72, false, 1, 2.0f, 1.0f, false, 0x0fc6a57e2c7f9dbdull,
+          0xb3dd09e42e0d6e24ull},
+         0.04f},
+        {{"small window", 120, 64, false, 1, 2.0f, 1.0f, false, 0xf87b0de0442b7216ull, 0x461f0f744f5fdb6aull},
+         0.006f},
+        {{"wide window", 160, 72, false, 1, 2.0f, 1.0f, false, 0x61895d5b72457130ull, 0xf5c44b288626eb5cull},
+         0.09f},
+        {{"window wider than the picture", 13, 40, false, 1, 2.0f, 1.0f, false, 0x012fcbe0b113cc05ull,
+          0x4bf092979249bcc2ull},
+         0.08f},
+        {{"loop step 3", 120, 64, false, 3, 2.0f, 1.0f, false, 0x623eecd378edaf83ull, 0x0f6a46deb5a3fc19ull},
+         0.03f},
+        {{"diamond shape", 96, 64, false, 1, 1.0f, 1.0f, false, 0x315ce635bc1fdf25ull, 0x649295c94cdb7c18ull},
+         0.04f},
+        {{"panorama", 100, 48, true, 1, 2.0f, 1.0f, false, 0xf720bc304d94c0dcull, 0x455321a21166e829ull},
+         0.04f},
+        {{"panorama, window wider than the picture", 17, 30, true, 2, 2.0f, 1.0f, false,
+          0x28d6a872c31f1e7cull, 0x82a68adba47eaaacull},
+         0.06f},
+        {{"preview scale", 120, 80, false, 1, 2.0f, 0.25f, false, 0x364f05b3f24155f7ull,
+          0xeb9ea11f02ad291cull},
+         0.2f},
+        {{"blended in an ellipse", 120, 64, false, 1, 2.0f, 1.0f, true, 0x01d397e6cf2cd766ull,
+          0x9b4c0838952f077aull},
+         0.03f},
+    };
+    for (const SOilCase& c : cases)
+        expectWindowCaseChecksums(MP_Kernel::Oilpaint, c.window,
+                                  [&](MP_Params& p)
+                                  { MP_controlsOf(p)[MP_Controls::Oilpaint::radius] = c.radius; });
+}
+
 TEST_F(PaintKernels, LightPaintWithoutEdgesWeighsTheSource)
 {
     const int w = 16, h = 12;

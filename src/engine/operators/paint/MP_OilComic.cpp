@@ -6,12 +6,16 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Math.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
 #include "engine/operators/paint/MP_PaintKernels.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -57,31 +61,127 @@ SOilSums oilSums(const SOilJob& job, const MP_Params* params, int x, int y)
     return out;
 }
 
-struct KOil
+// The sums of eight pixels x0 .. x0 + 7 of row y side by side in the lanes of AVX2 registers, from
+// the source's three channel planes (job.channels): each pixel's count, channel sums and count of
+// darker neighbours are those of oilSums, integers in any order. Only where every window lies
+// inside the columns (there the plain and the panorama walk visit the same columns) and the sums
+// stay within 32 bits; false, with no sums, elsewhere.
+__attribute__((target("avx2"))) bool oilRunAvx2(const SOilJob& job, const MP_Params* params, int x0, int y,
+                                                SOilSums (&out)[MP_FRAME_LANES])
 {
-    using Job = SOilJob;
-    static constexpr int geometryRow = MP_Controls::Oilpaint::geometry.row;
-    static void plain(const Job& job, const MP_Params* params, int x, int y, std::uint16_t* out)
+    const int k = job.kernelsize, step = job.loopstep, width = job.width;
+    const int first = MP_artFirstOffset(y, k, step, !job.columns->panorama());
+    const int last = y + k >= job.height - 1 ? job.height - 1 - y : k;
+    int widest = 0, n = 0;
+    for (int dy = first; dy <= last; dy += step)
     {
-        const SOilSums s = oilSums(job, params, x, y);
-        const std::uint16_t* c = job.source + MP_artAt(job, x, y);
-        if (!s.mean)
+        const int L = MP_artHalfWidth(params, dy);
+        widest = std::max(widest, L);
+        n += 2 * L / step + 1;
+    }
+    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > width - 1 || n > 32767) return false;
+    const std::int64_t pixels = std::int64_t(width) * job.height;
+    const std::uint16_t* red = job.channels;
+    const std::uint16_t* green = red + pixels;
+    const std::uint16_t* blue = green + pixels;
+    const std::int64_t at = std::int64_t(y) * width + x0;
+    const __m256i s0 = _mm256_add_epi32(
+        _mm256_add_epi32(MP_widenInt8(MP_load8(red + at)), MP_widenInt8(MP_load8(green + at))),
+        MP_widenInt8(MP_load8(blue + at)));
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i darker = _mm256_setzero_si256();
+    for (int dy = first; dy <= last; dy += step)
+    {
+        const int L = MP_artHalfWidth(params, dy);
+        const std::int64_t row = at + std::int64_t(dy) * width;
+        for (int dx = -L; dx <= L; dx += step)
         {
-            out[0] = c[0], out[1] = c[1], out[2] = c[2];
-            return;
+            const __m256i r = MP_widenInt8(MP_load8(red + row + dx));
+            const __m256i g = MP_widenInt8(MP_load8(green + row + dx));
+            const __m256i b = MP_widenInt8(MP_load8(blue + row + dx));
+            sum[0] = _mm256_add_epi32(sum[0], r);
+            sum[1] = _mm256_add_epi32(sum[1], g);
+            sum[2] = _mm256_add_epi32(sum[2], b);
+            // All ones (-1) in the lanes whose neighbour is darker than the pixel.
+            darker =
+                _mm256_sub_epi32(darker, _mm256_cmpgt_epi32(s0, _mm256_add_epi32(_mm256_add_epi32(r, g), b)));
         }
-        // The integer part of the mean, exactly: a uniform neighbourhood gives its own value.
-        for (int k = 0; k < 3; ++k)
-            out[k] = static_cast<std::uint16_t>(s.sum[k] / s.n);
     }
-    static MP_float3 effect(const Job& job, const MP_Params* params, int x, int y, MP_float3 c0)
+    alignas(32) std::int32_t sums[3][MP_FRAME_LANES], below[MP_FRAME_LANES];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[c]), sum[c]);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(below), darker);
+    for (int i = 0; i < MP_FRAME_LANES; ++i)
     {
-        const SOilSums s = oilSums(job, params, x, y);
-        if (!s.mean) return c0;
-        const float m = (1.0f / 65535.0f) / static_cast<float>(s.n);
-        return {static_cast<float>(s.sum[0]) * m, static_cast<float>(s.sum[1]) * m, static_cast<float>(s.sum[2]) * m};
+        out[i].n = n;
+        for (int c = 0; c < 3; ++c)
+            out[i].sum[c] = sums[c][i];
+        out[i].mean = n > 0 && (below[i] >= (3 * n) >> 2 || (n >> 2) >= below[i]);
     }
+    return true;
+}
+
+// The sums of (x, y) from the band's run of eight pixels, made when the run's first pixel asks; a
+// run that reaches past the columns, or a processor without AVX2, or a run without channel planes
+// takes oilSums pixel by pixel.
+struct SOilRun
+{
+    int x0 = -1;
+    int y = -1;
+    bool inside = false;
+    SOilSums sums[MP_FRAME_LANES];
 };
+
+SOilSums oilRunSums(const SOilJob& job, const MP_Params* params, int x, int y, SOilRun& run)
+{
+    const int first = x - x % MP_FRAME_LANES;
+    if (first != run.x0 || y != run.y)
+    {
+        run.x0 = first;
+        run.y = y;
+        run.inside = job.channels != nullptr && first + MP_FRAME_LANES <= job.width && MP_FrameHasAvx2() &&
+                     oilRunAvx2(job, params, first, y, run.sums);
+    }
+    return run.inside ? run.sums[x - first] : oilSums(job, params, x, y);
+}
+
+void oilPlain(const SOilJob& job, const SOilSums& s, int x, int y, std::uint16_t* out)
+{
+    const std::uint16_t* c = job.source + MP_artAt(job, x, y);
+    if (!s.mean)
+    {
+        out[0] = c[0], out[1] = c[1], out[2] = c[2];
+        return;
+    }
+    // The integer part of the mean, exactly: a uniform neighbourhood gives its own value.
+    for (int k = 0; k < 3; ++k)
+        out[k] = static_cast<std::uint16_t>(s.sum[k] / s.n);
+}
+
+MP_float3 oilEffect(const SOilSums& s, MP_float3 c0)
+{
+    if (!s.mean) return c0;
+    const float m = (1.0f / 65535.0f) / static_cast<float>(s.n);
+    return {static_cast<float>(s.sum[0]) * m, static_cast<float>(s.sum[1]) * m,
+            static_cast<float>(s.sum[2]) * m};
+}
+
+constexpr int kOilGeometryRow = MP_Controls::Oilpaint::geometry.row;
+
+template <bool Blend> void oilRows(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SOilJob*>(args.job);
+    SOilRun run;
+    for (int y = args.y0; y < args.y1; ++y)
+        for (int x = 0; x < job.width; ++x)
+            if constexpr (Blend)
+                MP_FrameBlendPixel(job, args.params, kOilGeometryRow, x, y,
+                                   [&](MP_float3 c0)
+                                   { return oilEffect(oilRunSums(job, args.params, x, y, run), c0); });
+            else
+                oilPlain(job, oilRunSums(job, args.params, x, y, run), x, y,
+                         job.destination + MP_artAt(job, x, y));
+}
 
 // ---- Comic --------------------------------------------------------------------------------------
 struct SComicJob : MP_MT_BandJob
@@ -164,9 +264,21 @@ int MP_calcPixelOilpaint(int width, int height, const std::uint16_t* source, std
     const CFramePanoramaColumns columns(params->panoramamode != 0, width, MP_MAX_KERNEL_HEIGHT);
     if (scratch == nullptr || !columns.ok()) return MP_OUTOFMEMORY;
     MP_FrameBeginJobLayer(job, width, height, source, scratch, params, MP_Controls::Oilpaint::layer.row);
-    MP_prepareGeometrySets(width, height, KOil::geometryRow, params);
+    MP_prepareGeometrySets(width, height, kOilGeometryRow, params);
     job.columns = &columns;
-    MP_artRunRows<KOil>(job, params);
+    // The source as three channel planes for the runs of eight pixels; without them every pixel
+    // walks its own window (the same sums).
+    MP_WorkBuffer<std::uint16_t> channels(MP_FrameHasAvx2() ? std::int64_t(width) * height * 3 : 0);
+    if (channels)
+    {
+        MP_FrameChannelPlanes(source, channels.get(), width, height);
+        job.channels = channels.get();
+    }
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &job;
+    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &oilRows<true> : &oilRows<false>, args, height,
+                         1);
     MP_artCopyResult(destination, scratch, width, height);
     return MP_SUCCESS;
 }

@@ -76,28 +76,18 @@ SStroke strokeAt(const SPencilJob& job, const MP_Params* params, int x, int y)
     return strokeOf(job, S, n, c);
 }
 
-// The sums of a run of MP_FRAME_LANES pixels x0 .. x0 + 7 of row y in the lanes of AVX2
-// registers: each lane adds its pixel's terms in the order strokeAt adds them, so the sums are
-// the same bit for bit. Only where every footprint lies inside the columns (there the plain and
-// the panorama walk visit the same columns); false, with no sums, elsewhere. n is the count
-// every pixel of the run divides by.
-__attribute__((target("avx2"))) bool pencilRunAvx2(const SPencilJob& job, const MP_Params* params, int x0,
-                                                   int y, float* sums, int& n)
+// The sums of four pixels side by side from `at` (plane index) over footprint rows first .. last:
+// each pixel reads its entries through a table pointer of its own, diff + centre - c, and adds
+// them in the order strokeAt adds them (scalar additions: the same sums bit for bit).
+void pencilQuadSums(const SPencilJob& job, const MP_Params* params, std::int64_t at, int first, int last,
+                    float* sums)
 {
-    const auto [first, last] = pencilRows(job, y);
-    int widest = 0;
-    for (int dy = first; dy <= last; ++dy)
-        widest = std::max(widest, MP_artHalfWidth(params, dy));
-    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > job.width - 1) return false;
-    const std::int64_t at = std::int64_t(y) * job.width + x0;
-    // Each lane's entry diff[centre + neighbour - c] at an index taken in a 64-bit general
-    // register: no lane extraction, no sign extension.
     const float* power = job.diff + MP_ART_DIFF_CENTRE;
-    std::int64_t c[MP_FRAME_LANES];
-    for (int k = 0; k < MP_FRAME_LANES; ++k)
-        c[k] = job.plane[at + k];
-    __m256 S = _mm256_setzero_ps();
-    int count = 0;
+    const float* t0 = power - job.plane[at + 0];
+    const float* t1 = power - job.plane[at + 1];
+    const float* t2 = power - job.plane[at + 2];
+    const float* t3 = power - job.plane[at + 3];
+    __m128 s0 = _mm_setzero_ps(), s1 = s0, s2 = s0, s3 = s0;
     for (int dy = first; dy <= last; ++dy)
     {
         const std::uint16_t* row = job.plane + at + std::int64_t(dy) * job.width;
@@ -105,19 +95,41 @@ __attribute__((target("avx2"))) bool pencilRunAvx2(const SPencilJob& job, const 
         for (int dx = -L; dx <= L; ++dx)
         {
             const std::uint16_t* n = row + dx;
-            auto entry = [&](int k) { return power[std::int64_t(n[k]) - c[k]]; };
-            S = _mm256_add_ps(S, _mm256_setr_ps(entry(0), entry(1), entry(2), entry(3), entry(4), entry(5),
-                                                entry(6), entry(7)));
+            // Scalar additions in vector registers, which the compiler leaves as they are.
+            s0 = _mm_add_ss(s0, _mm_load_ss(t0 + n[0]));
+            s1 = _mm_add_ss(s1, _mm_load_ss(t1 + n[1]));
+            s2 = _mm_add_ss(s2, _mm_load_ss(t2 + n[2]));
+            s3 = _mm_add_ss(s3, _mm_load_ss(t3 + n[3]));
         }
+    }
+    sums[0] = _mm_cvtss_f32(s0), sums[1] = _mm_cvtss_f32(s1), sums[2] = _mm_cvtss_f32(s2),
+    sums[3] = _mm_cvtss_f32(s3);
+}
+
+// The sums of a run of MP_FRAME_LANES pixels x0 .. x0 + 7 of row y, four at a time, each the sum
+// strokeAt gives it. Only where every footprint lies inside the columns (there the plain and the
+// panorama walk visit the same columns); false, with no sums, elsewhere. n is the count every
+// pixel of the run divides by.
+bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, float* sums, int& n)
+{
+    const auto [first, last] = pencilRows(job, y);
+    int widest = 0, count = 0;
+    for (int dy = first; dy <= last; ++dy)
+    {
+        const int L = MP_artHalfWidth(params, dy);
+        widest = std::max(widest, L);
         count += 2 * L + 1;
     }
-    _mm256_storeu_ps(sums, S);
+    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > job.width - 1) return false;
+    const std::int64_t at = std::int64_t(y) * job.width + x0;
+    pencilQuadSums(job, params, at, first, last, sums);
+    pencilQuadSums(job, params, at + 4, first, last, sums + 4);
     n = count;
     return true;
 }
 
 // The stroke of (x, y) from the band's run of it, made when the run's first pixel asks; a run
-// that reaches past the columns, or a processor without AVX2, takes strokeAt pixel by pixel.
+// that reaches past the columns takes strokeAt pixel by pixel.
 struct SPencilRun
 {
     MP_FrameLaneRun<1> lanes;
@@ -128,8 +140,8 @@ SStroke runStroke(const SPencilJob& job, const MP_Params* params, int x, int y, 
 {
     MP_FrameLaneRun<1>& lanes = run.lanes;
     if (!lanes.holds(x, y))
-        lanes.inside = lanes.x0 + MP_FRAME_LANES <= job.width && MP_FrameHasAvx2() &&
-                       pencilRunAvx2(job, params, lanes.x0, y, lanes.sums[0], run.count);
+        lanes.inside = lanes.x0 + MP_FRAME_LANES <= job.width &&
+                       pencilRun(job, params, lanes.x0, y, lanes.sums[0], run.count);
     if (!lanes.inside) return strokeAt(job, params, x, y);
     return strokeOf(job, lanes.at(0, x), run.count, job.plane[std::int64_t(y) * job.width + x]);
 }
