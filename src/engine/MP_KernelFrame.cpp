@@ -20,6 +20,7 @@ void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std:
     job.destination = destination;
     job.effect = nullptr;
     job.lumPlane = nullptr;
+    job.lumUnits = nullptr;
     job.maskPlane = nullptr;
     job.guide = nullptr;
     job.layerType = 0;
@@ -221,6 +222,17 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
                              });
 }
 
+void MP_FrameUnitPlane(const std::uint16_t* plane, float* units, int width, int height)
+{
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
+                                      ++i)
+                                     units[i] = float(plane[i]) * (1.0f / 65536.0f);
+                             });
+}
+
 void MP_FramePowGainTable(float* curve, float exponent)
 {
     MP_BandCallbackJob table;
@@ -265,18 +277,6 @@ bool MP_FrameHasAvx2()
 
 namespace
 {
-// 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
-// range table holds it (the same operations, so the same weight bit for bit).
-__attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
-{
-    const __m256d toUnit = _mm256_set1_pd(1.0 / 65535.0);
-    const __m256i i = _mm256_abs_epi32(d);
-    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(i)), toUnit));
-    const __m128 hi =
-        _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(i, 1)), toUnit));
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
-}
-
 // table[d lane] in each lane, the indices taken two at a time from 64-bit halves of d in
 // general registers (no store and reload of the whole vector).
 __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table, __m256i d)
@@ -291,7 +291,8 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
 }
 
 // Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
-// samples from window.channels. Both settled before the walk, so its loop carries no test of them.
+// samples from window.channels, the luminance (with Computed) from window.units. All settled before
+// the walk, so its loop carries no test of them.
 template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
@@ -301,7 +302,14 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
+    // Units: the sums of l 2^-16 w, scaled back at the end; each term and partial sum is the
+    // plain one times 2^-16 exactly (the weights and samples keep the sums far from the
+    // smallest floats), so the sums are the plain ones bit for bit.
+    constexpr bool units = S == EFrameLaneSums::Luminance && Computed && Planar;
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
+    __m256 u0 = _mm256_setzero_ps();
+    if constexpr (units) u0 = _mm256_loadu_ps(window.units + centre);
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
@@ -318,30 +326,40 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
             {
                 const std::int64_t n = rowStart + first;
-                const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
-                __m256i d = _mm256_sub_epi32(l, l0);
-                if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                if constexpr (Computed)
-                    w = _mm256_mul_ps(radial, frameRangeWeights(d, epsilon));
-                else
-                    w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
-                if constexpr (colour)
+                if constexpr (units)
                 {
-                    if constexpr (Planar)
-                        for (int c = 0; c < 3; ++c)
-                            term[c] = MP_widen8(MP_load8(window.channels[c] + n));
-                    else
-                    {
-                        const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
-                        term[0] = c.r;
-                        term[1] = c.g;
-                        term[2] = c.b;
-                    }
+                    const __m256 u = _mm256_loadu_ps(window.units + n);
+                    const __m256 du = _mm256_and_ps(_mm256_sub_ps(u, u0), magnitude);
+                    w = _mm256_mul_ps(radial, MP_rangeWeightsOfUnits8(du, epsilon));
+                    term[0] = u;
                 }
                 else
-                    term[0] = _mm256_cvtepi32_ps(l);
-                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
-                if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
+                {
+                    const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
+                    __m256i d = _mm256_sub_epi32(l, l0);
+                    if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
+                    if constexpr (Computed)
+                        w = _mm256_mul_ps(radial, MP_rangeWeights8(d, epsilon));
+                    else
+                        w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
+                    if constexpr (colour)
+                    {
+                        if constexpr (Planar)
+                            for (int c = 0; c < 3; ++c)
+                                term[c] = MP_widen8(MP_load8(window.channels[c] + n));
+                        else
+                        {
+                            const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
+                            term[0] = c.r;
+                            term[1] = c.g;
+                            term[2] = c.b;
+                        }
+                    }
+                    else
+                        term[0] = _mm256_cvtepi32_ps(l);
+                    if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
+                    if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
+                }
             }
             else
             {
@@ -362,7 +380,7 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                         for (int c = 0; c < 3; ++c)
                             terms[c][i] = float(window.rgb[n * 3 + c]);
                     else
-                        terms[0][i] = float(window.plane[n]);
+                        terms[0][i] = units ? window.units[n] : float(window.plane[n]);
                     if constexpr (S == EFrameLaneSums::ColourPower) terms[3][i] = window.power[d];
                     if constexpr (S == EFrameLaneSums::ColourDistance) terms[3][i] = float(d);
                 }
@@ -380,6 +398,7 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
             if constexpr (extra) acc[4] = _mm256_add_ps(acc[4], _mm256_mul_ps(w, term[3]));
         }
     }
+    if constexpr (units) acc[1] = _mm256_mul_ps(acc[1], _mm256_set1_ps(65536.0f));
     for (int k = 0; k < 5; ++k)
         _mm256_storeu_ps(sums[k], acc[k]);
 }
@@ -389,8 +408,9 @@ void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&
 {
     const bool computed = window.rangeEpsilon > 0.0f;
     if constexpr (S == EFrameLaneSums::Luminance)
-        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+        return !computed                 ? frameWindowLanes<S, C, false, false>(window, x0, y, sums)
+               : window.units != nullptr ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
+                                         : frameWindowLanes<S, C, true, false>(window, x0, y, sums);
     else if (window.channels[0] != nullptr)
         return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
                         : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
@@ -433,6 +453,7 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.radial = job.radial;
     window.range = job.range;
     window.rangeEpsilon = job.rangeEpsilon;
+    window.units = job.lumUnits;
     window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped

@@ -290,6 +290,11 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     }
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
     job.lumPlane = lum;
+    // The lanes read the luminance as floats, which saves them operations; without the plane they
+    // read the samples (the same sums).
+    float* units = MP_FrameHasAvx2() ? static_cast<float*>(MP_Alloc(pixels * sizeof(float))) : nullptr;
+    if (units != nullptr) MP_FrameUnitPlane(lum, units, width, height);
+    job.lumUnits = units;
     job.maskPlane = planes.mask;
     job.guide = guided ? planes.guide : nullptr;
     job.radius = d.radius;
@@ -303,6 +308,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.rangeEpsilon = kLocalContrastRangeEpsilon;
     MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args,
                          height, report ? 1 : 0);
+    MP_Free(units);
 
     if (variant == EVariant::Mask)
     {
