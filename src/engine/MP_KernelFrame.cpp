@@ -290,9 +290,84 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
     return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
+// Where Shifted, lane i of v moved to index[i] (the low three bits); otherwise v as it is.
+template <bool Shifted> __attribute__((target("avx2"))) inline __m256 frameLaneMoved(__m256 v, __m256i index)
+{
+    if constexpr (Shifted)
+        return _mm256_permutevar8x32_ps(v, index);
+    else
+        return v;
+}
+
+template <bool Shifted> __attribute__((target("avx2"))) inline __m256i frameLaneMoved(__m256i v, __m256i index)
+{
+    if constexpr (Shifted)
+        return _mm256_permutevar8x32_epi32(v, index);
+    else
+        return v;
+}
+
 // Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
-// samples from window.channels, the luminance (with Computed) from window.units. All settled before
-// the walk, so its loop carries no test of them.
+// samples from window.channels, the luminance (with Computed) from window.units. Units: the
+// luminance sums of l 2^-16 w, scaled back at the end; each term and partial sum is the plain one
+// times 2^-16 exactly (the weights and samples keep the sums far from the smallest floats), so
+// the sums are the plain ones bit for bit.
+template <EFrameLaneSums S, bool Computed, bool Planar>
+constexpr bool frameLaneUnits = S == EFrameLaneSums::Luminance && Computed && Planar;
+
+// The weight of one column of the walk in the eight lanes and its terms, from the eight samples
+// at plane index n on (l0, u0 the centres' samples and units). Shifted: a column at a side, read
+// from the eight columns at the picture's edge; lane i takes that read's lane index[i] and weighs
+// exactly 0 (with terms that add exactly 0) where `valid` is clear, as if its walk skipped the
+// column.
+template <EFrameLaneSums S, bool Computed, bool Planar, bool Shifted>
+__attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindowLanes& window, std::int64_t n,
+                                                               __m256i l0, __m256 u0, __m256 radial,
+                                                               __m256 epsilon, __m256i index, __m256 valid,
+                                                               __m256 (&term)[4])
+{
+    __m256 w;
+    if constexpr (frameLaneUnits<S, Computed, Planar>)
+    {
+        const __m256 u = frameLaneMoved<Shifted>(_mm256_loadu_ps(window.units + n), index);
+        const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 du = _mm256_and_ps(_mm256_sub_ps(u, u0), magnitude);
+        w = _mm256_mul_ps(radial, MP_rangeWeightsOfUnits8(du, epsilon));
+        term[0] = u;
+    }
+    else
+    {
+        const __m256i l = frameLaneMoved<Shifted>(MP_widenInt8(MP_load8(window.plane + n)), index);
+        __m256i d = _mm256_sub_epi32(l, l0);
+        if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
+        if constexpr (Computed)
+            w = _mm256_mul_ps(radial, MP_rangeWeights8(d, epsilon));
+        else
+            w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
+        if constexpr (S != EFrameLaneSums::Luminance)
+        {
+            if constexpr (Planar)
+                for (int c = 0; c < 3; ++c)
+                    term[c] = frameLaneMoved<Shifted>(MP_widen8(MP_load8(window.channels[c] + n)), index);
+            else
+            {
+                const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
+                term[0] = frameLaneMoved<Shifted>(c.r, index);
+                term[1] = frameLaneMoved<Shifted>(c.g, index);
+                term[2] = frameLaneMoved<Shifted>(c.b, index);
+            }
+        }
+        else
+            term[0] = _mm256_cvtepi32_ps(l);
+        if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
+        if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
+    }
+    // The samples and terms are finite and at least 0, so a weight of +0 adds +0 everywhere.
+    if constexpr (Shifted) w = _mm256_and_ps(w, valid);
+    return w;
+}
+
+// All settled before the walk, so its loop carries no test of them.
 template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
@@ -300,16 +375,13 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     constexpr int lanes = MP_FRAME_LANES;
     constexpr bool colour = S != EFrameLaneSums::Luminance;
     constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
+    constexpr bool units = frameLaneUnits<S, Computed, Planar>;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
-    // Units: the sums of l 2^-16 w, scaled back at the end; each term and partial sum is the
-    // plain one times 2^-16 exactly (the weights and samples keep the sums far from the
-    // smallest floats), so the sums are the plain ones bit for bit.
-    constexpr bool units = S == EFrameLaneSums::Luminance && Computed && Planar;
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
     __m256 u0 = _mm256_setzero_ps();
     if constexpr (units) u0 = _mm256_loadu_ps(window.units + centre);
-    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
@@ -324,55 +396,26 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
             const __m256 radial = _mm256_set1_ps(window.radial->at(dx, dy));
             __m256 w, term[4];
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
+                w = frameLaneColumn<S, Computed, Planar, false>(window, rowStart + first, l0, u0, radial, epsilon,
+                                                                lane, epsilon, term);
+            else if constexpr (C == EFrameLaneColumns::Cut)
             {
-                const std::int64_t n = rowStart + first;
-                if constexpr (units)
-                {
-                    const __m256 u = _mm256_loadu_ps(window.units + n);
-                    const __m256 du = _mm256_and_ps(_mm256_sub_ps(u, u0), magnitude);
-                    w = _mm256_mul_ps(radial, MP_rangeWeightsOfUnits8(du, epsilon));
-                    term[0] = u;
-                }
-                else
-                {
-                    const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
-                    __m256i d = _mm256_sub_epi32(l, l0);
-                    if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                    if constexpr (Computed)
-                        w = _mm256_mul_ps(radial, MP_rangeWeights8(d, epsilon));
-                    else
-                        w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
-                    if constexpr (colour)
-                    {
-                        if constexpr (Planar)
-                            for (int c = 0; c < 3; ++c)
-                                term[c] = MP_widen8(MP_load8(window.channels[c] + n));
-                        else
-                        {
-                            const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
-                            term[0] = c.r;
-                            term[1] = c.g;
-                            term[2] = c.b;
-                        }
-                    }
-                    else
-                        term[0] = _mm256_cvtepi32_ps(l);
-                    if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
-                    if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
-                }
+                // A column at the side (the run lies in the row, so the picture has eight columns):
+                // lane i reads column first + i from the eight at the edge, 0 where it lies outside.
+                const int edge = std::clamp(first, 0, width - lanes);
+                const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
+                const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
+                                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index));
+                w = frameLaneColumn<S, Computed, Planar, true>(window, rowStart + edge, l0, u0, radial, epsilon,
+                                                               index, _mm256_castsi256_ps(inside), term);
             }
             else
             {
-                // A column at the side: lane by lane, 0 where the column lies outside (Cut).
+                // A column across a panorama's seam: lane by lane, each at its column wrapped.
                 alignas(32) float range[lanes] = {}, terms[4][lanes] = {};
                 for (int i = 0; i < lanes; ++i)
                 {
-                    int column = first + i;
-                    if constexpr (C == EFrameLaneColumns::Wrapped)
-                        column = MP_FrameWrapColumn(column, width);
-                    else if (column < 0 || column > width - 1)
-                        continue;
-                    const std::int64_t n = rowStart + column;
+                    const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, width);
                     int d = int(window.plane[n]) - int(window.plane[centre + i]);
                     if constexpr (S == EFrameLaneSums::ColourDistance) d = d < 0 ? -d : d;
                     range[i] = window.range[d];
