@@ -164,18 +164,35 @@ void localContrastRows(const MP_MT_BandArgs& args)
             for (int x = x0; x < asking; ++x)
                 std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
             if (asking == x1) continue;
-            localContrastPixel(job, args.params, asking, y, row + asking, job.maskPlane[row + asking], lanes);
-            const bool whole = avx2 && lanes.inside && x1 - x0 == MP_FRAME_LANES;
+            // The row's last pixels take the run of its last eight: a pixel's lane sums are its
+            // own walk's wherever its run starts.
+            const int first = x1 - x0 == MP_FRAME_LANES || !avx2 || job.width < MP_FRAME_LANES
+                                  ? x0
+                                  : job.width - MP_FRAME_LANES;
+            int rest = asking;
+            if (first == x0)
+            {
+                localContrastPixel(job, args.params, rest, y, row + rest, job.maskPlane[row + rest], lanes);
+                ++rest;
+            }
+            else
+            {
+                lanes.x0 = first;
+                lanes.y = y;
+                lanes.inside = MP_FrameLuminanceRowRunAvx2(job, args.params, first, y, job.radius, job.step,
+                                                           job.panorama != 0, lanes.sums);
+            }
+            const bool whole = avx2 && lanes.inside && lanes.x0 == first;
             float gains[MP_FRAME_LANES];
-            if (whole) localContrastGains8(job, row + x0, lanes, gains);
-            for (int x = asking + 1; x < x1; ++x)
+            if (whole) localContrastGains8(job, row + first, lanes, gains);
+            for (int x = rest; x < x1; ++x)
             {
                 const std::int64_t at = row + x;
                 const int m = job.maskPlane[at];
                 if (m < 256)
                     std::memmove(job.destination + at * 3, job.source + at * 3, 6);
                 else if (whole)
-                    localContrastScale(job.source + at * 3, job.destination + at * 3, gains[x - x0]);
+                    localContrastScale(job.source + at * 3, job.destination + at * 3, gains[x - first]);
                 else
                     localContrastPixel(job, args.params, x, y, at, m, lanes);
             }
