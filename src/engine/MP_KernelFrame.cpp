@@ -20,6 +20,7 @@ void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std:
     job.destination = destination;
     job.effect = nullptr;
     job.lumPlane = nullptr;
+    job.lumUnits = nullptr;
     job.maskPlane = nullptr;
     job.guide = nullptr;
     job.layerType = 0;
@@ -221,6 +222,17 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
                              });
 }
 
+void MP_FrameUnitPlane(const std::uint16_t* plane, float* units, int width, int height)
+{
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
+                                      ++i)
+                                     units[i] = float(plane[i]) * (1.0f / 65536.0f);
+                             });
+}
+
 void MP_FramePowGainTable(float* curve, float exponent)
 {
     MP_BandCallbackJob table;
@@ -260,32 +272,11 @@ std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float 
 
 bool MP_FrameHasAvx2()
 {
-    // The lanes' range weights take fused multiply-adds too; processors with AVX2 have them.
-    return MP_cpuHasAvx2() && __builtin_cpu_supports("fma");
+    return MP_cpuHasAvx2();
 }
 
 namespace
 {
-// The double 1 / 65535 as the sum of two floats: its nearest float and the float nearest the rest.
-constexpr double kFrameUnit = 1.0 / 65535.0;
-constexpr float kFrameUnitHigh = static_cast<float>(kFrameUnit);
-constexpr float kFrameUnitLow = static_cast<float>(kFrameUnit - static_cast<double>(kFrameUnitHigh));
-
-// 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
-// range table holds it (the same division, so the same weight bit for bit). x in floats: the
-// product with the high part, its rounding error taken exactly by a fused multiply-add, plus the
-// product with the low part, then one rounding; for every |d| of 0 .. 65535 that is the float the
-// double product rounds to (KernelFrame.WindowLanesComputeEveryRangeWeight checks them all).
-__attribute__((target("avx2,fma"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
-{
-    const __m256 i = _mm256_cvtepi32_ps(_mm256_abs_epi32(d));
-    const __m256 high = _mm256_set1_ps(kFrameUnitHigh);
-    const __m256 product = _mm256_mul_ps(i, high);
-    const __m256 error = _mm256_fmsub_ps(i, high, product);
-    const __m256 x = _mm256_add_ps(product, _mm256_fmadd_ps(i, _mm256_set1_ps(kFrameUnitLow), error));
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, epsilon));
-}
-
 // table[d lane] in each lane, the indices taken two at a time from 64-bit halves of d in
 // general registers (no store and reload of the whole vector).
 __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table, __m256i d)
@@ -299,18 +290,98 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
     return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
+// Where Shifted, lane i of v moved to index[i] (the low three bits); otherwise v as it is.
+template <bool Shifted> __attribute__((target("avx2"))) inline __m256 frameLaneMoved(__m256 v, __m256i index)
+{
+    if constexpr (Shifted)
+        return _mm256_permutevar8x32_ps(v, index);
+    else
+        return v;
+}
+
+template <bool Shifted> __attribute__((target("avx2"))) inline __m256i frameLaneMoved(__m256i v, __m256i index)
+{
+    if constexpr (Shifted)
+        return _mm256_permutevar8x32_epi32(v, index);
+    else
+        return v;
+}
+
 // Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
-// samples from window.channels. Both settled before the walk, so its loop carries no test of them.
+// samples from window.channels, the luminance (with Computed) from window.units. Units: the
+// luminance sums of l 2^-16 w, scaled back at the end; each term and partial sum is the plain one
+// times 2^-16 exactly (the weights and samples keep the sums far from the smallest floats), so
+// the sums are the plain ones bit for bit.
+template <EFrameLaneSums S, bool Computed, bool Planar>
+constexpr bool frameLaneUnits = S == EFrameLaneSums::Luminance && Computed && Planar;
+
+// The weight of one column of the walk in the eight lanes and its terms, from the eight samples
+// at plane index n on (l0, u0 the centres' samples and units). Shifted: a column at a side, read
+// from the eight columns at the picture's edge; lane i takes that read's lane index[i] and weighs
+// exactly 0 (with terms that add exactly 0) where `valid` is clear, as if its walk skipped the
+// column.
+template <EFrameLaneSums S, bool Computed, bool Planar, bool Shifted>
+__attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindowLanes& window, std::int64_t n,
+                                                               __m256i l0, __m256 u0, __m256 radial,
+                                                               __m256 epsilon, __m256i index, __m256 valid,
+                                                               __m256 (&term)[4])
+{
+    __m256 w;
+    if constexpr (frameLaneUnits<S, Computed, Planar>)
+    {
+        const __m256 u = frameLaneMoved<Shifted>(_mm256_loadu_ps(window.units + n), index);
+        const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+        const __m256 du = _mm256_and_ps(_mm256_sub_ps(u, u0), magnitude);
+        w = _mm256_mul_ps(radial, MP_rangeWeightsOfUnits8(du, epsilon));
+        term[0] = u;
+    }
+    else
+    {
+        const __m256i l = frameLaneMoved<Shifted>(MP_widenInt8(MP_load8(window.plane + n)), index);
+        __m256i d = _mm256_sub_epi32(l, l0);
+        if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
+        if constexpr (Computed)
+            w = _mm256_mul_ps(radial, MP_rangeWeights8(d, epsilon));
+        else
+            w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
+        if constexpr (S != EFrameLaneSums::Luminance)
+        {
+            if constexpr (Planar)
+                for (int c = 0; c < 3; ++c)
+                    term[c] = frameLaneMoved<Shifted>(MP_widen8(MP_load8(window.channels[c] + n)), index);
+            else
+            {
+                const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
+                term[0] = frameLaneMoved<Shifted>(c.r, index);
+                term[1] = frameLaneMoved<Shifted>(c.g, index);
+                term[2] = frameLaneMoved<Shifted>(c.b, index);
+            }
+        }
+        else
+            term[0] = _mm256_cvtepi32_ps(l);
+        if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
+        if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
+    }
+    // The samples and terms are finite and at least 0, so a weight of +0 adds +0 everywhere.
+    if constexpr (Shifted) w = _mm256_and_ps(w, valid);
+    return w;
+}
+
+// All settled before the walk, so its loop carries no test of them.
 template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
-__attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
-                                                          float (&sums)[5][MP_FRAME_LANES])
+__attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
+                                                      float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int lanes = MP_FRAME_LANES;
     constexpr bool colour = S != EFrameLaneSums::Luminance;
     constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
+    constexpr bool units = frameLaneUnits<S, Computed, Planar>;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
     const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
+    __m256 u0 = _mm256_setzero_ps();
+    if constexpr (units) u0 = _mm256_loadu_ps(window.units + centre);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
@@ -325,45 +396,26 @@ __attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLane
             const __m256 radial = _mm256_set1_ps(window.radial->at(dx, dy));
             __m256 w, term[4];
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
+                w = frameLaneColumn<S, Computed, Planar, false>(window, rowStart + first, l0, u0, radial, epsilon,
+                                                                lane, epsilon, term);
+            else if constexpr (C == EFrameLaneColumns::Cut)
             {
-                const std::int64_t n = rowStart + first;
-                const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
-                __m256i d = _mm256_sub_epi32(l, l0);
-                if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                if constexpr (Computed)
-                    w = _mm256_mul_ps(radial, frameRangeWeights(d, epsilon));
-                else
-                    w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
-                if constexpr (colour)
-                {
-                    if constexpr (Planar)
-                        for (int c = 0; c < 3; ++c)
-                            term[c] = MP_widen8(MP_load8(window.channels[c] + n));
-                    else
-                    {
-                        const MP_Rgb8 c = MP_splitRgb8(window.rgb + n * 3);
-                        term[0] = c.r;
-                        term[1] = c.g;
-                        term[2] = c.b;
-                    }
-                }
-                else
-                    term[0] = _mm256_cvtepi32_ps(l);
-                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
-                if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
+                // A column at the side (the run lies in the row, so the picture has eight columns):
+                // lane i reads column first + i from the eight at the edge, 0 where it lies outside.
+                const int edge = std::clamp(first, 0, width - lanes);
+                const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
+                const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
+                                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index));
+                w = frameLaneColumn<S, Computed, Planar, true>(window, rowStart + edge, l0, u0, radial, epsilon,
+                                                               index, _mm256_castsi256_ps(inside), term);
             }
             else
             {
-                // A column at the side: lane by lane, 0 where the column lies outside (Cut).
+                // A column across a panorama's seam: lane by lane, each at its column wrapped.
                 alignas(32) float range[lanes] = {}, terms[4][lanes] = {};
                 for (int i = 0; i < lanes; ++i)
                 {
-                    int column = first + i;
-                    if constexpr (C == EFrameLaneColumns::Wrapped)
-                        column = MP_FrameWrapColumn(column, width);
-                    else if (column < 0 || column > width - 1)
-                        continue;
-                    const std::int64_t n = rowStart + column;
+                    const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, width);
                     int d = int(window.plane[n]) - int(window.plane[centre + i]);
                     if constexpr (S == EFrameLaneSums::ColourDistance) d = d < 0 ? -d : d;
                     range[i] = window.range[d];
@@ -371,7 +423,7 @@ __attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLane
                         for (int c = 0; c < 3; ++c)
                             terms[c][i] = float(window.rgb[n * 3 + c]);
                     else
-                        terms[0][i] = float(window.plane[n]);
+                        terms[0][i] = units ? window.units[n] : float(window.plane[n]);
                     if constexpr (S == EFrameLaneSums::ColourPower) terms[3][i] = window.power[d];
                     if constexpr (S == EFrameLaneSums::ColourDistance) terms[3][i] = float(d);
                 }
@@ -389,6 +441,7 @@ __attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLane
             if constexpr (extra) acc[4] = _mm256_add_ps(acc[4], _mm256_mul_ps(w, term[3]));
         }
     }
+    if constexpr (units) acc[1] = _mm256_mul_ps(acc[1], _mm256_set1_ps(65536.0f));
     for (int k = 0; k < 5; ++k)
         _mm256_storeu_ps(sums[k], acc[k]);
 }
@@ -398,8 +451,9 @@ void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&
 {
     const bool computed = window.rangeEpsilon > 0.0f;
     if constexpr (S == EFrameLaneSums::Luminance)
-        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+        return !computed                 ? frameWindowLanes<S, C, false, false>(window, x0, y, sums)
+               : window.units != nullptr ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
+                                         : frameWindowLanes<S, C, true, false>(window, x0, y, sums);
     else if (window.channels[0] != nullptr)
         return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
                         : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
@@ -442,6 +496,7 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.radial = job.radial;
     window.range = job.range;
     window.rangeEpsilon = job.rangeEpsilon;
+    window.units = job.lumUnits;
     window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped

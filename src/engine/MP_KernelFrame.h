@@ -94,6 +94,10 @@ struct MP_MT_BandJob
     // Where given, the source as three channel planes (MP_FrameChannelPlanes), which the lanes of
     // MP_FrameColourSums read in place of the interleaved samples.
     const std::uint16_t* channels = nullptr;
+    // Where given with rangeEpsilon, lumPlane's samples times 2^-16 as floats (MP_FrameUnitPlane),
+    // which the lanes of MP_FrameLuminanceSums read in place of lumPlane: fewer operations a
+    // neighbour, the same sums.
+    const float* lumUnits = nullptr;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -194,6 +198,10 @@ template <class F> void MP_FrameRunTablePassWith(F&& fn)
 // blue one after the other in `channels`), in a plane pass: what the window lanes read as
 // SFrameWindowLanes::channels.
 void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height);
+
+// The samples of a 16-bit plane times 2^-16 as floats (exact), in a plane pass: what the window
+// lanes read as MP_MT_BandJob::lumUnits.
+void MP_FrameUnitPlane(const std::uint16_t* plane, float* units, int width, int height);
 
 // The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
 void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);
@@ -403,6 +411,9 @@ struct SFrameWindowLanes
     // i x (1 / 65535) (as MP_lumDiffWeights builds it), and the lanes compute that weight with
     // the same operations in place of reading it: no table reads on the path inside the columns.
     float rangeEpsilon = 0.0f;
+    // Where given with rangeEpsilon (Luminance sums): plane's samples times 2^-16 as floats, read in
+    // place of plane; the sums stay the same bit for bit.
+    const float* units = nullptr;
 };
 
 // sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not

@@ -81,3 +81,22 @@ __attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t*
     }
     return MP_Rgb8{channels[0], channels[1], channels[2]};
 }
+
+// The range weights 1 / (x + epsilon) of eight luminance differences d, x the float of |d| / 65535
+// the weight tables hold (the double product |d| x (1 / 65535) rounded to float;
+// MP_lumDiffWeights). In float, u + u (1 / 65535) with u = |d| 2^-16 is that same float for every
+// |d| up to 65535: u is exact, the product lies 16 bits below it and its rounding far beneath
+// the rounding of the sum (checked for every difference by the tests). Then the table's
+// operations, so each weight is the table's entry bit for bit, with no conversion to double.
+// The form on units takes u itself, e.g. the difference of two samples scaled by 2^-16.
+__attribute__((target("avx2"))) inline __m256 MP_rangeWeightsOfUnits8(__m256 u, __m256 epsilon)
+{
+    const __m256 x = _mm256_add_ps(u, _mm256_mul_ps(u, _mm256_set1_ps(float(1.0 / 65535.0))));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, epsilon));
+}
+
+__attribute__((target("avx2"))) inline __m256 MP_rangeWeights8(__m256i d, __m256 epsilon)
+{
+    const __m256 u = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_abs_epi32(d)), _mm256_set1_ps(1.0f / 65536.0f));
+    return MP_rangeWeightsOfUnits8(u, epsilon);
+}

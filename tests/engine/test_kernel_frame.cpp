@@ -5,7 +5,9 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Progress.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
+#include "engine/MP_WeightTables.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 #include "test_state_guard.h"
 
@@ -449,6 +451,39 @@ TEST(KernelFrame, WindowLanesComputeEveryRangeWeight)
     }
 }
 
+namespace
+{
+// The computed range weights of the differences first .. first + 7.
+__attribute__((target("avx2"))) void frameComputedRangeWeights(int first, float epsilon,
+                                                                float (&weights)[MP_FRAME_LANES])
+{
+    const __m256i d = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_storeu_ps(weights, MP_rangeWeights8(d, _mm256_set1_ps(epsilon)));
+}
+} // namespace
+
+// The weight the lanes compute in place of reading the table is the table's entry for every
+// difference, negative and positive, at the epsilons the kernels take (a float quotient off by
+// one unit anywhere would change a sum).
+TEST(KernelFrame, ComputedRangeWeightIsTheTableEntryOfEveryDifference)
+{
+    if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
+    for (const float epsilon : {0.01f, 0.001f, 0.05f, 0.25f, MP_EPSILON * 50.0f, MP_EPSILON * 10.0f})
+    {
+        const auto range = MP_lumDiffWeights(epsilon, false, 0.0f);
+        ASSERT_TRUE(range);
+        for (int first = -65535; first <= 65535; first += MP_FRAME_LANES)
+        {
+            float weights[MP_FRAME_LANES];
+            frameComputedRangeWeights(first, epsilon, weights);
+            for (int lane = 0; lane < MP_FRAME_LANES && first + lane <= 65535; ++lane)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(weights[lane]),
+                          std::bit_cast<std::uint32_t>(range->weight[first + lane]))
+                    << "epsilon " << epsilon << " difference " << first + lane;
+        }
+    }
+}
+
 // The local-mean sums of every pixel are those of its own walk, bit for bit, whether they come
 // from a run of pixels inside the columns, from a run whose windows leave the picture at a side
 // or wrap around a panorama, or from the walk itself (the last columns of a row): round and
@@ -494,12 +529,17 @@ TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
         for (std::size_t i = 0; i < pixels; ++i)
             for (std::size_t k = 0; k < 3; ++k)
                 channels[k * pixels + i] = rgb[i * 3 + k];
+        std::vector<float> units(pixels);
+        MP_FrameUnitPlane(plane.data(), units.data(), c.width, c.height);
         // The range table read and the samples interleaved, then the weight computed and the
-        // samples read from channel planes: the same sums.
-        for (const bool computed : {false, true})
+        // samples read from channel planes, then also the luminance read as scaled floats: the
+        // same sums.
+        for (const int form : {0, 1, 2})
         {
+            const bool computed = form > 0;
             job.rangeEpsilon = computed ? 0.01f : 0.0f;
             job.channels = computed ? channels.data() : nullptr;
+            job.lumUnits = form == 2 ? units.data() : nullptr;
             MP_FrameLaneRun<2> luminanceRun;
             MP_FrameLaneRun<4> colourRun;
             for (int y = 0; y < c.height; ++y)
@@ -525,15 +565,15 @@ TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
                     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
                     ASSERT_GT(weight, 0.0f);
                     ASSERT_EQ(bits(l.weight), bits(weight))
-                        << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ") form " << form;
                     ASSERT_EQ(bits(l.sum), bits(sum))
-                        << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
+                        << c.width << " r " << c.radius << " (" << x << ", " << y << ") form " << form;
                     ASSERT_EQ(bits(s.weight), bits(weight))
                         << c.width << " r " << c.radius << " (" << x << ", " << y << ")";
                     for (int k = 0; k < 3; ++k)
                         ASSERT_EQ(bits(s.sum[k]), bits(channel[k]))
                             << c.width << " r " << c.radius << " (" << x << ", " << y << ") channel " << k
-                            << " computed " << computed;
+                            << " form " << form;
                 }
         }
     }

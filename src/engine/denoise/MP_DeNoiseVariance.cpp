@@ -7,10 +7,13 @@
 #include "engine/MP_Params.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -59,7 +62,13 @@ inline float meanRatio(int lc)
     return static_cast<float>(0.111111 / (static_cast<double>(lc) + 0.001));
 }
 
-template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, int y, int lc)
+// The lowest, the highest and the sum of the luminances of a pixel's 3 x 3 neighbourhood.
+struct SMinMaxStats
+{
+    int lowest, highest, sum;
+};
+
+SMinMaxStats minMaxStats(const MP_EdgeAwareJob& job, int x, int y)
 {
     const int w = job.width;
     // Rows clamped; columns clamped, or wrapped in panorama mode.
@@ -68,39 +77,99 @@ template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, i
                                     static_cast<std::ptrdiff_t>(std::min(y + 1, job.height - 1)) * w};
     const MP_Columns3 c =
         job.wrap ? MP_columns3<true>(x, w, job.wrap - 1) : MP_columns3<false>(x, w, nullptr);
-    int lowest = 65535, highest = 0, sum = 0;
+    SMinMaxStats s{65535, 0, 0};
     for (std::ptrdiff_t row : rows)
     {
         for (int column : {c.left, c.centre, c.right})
         {
             const int v = job.plane[row + column];
-            lowest = std::min(lowest, v);
-            highest = std::max(highest, v);
-            sum += v;
+            s.lowest = std::min(s.lowest, v);
+            s.highest = std::max(s.highest, v);
+            s.sum += v;
         }
     }
-    if (lc == 0 || lowest >= highest) return 1.0f;
-    const float a =
-        MP_fmin(static_cast<float>(highest - lowest) / 65535.0f * ((1.0f - job.power4) * 10.0f + 1.0f), 1.0f);
+    return s;
+}
+
+// The same for pixels x .. x + 7 of row y, whose neighbourhoods lie inside the columns
+// (x >= 1, x + 8 <= width - 1), side by side in AVX2 registers: integers, so the same figures.
+__attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, int x, int y,
+                                                  SMinMaxStats (&stats)[8])
+{
+    const std::ptrdiff_t w = job.width;
+    const std::uint16_t* rows[3] = {job.plane + std::max(y - 1, 0) * w, job.plane + y * w,
+                                    job.plane + std::min(y + 1, job.height - 1) * w};
+    __m128i lowest = _mm_set1_epi16(-1), highest = _mm_setzero_si128();
+    __m256i sum = _mm256_setzero_si256();
+    for (const std::uint16_t* row : rows)
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const __m128i v = MP_load8(row + x + dx);
+            lowest = _mm_min_epu16(lowest, v);
+            highest = _mm_max_epu16(highest, v);
+            sum = _mm256_add_epi32(sum, MP_widenInt8(v));
+        }
+    alignas(32) std::int32_t lo[8], hi[8], total[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lo), MP_widenInt8(lowest));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(hi), MP_widenInt8(highest));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(total), sum);
+    for (int i = 0; i < 8; ++i)
+        stats[i] = {lo[i], hi[i], total[i]};
+}
+
+template <bool TableRatio> float minMaxGainOf(const MP_EdgeAwareJob& job, int lc, SMinMaxStats s)
+{
+    if (lc == 0 || s.lowest >= s.highest) return 1.0f;
+    const float a = MP_fmin(static_cast<float>(s.highest - s.lowest) / 65535.0f *
+                                ((1.0f - job.power4) * 10.0f + 1.0f),
+                            1.0f);
     const float ratio = TableRatio ? job.curve[lc] : meanRatio(lc);
     const float e = job.root4;
-    return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(sum) * ratio);
+    return (1.0f - e) + e * (a + (1.0f - a) * static_cast<float>(s.sum) * ratio);
+}
+
+template <bool TableRatio> float minMaxGain(const MP_EdgeAwareJob& job, int x, int y, int lc)
+{
+    return minMaxGainOf<TableRatio>(job, lc, minMaxStats(job, x, y));
 }
 
 template <bool TableRatio> struct MinMax
 {
-    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    static void pixelOf(const MP_EdgeAwareJob& job, std::ptrdiff_t i, SMinMaxStats stats)
     {
-        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         const int lc = job.plane[i];
         const float m = job.masking[lc];
-        const float f = minMaxGain<TableRatio>(job, x, y, lc) * m + (1.0f - m);
+        const float f = minMaxGainOf<TableRatio>(job, lc, stats) * m + (1.0f - m);
         const std::uint16_t* src = job.source + 3 * i;
         const float c0[3] = {static_cast<float>(src[0]), static_cast<float>(src[1]),
                              static_cast<float>(src[2])};
         std::uint16_t* out = job.result + 3 * i;
         for (int c = 0; c < 3; ++c)
             out[c] = MP_sample16(c0[c] * f);
+    }
+
+    template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        pixelOf(job, MP_pixelIndex(job, x, y), minMaxStats(job, x, y));
+    }
+
+    // Eight pixels' neighbourhoods at a time where they lie inside the columns.
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        const bool lanes = MP_cpuHasAvx2();
+        for (int x = x0; x < x1;)
+        {
+            if (lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
+            {
+                SMinMaxStats stats[8];
+                minMaxStats8(job, x, y, stats);
+                for (int i = 0; i < 8; ++i)
+                    pixelOf(job, MP_pixelIndex(job, x + i, y), stats[i]);
+                x += 8;
+            }
+            else
+                plainPixel<true>(job, x++, y);
+        }
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)

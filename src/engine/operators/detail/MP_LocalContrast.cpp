@@ -7,6 +7,7 @@
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_LUT.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -93,36 +94,110 @@ int contrastIndex(float v)
     return v >= 65535.0f ? 65535 : (v > 0.0f ? static_cast<int>(v) : 0);
 }
 
+// The colour of a pixel scaled by its gain, each sample limited to 65535 and truncated.
+void localContrastScale(const std::uint16_t* s, std::uint16_t* d, float gain)
+{
+    for (int i = 0; i < 3; ++i)
+        d[i] = static_cast<std::uint16_t>(std::min(float(s[i]) * gain, 65535.0f));
+}
+
+// Pixel (x, y) at plane index `at` with its mask value m of at least 256.
+void localContrastPixel(const SLocalContrastJob& job, const MP_Params* params, int x, int y, std::int64_t at,
+                        int m, MP_FrameLaneRun<2>& lanes)
+{
+    const float k = job.strength * 65535.0f;
+    const int yc = job.lumPlane[at];
+    const SFrameLuminanceSums n = neighbourhoodLocalContrast(job, params, x, y, lanes);
+    // A footprint without samples (a loop step that misses every column) has no mean.
+    const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
+    const int diff = static_cast<int>(float(yc) - mean);
+    const float c = job.contrastPow[std::min(std::abs(diff), 65535)] * k;
+    const float ynew = float(yc) >= mean ? float(yc) + c : float(yc) - c;
+    const float a = job.maskingTable[yc] * float(m) * kLocalContrastK1;
+    float gain = a * ynew / (float(yc) + 65.536f) + (1.0f - a);
+    if (!(gain > 0.0f)) gain = 0.0f;
+    localContrastScale(job.source + at * 3, job.destination + at * 3, gain);
+}
+
+// The gains of localContrastPixel for the eight pixels of a run from its lane sums, lane by lane
+// the same operations (the tables read one entry a lane).
+__attribute__((target("avx2"))) void localContrastGains8(const SLocalContrastJob& job, std::int64_t at,
+                                                         const MP_FrameLaneRun<2>& lanes,
+                                                         float (&gains)[MP_FRAME_LANES])
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256i luminance = MP_widenInt8(MP_load8(job.lumPlane + at));
+    const __m256 yc = _mm256_cvtepi32_ps(luminance);
+    const __m256 m = MP_widen8(MP_load8(job.maskPlane + at));
+    const __m256 weight = _mm256_loadu_ps(lanes.sums[0]);
+    const __m256 mean = _mm256_blendv_ps(yc, _mm256_div_ps(_mm256_loadu_ps(lanes.sums[1]), weight),
+                                         _mm256_cmp_ps(weight, zero, _CMP_GT_OQ));
+    const __m256i diff = _mm256_cvttps_epi32(_mm256_sub_ps(yc, mean));
+    const __m256i index = _mm256_min_epi32(_mm256_abs_epi32(diff), _mm256_set1_epi32(65535));
+    const __m256 c = _mm256_mul_ps(MP_lookup8(job.contrastPow, index), _mm256_set1_ps(job.strength * 65535.0f));
+    const __m256 ynew =
+        _mm256_blendv_ps(_mm256_sub_ps(yc, c), _mm256_add_ps(yc, c), _mm256_cmp_ps(yc, mean, _CMP_GE_OQ));
+    const __m256 a = _mm256_mul_ps(_mm256_mul_ps(MP_lookup8(job.maskingTable, luminance), m),
+                                   _mm256_set1_ps(kLocalContrastK1));
+    const __m256 gain =
+        _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(a, ynew), _mm256_add_ps(yc, _mm256_set1_ps(65.536f))),
+                      _mm256_sub_ps(_mm256_set1_ps(1.0f), a));
+    _mm256_storeu_ps(gains, _mm256_and_ps(gain, _mm256_cmp_ps(gain, zero, _CMP_GT_OQ)));
+}
+
 void localContrastRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
-    const float k = job.strength * 65535.0f;
+    const bool avx2 = MP_FrameHasAvx2();
     MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
-        for (int x = 0; x < job.width; ++x)
+    {
+        const std::int64_t row = std::int64_t(y) * job.width;
+        for (int x0 = 0; x0 < job.width; x0 += MP_FRAME_LANES)
         {
-            const std::int64_t at = std::int64_t(y) * job.width + x;
-            const std::uint16_t* s = job.source + at * 3;
-            std::uint16_t* d = job.destination + at * 3;
-            const int m = job.maskPlane[at];
-            if (m < 256)
+            const int x1 = std::min(x0 + MP_FRAME_LANES, job.width);
+            // Pixels outside the detail mask keep their colour; a run's sums are made only when
+            // one of its pixels asks for them.
+            int asking = x1;
+            for (int x = x1 - 1; x >= x0; --x)
+                if (job.maskPlane[row + x] >= 256) asking = x;
+            for (int x = x0; x < asking; ++x)
+                std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
+            if (asking == x1) continue;
+            // The row's last pixels take the run of its last eight: a pixel's lane sums are its
+            // own walk's wherever its run starts.
+            const int first = x1 - x0 == MP_FRAME_LANES || !avx2 || job.width < MP_FRAME_LANES
+                                  ? x0
+                                  : job.width - MP_FRAME_LANES;
+            int rest = asking;
+            if (first == x0)
             {
-                std::memmove(d, s, 6);
-                continue;
+                localContrastPixel(job, args.params, rest, y, row + rest, job.maskPlane[row + rest], lanes);
+                ++rest;
             }
-            const int yc = job.lumPlane[at];
-            const SFrameLuminanceSums n = neighbourhoodLocalContrast(job, args.params, x, y, lanes);
-            // A footprint without samples (a loop step that misses every column) has no mean.
-            const float mean = n.weight > 0.0f ? n.sum / n.weight : float(yc);
-            const int diff = static_cast<int>(float(yc) - mean);
-            const float c = job.contrastPow[std::min(std::abs(diff), 65535)] * k;
-            const float ynew = float(yc) >= mean ? float(yc) + c : float(yc) - c;
-            const float a = job.maskingTable[yc] * float(m) * kLocalContrastK1;
-            float gain = a * ynew / (float(yc) + 65.536f) + (1.0f - a);
-            if (!(gain > 0.0f)) gain = 0.0f;
-            for (int i = 0; i < 3; ++i)
-                d[i] = static_cast<std::uint16_t>(std::min(float(s[i]) * gain, 65535.0f));
+            else
+            {
+                lanes.x0 = first;
+                lanes.y = y;
+                lanes.inside = MP_FrameLuminanceRowRunAvx2(job, args.params, first, y, job.radius, job.step,
+                                                           job.panorama != 0, lanes.sums);
+            }
+            const bool whole = avx2 && lanes.inside && lanes.x0 == first;
+            float gains[MP_FRAME_LANES];
+            if (whole) localContrastGains8(job, row + first, lanes, gains);
+            for (int x = rest; x < x1; ++x)
+            {
+                const std::int64_t at = row + x;
+                const int m = job.maskPlane[at];
+                if (m < 256)
+                    std::memmove(job.destination + at * 3, job.source + at * 3, 6);
+                else if (whole)
+                    localContrastScale(job.source + at * 3, job.destination + at * 3, gains[x - first]);
+                else
+                    localContrastPixel(job, args.params, x, y, at, m, lanes);
+            }
         }
+    }
 }
 
 void localContrastRowsBlend(const MP_MT_BandArgs& args)
@@ -222,8 +297,13 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_WorkBuffer<float> tables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
     if (!tables) return MP_OUTOFMEMORY;
-    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
-    if (lum == nullptr) return MP_OUTOFMEMORY;
+    // The luminance plane and, where the lanes read it so, the same as floats (MP_FrameUnitPlane),
+    // in one block: the floats first, then the samples.
+    const std::uint64_t unitBytes = MP_FrameHasAvx2() ? pixels * sizeof(float) : 0;
+    void* planeBlock = MP_Alloc(unitBytes + pixels * 2);
+    if (planeBlock == nullptr) return MP_OUTOFMEMORY;
+    float* units = unitBytes > 0 ? static_cast<float*>(planeBlock) : nullptr;
+    auto* lum = reinterpret_cast<std::uint16_t*>(static_cast<char*>(planeBlock) + unitBytes);
     const bool report = variant != EVariant::Iter;
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
     if (guided)
@@ -257,7 +337,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
                                                      params->panoramamode != 0);
             blurred != MP_SUCCESS)
         {
-            MP_Free(lum);
+            MP_Free(planeBlock);
             return blurred;
         }
     }
@@ -276,7 +356,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
         MP_lumDiffWeights(kLocalContrastRangeEpsilon, false, 0.0f);
     if (!radial || !range)
     {
-        MP_Free(lum);
+        MP_Free(planeBlock);
         return MP_OUTOFMEMORY;
     }
     MP_FrameRunTablePass(localContrastLUTs, args);
@@ -290,6 +370,9 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     }
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
     job.lumPlane = lum;
+    // The lanes read the luminance as floats, which saves them operations (the same sums).
+    if (units != nullptr) MP_FrameUnitPlane(lum, units, width, height);
+    job.lumUnits = units;
     job.maskPlane = planes.mask;
     job.guide = guided ? planes.guide : nullptr;
     job.radius = d.radius;
@@ -325,7 +408,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
             MP_FrameRunSinglePass(MP_blendRGB16WithMaskedGrey, showArgs, height, bands);
         }
     }
-    MP_Free(lum);
+    MP_Free(planeBlock);
     return MP_SUCCESS;
 }
 
