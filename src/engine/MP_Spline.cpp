@@ -1,5 +1,7 @@
 #include "engine/MP_Spline.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/MP_Blend.h"
@@ -21,11 +23,17 @@ void buildCurveSpline(const float x[6], const float y[6], Coefficients& s)
 
 // The segment is the last knot (2..6) at or left of x, else the first; a value
 // that is not a number falls into the first segment.
-float evaluateCurve(const Coefficients& s, float x)
+int splineSegmentAt(const Coefficients& s, float x)
 {
     int idx = 1;
     for (int i = 2; i <= 6; ++i)
         if (x >= s.x[i]) idx = i;
+    return idx;
+}
+
+float evaluateCurve(const Coefficients& s, float x)
+{
+    const int idx = splineSegmentAt(s, x);
     const float t = x - s.x[idx];
     return s.a[idx] + t * (s.b[idx] + t * (s.c[idx] + t * s.d[idx]));
 }
@@ -90,8 +98,25 @@ void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float 
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
     Coefficients s;
     buildCurveSpline(xs, ys, s);
-    for (int i = first; i < last; ++i)
-        table[i] = clampUnitSpline(evaluateCurve(s, static_cast<float>(i) * MP_INV_65535));
+    // The entries' x only grow, so their segment (the last knot at or left of x) only moves
+    // right: it is looked up again only where x reaches the next later knot. A knot that is
+    // not a number is never reached, as in the lookup.
+    int i = first;
+    while (i < last)
+    {
+        const int idx = splineSegmentAt(s, static_cast<float>(i) * MP_INV_65535);
+        float next = HUGE_VALF;
+        for (int k = idx + 1; k <= 6; ++k)
+            next = std::min(next, s.x[k]);
+        const float x0 = s.x[idx], a = s.a[idx], b = s.b[idx], c = s.c[idx], d = s.d[idx];
+        for (; i < last; ++i)
+        {
+            const float x = static_cast<float>(i) * MP_INV_65535;
+            if (x >= next) break;
+            const float t = x - x0;
+            table[i] = clampUnitSpline(a + t * (b + t * (c + t * d)));
+        }
+    }
 }
 
 void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,

@@ -104,6 +104,30 @@ TEST_F(MaskToolbox, DetailMaskSeesEdgesAndWrapsInPanoramaMode)
     EXPECT_EQ(wrapped[kW / 2], plain[kW / 2]);
 }
 
+// A thread keeps its detail curve for the next call with the same strength; another strength
+// builds its own: one after the other, each mask equals the mask of a thread that builds its
+// curve for the first time, bit for bit.
+TEST_F(MaskToolbox, DetailMaskKeepsItsCurveOnlyForTheSameStrength)
+{
+    const auto lum = noise16(kW * kH, 5);
+    const auto mask = [&](float strength)
+    {
+        std::vector<uint16_t> out(kW * kH);
+        MP_MT_CalcGrey16DetailMask(strength, 0.0f, 1.0f, 1, 4, kW, kH, lum.data(), out.data(), params.get());
+        return out;
+    };
+    const auto fresh = [&](float strength)
+    {
+        std::vector<uint16_t> out;
+        std::thread([&] { out = mask(strength); }).join();
+        return out;
+    };
+    const auto soft = fresh(0.3f), steep = fresh(0.9f);
+    EXPECT_NE(steep, soft);
+    for (const float strength : {0.3f, 0.9f, 0.9f, 0.3f, 0.3f, 0.9f})
+        EXPECT_EQ(mask(strength), strength < 0.5f ? soft : steep) << strength;
+}
+
 TEST_F(MaskToolbox, BlurFollowsRadiusAndPanoramaMode)
 {
     const auto src = noise16(kW * kH, 21);

@@ -5,6 +5,8 @@
 #include "engine/helpers_testing.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace helpers_testing;
@@ -113,6 +115,45 @@ TEST(Spline, CoincidingKnotsGiveFiniteCurves)
             EXPECT_TRUE(std::isfinite(params->a[i]) && std::isfinite(params->b[i]) &&
                         std::isfinite(params->c[i]) && std::isfinite(params->d[i]))
                 << i;
+        }
+    }
+}
+
+// The table walks its entries segment by segment; the point curve looks the segment up for
+// each x. Both must give the same bits at every entry where a segment may begin (around each
+// knot) and along the whole range, for knots in order, out of order, coinciding, outside
+// 0..1, on an entry's x exactly and not a number, in bands as the table passes fill it.
+TEST(Spline, TableEqualsThePointCurveBitForBit)
+{
+    const float onEntry = static_cast<float>(21845) * MP_INV_65535;
+    const float nan = std::nanf("");
+    const Knots cases[] = {
+        {{0.0f, 0.1f, 0.35f, 0.6f, 0.85f, 1.0f}, {0.1f, 0.3f, 0.2f, 0.8f, 0.7f, 0.95f}},
+        {{0.0f, 0.7f, 0.2f, 0.9f, 0.4f, 1.0f}, {0.0f, 0.9f, 0.1f, 0.6f, 0.3f, 1.0f}},
+        {{0.0f, 0.3f, 0.3f, 0.6f, 0.6f, 1.0f}, {0.2f, 0.2f, 0.6f, 0.5f, 0.8f, 0.4f}},
+        {{-0.3f, -0.2f, 0.5f, 1.2f, 1.4f, 1.5f}, {0.0f, 0.4f, 0.6f, 0.2f, 0.9f, 1.0f}},
+        {{0.0f, onEntry, 2.0f * onEntry, 0.7f, 0.8f, 1.0f}, {0.9f, 0.1f, 0.8f, 0.3f, 0.6f, 0.5f}},
+        {{0.0f, 0.2f, nan, 0.6f, 0.8f, 1.0f}, {0.0f, 0.3f, 0.5f, 0.4f, 0.7f, 1.0f}},
+        {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f}},
+    };
+    const auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Knots& k : cases)
+    {
+        std::vector<float> t(65536, -7.0f);
+        for (const auto& [first, last] : {std::pair{0, 9000}, {9000, 32771}, {32771, 65536}})
+            MP_calcCubicSplineTable(first, last, t.data(), k.x[0], k.x[1], k.x[2], k.x[3], k.x[4], k.x[5],
+                                    k.y[0], k.y[1], k.y[2], k.y[3], k.y[4], k.y[5]);
+        std::vector<int> entries;
+        for (int i = 0; i < 65536; i += 61)
+            entries.push_back(i);
+        for (const float knot : {-0.01f, k.x[1], k.x[2], k.x[3], k.x[4], 1.01f, 9000.0f / 65535, 32771.0f / 65535})
+            if (std::isfinite(knot))
+                for (int i = int(knot * 65535.0f) - 3; i <= int(knot * 65535.0f) + 3; ++i)
+                    if (i >= 0 && i < 65536) entries.push_back(i);
+        for (const int i : entries)
+        {
+            const float point = splineCurve(k, static_cast<float>(i) * MP_INV_65535, 1);
+            ASSERT_TRUE(sameBits(t[i], point)) << "entry " << i << ": " << t[i] << " against " << point;
         }
     }
 }

@@ -18,10 +18,19 @@ namespace
 {
 // The detail mask's power curve of the calling thread's run: a run builds it and its band
 // tasks read it through the job, so a run on another thread never sees it change. A call
-// that does not rebuild it takes the one its thread built last.
-std::vector<int>& detailMaskTable()
+// that does not rebuild it takes the one its thread built last. The curve's exponent is
+// kept with it: a call that asks for the curve the thread holds already (the same
+// settings again, as a preview does on every change of another control) keeps it.
+struct SDetailMaskTable
 {
-    thread_local std::vector<int> table(MP_KERNEL_WEIGHT_TABLE_SIZE, 0);
+    std::vector<int> entries = std::vector<int>(MP_KERNEL_WEIGHT_TABLE_SIZE, 0);
+    bool built = false;
+    float exponent = 0.0f;
+};
+
+SDetailMaskTable& detailMaskTable()
+{
+    thread_local SDetailMaskTable table;
     return table;
 }
 
@@ -249,13 +258,20 @@ void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invert
                                 uint16_t* mask, const MP_Params* params)
 {
     if (!luminance || !mask || width <= 0 || height <= 0) return;
-    int* const table = detailMaskTable().data();
+    SDetailMaskTable& kept = detailMaskTable();
+    int* const table = kept.entries.data();
     if (rebuildTable != 0)
     {
         strength *= 0.99f;
         const float exponent = 0.8f - 0.799f * std::sqrt(strength);
-        MP_runBands(MP_KERNEL_WEIGHT_TABLE_SIZE, MP_thread_count,
-                    [table, exponent](int first, int end) { fillDetailTable(table, first, end, exponent); });
+        if (!kept.built || !(exponent == kept.exponent))
+        {
+            kept.built = false;
+            MP_runBands(MP_KERNEL_WEIGHT_TABLE_SIZE, MP_thread_count,
+                        [table, exponent](int first, int end) { fillDetailTable(table, first, end, exponent); });
+            kept.built = true;
+            kept.exponent = exponent;
+        }
     }
     DetailMask job;
     job.width = width;
