@@ -613,7 +613,11 @@ template <int Channels> struct SGlowDeposit
 // alike(a, b, cell), merge(members, count, state) for `count` live members of one block, and
 // key(state) with keySpan(cell): streaks alike at that cell have keys at most the span apart.
 // A level's streaks of a tile are traced MP_glowTracerLanes() at a time, in turn (the sums
-// are the same for any count).
+// are the same for any count). A tracer may also give traceSideBySide(states, count, steps,
+// deposits), which takes every streak of the level that has steps to go `steps` further (or
+// to its end) as step() would, side by side in the lanes of vector registers, and deposits
+// what step() deposits; false where it cannot, having done nothing. It runs where more than
+// one lane is asked for.
 template <int Channels, class Tracer>
 void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGlowCascade& cascade,
                           std::int64_t* sums)
@@ -651,7 +655,10 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
         SGlowDeposit<Channels> d;
         const std::size_t count = b.states.size();
-        for (std::size_t i = 0; i < count; i += std::size_t(lanes))
+        bool traced = false;
+        if constexpr (requires { local.traceSideBySide(b.states.data(), count, steps, deposits); })
+            traced = lanes > 1 && local.traceSideBySide(b.states.data(), count, steps, deposits);
+        for (std::size_t i = 0; i < count && !traced; i += std::size_t(lanes))
         {
             const std::size_t n = std::min(std::size_t(lanes), count - i);
             State* s = b.states.data() + i;
