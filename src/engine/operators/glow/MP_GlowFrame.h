@@ -290,13 +290,18 @@ public:
     // A table of at most 2^15 pixels, no larger than the picture.
     CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels)
         : m_spills(&spills), m_band(band),
-          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots))))
+          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots)))),
+          m_table(m_entries.data()), m_mask(m_entries.size() - 1)
     {
     }
+    // Moving keeps the table where it is; a copy would not.
+    CGlowDeposits(CGlowDeposits&&) = default;
+    CGlowDeposits(const CGlowDeposits&) = delete;
+    CGlowDeposits& operator=(const CGlowDeposits&) = delete;
 
     void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
     {
-        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)];
+        SEntry& e = m_table[static_cast<std::size_t>(pixel) & m_mask];
         if (e.pixel != pixel)
         {
             spill(e);
@@ -309,7 +314,7 @@ public:
     // Fetches the slot of a pixel about to be added into the cache.
     void prefetch(std::int64_t pixel) const
     {
-        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & (m_entries.size() - 1)], 1, 3);
+        __builtin_prefetch(&m_table[static_cast<std::size_t>(pixel) & m_mask], 1, 3);
     }
 
     // Hands every waiting sum to the spill lists.
@@ -345,6 +350,8 @@ private:
     CGlowSpills<Channels>* m_spills;
     int m_band;
     std::vector<SEntry> m_entries;
+    SEntry* m_table;    // m_entries' slots
+    std::size_t m_mask; // their count less one
     SEntry m_queue[kQueue];
     int m_next = 0;
 };
