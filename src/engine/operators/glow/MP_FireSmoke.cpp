@@ -308,24 +308,21 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
 }
 
 // MP_glowSumUnits of eight values into units[0..8) for the lanes of `used`. That is llrint(value
-// x 2^32), which for |value x 2^32| < 2^51 is the double sum with 1.5 x 2^52, rounded to nearest
-// as the conversion instruction rounds, less that constant; where a used lane lies outside
-// that range (or is not a number), every lane takes the conversion instruction itself.
+// x 2^32), which for |value| < 2^19 (|value x 2^32| < 2^51) is the double sum with 1.5 x 2^52,
+// rounded to nearest as the conversion instruction rounds, less that constant; where a used
+// lane lies outside that range (or is not a number), every lane takes the conversion
+// instruction itself.
 __attribute__((target("avx2"))) inline void risingSumUnits(__m256 value, std::int64_t* units, int used)
 {
-    const __m256d unit = _mm256_set1_pd(MP_GLOW_SUM_UNIT), limit = _mm256_set1_pd(2251799813685248.0),
-                  magic = _mm256_set1_pd(6755399441055744.0), sign = _mm256_set1_pd(-0.0);
+    const __m256d unit = _mm256_set1_pd(MP_GLOW_SUM_UNIT), magic = _mm256_set1_pd(6755399441055744.0);
     const __m256d half[2] = {_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(value)), unit),
                              _mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(value, 1)), unit)};
-    int wide = 0;
     for (int h = 0; h < 2; ++h)
-    {
-        wide |= _mm256_movemask_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, half[h]), limit, _CMP_NLT_UQ))
-                << (4 * h);
         _mm256_store_si256(
             reinterpret_cast<__m256i*>(units + 4 * h),
             _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(half[h], magic)), _mm256_castpd_si256(magic)));
-    }
+    const int wide = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), value),
+                                                      _mm256_set1_ps(524288.0f), _CMP_NLT_UQ));
     if ((wide & used) == 0) return;
     alignas(32) float v[8];
     _mm256_store_ps(v, value);
