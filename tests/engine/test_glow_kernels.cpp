@@ -310,12 +310,19 @@ TEST_F(GlowKernels, SmokeVariesOnlyWithItsVariation)
     EXPECT_NE(smoke(0.7f, 2), a);
 }
 
-// Tracers advanced side by side (in rounds of growing length for Fire, level by level in
-// Smoke's cascade) give every kernel the picture of tracers run one after the other, byte for
-// byte: on every kernel, with Kirlian's straight, bent, noisy and out-of-table streaks (which
-// run one after the other whatever the lanes, so the setting must not change them), with the
-// centre ellipse fading Fire's streaks and SoftKirlian's paths, on a picture of a few start
-// pixels per band (lanes left empty) and on one thread and four.
+template <class Controls> void packageRows(MP_Params& p)
+{
+    MP_glowPackageDefaults(Controls::all, p);
+}
+
+// Tracers advanced side by side (level by level in the cascades of Smoke and Fire, in the lanes
+// of vector registers where the processor has them) give every kernel the picture of tracers run
+// one after the other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
+// out-of-table streaks (which run one after the other whatever the lanes, so the setting must
+// not change them), with the centre ellipse fading Fire's streaks and SoftKirlian's paths, Fire's
+// and Smoke's at the package's settings on a picture large enough that merged streaks run
+// through every level (Fire's also bright and lasting), on a picture of a few start pixels per
+// band (lanes left empty) and on one thread and four.
 TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 {
     struct SCase
@@ -365,6 +372,17 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
                      with(particleRows<MP_Controls::SoftKirlian>,
                           [](MP_Params& p) { setCentreEllipse(p, MP_Controls::SoftKirlian::geometry.row); }),
                      64, 48});
+    cases.push_back({MP_Kernel::Fire, packageRows<MP_Controls::Fire>, 240, 160});
+    cases.push_back({MP_Kernel::Fire,
+                     with(packageRows<MP_Controls::Fire>,
+                          [](MP_Params& p)
+                          {
+                              MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+                              MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+                              MP_controlsOf(p)[MP_Controls::Fire::bending] = 0.9f;
+                          }),
+                     240, 160});
+    cases.push_back({MP_Kernel::Smoke, packageRows<MP_Controls::Smoke>, 240, 160});
     cases.push_back({MP_Kernel::Kirlian, kirlianRows, 5, 7});
     cases.push_back({MP_Kernel::Smoke, smokeRows, 9, 6});
     const int saved = MP_glowTracerLanes();
@@ -387,11 +405,6 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
         }
     }
     MP_setGlowTracerLanes(saved);
-}
-
-template <class Controls> void packageRows(MP_Params& p)
-{
-    MP_glowPackageDefaults(Controls::all, p);
 }
 
 // The cascades of Smoke and Fire, which let neighbouring streaks that run alike go on as one,

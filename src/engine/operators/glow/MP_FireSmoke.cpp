@@ -11,6 +11,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_RandomGenerator.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/glow/MP_GlowFrame.h"
@@ -18,6 +19,8 @@
 #include <bit>
 #include <cmath>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace
 {
@@ -245,6 +248,7 @@ struct SFireCascade
         --s.n;
         return true;
     }
+    bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
     double key(const State& s) const { return double(s.ux); }
     double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
@@ -274,6 +278,196 @@ struct SFireCascade
         s.px = px / s.starts, s.py = py / s.starts, s.ux = ux / s.starts, s.uy = uy / s.starts;
     }
 };
+
+// Whether a streak's fixed-point values stay within 32 bits for the rest of its run: positions
+// within 2^30, velocities within 2^28 and at most 2^14 steps to go, so that a velocity grows by
+// at most 2^29 and a position inside the picture (below 2^30) plus its velocity stays below 2^31.
+bool fireFitsLanes(const SFireCascade::State& s)
+{
+    constexpr std::int64_t position = std::int64_t(1) << 30, velocity = std::int64_t(1) << 28;
+    return std::abs(s.px) <= position && std::abs(s.py) <= position && std::abs(s.ux) <= velocity &&
+           std::abs(s.uy) <= velocity && s.n <= (1 << 14);
+}
+
+// Eight lanes from and to 32-byte aligned memory.
+__attribute__((target("avx2"))) inline __m256i risingLoad(const void* p)
+{
+    return _mm256_load_si256(static_cast<const __m256i*>(p));
+}
+__attribute__((target("avx2"))) inline void risingStore(void* p, __m256i v)
+{
+    _mm256_store_si256(static_cast<__m256i*>(p), v);
+}
+__attribute__((target("avx2"))) inline __m256 risingLoadFloats(const float* p)
+{
+    return _mm256_load_ps(p);
+}
+__attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v)
+{
+    _mm256_store_ps(p, v);
+}
+
+// MP_glowSumUnits of eight values into units[0..8) for the lanes of `used`. That is llrint(value
+// x 2^32), which for |value| < 2^19 (|value x 2^32| < 2^51) is the double sum with 1.5 x 2^52,
+// rounded to nearest as the conversion instruction rounds, less that constant; where a used
+// lane lies outside that range (or is not a number), every lane takes the conversion
+// instruction itself.
+__attribute__((target("avx2"))) inline void risingSumUnits(__m256 value, std::int64_t* units, int used)
+{
+    const __m256d unit = _mm256_set1_pd(MP_GLOW_SUM_UNIT), magic = _mm256_set1_pd(6755399441055744.0);
+    const __m256d half[2] = {_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(value)), unit),
+                             _mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(value, 1)), unit)};
+    for (int h = 0; h < 2; ++h)
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(units + 4 * h),
+            _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(half[h], magic)), _mm256_castpd_si256(magic)));
+    const int wide = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), value),
+                                                      _mm256_set1_ps(524288.0f), _CMP_NLT_UQ));
+    if ((wide & used) == 0) return;
+    alignas(32) float v[8];
+    _mm256_store_ps(v, value);
+    for (int j = 0; j < 8; ++j)
+        units[j] = MP_glowSumUnits(v[j]);
+}
+
+// The streaks of a cascade level eight at a time in the lanes of AVX2 registers: each lane
+// takes the tracer's step() in the same operations and order, and a lane whose streak ends
+// or has gone `steps` further takes the next streak with steps to go. `Lanes` keeps the
+// lanes' values: put(j, state, run) puts a streak into lane j, empty(j) leaves it empty,
+// take(j, state) gives its values back, and stretch(deposits, outside) steps every lane with
+// steps to go until one ends (the lanes in `outside` because their position lies outside;
+// it returns those and the lanes that have gone their run). One group of eight measured
+// best: two or four in turn, whose registers no longer fit, cost more.
+template <class Lanes, class State, class Deposits>
+__attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* states, std::size_t count,
+                                                      int steps, Deposits& deposits)
+{
+    int run[8];        // the steps of the lane's run
+    std::size_t of[8]; // the lane's streak
+    std::size_t next = 0;
+    const auto fill = [&](int j)
+    {
+        while (next < count && states[next].n <= 0)
+            ++next;
+        if (next == count)
+        {
+            of[j] = count, run[j] = 0;
+            lanes.empty(j);
+            return false;
+        }
+        of[j] = next, run[j] = std::min(states[next].n, steps);
+        lanes.put(j, states[next++], run[j]);
+        return true;
+    };
+    int live = 0;
+    for (int j = 0; j < 8; ++j)
+        live += fill(j) ? 1 : 0;
+    while (live > 0)
+    {
+        int outside = 0;
+        for (int m = lanes.stretch(deposits, outside); m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(unsigned(m));
+            State& s = states[of[j]];
+            lanes.take(j, s);
+            s.n = (outside >> j & 1) != 0 ? 0 : s.n - run[j];
+            if (!fill(j)) --live;
+        }
+    }
+}
+
+// The eight lanes of Fire's streaks: positions and velocities in 32 bits (fireFitsLanes).
+struct SFireLanes
+{
+    const SFireCascade& t;
+    alignas(32) std::int32_t px[8], py[8], ux[8], uy[8], left[8], pixel[8];
+    alignas(32) float glow[3][8], step[3][8];
+    alignas(32) std::int64_t units[3][8];
+
+    void empty(int j)
+    {
+        px[j] = py[j] = ux[j] = uy[j] = left[j] = 0;
+        for (int c = 0; c < 3; ++c)
+            glow[c][j] = step[c][j] = 0.0f;
+    }
+    void put(int j, const SFireCascade::State& s, int run)
+    {
+        px[j] = std::int32_t(s.px), py[j] = std::int32_t(s.py), ux[j] = std::int32_t(s.ux),
+        uy[j] = std::int32_t(s.uy), left[j] = run;
+        for (int c = 0; c < 3; ++c)
+            glow[c][j] = s.glow[c], step[c][j] = s.step[c];
+    }
+    void take(int j, SFireCascade::State& s) const
+    {
+        s.px = px[j], s.py = py[j], s.ux = ux[j], s.uy = uy[j];
+        for (int c = 0; c < 3; ++c)
+            s.glow[c] = glow[c][j], s.step[c] = step[c][j];
+    }
+    __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
+    {
+        const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height);
+        const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
+                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256();
+        const __m256 decay = _mm256_set1_ps(t.decay);
+        const auto* field = reinterpret_cast<const int*>(t.velocity);
+        __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
+                vleft = risingLoad(left);
+        __m256 vglow[3], vstep[3];
+        for (int c = 0; c < 3; ++c)
+            vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
+        int ended = 0;
+        while ((ended | outside) == 0)
+        {
+            const __m256i cx = _mm256_srai_epi32(vpx, 15), cy = _mm256_srai_epi32(vpy, 15);
+            const __m256i inside = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpgt_epi32(cx, before), _mm256_cmpgt_epi32(width, cx)),
+                _mm256_and_si256(_mm256_cmpgt_epi32(cy, before), _mm256_cmpgt_epi32(height, cy)));
+            const __m256i active = _mm256_cmpgt_epi32(vleft, none);
+            const __m256i go = _mm256_and_si256(inside, active);
+            // Pixel 0 where the lane does not step.
+            risingStore(pixel, _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(cy, width), cx), go));
+            const __m256i v =
+                _mm256_setr_epi32(field[pixel[0]], field[pixel[1]], field[pixel[2]], field[pixel[3]],
+                                  field[pixel[4]], field[pixel[5]], field[pixel[6]], field[pixel[7]]);
+            vux = _mm256_add_epi32(vux, _mm256_sub_epi32(_mm256_and_si256(v, low), zero));
+            vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
+            const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
+            for (int c = 0; c < 3; ++c)
+            {
+                risingSumUnits(vglow[c], units[c], stepped);
+                vglow[c] = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
+                vstep[c] = _mm256_mul_ps(vstep[c], decay);
+            }
+            vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
+            vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
+            for (int m = stepped; m != 0; m &= m - 1)
+            {
+                const int j = std::countr_zero(unsigned(m));
+                const std::int64_t u[3] = {units[0][j], units[1][j], units[2][j]};
+                deposits.add(pixel[j], u);
+            }
+            outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
+            ended = _mm256_movemask_ps(
+                _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+        }
+        risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
+            risingStore(left, vleft);
+        for (int c = 0; c < 3; ++c)
+            risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
+        return ended | outside;
+    }
+};
+
+bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
+                                   CGlowDeposits<3>& deposits) const
+{
+    if (stride != 2 || second != 1 || !MP_cpuHasAvx2()) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (states[i].n > 0 && !fireFitsLanes(states[i])) return false;
+    SFireLanes lanes{*this, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    risingTraceLanes(lanes, states, count, steps, deposits);
+    return true;
+}
 
 // The fire merge of pixel at (three samples) over base colour s: s + g x q per channel with
 // g = glow x mu and q = (1 + sum g) / (1 + sum s).
@@ -559,6 +753,7 @@ struct SSmokeCascade
         --st.n;
         return true;
     }
+    bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<1>& deposits) const;
     double key(const State& st) const { return double(st.vx); }
     double keySpan(int cell) const { return 1.0 / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
@@ -588,6 +783,99 @@ struct SSmokeCascade
         st.px = px / k, st.py = py / k, st.vx = vx / k, st.vy = vy / k;
     }
 };
+
+// The eight lanes of Smoke's streaks. A lane divides its summed start fractions by its count
+// of members always: for a streak of its own that gives the fraction itself, bit for bit.
+struct SSmokeLanes
+{
+    const SSmokeCascade& t;
+    alignas(32) float px[8], py[8], vx[8], vy[8], theta[8], dtheta[8], w[8], starts[8];
+    alignas(32) std::int32_t left[8], pixel[8];
+    alignas(32) std::int64_t units[8];
+
+    void empty(int j)
+    {
+        px[j] = py[j] = vx[j] = vy[j] = theta[j] = dtheta[j] = w[j] = 0.0f;
+        starts[j] = 1.0f, left[j] = 0;
+    }
+    void put(int j, const SSmokeCascade::State& s, int run)
+    {
+        px[j] = s.px, py[j] = s.py, vx[j] = s.vx, vy[j] = s.vy, theta[j] = s.theta, dtheta[j] = s.dtheta,
+        w[j] = s.w, starts[j] = float(s.starts), left[j] = run;
+    }
+    void take(int j, SSmokeCascade::State& s) const
+    {
+        s.px = px[j], s.py = py[j], s.vx = vx[j], s.vy = vy[j], s.theta = theta[j], s.w = w[j];
+    }
+    __attribute__((target("avx2"))) int stretch(CGlowDeposits<1>& deposits, int& outside)
+    {
+        const __m256 right = _mm256_set1_ps(float(t.width)), bottom = _mm256_set1_ps(float(t.height)),
+                     origin = _mm256_setzero_ps();
+        const __m256i width = _mm256_set1_epi32(t.width), none = _mm256_setzero_si256();
+        const __m256 decay = _mm256_set1_ps(t.decay), keep = _mm256_set1_ps(0.998f),
+                     lift = _mm256_set1_ps(0.008f), one = _mm256_set1_ps(1.0f);
+        __m256 vpx = risingLoadFloats(px), vpy = risingLoadFloats(py), vvx = risingLoadFloats(vx),
+               vvy = risingLoadFloats(vy), vtheta = risingLoadFloats(theta), vw = risingLoadFloats(w);
+        const __m256 vdtheta = risingLoadFloats(dtheta), vstarts = risingLoadFloats(starts);
+        __m256i vleft = risingLoad(left);
+        int ended = 0;
+        while ((ended | outside) == 0)
+        {
+            const __m256i inside = _mm256_castps_si256(_mm256_and_ps(
+                _mm256_and_ps(_mm256_cmp_ps(vpx, origin, _CMP_GE_OQ), _mm256_cmp_ps(vpy, origin, _CMP_GE_OQ)),
+                _mm256_and_ps(_mm256_cmp_ps(vpx, right, _CMP_LT_OQ),
+                              _mm256_cmp_ps(vpy, bottom, _CMP_LT_OQ))));
+            const __m256i active = _mm256_cmpgt_epi32(vleft, none);
+            const __m256i go = _mm256_and_si256(inside, active);
+            // Pixel 0 where the lane does not step.
+            risingStore(pixel,
+                        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
+                                                          _mm256_cvttps_epi32(vpx)),
+                                         go));
+            const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
+            risingSumUnits(_mm256_mul_ps(vw, vtheta), units, stepped);
+            __m128 a[8];
+            for (int j = 0; j < 8; ++j)
+                a[j] = _mm_loadu_ps(&t.field[pixel[j]].tx);
+            _MM_TRANSPOSE4_PS(a[0], a[1], a[2], a[3]);
+            _MM_TRANSPOSE4_PS(a[4], a[5], a[6], a[7]);
+            const __m256 tx = _mm256_set_m128(a[4], a[0]), ty = _mm256_set_m128(a[5], a[1]),
+                         ux = _mm256_set_m128(a[6], a[2]), uy = _mm256_set_m128(a[7], a[3]);
+            const __m256 th = _mm256_div_ps(vtheta, vstarts);
+            const __m256 t2 = _mm256_mul_ps(th, th), t4 = _mm256_mul_ps(t2, t2);
+            vvx = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vvx, tx), _mm256_mul_ps(ux, t4)), keep);
+            vvy = _mm256_sub_ps(
+                _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vvy, ty), _mm256_mul_ps(uy, t4)), keep),
+                _mm256_mul_ps(lift, _mm256_sub_ps(one, t2)));
+            vw = _mm256_mul_ps(vw, decay);
+            vtheta = _mm256_add_ps(vtheta, vdtheta);
+            vpx = _mm256_add_ps(vpx, vvx), vpy = _mm256_add_ps(vpy, vvy);
+            vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
+            for (int m = stepped; m != 0; m &= m - 1)
+            {
+                const int j = std::countr_zero(unsigned(m));
+                const std::int64_t u[1] = {units[j]};
+                deposits.add(pixel[j], u);
+            }
+            outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
+            ended = _mm256_movemask_ps(
+                _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+        }
+        risingStoreFloats(px, vpx), risingStoreFloats(py, vpy), risingStoreFloats(vx, vvx),
+            risingStoreFloats(vy, vvy), risingStoreFloats(theta, vtheta), risingStoreFloats(w, vw);
+        risingStore(left, vleft);
+        return ended | outside;
+    }
+};
+
+bool SSmokeCascade::traceSideBySide(State* states, std::size_t count, int steps,
+                                    CGlowDeposits<1>& deposits) const
+{
+    if (!MP_cpuHasAvx2()) return false;
+    SSmokeLanes lanes{*this, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    risingTraceLanes(lanes, states, count, steps, deposits);
+    return true;
+}
 
 // The turbulence field: the gradient pull and a sum of waves whose frequencies follow from
 // the variation's reseeding, the same for the same variation.

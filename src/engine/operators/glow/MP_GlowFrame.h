@@ -291,13 +291,17 @@ public:
     CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels)
         : m_spills(&spills), m_band(band),
           m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots)))),
-          m_slotMask(m_entries.size() - 1)
+          m_table(m_entries.data()), m_mask(m_entries.size() - 1)
     {
     }
+    // Moving keeps the table where it is; a copy would not.
+    CGlowDeposits(CGlowDeposits&&) = default;
+    CGlowDeposits(const CGlowDeposits&) = delete;
+    CGlowDeposits& operator=(const CGlowDeposits&) = delete;
 
     void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
     {
-        SEntry& e = m_entries[static_cast<std::size_t>(pixel) & m_slotMask];
+        SEntry& e = m_table[static_cast<std::size_t>(pixel) & m_mask];
         if (e.pixel != pixel)
         {
             spill(e);
@@ -310,7 +314,7 @@ public:
     // Fetches the slot of a pixel about to be added into the cache.
     void prefetch(std::int64_t pixel) const
     {
-        __builtin_prefetch(&m_entries[static_cast<std::size_t>(pixel) & m_slotMask], 1, 3);
+        __builtin_prefetch(&m_table[static_cast<std::size_t>(pixel) & m_mask], 1, 3);
     }
 
     // Hands every waiting sum to the spill lists.
@@ -346,7 +350,8 @@ private:
     CGlowSpills<Channels>* m_spills;
     int m_band;
     std::vector<SEntry> m_entries;
-    std::size_t m_slotMask; // the table's size less 1
+    SEntry* m_table;    // m_entries' slots
+    std::size_t m_mask; // their count less one
     SEntry m_queue[kQueue];
     int m_next = 0;
 };
@@ -615,7 +620,11 @@ template <int Channels> struct SGlowDeposit
 // alike(a, b, cell), merge(members, count, state) for `count` live members of one block, and
 // key(state) with keySpan(cell): streaks alike at that cell have keys at most the span apart.
 // A level's streaks of a tile are traced MP_glowTracerLanes() at a time, in turn (the sums
-// are the same for any count).
+// are the same for any count). A tracer may also give traceSideBySide(states, count, steps,
+// deposits), which takes every streak of the level that has steps to go `steps` further (or
+// to its end) as step() would, side by side in the lanes of vector registers, and deposits
+// what step() deposits; false where it cannot, having done nothing. It runs where more than
+// one lane is asked for.
 template <int Channels, class Tracer>
 void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGlowCascade& cascade,
                           std::int64_t* sums)
@@ -653,7 +662,10 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         const int steps = l < L ? cascade.begins(l + 1) - cascade.begins(l) : std::numeric_limits<int>::max();
         SGlowDeposit<Channels> d;
         const std::size_t count = b.states.size();
-        for (std::size_t i = 0; i < count; i += std::size_t(lanes))
+        bool traced = false;
+        if constexpr (requires { local.traceSideBySide(b.states.data(), count, steps, deposits); })
+            traced = lanes > 1 && local.traceSideBySide(b.states.data(), count, steps, deposits);
+        for (std::size_t i = 0; i < count && !traced; i += std::size_t(lanes))
         {
             const std::size_t n = std::min(std::size_t(lanes), count - i);
             State* s = b.states.data() + i;
