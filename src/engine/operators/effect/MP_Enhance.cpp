@@ -112,21 +112,26 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
-// The table pairs (T, curve) of the eight lanes' neighbours ln[lane] about their references, with
-// `pairs` at the pair of difference 0: the indices taken in 64-bit general registers (no lane
-// extraction, no sign extension), one 64-bit read a lane, the two entries then parted into a
-// register each.
+// The table pairs (T, curve) of the eight lanes' differences d = ln - reference, with `pairs` at
+// the pair of difference 0: the differences made in one register and taken out two at a time
+// through 64-bit general registers, then one 64-bit read a lane, the two entries parted into a
+// register each. (Reading each lane's neighbour and reference on its own takes three reads a
+// lane where this takes one, and the reads are what the window's walk waits on.)
 __attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, const std::uint16_t* ln,
-                                                          const std::int64_t* references, __m256& weight,
-                                                          __m256& curve)
+                                                          __m256i references, __m256& weight, __m256& curve)
 {
-    auto two = [&](int a, int b)
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    const __m128i low = _mm256_castsi256_si128(d);
+    const __m128i high = _mm256_extracti128_si256(d, 1);
+    // Lanes 2k and 2k + 1 from their two differences in one 64-bit word.
+    auto two = [&](std::int64_t both)
     {
-        const __m128 first = _mm_loadl_pi(_mm_setzero_ps(), pairs + (std::int64_t(ln[a]) - references[a]));
-        return _mm_loadh_pi(first, pairs + (std::int64_t(ln[b]) - references[b]));
+        const __m128 first = _mm_loadl_pi(_mm_setzero_ps(), pairs + std::int64_t(std::int32_t(both)));
+        return _mm_loadh_pi(first, pairs + (both >> 32));
     };
-    const __m256 even = _mm256_set_m128(two(4, 5), two(0, 1)); // T0 C0 T1 C1 | T4 C4 T5 C5
-    const __m256 odd = _mm256_set_m128(two(6, 7), two(2, 3));  // T2 C2 T3 C3 | T6 C6 T7 C7
+    const __m256 even = _mm256_set_m128(two(_mm_cvtsi128_si64(high)), two(_mm_cvtsi128_si64(low)));
+    const __m256 odd = _mm256_set_m128(two(_mm_extract_epi64(high, 1)), two(_mm_extract_epi64(low, 1)));
+    // even: T0 C0 T1 C1 | T4 C4 T5 C5, odd: T2 C2 T3 C3 | T6 C6 T7 C7
     weight = _mm256_shuffle_ps(even, odd, 0x88);
     curve = _mm256_shuffle_ps(even, odd, 0xDD);
 }
@@ -160,8 +165,6 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
     const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
     const float* pair = job.pairs + 2 * kSignedCentre;
-    std::int64_t wide[MP_FRAME_LANES];
-    std::copy_n(references, MP_FRAME_LANES, wide);
     const bool computed = job.kind == EEnhanceKind::Enhance;
     const __m256i narrow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
     __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
@@ -180,7 +183,7 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
                 if (computed)
                     enhanceComputedPairs8(ln, narrow, t, curve);
                 else
-                    enhancePairs8(pairs, ln, wide, t, curve);
+                    enhancePairs8(pairs, ln, narrow, t, curve);
                 if constexpr (WithLuminance) l = MP_widen8(MP_load8(ln));
             }
             else
