@@ -144,7 +144,10 @@ SCensusDefaults censusDefaults(const SKernelDescriptor& kernel)
     return d;
 }
 
-void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+// One census row: the kernel at its starting rows, on the 12-megapixel photograph or, for the
+// preview, as the window's preview runs it at scale 0.25: on the 3-megapixel middle of the
+// photograph, with the preview's radii.
+void runCensusRow(benchmark::State& state, const SKernelDescriptor* kernel, bool preview)
 {
     // The program's textures in their slots, as the program installs them, so that the
     // kernels that read a brush, paper, grain or bokeh shape run.
@@ -154,28 +157,8 @@ void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
         state.SkipWithError("the generated textures could not be installed");
         return;
     }
-    const SCensusDefaults defaults = censusDefaults(*kernel);
-    bench::RunNamedKernelBenchmark(
-        state, kernel->name, defaults.source,
-        [&](MP_Params& p)
-        {
-            for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
-                std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
-        },
-        state.range(0));
-}
-
-// The same kernel as the window's preview runs it at scale 0.25: on the 3-megapixel middle of
-// the photograph, with the preview's radii (rows BM_PreviewCensus/<kernel word>/threads:<1 or 0>).
-void BM_PreviewCensus(benchmark::State& state, const SKernelDescriptor* kernel)
-{
-    static const bool s_texturesInstalled = MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1) > 0;
-    if (!s_texturesInstalled)
-    {
-        state.SkipWithError("the generated textures could not be installed");
-        return;
-    }
-    static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
+    static const std::vector<std::uint16_t> photograph = bench::Photograph();
+    static const std::vector<std::uint16_t> previewPicture = bench::PreviewPicture();
     const SCensusDefaults defaults = censusDefaults(*kernel);
     bench::RunNamedKernelBenchmarkOn(
         state, kernel->name, defaults.source,
@@ -183,9 +166,21 @@ void BM_PreviewCensus(benchmark::State& state, const SKernelDescriptor* kernel)
         {
             for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
                 std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
-            p.previewscalingfactor = 0.25f;
+            if (preview) p.previewscalingfactor = 0.25f;
         },
-        state.range(0), picture, bench::kPreviewWidth, bench::kPreviewHeight);
+        state.range(0), preview ? previewPicture : photograph, preview ? bench::kPreviewWidth : bench::kWidth,
+        preview ? bench::kPreviewHeight : bench::kHeight);
+}
+
+void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    runCensusRow(state, kernel, false);
+}
+
+// Rows BM_PreviewCensus/<kernel word>/threads:<1 or 0>.
+void BM_PreviewCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    runCensusRow(state, kernel, true);
 }
 
 // The CPU seconds of each chained kernel of a style's recipe in a census run of the style, as the
