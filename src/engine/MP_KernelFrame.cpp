@@ -208,7 +208,10 @@ void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width,
     MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
 }
 
-void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+namespace
+{
+// The samples of an interleaved RGB16 source as three planes of values of type T, in a plane pass.
+template <class T> void frameChannelPlanesOf(const std::uint16_t* source, T* channels, int width, int height)
 {
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_FrameRunPlanePassWith(height,
@@ -217,8 +220,26 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
                                  for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
                                       ++i)
                                      for (int c = 0; c < 3; ++c)
-                                         channels[c * pixels + i] = source[i * 3 + c];
+                                         channels[c * pixels + i] = T(source[i * 3 + c]);
                              });
+}
+} // namespace
+
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+{
+    frameChannelPlanesOf(source, channels, width, height);
+}
+
+void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height)
+{
+    frameChannelPlanesOf(source, channels, width, height);
+}
+
+void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height)
+{
+    MP_FrameRunPlanePassWith(height, [&](int y0, int y1)
+                             { std::copy(luminance + std::int64_t(y0) * width, luminance + std::int64_t(y1) * width,
+                                         wide + std::int64_t(y0) * width); });
 }
 
 void MP_FramePowGainTable(float* curve, float exponent)
@@ -260,21 +281,28 @@ std::shared_ptr<const MP_RadialWeights> MP_FrameRadialWeights(int radius, float 
 
 bool MP_FrameHasAvx2()
 {
-    return MP_cpuHasAvx2();
+    return MP_cpuHasAvx2() && MP_cpuHasFma();
 }
 
 namespace
 {
-// 1 / (x + epsilon) in each lane, x the float nearest to |d| x (1 / 65535) in double, as the
-// range table holds it (the same operations, so the same weight bit for bit).
-__attribute__((target("avx2"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
+// |d| x (1 / 65535) in each lane as the range table holds it: the float nearest to the double
+// product. In floats, q = |d| c (c the float of 1 / 65535) corrected by the exact residual
+// |d| - 65535 q times c; for every |d| of 0..65535 that is the table's float bit for bit (the
+// frame tests try them all), in four operations where the double product takes ten.
+__attribute__((target("avx2,fma"))) inline __m256 frameUnitDifferences(__m256i d)
 {
-    const __m256d toUnit = _mm256_set1_pd(1.0 / 65535.0);
-    const __m256i i = _mm256_abs_epi32(d);
-    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(i)), toUnit));
-    const __m128 hi =
-        _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(i, 1)), toUnit));
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set_m128(hi, lo), epsilon));
+    const __m256 c = _mm256_set1_ps(static_cast<float>(1.0 / 65535.0));
+    const __m256 i = _mm256_cvtepi32_ps(_mm256_abs_epi32(d));
+    const __m256 q = _mm256_mul_ps(i, c);
+    return _mm256_fmadd_ps(_mm256_fnmadd_ps(q, _mm256_set1_ps(65535.0f), i), c, q);
+}
+
+// 1 / (x + epsilon) in each lane, x = |d| x (1 / 65535) as above: the range table's weight, by the
+// same operations, so bit for bit.
+__attribute__((target("avx2,fma"))) inline __m256 frameRangeWeights(__m256i d, __m256 epsilon)
+{
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(frameUnitDifferences(d), epsilon));
 }
 
 // table[d lane] in each lane, the indices taken two at a time from 64-bit halves of d in
@@ -290,18 +318,74 @@ __attribute__((target("avx2"))) inline __m256 frameLaneTable8(const float* table
     return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
-// Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
-// samples from window.channels. Both settled before the walk, so its loop carries no test of them.
-template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
-__attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
+// table[|d| lane] in each lane for |d| <= 65535: the eight indices packed to 16 bits, taken four
+// at a time from the two 64-bit halves in general registers (two moves out of the vector unit
+// where the 32-bit indices take four).
+__attribute__((target("avx2"))) inline __m256 frameLaneTableOfMagnitudes8(const float* table, __m256i magnitudes)
+{
+    const __m128i packed =
+        _mm_packus_epi32(_mm256_castsi256_si128(magnitudes), _mm256_extracti128_si256(magnitudes, 1));
+    const std::uint64_t q[2] = {std::uint64_t(_mm_cvtsi128_si64(packed)), std::uint64_t(_mm_extract_epi64(packed, 1))};
+    auto at = [&](int i) { return table[std::uint16_t(q[i / 4] >> (16 * (i % 4)))]; };
+    return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
+// How the walk has its range weights: read from window.range or computed from
+// window.rangeEpsilon.
+enum class EFrameRangeRead : std::uint8_t
+{
+    Table,
+    Computed,
+};
+
+// Where the walk reads its samples: the interleaved pixels (window.rgb, window.plane), the
+// channel planes (window.channels, window.plane) or the wide planes (window.wideLuminance,
+// window.wideChannels).
+enum class EFrameLaneSamples : std::uint8_t
+{
+    Interleaved,
+    Planes,
+    WidePlanes,
+};
+
+// The luminance of eight neighbours from n on, one a lane, from the wide plane or the 16-bit one.
+template <bool Wide>
+__attribute__((target("avx2"))) inline __m256i frameLuminance8(const SFrameWindowLanes& window, std::int64_t n)
+{
+    if constexpr (Wide)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window.wideLuminance + n));
+    else
+        return MP_widenInt8(MP_load8(window.plane + n));
+}
+
+// R: how the range weights come; P: where the samples come from. Both settled before the walk,
+// so its loop carries no test of them.
+template <EFrameLaneSums S, EFrameLaneColumns C, EFrameRangeRead R, EFrameLaneSamples P>
+__attribute__((target("avx2,fma"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int lanes = MP_FRAME_LANES;
     constexpr bool colour = S != EFrameLaneSums::Luminance;
     constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
+    constexpr bool wide = P == EFrameLaneSamples::WidePlanes;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
-    const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
+    // Lane by lane (the side columns).
+    const auto luminanceAt = [&](std::int64_t n)
+    {
+        if constexpr (wide)
+            return int(window.wideLuminance[n]);
+        else
+            return int(window.plane[n]);
+    };
+    const auto sampleAt = [&](std::int64_t n, int c)
+    {
+        if constexpr (wide)
+            return window.wideChannels[c][n];
+        else
+            return float(window.rgb[n * 3 + c]);
+    };
+    const __m256i l0 = frameLuminance8<wide>(window, centre);
     __m256 acc[5] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
                      _mm256_setzero_ps()};
     const __m256 epsilon = _mm256_set1_ps(window.rangeEpsilon);
@@ -318,16 +402,19 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
             {
                 const std::int64_t n = rowStart + first;
-                const __m256i l = MP_widenInt8(MP_load8(window.plane + n));
+                const __m256i l = frameLuminance8<wide>(window, n);
                 __m256i d = _mm256_sub_epi32(l, l0);
                 if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
-                if constexpr (Computed)
+                if constexpr (R == EFrameRangeRead::Computed)
                     w = _mm256_mul_ps(radial, frameRangeWeights(d, epsilon));
                 else
                     w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
                 if constexpr (colour)
                 {
-                    if constexpr (Planar)
+                    if constexpr (wide)
+                        for (int c = 0; c < 3; ++c)
+                            term[c] = _mm256_loadu_ps(window.wideChannels[c] + n);
+                    else if constexpr (P == EFrameLaneSamples::Planes)
                         for (int c = 0; c < 3; ++c)
                             term[c] = MP_widen8(MP_load8(window.channels[c] + n));
                     else
@@ -340,7 +427,8 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 }
                 else
                     term[0] = _mm256_cvtepi32_ps(l);
-                if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
+                if constexpr (S == EFrameLaneSums::ColourPower)
+                    term[3] = frameLaneTableOfMagnitudes8(window.power, _mm256_abs_epi32(d));
                 if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
             }
             else
@@ -355,14 +443,14 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                     else if (column < 0 || column > width - 1)
                         continue;
                     const std::int64_t n = rowStart + column;
-                    int d = int(window.plane[n]) - int(window.plane[centre + i]);
+                    int d = luminanceAt(n) - luminanceAt(centre + i);
                     if constexpr (S == EFrameLaneSums::ColourDistance) d = d < 0 ? -d : d;
                     range[i] = window.range[d];
                     if constexpr (colour)
                         for (int c = 0; c < 3; ++c)
-                            terms[c][i] = float(window.rgb[n * 3 + c]);
+                            terms[c][i] = sampleAt(n, c);
                     else
-                        terms[0][i] = float(window.plane[n]);
+                        terms[0][i] = float(luminanceAt(n));
                     if constexpr (S == EFrameLaneSums::ColourPower) terms[3][i] = window.power[d];
                     if constexpr (S == EFrameLaneSums::ColourDistance) terms[3][i] = float(d);
                 }
@@ -387,16 +475,20 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
 template <EFrameLaneSums S, EFrameLaneColumns C>
 void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
 {
-    const bool computed = window.rangeEpsilon > 0.0f;
+    constexpr auto table = EFrameRangeRead::Table;
+    constexpr auto computed = EFrameRangeRead::Computed;
+    const bool compute = window.rangeEpsilon > 0.0f;
     if constexpr (S == EFrameLaneSums::Luminance)
-        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+        return compute ? frameWindowLanes<S, C, computed, EFrameLaneSamples::Interleaved>(window, x0, y, sums)
+                       : frameWindowLanes<S, C, table, EFrameLaneSamples::Interleaved>(window, x0, y, sums);
+    else if (window.wideLuminance != nullptr && compute)
+        return frameWindowLanes<S, C, computed, EFrameLaneSamples::WidePlanes>(window, x0, y, sums);
     else if (window.channels[0] != nullptr)
-        return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
+        return compute ? frameWindowLanes<S, C, computed, EFrameLaneSamples::Planes>(window, x0, y, sums)
+                       : frameWindowLanes<S, C, table, EFrameLaneSamples::Planes>(window, x0, y, sums);
     else
-        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+        return compute ? frameWindowLanes<S, C, computed, EFrameLaneSamples::Interleaved>(window, x0, y, sums)
+                       : frameWindowLanes<S, C, table, EFrameLaneSamples::Interleaved>(window, x0, y, sums);
 }
 
 template <EFrameLaneSums S>
@@ -466,6 +558,14 @@ void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, con
     case EFrameLaneSums::ColourDistance:
         return frameWindowLanesOf<EFrameLaneSums::ColourDistance>(columns, window, x0, y, sums);
     }
+}
+
+__attribute__((target("avx2,fma"))) void MP_FrameRangeWeightsAvx2(const std::int32_t (&d)[MP_FRAME_LANES],
+                                                                   float rangeEpsilon,
+                                                                   float (&weights)[MP_FRAME_LANES])
+{
+    const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    _mm256_storeu_ps(weights, frameRangeWeights(lanes, _mm256_set1_ps(rangeEpsilon)));
 }
 
 bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,

@@ -194,6 +194,11 @@ template <class F> void MP_FrameRunTablePassWith(F&& fn)
 // blue one after the other in `channels`), in a plane pass: what the window lanes read as
 // SFrameWindowLanes::channels.
 void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height);
+// The wide planes of SFrameWindowLanes, each in a plane pass and each value the sample's own: the
+// samples of an interleaved RGB16 source as three float planes of width x height values (red,
+// green, blue one after the other in `channels`), and a 16-bit luminance plane as 32-bit integers.
+void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height);
+void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height);
 
 // The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
 void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);
@@ -403,6 +408,12 @@ struct SFrameWindowLanes
     // i x (1 / 65535) (as MP_lumDiffWeights builds it), and the lanes compute that weight with
     // the same operations in place of reading it: no table reads on the path inside the columns.
     float rangeEpsilon = 0.0f;
+    // The colour sums with computed range weights (rangeEpsilon above 0): where given, the same
+    // luminance as 32-bit integers and the same samples as floats, planes of width values a row
+    // (MP_FrameWidePlanes fills them), which the lanes read in place of plane, rgb and channels:
+    // the loads feed the arithmetic as they come, with nothing to widen or convert.
+    const std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels[3] = {nullptr, nullptr, nullptr};
 };
 
 // sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not
@@ -410,9 +421,15 @@ struct SFrameWindowLanes
 void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
                              int x0, int y, float (&sums)[5][MP_FRAME_LANES]);
 
+// The range weights the lanes compute for rangeEpsilon above 0, of the luminance differences d
+// (-65535..65535), one a lane. Call only where MP_FrameHasAvx2().
+void MP_FrameRangeWeightsAvx2(const std::int32_t (&d)[MP_FRAME_LANES], float rangeEpsilon,
+                              float (&weights)[MP_FRAME_LANES]);
+
 // The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
 // AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only
 // where MP_FrameHasAvx2(). False, with no sums, where the run reaches past the columns.
+// MP_FrameHasAvx2: the processor has AVX2 and the fused multiply-add the lanes also use.
 bool MP_FrameHasAvx2();
 bool MP_FrameLuminanceRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                               int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);

@@ -54,7 +54,9 @@ struct SSmoothJob : MP_MT_BandJob
     float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
     float* maskingTable = nullptr;        // the run's "Maskierung" table of row 2 (not ChannelSmooth)
     std::uint16_t* result = nullptr;
-    const std::uint16_t* channels = nullptr; // the source as three planes, red, green, blue
+    // The lanes' wide planes: the luminance as 32-bit integers, the source as three float planes.
+    const std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
@@ -132,7 +134,9 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.halfWidths = params->lx;
     window.plane = job.lumPlane;
     window.rgb = job.source;
-    window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
+    window.wideLuminance = job.wideLuminance;
+    for (int c = 0; c < 3; ++c)
+        window.wideChannels[c] = job.wideChannels + c * std::int64_t(job.width) * job.height;
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
@@ -291,14 +295,17 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind == EBilateral::Veiling);
     MP_CurveTable maskingTable(kind != EBilateral::Channel);
-    // The luminance plane and the source's three channel planes in one block.
-    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 8));
-    std::uint16_t* channels = lum != nullptr ? lum + pixels : nullptr;
-    auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
+    // One block: the source's three float planes, the luminance as 32-bit integers and as the
+    // 16-bit plane the pixel-by-pixel form reads.
+    void* block = MP_Alloc(pixels * 18);
+    auto* wideChannels = static_cast<float*>(block);
+    auto* wideLuminance = block != nullptr ? reinterpret_cast<std::int32_t*>(wideChannels + pixels * 3) : nullptr;
+    auto* lum = block != nullptr ? reinterpret_cast<std::uint16_t*>(wideLuminance + pixels) : nullptr;
+    auto* result = block != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
     if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
         (kind != EBilateral::Channel && !maskingTable))
     {
-        MP_Free(lum);
+        MP_Free(block);
         return MP_OUTOFMEMORY;
     }
     const auto controls = MP_controlsOf(params);
@@ -332,7 +339,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
                           kind == EBilateral::Image, job.exponent);
     if (!radial || !range)
     {
-        MP_Free(lum);
+        MP_Free(block);
         return MP_OUTOFMEMORY;
     }
     job.radial = radial.get();
@@ -343,13 +350,15 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     args.job = &job;
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
-    MP_FrameChannelPlanes(source, channels, width, height);
-    job.channels = channels;
+    MP_FrameFloatChannelPlanes(source, wideChannels, width, height);
+    MP_FrameWideLuminance(lum, wideLuminance, width, height);
+    job.wideLuminance = wideLuminance;
+    job.wideChannels = wideChannels;
     // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
     MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,
                                 height, 1);
     std::memcpy(destination, result, pixels * 6);
-    MP_Free(lum);
+    MP_Free(block);
     return MP_SUCCESS;
 }
 
