@@ -242,6 +242,16 @@ void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, i
                                          wide + std::int64_t(y0) * width); });
 }
 
+bool MP_FrameWidePlanesPay(int radius, int step, int reach)
+{
+    // 160 kB of window: beside it the core's second-level cache (512 kB where measured) holds the
+    // range weights' power table (256 kB) and what else the run reads.
+    constexpr std::int64_t kWideWindowBytes = 160 * 1024;
+    const std::int64_t rows = 2 * std::int64_t(std::max(radius, 0)) / std::max(step, 1) + 1;
+    const std::int64_t columns = 2 * std::int64_t(std::max(reach, 0)) + MP_FRAME_LANES;
+    return rows * columns * 16 <= kWideWindowBytes;
+}
+
 void MP_FramePowGainTable(float* curve, float exponent)
 {
     MP_BandCallbackJob table;

@@ -199,6 +199,11 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
 // green, blue one after the other in `channels`), and a 16-bit luminance plane as 32-bit integers.
 void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height);
 void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height);
+// Whether the window lanes do better with the wide planes than with the 16-bit ones for a window
+// of this radius, step and widest half row: where the wide planes a run of eight pixels reads
+// (every row of its window, its whole width) stay small enough to be held near the processor
+// while the next run reads them again. A wider one reads the 16-bit planes, half the bytes.
+bool MP_FrameWidePlanesPay(int radius, int step, int reach);
 
 // The float luminance plane (0..1, 14-bit weights of the block) of the source, in a plane pass.
 void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width, int height, MP_Params* params);

@@ -113,14 +113,17 @@ struct SLaneInputs
     float rangeEpsilon = 0.0f;
     const std::int32_t* wideLuminance = nullptr;
     const float* wideChannels = nullptr;
+    const std::uint16_t* channels = nullptr; // or the source as three 16-bit planes
 };
 
-// The job of the kernels whose drivers give the lanes the wide planes: the channels made from the
-// source before the run, the luminance from job.plane by the plain pass (wideRowsPass).
+// The job of the kernels whose drivers give the lanes planes: the wide ones where they pay
+// (MP_FrameWidePlanesPay; the channels made from the source before the run, the luminance from
+// job.plane by the plain pass, planarRowsPass), else the source's 16-bit channel planes.
 struct SPlanarEdgeJob : MP_EdgeAwareJob
 {
     std::int32_t* wideLuminance = nullptr;
     const float* wideChannels = nullptr;
+    const std::uint16_t* channels = nullptr;
 };
 
 // The lanes' inputs of a kernel; Planar: its job is an SPlanarEdgeJob (the pass its driver runs).
@@ -129,10 +132,10 @@ template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float 
     if constexpr (Planar)
     {
         const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
-        return {rangeEpsilon, planar.wideLuminance, planar.wideChannels};
+        return {rangeEpsilon, planar.wideLuminance, planar.wideChannels, planar.channels};
     }
     else
-        return {rangeEpsilon, nullptr, nullptr};
+        return {rangeEpsilon, nullptr, nullptr, nullptr};
 }
 
 // The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
@@ -157,6 +160,7 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, i
     if (in.wideChannels != nullptr)
         for (int c = 0; c < 3; ++c)
             window.wideChannels[c] = in.wideChannels + c * std::int64_t(job.width) * job.height;
+    window.setChannelPlanes(in.channels, std::int64_t(job.width) * job.height);
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;
@@ -672,16 +676,17 @@ template <class K> bool claimedRowsPass(const MP_EdgeAwareJob& job)
     return true;
 }
 
-// The plain pass of a kernel K whose lanes read the wide planes of its SPlanarEdgeJob: the
-// luminance plane the run has just made, widened, then the claimed rows.
-template <class K> bool wideRowsPass(const MP_EdgeAwareJob& job)
+// The plain pass of a kernel K whose lanes read the planes of its SPlanarEdgeJob: with the wide
+// planes, the luminance plane the run has just made, widened; then the claimed rows.
+template <class K> bool planarRowsPass(const MP_EdgeAwareJob& job)
 {
     const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
-    MP_FrameWideLuminance(job.plane, planar.wideLuminance, job.width, job.height);
+    if (planar.wideLuminance != nullptr)
+        MP_FrameWideLuminance(job.plane, planar.wideLuminance, job.width, job.height);
     return claimedRowsPass<K>(job);
 }
 
-// Runs a kernel whose plain pass (wideRowsPass) reads the wide planes from its SPlanarEdgeJob: the
+// Runs a kernel whose plain pass (planarRowsPass) reads the planes of its SPlanarEdgeJob: the
 // planes are had before the kernel's buffers, so that without them nothing is written.
 int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, int width, int height,
                         const uint16_t* source, uint16_t* destination, MP_Params* params)
@@ -689,12 +694,22 @@ int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, i
     if (source == nullptr || destination == nullptr || params == nullptr || width <= 0 || height <= 0)
         return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
     const std::int64_t pixels = std::int64_t(width) * height;
-    MP_WorkBuffer<float> channels(pixels * 3);
-    MP_WorkBuffer<std::int32_t> luminance(channels ? pixels : 0);
-    if (!channels || !luminance) return MP_OUTOFMEMORY;
-    MP_FrameFloatChannelPlanes(source, channels.get(), width, height);
-    job.wideChannels = channels.get();
-    job.wideLuminance = luminance.get();
+    const bool wide = MP_FrameWidePlanesPay(job.radius, job.step, job.radius);
+    MP_WorkBuffer<float> wideChannels(wide ? pixels * 3 : 0);
+    MP_WorkBuffer<std::int32_t> wideLuminance(wide && wideChannels ? pixels : 0);
+    MP_WorkBuffer<std::uint16_t> channels(wide ? 0 : pixels * 3);
+    if (wide ? !wideChannels || !wideLuminance : !channels) return MP_OUTOFMEMORY;
+    if (wide)
+    {
+        MP_FrameFloatChannelPlanes(source, wideChannels.get(), width, height);
+        job.wideChannels = wideChannels.get();
+        job.wideLuminance = wideLuminance.get();
+    }
+    else
+    {
+        MP_FrameChannelPlanes(source, channels.get(), width, height);
+        job.channels = channels.get();
+    }
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
@@ -834,7 +849,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
-                      .plainPass = wideRowsPass<Clouds<false, true>>,
+                      .plainPass = planarRowsPass<Clouds<false, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -847,7 +862,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
-                      .plainPass = wideRowsPass<Clouds<true, true>>,
+                      .plainPass = planarRowsPass<Clouds<true, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -905,14 +920,14 @@ int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint1
                             MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows,
-                     wideRowsPass<Smooth<false, true>>, width, height, source, destination, params);
+                     planarRowsPass<Smooth<false, true>>, width, height, source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows,
-                     wideRowsPass<Smooth<true, true>>, width, height, source, destination, params);
+                     planarRowsPass<Smooth<true, true>>, width, height, source, destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)
