@@ -209,7 +209,10 @@ void MP_FrameLumPlaneFloat(const std::uint16_t* source, float* plane, int width,
     MP_FrameRunSinglePass(MP_MT_lumPlaneFloat, args, height, MP_FrameBandCount());
 }
 
-void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+namespace
+{
+// The samples of an interleaved RGB16 source as three planes of values of type T, in a plane pass.
+template <class T> void frameChannelPlanesOf(const std::uint16_t* source, T* channels, int width, int height)
 {
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_FrameRunPlanePassWith(height,
@@ -218,8 +221,36 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
                                  for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
                                       ++i)
                                      for (int c = 0; c < 3; ++c)
-                                         channels[c * pixels + i] = source[i * 3 + c];
+                                         channels[c * pixels + i] = T(source[i * 3 + c]);
                              });
+}
+} // namespace
+
+void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
+{
+    frameChannelPlanesOf(source, channels, width, height);
+}
+
+void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height)
+{
+    frameChannelPlanesOf(source, channels, width, height);
+}
+
+void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height)
+{
+    MP_FrameRunPlanePassWith(height, [&](int y0, int y1)
+                             { std::copy(luminance + std::int64_t(y0) * width, luminance + std::int64_t(y1) * width,
+                                         wide + std::int64_t(y0) * width); });
+}
+
+bool MP_FrameWidePlanesPay(int radius, int step, int reach)
+{
+    // 160 kB of window: beside it the core's second-level cache (512 kB where measured) holds the
+    // range weights' power table (256 kB) and what else the run reads.
+    constexpr std::int64_t kWideWindowBytes = 160 * 1024;
+    const std::int64_t rows = 2 * std::int64_t(std::max(radius, 0)) / std::max(step, 1) + 1;
+    const std::int64_t columns = 2 * std::int64_t(std::max(reach, 0)) + MP_FRAME_LANES;
+    return rows * columns * 16 <= kWideWindowBytes;
 }
 
 void MP_FrameUnitPlane(const std::uint16_t* plane, float* units, int width, int height)
@@ -307,27 +338,59 @@ template <bool Shifted> __attribute__((target("avx2"))) inline __m256i frameLane
         return v;
 }
 
-// Computed: the range weight from window.rangeEpsilon in place of the table; Planar: the colour
-// samples from window.channels, the luminance (with Computed) from window.units. Units: the
-// luminance sums of l 2^-16 w, scaled back at the end; each term and partial sum is the plain one
-// times 2^-16 exactly (the weights and samples keep the sums far from the smallest floats), so
-// the sums are the plain ones bit for bit.
-template <EFrameLaneSums S, bool Computed, bool Planar>
-constexpr bool frameLaneUnits = S == EFrameLaneSums::Luminance && Computed && Planar;
+// table[|d| lane] in each lane for |d| <= 65535: the eight indices packed to 16 bits, taken four
+// at a time from the two 64-bit halves in general registers (two moves out of the vector unit
+// where the 32-bit indices take four).
+__attribute__((target("avx2"))) inline __m256 frameLaneTableOfMagnitudes8(const float* table, __m256i magnitudes)
+{
+    const __m128i packed =
+        _mm_packus_epi32(_mm256_castsi256_si128(magnitudes), _mm256_extracti128_si256(magnitudes, 1));
+    const std::uint64_t q[2] = {std::uint64_t(_mm_cvtsi128_si64(packed)), std::uint64_t(_mm_extract_epi64(packed, 1))};
+    auto at = [&](int i) { return table[std::uint16_t(q[i / 4] >> (16 * (i % 4)))]; };
+    return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
+// Where the walk reads its samples: the interleaved pixels (window.rgb, window.plane), the
+// planes (window.channels or, for the luminance sums, window.units; with window.plane) or the
+// wide planes (window.wideLuminance, window.wideChannels).
+enum class EFrameLaneSamples : std::uint8_t
+{
+    Interleaved,
+    Planes,
+    WidePlanes,
+};
+
+// The luminance of eight neighbours from n on, one a lane, from the wide plane or the 16-bit one.
+template <bool Wide>
+__attribute__((target("avx2"))) inline __m256i frameLuminance8(const SFrameWindowLanes& window, std::int64_t n)
+{
+    if constexpr (Wide)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window.wideLuminance + n));
+    else
+        return MP_widenInt8(MP_load8(window.plane + n));
+}
+
+// Computed: the range weight from window.rangeEpsilon in place of the table; P: where the samples
+// come from. Units: the luminance sums read from window.units, of l 2^-16 w, scaled back at the
+// end; each term and partial sum is the plain one times 2^-16 exactly (the weights and samples
+// keep the sums far from the smallest floats), so the sums are the plain ones bit for bit.
+template <EFrameLaneSums S, bool Computed, EFrameLaneSamples P>
+constexpr bool frameLaneUnits = S == EFrameLaneSums::Luminance && Computed && P == EFrameLaneSamples::Planes;
 
 // The weight of one column of the walk in the eight lanes and its terms, from the eight samples
 // at plane index n on (l0, u0 the centres' samples and units). Shifted: a column at a side, read
 // from the eight columns at the picture's edge; lane i takes that read's lane index[i] and weighs
 // exactly 0 (with terms that add exactly 0) where `valid` is clear, as if its walk skipped the
 // column.
-template <EFrameLaneSums S, bool Computed, bool Planar, bool Shifted>
+template <EFrameLaneSums S, bool Computed, EFrameLaneSamples P, bool Shifted>
 __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindowLanes& window, std::int64_t n,
                                                                __m256i l0, __m256 u0, __m256 radial,
                                                                __m256 epsilon, __m256i index, __m256 valid,
                                                                __m256 (&term)[4])
 {
+    constexpr bool wide = P == EFrameLaneSamples::WidePlanes;
     __m256 w;
-    if constexpr (frameLaneUnits<S, Computed, Planar>)
+    if constexpr (frameLaneUnits<S, Computed, P>)
     {
         const __m256 u = frameLaneMoved<Shifted>(_mm256_loadu_ps(window.units + n), index);
         const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
@@ -337,7 +400,7 @@ __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindow
     }
     else
     {
-        const __m256i l = frameLaneMoved<Shifted>(MP_widenInt8(MP_load8(window.plane + n)), index);
+        const __m256i l = frameLaneMoved<Shifted>(frameLuminance8<wide>(window, n), index);
         __m256i d = _mm256_sub_epi32(l, l0);
         if constexpr (S == EFrameLaneSums::ColourDistance) d = _mm256_abs_epi32(d);
         if constexpr (Computed)
@@ -346,7 +409,10 @@ __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindow
             w = _mm256_mul_ps(radial, frameLaneTable8(window.range, d));
         if constexpr (S != EFrameLaneSums::Luminance)
         {
-            if constexpr (Planar)
+            if constexpr (wide)
+                for (int c = 0; c < 3; ++c)
+                    term[c] = frameLaneMoved<Shifted>(_mm256_loadu_ps(window.wideChannels[c] + n), index);
+            else if constexpr (P == EFrameLaneSamples::Planes)
                 for (int c = 0; c < 3; ++c)
                     term[c] = frameLaneMoved<Shifted>(MP_widen8(MP_load8(window.channels[c] + n)), index);
             else
@@ -359,7 +425,8 @@ __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindow
         }
         else
             term[0] = _mm256_cvtepi32_ps(l);
-        if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameLaneTable8(window.power, d);
+        if constexpr (S == EFrameLaneSums::ColourPower)
+            term[3] = frameLaneTableOfMagnitudes8(window.power, _mm256_abs_epi32(d));
         if constexpr (S == EFrameLaneSums::ColourDistance) term[3] = _mm256_cvtepi32_ps(d);
     }
     // The samples and terms are finite and at least 0, so a weight of +0 adds +0 everywhere.
@@ -367,18 +434,35 @@ __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindow
     return w;
 }
 
-// All settled before the walk, so its loop carries no test of them.
-template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, bool Planar>
+// Computed: how the range weights come; P: where the samples come from. Both settled before the
+// walk, so its loop carries no test of them.
+template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, EFrameLaneSamples P>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int lanes = MP_FRAME_LANES;
     constexpr bool colour = S != EFrameLaneSums::Luminance;
     constexpr bool extra = S == EFrameLaneSums::ColourPower || S == EFrameLaneSums::ColourDistance;
-    constexpr bool units = frameLaneUnits<S, Computed, Planar>;
+    constexpr bool units = frameLaneUnits<S, Computed, P>;
+    constexpr bool wide = P == EFrameLaneSamples::WidePlanes;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
-    const __m256i l0 = MP_widenInt8(MP_load8(window.plane + centre));
+    // Lane by lane (the seam's columns).
+    const auto luminanceAt = [&](std::int64_t n)
+    {
+        if constexpr (wide)
+            return int(window.wideLuminance[n]);
+        else
+            return int(window.plane[n]);
+    };
+    const auto sampleAt = [&](std::int64_t n, int c)
+    {
+        if constexpr (wide)
+            return window.wideChannels[c][n];
+        else
+            return float(window.rgb[n * 3 + c]);
+    };
+    const __m256i l0 = frameLuminance8<wide>(window, centre);
     __m256 u0 = _mm256_setzero_ps();
     if constexpr (units) u0 = _mm256_loadu_ps(window.units + centre);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -396,8 +480,8 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
             const __m256 radial = _mm256_set1_ps(window.radial->at(dx, dy));
             __m256 w, term[4];
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
-                w = frameLaneColumn<S, Computed, Planar, false>(window, rowStart + first, l0, u0, radial, epsilon,
-                                                                lane, epsilon, term);
+                w = frameLaneColumn<S, Computed, P, false>(window, rowStart + first, l0, u0, radial, epsilon, lane,
+                                                           epsilon, term);
             else if constexpr (C == EFrameLaneColumns::Cut)
             {
                 // A column at the side (the run lies in the row, so the picture has eight columns):
@@ -406,8 +490,8 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
                 const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
                                                            _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index));
-                w = frameLaneColumn<S, Computed, Planar, true>(window, rowStart + edge, l0, u0, radial, epsilon,
-                                                               index, _mm256_castsi256_ps(inside), term);
+                w = frameLaneColumn<S, Computed, P, true>(window, rowStart + edge, l0, u0, radial, epsilon, index,
+                                                          _mm256_castsi256_ps(inside), term);
             }
             else
             {
@@ -416,14 +500,14 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                 for (int i = 0; i < lanes; ++i)
                 {
                     const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, width);
-                    int d = int(window.plane[n]) - int(window.plane[centre + i]);
+                    int d = luminanceAt(n) - luminanceAt(centre + i);
                     if constexpr (S == EFrameLaneSums::ColourDistance) d = d < 0 ? -d : d;
                     range[i] = window.range[d];
                     if constexpr (colour)
                         for (int c = 0; c < 3; ++c)
-                            terms[c][i] = float(window.rgb[n * 3 + c]);
+                            terms[c][i] = sampleAt(n, c);
                     else
-                        terms[0][i] = units ? window.units[n] : float(window.plane[n]);
+                        terms[0][i] = units ? window.units[n] : float(luminanceAt(n));
                     if constexpr (S == EFrameLaneSums::ColourPower) terms[3][i] = window.power[d];
                     if constexpr (S == EFrameLaneSums::ColourDistance) terms[3][i] = float(d);
                 }
@@ -449,17 +533,20 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
 template <EFrameLaneSums S, EFrameLaneColumns C>
 void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
 {
+    using enum EFrameLaneSamples;
     const bool computed = window.rangeEpsilon > 0.0f;
     if constexpr (S == EFrameLaneSums::Luminance)
-        return !computed                 ? frameWindowLanes<S, C, false, false>(window, x0, y, sums)
-               : window.units != nullptr ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
-                                         : frameWindowLanes<S, C, true, false>(window, x0, y, sums);
+        return !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
+               : window.units != nullptr ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
+                                         : frameWindowLanes<S, C, true, Interleaved>(window, x0, y, sums);
+    else if (window.wideLuminance != nullptr && computed)
+        return frameWindowLanes<S, C, true, WidePlanes>(window, x0, y, sums);
     else if (window.channels[0] != nullptr)
-        return computed ? frameWindowLanes<S, C, true, true>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, true>(window, x0, y, sums);
+        return computed ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, Planes>(window, x0, y, sums);
     else
-        return computed ? frameWindowLanes<S, C, true, false>(window, x0, y, sums)
-                        : frameWindowLanes<S, C, false, false>(window, x0, y, sums);
+        return computed ? frameWindowLanes<S, C, true, Interleaved>(window, x0, y, sums)
+                        : frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums);
 }
 
 template <EFrameLaneSums S>

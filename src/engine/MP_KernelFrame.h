@@ -198,6 +198,16 @@ template <class F> void MP_FrameRunTablePassWith(F&& fn)
 // blue one after the other in `channels`), in a plane pass: what the window lanes read as
 // SFrameWindowLanes::channels.
 void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height);
+// The wide planes of SFrameWindowLanes, each in a plane pass and each value the sample's own: the
+// samples of an interleaved RGB16 source as three float planes of width x height values (red,
+// green, blue one after the other in `channels`), and a 16-bit luminance plane as 32-bit integers.
+void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height);
+void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height);
+// Whether the window lanes do better with the wide planes than with the 16-bit ones for a window
+// of this radius, step and widest half row: where the wide planes a run of eight pixels reads
+// (every row of its window, its whole width) stay small enough to be held near the processor
+// while the next run reads them again. A wider one reads the 16-bit planes, half the bytes.
+bool MP_FrameWidePlanesPay(int radius, int step, int reach);
 
 // The samples of a 16-bit plane times 2^-16 as floats (exact), in a plane pass: what the window
 // lanes read as MP_MT_BandJob::lumUnits.
@@ -414,6 +424,12 @@ struct SFrameWindowLanes
     // Where given with rangeEpsilon (Luminance sums): plane's samples times 2^-16 as floats, read in
     // place of plane; the sums stay the same bit for bit.
     const float* units = nullptr;
+    // The colour sums with computed range weights (rangeEpsilon above 0): where given, the same
+    // luminance as 32-bit integers and the same samples as floats, planes of width values a row
+    // (MP_FrameWideLuminance, MP_FrameFloatChannelPlanes), which the lanes read in place of plane,
+    // rgb and channels: the loads feed the arithmetic as they come, with nothing to widen or convert.
+    const std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels[3] = {nullptr, nullptr, nullptr};
 };
 
 // sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not

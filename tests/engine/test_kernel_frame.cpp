@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -322,8 +324,9 @@ TEST(KernelFrame, NeighbourhoodLanesAddWhatTheWalkAdds)
 }
 
 // The window lanes give the same sums whether they read the range weights from the table or
-// compute them, and the samples from the interleaved pixels or from three channel planes: bit
-// for bit, for the epsilons of the smoothing kernels and another, with and without the power
+// compute them, and the samples from the interleaved pixels, from three channel planes or from
+// the wide planes (32-bit luminance, float channels): bit for bit, for the epsilons of the
+// smoothing kernels and another, with and without the power
 // sums, inside the columns, cut at the sides and wrapped around a panorama, on a picture whose
 // random samples give luminance differences over the whole range.
 TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
@@ -340,6 +343,8 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
     ASSERT_TRUE(radial);
     const std::size_t pixels = std::size_t(width) * height;
     std::vector<std::uint16_t> plane(pixels), rgb(pixels * 3), channels(pixels * 3);
+    std::vector<std::int32_t> wideLuminance(pixels);
+    std::vector<float> wideChannels(pixels * 3);
     std::uint32_t state = 777u;
     const auto next = [&]()
     {
@@ -352,6 +357,10 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
         for (std::size_t c = 0; c < 3; ++c)
             channels[c * pixels + i] = rgb[i * 3 + c] = next();
     }
+    MP_FrameWideLuminance(plane.data(), wideLuminance.data(), width, height);
+    MP_FrameFloatChannelPlanes(rgb.data(), wideChannels.data(), width, height);
+    for (std::size_t i = 0; i < pixels; ++i)
+        ASSERT_EQ(wideLuminance[i], plane[i]) << i;
     struct SCase
     {
         float epsilon;
@@ -388,19 +397,34 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
                         x0 - radius >= 0 && x0 + MP_FRAME_LANES - 1 + radius <= width - 1
                             ? EFrameLaneColumns::Inside
                             : (panorama ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
-                    float read[5][MP_FRAME_LANES], computed[5][MP_FRAME_LANES];
+                    float read[5][MP_FRAME_LANES], computed[5][MP_FRAME_LANES], wide[5][MP_FRAME_LANES];
                     MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, read);
                     window.rangeEpsilon = c.epsilon;
                     for (std::size_t k = 0; k < 3; ++k)
                         window.channels[k] = channels.data() + k * pixels;
                     MP_FrameWindowLanesAvx2(c.kind, columns, window, x0, y, computed);
+                    // The wide planes alone: the 16-bit ones cleared, so a read of them would show.
+                    SFrameWindowLanes widened = window;
+                    widened.plane = nullptr;
+                    widened.rgb = nullptr;
+                    widened.channels[0] = widened.channels[1] = widened.channels[2] = nullptr;
+                    widened.wideLuminance = wideLuminance.data();
+                    for (std::size_t k = 0; k < 3; ++k)
+                        widened.wideChannels[k] = wideChannels.data() + k * pixels;
+                    MP_FrameWindowLanesAvx2(c.kind, columns, widened, x0, y, wide);
                     ASSERT_GT(read[0][0], 0.0f);
                     for (int k = 0; k < 5; ++k)
                         for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
+                        {
                             ASSERT_EQ(std::bit_cast<std::uint32_t>(computed[k][lane]),
                                       std::bit_cast<std::uint32_t>(read[k][lane]))
                                 << "epsilon " << c.epsilon << " panorama " << panorama << " (" << x0 + lane
                                 << ", " << y << ") sum " << k;
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(wide[k][lane]),
+                                      std::bit_cast<std::uint32_t>(read[k][lane]))
+                                << "wide planes, epsilon " << c.epsilon << " panorama " << panorama << " ("
+                                << x0 + lane << ", " << y << ") sum " << k;
+                        }
                 }
     }
 }
@@ -468,7 +492,8 @@ __attribute__((target("avx2"))) void frameComputedRangeWeights(int first, float 
 TEST(KernelFrame, ComputedRangeWeightIsTheTableEntryOfEveryDifference)
 {
     if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
-    for (const float epsilon : {0.01f, 0.001f, 0.05f, 0.25f, MP_EPSILON * 50.0f, MP_EPSILON * 10.0f})
+    for (const float epsilon : {0.01f, 0.001f, 0.05f, 0.25f, MP_EPSILON * 50.0f, MP_EPSILON * 10.0f, 0.001f * 10.0f,
+                                0.0037f, 1.0e-6f})
     {
         const auto range = MP_lumDiffWeights(epsilon, false, 0.0f);
         ASSERT_TRUE(range);

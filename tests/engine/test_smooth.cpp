@@ -259,6 +259,9 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
                  MP_controlsOf(p).at(MP_Controls::VeilingGlare::masking, 2 * k + 1) = 1.0f;
              }
          }},
+        // Last: 500 px, a window so wide that the lanes read 16-bit planes; it steps 30 px, so on
+        // the smallest picture it holds the centre alone (left out there).
+        {MP_Kernel::ImageSmooth, wide(1.0f)},
     };
     const std::pair<int, int> sizes[] = {{150, 36}, {13, 9}, {6, 5}};
     for (const auto& [w, h] : sizes)
@@ -266,6 +269,7 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
         const Image src = picture(w, h, 19);
         for (std::size_t k = 0; k < std::size(cases); ++k)
         {
+            if (k + 1 == std::size(cases) && w < 13) continue;
             const auto& [name, setup] = cases[k];
             const auto block = blockFor(name, setup);
             for (int threads : {1, 3})

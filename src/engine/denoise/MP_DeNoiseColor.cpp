@@ -105,17 +105,24 @@ template <ELaneExtra E> void sumsOfLanesPlain(const MP_EdgeAwareJob& job, int x,
 }
 
 // What the lanes read beside the job: the epsilon job.range was built with, so that they compute
-// its weights in place of reading them, and where given the source as three channel planes
-// (MP_FrameChannelPlanes), which they read in place of the interleaved samples.
+// its weights in place of reading them, and where given the wide planes of the window lanes (the
+// luminance plane as 32-bit integers, the source as three float planes), which they read in place
+// of the 16-bit plane and the interleaved samples.
 struct SLaneInputs
 {
     float rangeEpsilon = 0.0f;
-    const std::uint16_t* channels = nullptr;
+    const std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels = nullptr;
+    const std::uint16_t* channels = nullptr; // or the source as three 16-bit planes
 };
 
-// The job of the kernels whose drivers give the lanes the source's channel planes.
+// The job of the kernels whose drivers give the lanes planes: the wide ones where they pay
+// (MP_FrameWidePlanesPay; the channels made from the source before the run, the luminance from
+// job.plane by the plain pass, planarRowsPass), else the source's 16-bit channel planes.
 struct SPlanarEdgeJob : MP_EdgeAwareJob
 {
+    std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels = nullptr;
     const std::uint16_t* channels = nullptr;
 };
 
@@ -123,9 +130,12 @@ struct SPlanarEdgeJob : MP_EdgeAwareJob
 template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float rangeEpsilon)
 {
     if constexpr (Planar)
-        return {rangeEpsilon, static_cast<const SPlanarEdgeJob&>(job).channels};
+    {
+        const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
+        return {rangeEpsilon, planar.wideLuminance, planar.wideChannels, planar.channels};
+    }
     else
-        return {rangeEpsilon, nullptr};
+        return {rangeEpsilon, nullptr, nullptr, nullptr};
 }
 
 // The same in the lanes of AVX2 registers (MP_FrameWindowLanesAvx2). Clipped: the pixels'
@@ -146,6 +156,10 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, i
     window.range = job.range;
     window.power = job.rangePower;
     window.rangeEpsilon = in.rangeEpsilon;
+    window.wideLuminance = in.wideLuminance;
+    if (in.wideChannels != nullptr)
+        for (int c = 0; c < 3; ++c)
+            window.wideChannels[c] = in.wideChannels + c * std::int64_t(job.width) * job.height;
     window.setChannelPlanes(in.channels, std::int64_t(job.width) * job.height);
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
@@ -205,7 +219,7 @@ void runOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x0, int x
 // luminance difference d; the weighted mean of d (times 32) picks the activity q
 // that keeps the pixel where the window is textured.
 
-// Planar: the lanes read the channel planes of an SPlanarEdgeJob.
+// Planar: the lanes read the wide planes of an SPlanarEdgeJob.
 template <bool Banding, bool Planar = false> struct Clouds
 {
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
@@ -662,17 +676,40 @@ template <class K> bool claimedRowsPass(const MP_EdgeAwareJob& job)
     return true;
 }
 
-// Runs a kernel whose plain pass reads the source's channel planes from its SPlanarEdgeJob: the
+// The plain pass of a kernel K whose lanes read the planes of its SPlanarEdgeJob: with the wide
+// planes, the luminance plane the run has just made, widened; then the claimed rows.
+template <class K> bool planarRowsPass(const MP_EdgeAwareJob& job)
+{
+    const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
+    if (planar.wideLuminance != nullptr)
+        MP_FrameWideLuminance(job.plane, planar.wideLuminance, job.width, job.height);
+    return claimedRowsPass<K>(job);
+}
+
+// Runs a kernel whose plain pass (planarRowsPass) reads the planes of its SPlanarEdgeJob: the
 // planes are had before the kernel's buffers, so that without them nothing is written.
 int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, int width, int height,
                         const uint16_t* source, uint16_t* destination, MP_Params* params)
 {
     if (source == nullptr || destination == nullptr || params == nullptr || width <= 0 || height <= 0)
         return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
-    MP_WorkBuffer<std::uint16_t> channels(std::int64_t(width) * height * 3);
-    if (!channels) return MP_OUTOFMEMORY;
-    MP_FrameChannelPlanes(source, channels.get(), width, height);
-    job.channels = channels.get();
+    const std::int64_t pixels = std::int64_t(width) * height;
+    const bool wide = MP_FrameWidePlanesPay(job.radius, job.step, job.radius);
+    MP_WorkBuffer<float> wideChannels(wide ? pixels * 3 : 0);
+    MP_WorkBuffer<std::int32_t> wideLuminance(wide && wideChannels ? pixels : 0);
+    MP_WorkBuffer<std::uint16_t> channels(wide ? 0 : pixels * 3);
+    if (wide ? !wideChannels || !wideLuminance : !channels) return MP_OUTOFMEMORY;
+    if (wide)
+    {
+        MP_FrameFloatChannelPlanes(source, wideChannels.get(), width, height);
+        job.wideChannels = wideChannels.get();
+        job.wideLuminance = wideLuminance.get();
+    }
+    else
+    {
+        MP_FrameChannelPlanes(source, channels.get(), width, height);
+        job.channels = channels.get();
+    }
     return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
 }
 
@@ -812,7 +849,7 @@ int MP_calcPixelColorClouds(int width, int height, const uint16_t* source, uint1
                      {.lut = MP_buildColorCloudsLUTs,
                       .plain = MP_calcColorCloudsRows,
                       .blend = MP_calcColorCloudsRowsBlend,
-                      .plainPass = claimedRowsPass<Clouds<false, true>>,
+                      .plainPass = planarRowsPass<Clouds<false, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -825,7 +862,7 @@ int MP_calcPixelDeNoiseBanding(int width, int height, const uint16_t* source, ui
                      {.lut = MP_buildDeNoiseBandingLUTs,
                       .plain = MP_calcDeNoiseBandingRows,
                       .blend = MP_calcDeNoiseBandingRowsBlend,
-                      .plainPass = claimedRowsPass<Clouds<true, true>>,
+                      .plainPass = planarRowsPass<Clouds<true, true>>,
                       .curve = true,
                       .rangeEpsilon = kCloudsRangeEpsilon},
                      width, height, source, destination, params);
@@ -883,14 +920,14 @@ int MP_calcPixelColorSmooth(int width, int height, const uint16_t* source, uint1
                             MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::ColorSmooth), MP_calcColorSmoothRows,
-                     claimedRowsPass<Smooth<false, true>>, width, height, source, destination, params);
+                     planarRowsPass<Smooth<false, true>>, width, height, source, destination, params);
 }
 
 int MP_calcPixelSkySmooth(int width, int height, const uint16_t* source, uint16_t* destination, int, int,
                           MP_Params* params)
 {
     return runSmooth(rowsOfDeNoiseColor(MP_Kernel::SkySmooth), MP_calcSkySmoothRows,
-                     claimedRowsPass<Smooth<true, true>>, width, height, source, destination, params);
+                     planarRowsPass<Smooth<true, true>>, width, height, source, destination, params);
 }
 
 int MP_edgeAwareReachBlur(const MP_Params& params)

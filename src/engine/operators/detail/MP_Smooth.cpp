@@ -54,7 +54,11 @@ struct SSmoothJob : MP_MT_BandJob
     float* curve = nullptr;               // VeilingGlare's push curve (i / 65535)^(1 - strength / 2)
     float* maskingTable = nullptr;        // the run's "Maskierung" table of row 2 (not ChannelSmooth)
     std::uint16_t* result = nullptr;
-    const std::uint16_t* channels = nullptr; // the source as three planes, red, green, blue
+    // The planes the lanes read: the luminance as 32-bit integers and the source as three float
+    // planes (a small window), or the source as three 16-bit planes (MP_FrameWidePlanesPay).
+    const std::int32_t* wideLuminance = nullptr;
+    const float* wideChannels = nullptr;
+    const std::uint16_t* channels = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
 };
 
@@ -132,7 +136,14 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.halfWidths = params->lx;
     window.plane = job.lumPlane;
     window.rgb = job.source;
-    window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
+    if (job.wideLuminance != nullptr)
+    {
+        window.wideLuminance = job.wideLuminance;
+        for (int c = 0; c < 3; ++c)
+            window.wideChannels[c] = job.wideChannels + c * std::int64_t(job.width) * job.height;
+    }
+    else
+        window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;
@@ -291,29 +302,38 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_CurveTable curve(kind == EBilateral::Veiling);
     MP_CurveTable maskingTable(kind != EBilateral::Channel);
-    // The luminance plane and the source's three channel planes in one block.
-    auto* lum = static_cast<std::uint16_t*>(MP_Alloc(pixels * 8));
-    std::uint16_t* channels = lum != nullptr ? lum + pixels : nullptr;
-    auto* result = lum != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
-    if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
-        (kind != EBilateral::Channel && !maskingTable))
-    {
-        MP_Free(lum);
-        return MP_OUTOFMEMORY;
-    }
     const auto controls = MP_controlsOf(params);
-    const int geometryRow =
-        kind == EBilateral::Channel ? CChannelSmooth::geometry.row : CImageSmooth::geometry.row;
-    const int layerRow = kind == EBilateral::Channel ? CChannelSmooth::layer.row : CImageSmooth::layer.row;
     int radius = MP_FrameSliderRadius(controls[CImageSmooth::radius], params);
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
-
+    radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    const bool wide =
+        MP_FrameWidePlanesPay(radius, step, std::clamp<int>(std::max<int>(radius, params->lx_max), 0, MP_MAX_KERNEL_HEIGHT));
+    // One block: the planes the lanes read (the source's three float planes and the luminance as
+    // 32-bit integers, or the source's three 16-bit planes), then the 16-bit luminance plane.
+    void* block = MP_Alloc(pixels * (wide ? 18 : 8));
+    auto* wideChannels = wide ? static_cast<float*>(block) : nullptr;
+    auto* wideLuminance =
+        wide && block != nullptr ? reinterpret_cast<std::int32_t*>(wideChannels + pixels * 3) : nullptr;
+    auto* channels = !wide ? static_cast<std::uint16_t*>(block) : nullptr;
+    auto* lum = block == nullptr ? nullptr
+                : wide           ? reinterpret_cast<std::uint16_t*>(wideLuminance + pixels)
+                                 : channels + pixels * 3;
+    auto* result = block != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
+    if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
+        (kind != EBilateral::Channel && !maskingTable))
+    {
+        MP_Free(block);
+        return MP_OUTOFMEMORY;
+    }
+    const int geometryRow =
+        kind == EBilateral::Channel ? CChannelSmooth::geometry.row : CImageSmooth::geometry.row;
+    const int layerRow = kind == EBilateral::Channel ? CChannelSmooth::layer.row : CImageSmooth::layer.row;
     MP_prepareGeometrySets(width, height, geometryRow, params);
     SSmoothJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, layerRow);
     job.kind = kind;
-    job.radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    job.radius = radius;
     job.step = step;
     job.geometryRow = geometryRow;
     job.panorama = params->panoramamode;
@@ -332,7 +352,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
                           kind == EBilateral::Image, job.exponent);
     if (!radial || !range)
     {
-        MP_Free(lum);
+        MP_Free(block);
         return MP_OUTOFMEMORY;
     }
     job.radial = radial.get();
@@ -343,13 +363,21 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     args.job = &job;
     MP_FrameRunTablePass(smoothLUTs, args);
     MP_MT_CalcGrey16Luminance(source, nullptr, lum, width, height, params);
-    MP_FrameChannelPlanes(source, channels, width, height);
+    if (wide)
+    {
+        MP_FrameFloatChannelPlanes(source, wideChannels, width, height);
+        MP_FrameWideLuminance(lum, wideLuminance, width, height);
+    }
+    else
+        MP_FrameChannelPlanes(source, channels, width, height);
+    job.wideLuminance = wideLuminance;
+    job.wideChannels = wideChannels;
     job.channels = channels;
     // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
     MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,
                                 height, 1);
     std::memcpy(destination, result, pixels * 6);
-    MP_Free(lum);
+    MP_Free(block);
     return MP_SUCCESS;
 }
 
