@@ -219,20 +219,15 @@ const bool s_censusRegistered = []
         {
             if (kernel.driver == nullptr || !kernel.runByName) continue;
             const std::string word = std::string(kernel.name).substr(MP_KERNEL_PREFIX.size());
-            benchmark::RegisterBenchmark(("BM_KernelCensus/" + word).c_str(), &BM_KernelCensus, &kernel)
-                ->ArgName("threads")
-                ->Arg(1)
-                ->Arg(0)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->UseRealTime();
-            benchmark::RegisterBenchmark(("BM_PreviewCensus/" + word).c_str(), &BM_PreviewCensus, &kernel)
-                ->ArgName("threads")
-                ->Arg(1)
-                ->Arg(0)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->UseRealTime();
+            for (const auto& [prefix, row] :
+                 {std::pair{"BM_KernelCensus/", &BM_KernelCensus}, std::pair{"BM_PreviewCensus/", &BM_PreviewCensus}})
+                benchmark::RegisterBenchmark((prefix + word).c_str(), row, &kernel)
+                    ->ArgName("threads")
+                    ->Arg(1)
+                    ->Arg(0)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1)
+                    ->UseRealTime();
         }
     for (const SKernelDescriptor& kernel : MP_stylesKernels)
         if (MP_findStyleRecipe(kernel.name) != nullptr)
