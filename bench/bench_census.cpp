@@ -184,8 +184,9 @@ void BM_PreviewCensus(benchmark::State& state, const SKernelDescriptor* kernel)
 }
 
 // The CPU seconds of each chained kernel of a style's recipe in a census run of the style, as the
-// counters step<n>_<kernel word> of BM_StyleStepCensus/<style word>/threads:0: where a style's
-// time goes, without a profiler.
+// counters step<n>_<kernel word> of BM_StyleStepCensus/<style word>/threads:0 (the 12-megapixel
+// photograph) and BM_PreviewStyleStepCensus/<style word>/threads:0 (the preview at scale 0.25,
+// whose steps take the preview's radii): where a style's time goes, without a profiler.
 std::vector<std::pair<std::string, double>> g_styleStepSeconds;
 
 int timedStyleStep(const char* kernel, int width, int height, const std::uint16_t* source,
@@ -200,15 +201,25 @@ int timedStyleStep(const char* kernel, int width, int height, const std::uint16_
     return status;
 }
 
-void BM_StyleStepCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+void runStyleStepCensusRow(benchmark::State& state, const SKernelDescriptor* kernel, bool preview)
 {
     g_styleStepSeconds.clear();
     MP_setStyleKernelCall(&timedStyleStep);
-    BM_KernelCensus(state, kernel);
+    runCensusRow(state, kernel, preview);
     MP_setStyleKernelCall(nullptr);
     for (std::size_t i = 0; i < g_styleStepSeconds.size(); ++i)
         state.counters["step" + std::to_string(i + 1) + "_" + g_styleStepSeconds[i].first] =
             g_styleStepSeconds[i].second;
+}
+
+void BM_StyleStepCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    runStyleStepCensusRow(state, kernel, false);
+}
+
+void BM_PreviewStyleStepCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    runStyleStepCensusRow(state, kernel, true);
 }
 
 // One row per kernel and thread count, registered before main runs.
@@ -231,14 +242,15 @@ const bool s_censusRegistered = []
         }
     for (const SKernelDescriptor& kernel : MP_stylesKernels)
         if (MP_findStyleRecipe(kernel.name) != nullptr)
-            benchmark::RegisterBenchmark(
-                ("BM_StyleStepCensus/" + std::string(kernel.name).substr(MP_KERNEL_PREFIX.size())).c_str(),
-                &BM_StyleStepCensus, &kernel)
-                ->ArgName("threads")
-                ->Arg(0)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->UseRealTime();
+            for (const auto& [prefix, row] : {std::pair{"BM_StyleStepCensus/", &BM_StyleStepCensus},
+                                              std::pair{"BM_PreviewStyleStepCensus/", &BM_PreviewStyleStepCensus}})
+                benchmark::RegisterBenchmark(
+                    (prefix + std::string(kernel.name).substr(MP_KERNEL_PREFIX.size())).c_str(), row, &kernel)
+                    ->ArgName("threads")
+                    ->Arg(0)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1)
+                    ->UseRealTime();
     return true;
 }();
 } // namespace

@@ -165,12 +165,12 @@ void localContrastRows(const MP_MT_BandArgs& args)
                 std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
             if (asking == x1) continue;
             // The row's last pixels take the run of its last eight: a pixel's lane sums are its
-            // own walk's wherever its run starts.
-            const int first = x1 - x0 == MP_FRAME_LANES || !avx2 || job.width < MP_FRAME_LANES
-                                  ? x0
-                                  : job.width - MP_FRAME_LANES;
+            // own walk's wherever its run starts. With AVX2 every asking pixel of a whole run takes
+            // its gain from the run's lanes, the first one too.
+            const bool wholeRun = x1 - x0 == MP_FRAME_LANES;
+            const int first = wholeRun || !avx2 || job.width < MP_FRAME_LANES ? x0 : job.width - MP_FRAME_LANES;
             int rest = asking;
-            if (first == x0)
+            if (first == x0 && !(avx2 && wholeRun))
             {
                 localContrastPixel(job, args.params, rest, y, row + rest, job.maskPlane[row + rest], lanes);
                 ++rest;
