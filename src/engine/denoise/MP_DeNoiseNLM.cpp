@@ -781,8 +781,8 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
                 }
             for (int c = 0; c < 3; ++c)
             {
-                const float omega =
-                    job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum), job.weightLimit)];
+                const float omega = job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum),
+                                                                job.weightLimit)];
                 if (Chroma || c == 0) sumW[c] += omega;
                 sumC[c] += omega * tile.plane(c)[cand];
             }
@@ -1425,8 +1425,7 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
         slice.copyFirst = slice.copyEnd = job.copyEnd;
         if (job.copyFrom != nullptr && n + 1 < slices.size())
         {
-            slice.copyEnd =
-                std::max(job.copyEnd, std::min(job.height, workEnd(n + 1) + job.K + job.L));
+            slice.copyEnd = std::max(job.copyEnd, std::min(job.height, workEnd(n + 1) + job.K + job.L));
             job.copyEnd = slice.copyEnd;
         }
         slice.chunks = (slice.copyEnd - slice.copyFirst + kCopyRows - 1) / kCopyRows;
@@ -1448,7 +1447,8 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
     {
         const int done =
             static_cast<int>(std::lower_bound(rows.begin(), rows.end(), point.slices) - rows.begin());
-        const int work = static_cast<int>(std::lower_bound(starts.begin(), starts.end(), done) - starts.begin());
+        const int work =
+            static_cast<int>(std::lower_bound(starts.begin(), starts.end(), done) - starts.begin());
         points.push_back({work, point.fraction});
     }
     pass.progress = points.data();
