@@ -666,6 +666,20 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
                 << "h " << h << " entry " << i << ": " << job.weightTable[i] << " against " << expected;
             ASSERT_EQ(job.maskingTable[i], spline[static_cast<std::size_t>(i)]) << i;
         }
+        // Distances are kept below the first entry of the run of 0 weights that ends the
+        // table (below its end where the last weight is not 0): every lookup from there
+        // on reads that one entry, so the limit must not cut off a weight above 0.
+        const int limit = static_cast<int>(job.weightLimit);
+        ASSERT_EQ(static_cast<float>(limit), job.weightLimit) << "h " << h;
+        ASSERT_GE(limit, 1) << "h " << h;
+        ASSERT_LE(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
+        EXPECT_GT(job.weightTable[limit - 1], 0.0f) << "h " << h << " limit " << limit;
+        if (limit < MP_NLM_TABLE_SIZE - 1)
+            for (int i = limit; i < MP_NLM_TABLE_SIZE; ++i)
+                ASSERT_EQ(job.weightTable[i], 0.0f) << "h " << h << " entry " << i << " from " << limit;
+        // The smallest filter parameters cut the table short, the largest keep all of it.
+        if (h <= 0.0005f) EXPECT_LT(limit, 512) << "h " << h;
+        if (h >= 0.1f) EXPECT_EQ(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
         MP_NLMJob again = job;
         const MP_NLMTables kept = MP_takeNLMTables(again, &P, true);
         EXPECT_EQ(kept.weight, tables.weight);

@@ -44,11 +44,12 @@ int truncSaturated(float v)
 }
 
 // Index of a candidate weight from a distance already multiplied by 65535 (a sum
-// of positive weights times squares, never negative), kept inside the table. NaN
-// (only from NaN samples or controls) takes the last entry.
-inline int weightIndex(float scaled)
+// of positive weights times squares, never negative), kept below the job's limit, from
+// which every entry is 0 (or the table's end). NaN (only from NaN samples or controls)
+// takes the limit, whose entry is the last one's.
+inline int weightIndex(float scaled, float limit)
 {
-    return static_cast<int>(scaled < 65535.0f ? scaled : 65535.0f);
+    return static_cast<int>(scaled < limit ? scaled : limit);
 }
 
 inline uint16_t toSampleDeNoiseNLM(float v)
@@ -354,7 +355,8 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
 // weights go out in one store (x86 is little-endian: the first is the low half), which
 // spares the loads and stores that bound this loop.
 template <int K>
-NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float* __restrict w, int n)
+NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit,
+                         float* __restrict w, int n)
 {
     typedef int NlmIndexLanes __attribute__((vector_size(32)));
     if (n < kNlmLanes)
@@ -363,7 +365,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         {
             float D;
             patchDistance<K>(r, fw, i, NlmLoadOne{}, D);
-            w[i] = lut[weightIndex(D)];
+            w[i] = lut[weightIndex(D, limit)];
         }
         return;
     }
@@ -372,7 +374,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
     {
         NlmLanes D;
         patchDistance<K>(r, fw, i, NlmLoadLanes{}, D);
-        const NlmLanes kept = D < 65535.0f ? D : NlmLanes{} + 65535.0f;
+        const NlmLanes kept = D < limit ? D : NlmLanes{} + limit;
         const NlmIndexLanes lanes = __builtin_convertvector(kept, NlmIndexLanes);
         std::memcpy(index + i, &lanes, sizeof lanes);
     };
@@ -486,7 +488,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 const float* rows[ringRows];
                 for (int j = 0; j < ringRows; ++j)
                     rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-                weighRow<K>(rows, job.scaledPatchWeight, job.weightTable,
+                weighRow<K>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
                             omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
             }
         }
@@ -779,8 +781,8 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
                 }
             for (int c = 0; c < 3; ++c)
             {
-                const float omega =
-                    job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum))];
+                const float omega = job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum),
+                                                                job.weightLimit)];
                 if (Chroma || c == 0) sumW[c] += omega;
                 sumC[c] += omega * tile.plane(c)[cand];
             }
@@ -1289,6 +1291,9 @@ std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
                                          const float e = -(x * x) / hh;
                                          table->entries[i] = e < kNLMZeroWeightExponent ? 0.0f : std::exp(e);
                                      }
+                                     while (table->zeroFrom > 0 && table->entries[table->zeroFrom] == 0.0f &&
+                                            table->entries[table->zeroFrom - 1] == 0.0f)
+                                         --table->zeroFrom;
                                      return table;
                                  });
 }
@@ -1393,24 +1398,34 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
         return;
     }
 
-    std::vector<MP_NLMSlice> slices(rows.size());
+    // The pass works in slices of at least a tile's height, taking as many of the given
+    // slices as that needs: tiles of a few rows would weigh every offset's candidates
+    // over far more rows than they filter. starts[n]: the first given slice (of `rows`)
+    // of work slice n.
+    std::vector<int> starts;
+    for (std::size_t n = 0; n < rows.size(); ++n)
+        if (starts.empty() || bounds[rows[n]] - bounds[rows[starts.back()]] >= MP_NLM_TILE_HEIGHT)
+            starts.push_back(static_cast<int>(n));
+    auto workEnd = [&](std::size_t n)
+    { return bounds[rows[n + 1 < starts.size() ? starts[n + 1] - 1 : rows.size() - 1] + 1]; };
+
+    std::vector<MP_NLMSlice> slices(starts.size());
     MP_NLMPass pass;
     pass.slices = slices.data();
     pass.sliceCount = static_cast<int>(slices.size());
     pass.blocks = MP_nlmColumnBlockCount(job.width, tasks);
-    copyRowsUpTo(job, args, tasks, bounds[rows[0] + 1]);
+    copyRowsUpTo(job, args, tasks, workEnd(0));
     int item = 0;
     for (std::size_t n = 0; n < slices.size(); ++n)
     {
         MP_NLMSlice& slice = slices[n];
-        slice.first = bounds[rows[n]];
-        slice.end = bounds[rows[n] + 1];
+        slice.first = bounds[rows[starts[n]]];
+        slice.end = workEnd(n);
         slice.tileRows = (slice.end - slice.first + MP_NLM_TILE_HEIGHT - 1) / MP_NLM_TILE_HEIGHT;
         slice.copyFirst = slice.copyEnd = job.copyEnd;
         if (job.copyFrom != nullptr && n + 1 < slices.size())
         {
-            slice.copyEnd =
-                std::max(job.copyEnd, std::min(job.height, bounds[rows[n + 1] + 1] + job.K + job.L));
+            slice.copyEnd = std::max(job.copyEnd, std::min(job.height, workEnd(n + 1) + job.K + job.L));
             job.copyEnd = slice.copyEnd;
         }
         slice.chunks = (slice.copyEnd - slice.copyFirst + kCopyRows - 1) / kCopyRows;
@@ -1425,13 +1440,16 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
     pass.items = item;
     advanceCopied(pass);
 
-    // Report points as counts of non-empty slices.
+    // Report points as counts of work slices: those that hold a non-empty slice before
+    // the point.
     std::vector<MP_NLMProgressPoint> points;
     for (const MP_NLMProgressPoint& point : progress)
     {
         const int done =
             static_cast<int>(std::lower_bound(rows.begin(), rows.end(), point.slices) - rows.begin());
-        points.push_back({done, point.fraction});
+        const int work =
+            static_cast<int>(std::lower_bound(starts.begin(), starts.end(), done) - starts.begin());
+        points.push_back({work, point.fraction});
     }
     pass.progress = points.data();
     pass.progressCount = static_cast<int>(points.size());
@@ -1608,6 +1626,7 @@ MP_NLMTables MP_takeNLMTables(MP_NLMJob& job, const MP_Params* params, bool chro
     tables.masking = nlmMaskingTable(params->p[chroma ? 2 : job.maskingRow]);
     if (!tables) return {};
     job.weightTable = tables.weight->entries;
+    job.weightLimit = static_cast<float>(tables.weight->zeroFrom);
     job.maskingTable = tables.masking->entries;
     return tables;
 }

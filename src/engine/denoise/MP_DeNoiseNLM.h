@@ -91,6 +91,10 @@ struct MP_NLMJob
     // weight exp(-(i/65535)^2 / h^2) and the "Maskierung" curve at i/65535.
     const float* weightTable = nullptr;
     const float* maskingTable = nullptr;
+    // The index from which the candidate weights are all 0 (MP_NLMTable::zeroFrom, as a
+    // float): distances are kept below it instead of below the table's end, so that the
+    // lookups of dissimilar candidates all read one entry instead of the whole table.
+    float weightLimit = 65535.0f;
 };
 
 constexpr int MP_NLM_TABLE_SIZE = 65536;
@@ -99,6 +103,9 @@ constexpr int MP_NLM_TABLE_SIZE = 65536;
 struct MP_NLMTable
 {
     float entries[MP_NLM_TABLE_SIZE];
+    // The first index of the run of 0 entries that ends the table (its last index where
+    // the last entry is not 0).
+    int zeroFrom = MP_NLM_TABLE_SIZE - 1;
 };
 
 // The tables a run reads, held while its passes run. Built once for the filter parameter h
