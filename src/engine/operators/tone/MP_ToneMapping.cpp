@@ -102,6 +102,9 @@ struct STMJob : MP_MT_BandJob
     // step), tone compression (MP_fillToneCompressionLUT) and edge protection.
     const float* rangeWeight = nullptr;
     const float* sqrtOf = nullptr;
+    // The iterator step's luminance plane as floats, for its vector walk (null where it takes
+    // none).
+    const float* lumFloat = nullptr;
     float* masking = nullptr;
     float* gain = nullptr;
     float* toneCompression = nullptr;
@@ -127,12 +130,20 @@ struct STMSums
     float rgb[3] = {0.0f, 0.0f, 0.0f};
 };
 
+// The iterator step weighs a neighbour at a difference delta by 65535 r / (delta + 65.535), r
+// its radial weight: 1 / (delta / 65535 + 0.001) x r taken with one division and no table
+// read (the other kernels read the shared table).
+inline float tmIterWeight(int delta, float spatial)
+{
+    return (65535.0f * spatial) / (float(delta) + 65.535f);
+}
+
 template <ETM K>
 inline void tmAdd(const STMJob& job, STMSums& sums, int l16, int n, float spatial, const std::uint16_t* pixel)
 {
     const int diff = l16 - n;
     const int delta = diff < 0 ? -diff : diff;
-    const float w = job.rangeWeight[delta] * spatial;
+    const float w = K == ETM::IterStep ? tmIterWeight(delta, spatial) : job.rangeWeight[delta] * spatial;
     sums.w += w;
     sums.s += float(n) * w;
     sums.d += float(delta) * w;
@@ -267,7 +278,9 @@ void tmGatherLanes(const STMJob& job, const MP_Params* params, int x, int y, con
                 const int n = lumRow[column];
                 const int diff = l16[i] - n;
                 const int delta = diff < 0 ? -diff : diff;
-                const float wi = inside ? job.rangeWeight[delta] * spatial : 0.0f;
+                const float wi = !inside                 ? 0.0f
+                                 : K == ETM::IterStep ? tmIterWeight(delta, spatial)
+                                                      : job.rangeWeight[delta] * spatial;
                 w[i] += wi;
                 s[i] += float(n) * wi;
                 d[i] += float(delta) * wi;
@@ -377,6 +390,65 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
     _mm256_store_ps(lanes[4], t);
     for (int c = 0; c < 3; ++c)
         _mm256_store_ps(lanes[5 + c], rgb[c]);
+    tmLaneSums(lanes, out);
+}
+
+// The iterator step's lanes with AVX2: tmGatherLanes' sums for the step lane for lane, the
+// same operations in the same order (the differences taken in float are exact), read from
+// the step's float plane so that no offset widens or converts. Offsets that take some lane
+// past a side edge read it at the edge and weigh it 0. Without Spread the sums of absolute
+// differences are left at 0. Only where MP_cpuHasAvx2().
+template <bool Spread>
+__attribute__((target("avx2"))) void tmGatherIterLanesAvx2(const STMJob& job, const MP_Params* params, int x,
+                                                           int y, const int* l16, STMSums* out)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    __m256 w = zero, s = zero, d = zero;
+    const __m256 centre = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l16)));
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256 epsilon = _mm256_set1_ps(65.535f);
+    const int width = job.width;
+    const int step = job.step;
+    const STMLaneRows rows = tmLaneRows(job, y);
+    for (int dy = rows.first; dy <= rows.last; dy += step)
+    {
+        const int reach = tmLaneRow(job, params, x, y, dy).reach;
+        const float* lumRow = job.lumFloat + std::int64_t(y + dy) * width + x;
+        const STMLaneColumns columns = tmLaneColumns(job, x, reach);
+        for (int dx = columns.first; dx <= columns.last; dx += step)
+        {
+            const __m256 radial = _mm256_set1_ps(65535.0f * job.radial->at(dx, dy));
+            const int first = x + dx;
+            if (first >= 0 && first + kTMLanes <= width)
+            {
+                const __m256 n = _mm256_loadu_ps(lumRow + dx);
+                const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
+                const __m256 wi = _mm256_div_ps(radial, _mm256_add_ps(delta, epsilon));
+                w = _mm256_add_ps(w, wi);
+                s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
+                if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
+                continue;
+            }
+            alignas(32) float cutLum[kTMLanes];
+            alignas(32) int cutInside[kTMLanes];
+            for (int i = 0; i < kTMLanes; ++i)
+            {
+                cutLum[i] = lumRow[std::clamp(first + i, 0, width - 1) - x];
+                cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
+            }
+            const __m256 n = _mm256_load_ps(cutLum);
+            const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
+            const __m256 wi = _mm256_and_ps(_mm256_div_ps(radial, _mm256_add_ps(delta, epsilon)),
+                                            _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
+            w = _mm256_add_ps(w, wi);
+            s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
+            if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
+        }
+    }
+    alignas(32) float lanes[8][kTMLanes] = {};
+    _mm256_store_ps(lanes[0], w);
+    _mm256_store_ps(lanes[1], s);
+    _mm256_store_ps(lanes[2], d);
     tmLaneSums(lanes, out);
 }
 
@@ -591,7 +663,11 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     l16[i] = centres[i].l16;
                 }
                 STMSums sums[kTMLanes];
-                if (avx2 && !spread)
+                if (K == ETM::IterStep && avx2 && !spread)
+                    tmGatherIterLanesAvx2<false>(job, params, x, y, l16, sums);
+                else if (K == ETM::IterStep && avx2)
+                    tmGatherIterLanesAvx2<true>(job, params, x, y, l16, sums);
+                else if (avx2 && !spread)
                     tmGatherLanesAvx2<K, false>(job, params, x, y, l16, sums);
                 else if (avx2)
                     tmGatherLanesAvx2<K, true>(job, params, x, y, l16, sums);
@@ -788,6 +864,21 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height,
                        params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
+    // The iterator step's vector walk reads its luminance as floats.
+    MP_WorkBuffer<float> lumFloat;
+    if (kind == ETM::IterStep && radius > 1 && params->panoramamode == 0 && s_tmLanes == ETMLanes::Vector &&
+        MP_cpuHasAvx2())
+    {
+        if (!lumFloat.allocate(pixels)) return MP_OUTOFMEMORY;
+        float* plane = lumFloat.get();
+        MP_toneSinglePass(height,
+                          [&](int y0, int y1)
+                          {
+                              const std::int64_t end = std::int64_t(y1) * width;
+                              for (std::int64_t i = std::int64_t(y0) * width; i < end; ++i)
+                                  plane[i] = float(lum[i]);
+                          });
+    }
 
     STMJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kTMGeometryRow - 1);
@@ -807,6 +898,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     const STMSharedTables& shared = tmSharedTables();
     job.rangeWeight = shared.rangeWeight;
     job.sqrtOf = shared.sqrtOf;
+    job.lumFloat = lumFloat.get();
     float* nextTable = tables.get();
     auto takeTable = [&nextTable]
     {
