@@ -112,28 +112,6 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
-// The eight lanes' table entries table[2 d] (d the lanes' differences, `table` at the pair of
-// difference 0, or one float after it for the curve's entries), each read into a register of its
-// own and the eight joined: loads that wait on no shuffle, and seven shuffles to join them.
-// Four of them from the four differences in two 64-bit words.
-inline __m128 enhanceLookup4(const float* table, std::int64_t a, std::int64_t b)
-{
-    const __m128 e0 = _mm_load_ss(table + 2 * std::int64_t(std::int32_t(a)));
-    const __m128 e1 = _mm_load_ss(table + 2 * (a >> 32));
-    const __m128 e2 = _mm_load_ss(table + 2 * std::int64_t(std::int32_t(b)));
-    const __m128 e3 = _mm_load_ss(table + 2 * (b >> 32));
-    return _mm_movelh_ps(_mm_unpacklo_ps(e0, e1), _mm_unpacklo_ps(e2, e3));
-}
-
-__attribute__((target("avx2"))) inline __m256 enhanceLookup8(const float* table, __m256i d)
-{
-    const __m128i low = _mm256_castsi256_si128(d);
-    const __m128i high = _mm256_extracti128_si256(d, 1);
-    return _mm256_set_m128(
-        enhanceLookup4(table, _mm_cvtsi128_si64(high), _mm_extract_epi64(high, 1)),
-        enhanceLookup4(table, _mm_cvtsi128_si64(low), _mm_extract_epi64(low, 1)));
-}
-
 // The table pairs (T, curve) of the eight lanes' differences d, with `pairs` at the pair of
 // difference 0: the differences taken out two at a time through 64-bit general registers, then
 // one 64-bit read a lane, the two entries parted into a register each.
@@ -196,27 +174,24 @@ enum class EEnhanceSums
 // The weight T and the second term (curve or luminance) of the eight lanes' neighbours ln about
 // their references, by one of two ways that give the same values bit for bit: computed with the
 // operations that fill the tables (the divider's work), or read from the tables (the loads' and
-// shuffles'). The walk takes its neighbours by turns one way and the other, so both kinds of
-// unit work at once.
+// shuffles'). Computed only where the kind's terms have a formula: the weight, and the Enhance
+// kind's root.
 template <EEnhanceSums Sums, bool Computed>
 __attribute__((target("avx2"))) inline void enhanceTerms8(const float* pair, const std::uint16_t* ln,
                                                           __m256i references, __m256& weight, __m256& term)
 {
+    static_assert(!Computed || Sums != EEnhanceSums::TableCurve, "a table curve is only read");
     const __m128i raw = MP_load8(ln);
     const __m256i d = _mm256_sub_epi32(MP_widenInt8(raw), references);
-    if constexpr (Sums == EEnhanceSums::Luminance)
-    {
-        weight = Computed ? enhanceWeight8(enhanceUnits8(d).x) : enhanceLookup8(pair, d);
-        term = MP_widen8(raw);
-    }
-    else if constexpr (Computed)
+    if constexpr (Computed)
     {
         const SEnhanceUnits u = enhanceUnits8(d);
         weight = enhanceWeight8(u.x);
-        term = Sums == EEnhanceSums::RootCurve ? enhanceRoot8(u) : enhanceLookup8(pair + 1, d);
+        if constexpr (Sums == EEnhanceSums::RootCurve) term = enhanceRoot8(u);
     }
     else
         enhancePairs8(reinterpret_cast<const __m64*>(pair), d, weight, term);
+    if constexpr (Sums == EEnhanceSums::Luminance) term = MP_widen8(raw);
 }
 
 // One neighbour of weight T and radial weight r added to the sums: w = T r, the weight sum w and
@@ -254,17 +229,23 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
             const std::uint16_t* ln = job.lumPlane + rowStart + x0;
             int dx = -columns;
             __m256 t, term;
-            // By turns one neighbour computed and the next read from the tables.
-            for (; dx + step <= columns; dx += 2 * step)
+            // Each kind its cheapest way, as measured on runs of eight: the local mean's weight
+            // alone computed (its two divisions take fewer cycles than eight reads), a table curve
+            // read with its weight (one read a lane gives both), and the Enhance kind's weight and
+            // root by turns computed and read, so the divider and the loads work at once.
+            if constexpr (Sums == EEnhanceSums::RootCurve)
             {
-                enhanceTerms8<Sums, true>(pair, ln + dx, narrow, t, term);
-                enhanceAdd8(t, term, radial(dx), sw, st);
-                enhanceTerms8<Sums, false>(pair, ln + dx + step, narrow, t, term);
-                enhanceAdd8(t, term, radial(dx + step), sw, st);
+                for (; dx + step <= columns; dx += 2 * step)
+                {
+                    enhanceTerms8<Sums, true>(pair, ln + dx, narrow, t, term);
+                    enhanceAdd8(t, term, radial(dx), sw, st);
+                    enhanceTerms8<Sums, false>(pair, ln + dx + step, narrow, t, term);
+                    enhanceAdd8(t, term, radial(dx + step), sw, st);
+                }
             }
             for (; dx <= columns; dx += step)
             {
-                enhanceTerms8<Sums, false>(pair, ln + dx, narrow, t, term);
+                enhanceTerms8<Sums, Sums == EEnhanceSums::Luminance>(pair, ln + dx, narrow, t, term);
                 enhanceAdd8(t, term, radial(dx), sw, st);
             }
             continue;
