@@ -203,6 +203,40 @@ __attribute__((target("avx2"))) inline void enhanceAdd8(__m256 t, __m256 term, f
     st = _mm256_add_ps(st, _mm256_mul_ps(term, w));
 }
 
+// One row dy of a run whose windows lie inside the columns: offsets dx = -columns .. columns on
+// the step grid, each kind its cheapest way, as measured on runs of eight: the local mean's
+// weight alone computed (its two divisions take fewer cycles than eight reads), a table curve
+// read with its weight (one read a lane gives both), and the Enhance kind's weight and root by
+// turns computed and read, so the divider and the loads work at once. A function of its own, so
+// that the walk's few values stay in registers.
+template <EEnhanceSums Sums>
+__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const std::uint16_t* ln,
+                                                                    __m256i references,
+                                                                    const MP_RadialWeights& radial, int dy,
+                                                                    int columns, int step, __m256& weights,
+                                                                    __m256& terms)
+{
+    __m256 sw = weights, st = terms, t, term;
+    int dx = -columns;
+    if constexpr (Sums == EEnhanceSums::RootCurve)
+    {
+        for (; dx + step <= columns; dx += 2 * step)
+        {
+            enhanceTerms8<Sums, true>(pair, ln + dx, references, t, term);
+            enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
+            enhanceTerms8<Sums, false>(pair, ln + dx + step, references, t, term);
+            enhanceAdd8(t, term, radial.at(dx + step, dy), sw, st);
+        }
+    }
+    for (; dx <= columns; dx += step)
+    {
+        enhanceTerms8<Sums, Sums == EEnhanceSums::Luminance>(pair, ln + dx, references, t, term);
+        enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
+    }
+    weights = sw;
+    terms = st;
+}
+
 // The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
 // windowSums (the same sums bit for bit). Where the run's windows leave the picture at a side, a
 // column outside adds exactly 0 to the lanes it lies outside for, as if that pixel's walk skipped
@@ -226,28 +260,8 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
         auto radial = [&](int dx) { return job.radial->at(dx, dy); };
         if (inside)
         {
-            const std::uint16_t* ln = job.lumPlane + rowStart + x0;
-            int dx = -columns;
-            __m256 t, term;
-            // Each kind its cheapest way, as measured on runs of eight: the local mean's weight
-            // alone computed (its two divisions take fewer cycles than eight reads), a table curve
-            // read with its weight (one read a lane gives both), and the Enhance kind's weight and
-            // root by turns computed and read, so the divider and the loads work at once.
-            if constexpr (Sums == EEnhanceSums::RootCurve)
-            {
-                for (; dx + step <= columns; dx += 2 * step)
-                {
-                    enhanceTerms8<Sums, true>(pair, ln + dx, narrow, t, term);
-                    enhanceAdd8(t, term, radial(dx), sw, st);
-                    enhanceTerms8<Sums, false>(pair, ln + dx + step, narrow, t, term);
-                    enhanceAdd8(t, term, radial(dx + step), sw, st);
-                }
-            }
-            for (; dx <= columns; dx += step)
-            {
-                enhanceTerms8<Sums, Sums == EEnhanceSums::Luminance>(pair, ln + dx, narrow, t, term);
-                enhanceAdd8(t, term, radial(dx), sw, st);
-            }
+            enhanceInsideRowAvx2<Sums>(pair, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
+                                       sw, st);
             continue;
         }
         for (int dx = -columns; dx <= columns; dx += step)
