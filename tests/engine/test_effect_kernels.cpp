@@ -843,6 +843,56 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
     MP_UI_SetPanoramaMode(0);
 }
 
+// The enhancers' window sums hold for every luminance difference, the largest of either sign
+// included: on noise over the whole 16-bit range each kernel gives the picture it has always
+// given, in one window walked at every column and in a wider one with a longer step.
+TEST_F(EffectKernels, EnhancersKeepTheirPicturesOverTheWholeRange)
+{
+    const int w = 96, h = 40;
+    Image noise(std::size_t(w) * h * 3);
+    std::uint32_t state = 12345u;
+    for (std::uint16_t& sample : noise)
+    {
+        state = state * 1664525u + 1013904223u;
+        sample = std::uint16_t(state >> 16);
+    }
+    struct SRangeCase
+    {
+        const char* name;
+        const char* label;
+        operator_testing::Setup setup;
+        std::uint64_t checksum;
+    };
+    const SRangeCase cases[] = {
+        {MP_Kernel::Enhance, "typical", nullptr, 0x3f76bba8f64909f1ull},
+        {MP_Kernel::Enhance, "wide window, longer step",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.06f; }, 0x8eadaa3d713d92d7ull},
+        {MP_Kernel::ColorEnhance, "typical", nullptr, 0x7eb3a48264162ac9ull},
+        {MP_Kernel::ArtworkEnhance, "typical", nullptr, 0x06470355c25490a3ull},
+        {MP_Kernel::ArtworkEnhance, "wide window, longer step",
+         [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::ArtworkEnhance::radius] = 0.06f; }, 0x6b82b07e0e7ffa03ull},
+    };
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    for (const SRangeCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << c.label);
+        auto block = blockFor(c.name,
+                              [&](MP_Params& p)
+                              {
+                                  if (const operator_testing::Setup& typical = effectCaseOf(c.name).setup)
+                                      typical(p);
+                                  if (c.setup) c.setup(p);
+                              });
+        const SRun r = run(c.name, nullptr, noise, w, h, *block, 3, false);
+        ASSERT_EQ(r.result, MP_SUCCESS);
+        ASSERT_NE(r.image, noise);
+        if (print)
+            std::printf("%s, %s: 0x%016llxull\n", c.name, c.label,
+                        static_cast<unsigned long long>(pictureChecksum(r.image)));
+        EXPECT_EQ(pictureChecksum(r.image), c.checksum);
+    }
+}
+
 // TiltShift's window means give the pictures they have always given: short and wide windows with
 // their longer steps, windows wider than the picture, a steep line, blended and in panorama mode
 // (its window never wraps), on the landscape and on the photograph.

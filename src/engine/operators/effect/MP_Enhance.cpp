@@ -112,15 +112,12 @@ struct SEnhanceBand
     SEnhanceLanes second;
 };
 
-// The table pairs (T, curve) of the eight lanes' differences d = ln - reference, with `pairs` at
-// the pair of difference 0: the differences made in one register and taken out two at a time
-// through 64-bit general registers, then one 64-bit read a lane, the two entries parted into a
-// register each. (Reading each lane's neighbour and reference on its own takes three reads a
-// lane where this takes one, and the reads are what the window's walk waits on.)
-__attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, const std::uint16_t* ln,
-                                                          __m256i references, __m256& weight, __m256& curve)
+// The table pairs (T, curve) of the eight lanes' differences d, with `pairs` at the pair of
+// difference 0: the differences taken out two at a time through 64-bit general registers, then
+// one 64-bit read a lane, the two entries parted into a register each.
+__attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, __m256i d, __m256& weight,
+                                                          __m256& curve)
 {
-    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
     const __m128i low = _mm256_castsi256_si128(d);
     const __m128i high = _mm256_extracti128_si256(d, 1);
     // Lanes 2k and 2k + 1 from their two differences in one 64-bit word.
@@ -136,26 +133,115 @@ __attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, co
     curve = _mm256_shuffle_ps(even, odd, 0xDD);
 }
 
-// The Enhance kind's pair (T, S) of the eight lanes' differences d, computed with the operations
-// that fill its tables (the same values bit for bit, no table reads): i = d for d >= 0 and -d - 1
-// below, x = i / 65535, T = 1 / (x + 0.001) and S = -sqrt(x) for d >= 0, +sqrt(x) below.
-__attribute__((target("avx2"))) inline void enhanceComputedPairs8(const std::uint16_t* ln, __m256i references,
-                                                                  __m256& weight, __m256& curve)
+// x = i / 65535 of the eight lanes' differences d (i = d for d >= 0 and -d - 1 below) and the
+// lanes' sign masks, with the operations that fill the tables.
+struct SEnhanceUnits
 {
-    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    __m256 x;
+    __m256i negative;
+};
+
+__attribute__((target("avx2"))) inline SEnhanceUnits enhanceUnits8(__m256i d)
+{
     const __m256i negative = _mm256_srai_epi32(d, 31);
-    const __m256 x =
-        _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(d, negative)), _mm256_set1_ps(65535.0f));
-    weight = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(0.001f)));
-    const __m256i flip = _mm256_andnot_si256(negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
-    curve = _mm256_xor_ps(_mm256_sqrt_ps(x), _mm256_castsi256_ps(flip));
+    return {_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(d, negative)), _mm256_set1_ps(65535.0f)),
+            negative};
+}
+
+// T = 1 / (x + 0.001), as the tables hold it.
+__attribute__((target("avx2"))) inline __m256 enhanceWeight8(__m256 x)
+{
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(0.001f)));
+}
+
+// The Enhance kind's curve S = -sqrt(x) for d >= 0, +sqrt(x) below, as its tables hold it.
+__attribute__((target("avx2"))) inline __m256 enhanceRoot8(const SEnhanceUnits& u)
+{
+    const __m256i flip = _mm256_andnot_si256(u.negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
+    return _mm256_xor_ps(_mm256_sqrt_ps(u.x), _mm256_castsi256_ps(flip));
+}
+
+// What a run's walk sums: the window weight with the curve (computed for the Enhance kind, from
+// its tables for the others), or the window weight with the luminance (the artwork kind's local
+// mean, which takes no curve).
+enum class EEnhanceSums
+{
+    RootCurve,
+    TableCurve,
+    Luminance,
+};
+
+// The weight T and the second term (curve or luminance) of the eight lanes' neighbours ln about
+// their references, by one of two ways that give the same values bit for bit: computed with the
+// operations that fill the tables (the divider's work), or read from the tables (the loads' and
+// shuffles'). Computed only where the kind's terms have a formula: the weight, and the Enhance
+// kind's root.
+template <EEnhanceSums Sums, bool Computed>
+__attribute__((target("avx2"))) inline void enhanceTerms8(const float* pair, const std::uint16_t* ln,
+                                                          __m256i references, __m256& weight, __m256& term)
+{
+    static_assert(!Computed || Sums != EEnhanceSums::TableCurve, "a table curve is only read");
+    const __m128i raw = MP_load8(ln);
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(raw), references);
+    if constexpr (Computed)
+    {
+        const SEnhanceUnits u = enhanceUnits8(d);
+        weight = enhanceWeight8(u.x);
+        if constexpr (Sums == EEnhanceSums::RootCurve) term = enhanceRoot8(u);
+    }
+    else
+        enhancePairs8(reinterpret_cast<const __m64*>(pair), d, weight, term);
+    if constexpr (Sums == EEnhanceSums::Luminance) term = MP_widen8(raw);
+}
+
+// One neighbour of weight T and radial weight r added to the sums: w = T r, the weight sum w and
+// the second sum term x w.
+__attribute__((target("avx2"))) inline void enhanceAdd8(__m256 t, __m256 term, float r, __m256& sw, __m256& st)
+{
+    const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(r));
+    sw = _mm256_add_ps(sw, w);
+    st = _mm256_add_ps(st, _mm256_mul_ps(term, w));
+}
+
+// One row dy of a run whose windows lie inside the columns: offsets dx = -columns .. columns on
+// the step grid, each kind its cheapest way, as measured on runs of eight: the local mean's
+// weight alone computed (its two divisions take fewer cycles than eight reads), a table curve
+// read with its weight (one read a lane gives both), and the Enhance kind's weight and root by
+// turns computed and read, so the divider and the loads work at once. A function of its own, so
+// that the walk's few values stay in registers.
+template <EEnhanceSums Sums>
+__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const std::uint16_t* ln,
+                                                                    __m256i references,
+                                                                    const MP_RadialWeights& radial, int dy,
+                                                                    int columns, int step, __m256& weights,
+                                                                    __m256& terms)
+{
+    __m256 sw = weights, st = terms, t, term;
+    int dx = -columns;
+    if constexpr (Sums == EEnhanceSums::RootCurve)
+    {
+        for (; dx + step <= columns; dx += 2 * step)
+        {
+            enhanceTerms8<Sums, true>(pair, ln + dx, references, t, term);
+            enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
+            enhanceTerms8<Sums, false>(pair, ln + dx + step, references, t, term);
+            enhanceAdd8(t, term, radial.at(dx + step, dy), sw, st);
+        }
+    }
+    for (; dx <= columns; dx += step)
+    {
+        enhanceTerms8<Sums, Sums == EEnhanceSums::Luminance>(pair, ln + dx, references, t, term);
+        enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
+    }
+    weights = sw;
+    terms = st;
 }
 
 // The window sums of a run with the lanes of AVX2 registers, lane by lane the operations of
 // windowSums (the same sums bit for bit). Where the run's windows leave the picture at a side, a
 // column outside adds exactly 0 to the lanes it lies outside for, as if that pixel's walk skipped
 // it; around a panorama it is read at its column wrapped around the width.
-template <bool WithLuminance>
+template <EEnhanceSums Sums>
 __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, const MP_Params* params, int x0,
                                                     int y, const int* references, float* sums)
 {
@@ -163,34 +249,32 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
     const bool inside =
         MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params);
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, panorama);
-    const __m64* pairs = reinterpret_cast<const __m64*>(job.pairs) + kSignedCentre;
     const float* pair = job.pairs + 2 * kSignedCentre;
-    const bool computed = job.kind == EEnhanceKind::Enhance;
     const __m256i narrow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(references));
-    __m256 sw = _mm256_setzero_ps(), sc = _mm256_setzero_ps(), sl = _mm256_setzero_ps();
-    for (int dy = dy0; dy <= dy1; dy += job.step)
+    __m256 sw = _mm256_setzero_ps(), st = _mm256_setzero_ps();
+    const int step = job.step;
+    for (int dy = dy0; dy <= dy1; dy += step)
     {
         const std::int64_t rowStart = std::int64_t(y + dy) * job.width;
         const int columns = MP_FrameNeighbourhoodColumns(params, dy);
-        for (int dx = -columns; dx <= columns; dx += job.step)
+        auto radial = [&](int dx) { return job.radial->at(dx, dy); };
+        if (inside)
+        {
+            enhanceInsideRowAvx2<Sums>(pair, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
+                                       sw, st);
+            continue;
+        }
+        for (int dx = -columns; dx <= columns; dx += step)
         {
             const int first = x0 + dx;
             if (!panorama && (first + MP_FRAME_LANES - 1 < 0 || first > job.width - 1)) continue;
-            __m256 t, curve, l;
-            if (inside || (first >= 0 && first + MP_FRAME_LANES - 1 <= job.width - 1))
-            {
-                const std::uint16_t* ln = job.lumPlane + rowStart + first;
-                if (computed)
-                    enhanceComputedPairs8(ln, narrow, t, curve);
-                else
-                    enhancePairs8(pairs, ln, narrow, t, curve);
-                if constexpr (WithLuminance) l = MP_widen8(MP_load8(ln));
-            }
+            __m256 t, term;
+            if (first >= 0 && first + MP_FRAME_LANES - 1 <= job.width - 1)
+                enhanceTerms8<Sums, false>(pair, job.lumPlane + rowStart + first, narrow, t, term);
             else
             {
                 // A column at the side: lane by lane from the tables, 0 where it lies outside.
-                alignas(32) float weights[MP_FRAME_LANES] = {}, values[MP_FRAME_LANES] = {},
-                                  levels[MP_FRAME_LANES] = {};
+                alignas(32) float weights[MP_FRAME_LANES] = {}, values[MP_FRAME_LANES] = {};
                 for (int lane = 0; lane < MP_FRAME_LANES; ++lane)
                 {
                     int column = first + lane;
@@ -201,22 +285,18 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
                     const int ln = job.lumPlane[rowStart + column];
                     const float* e = pair + 2 * (ln - references[lane]);
                     weights[lane] = e[0];
-                    values[lane] = e[1];
-                    levels[lane] = float(ln);
+                    values[lane] = Sums == EEnhanceSums::Luminance ? float(ln) : e[1];
                 }
                 t = _mm256_load_ps(weights);
-                curve = _mm256_load_ps(values);
-                l = _mm256_load_ps(levels);
+                term = _mm256_load_ps(values);
             }
-            const __m256 w = _mm256_mul_ps(t, _mm256_set1_ps(job.radial->at(dx, dy)));
-            sw = _mm256_add_ps(sw, w);
-            sc = _mm256_add_ps(sc, _mm256_mul_ps(curve, w));
-            if constexpr (WithLuminance) sl = _mm256_add_ps(sl, _mm256_mul_ps(l, w));
+            enhanceAdd8(t, term, radial(dx), sw, st);
         }
     }
     _mm256_storeu_ps(sums, sw);
-    _mm256_storeu_ps(sums + MP_FRAME_LANES, sc);
-    _mm256_storeu_ps(sums + 2 * MP_FRAME_LANES, sl);
+    constexpr int second = Sums == EEnhanceSums::Luminance ? 2 : 1;
+    _mm256_storeu_ps(sums + second * MP_FRAME_LANES, st);
+    _mm256_storeu_ps(sums + (3 - second) * MP_FRAME_LANES, _mm256_setzero_ps());
 }
 
 // The window sums of the run of pixel (x, y) into `lanes` when it holds another run, with
@@ -235,7 +315,13 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
         references[lane] = reference(x0 + lane);
     if (MP_FrameHasAvx2())
     {
-        enhanceRunAvx2<WithLuminance>(job, params, x0, y, references, &lanes.sums[0][0]);
+        float* sums = &lanes.sums[0][0];
+        if constexpr (WithLuminance)
+            enhanceRunAvx2<EEnhanceSums::Luminance>(job, params, x0, y, references, sums);
+        else if (job.kind == EEnhanceKind::Enhance)
+            enhanceRunAvx2<EEnhanceSums::RootCurve>(job, params, x0, y, references, sums);
+        else
+            enhanceRunAvx2<EEnhanceSums::TableCurve>(job, params, x0, y, references, sums);
         return lanes.inside = true;
     }
     const float* pair = job.pairs + 2 * kSignedCentre;
