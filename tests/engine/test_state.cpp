@@ -515,6 +515,28 @@ TEST(RandomGenerator, SequenceOfTheLinearCongruentialGenerator)
     EXPECT_EQ(one.next(), 38);
 }
 
+// Skipping draws lands where as many calls of next() land, for short and long skips (every
+// bit of the count used), from positive and negative seeds, and the draws go on alike.
+TEST(RandomGenerator, SkippingMatchesDrawingOneByOne)
+{
+    const std::int32_t seeds[] = {0, 1, 0x12345678, -123456789};
+    const std::uint64_t counts[] = {0, 1, 2, 3, 7, 8, 1000, 65537, 1u << 20, 3000001};
+    for (std::int32_t seed : seeds)
+        for (std::uint64_t count : counts)
+        {
+            MP_RandomGenerator drawn(seed), skipped(seed);
+            for (std::uint64_t i = 0; i < count; ++i)
+                drawn.next();
+            skipped.skip(count);
+            EXPECT_EQ(skipped.seed(), drawn.seed()) << seed << " " << count;
+            EXPECT_EQ(skipped.next(), drawn.next()) << seed << " " << count;
+        }
+    // A whole period of 2^32 draws comes back to the seed.
+    MP_RandomGenerator around(77);
+    around.skip(std::uint64_t(1) << 32);
+    EXPECT_EQ(around.seed(), 77);
+}
+
 // Each generator is a value of its own: a copy goes on from where the original stood, and
 // drawing from one leaves every other one and the engine seed as they are.
 TEST(RandomGenerator, GeneratorsHaveTheirOwnStreams)

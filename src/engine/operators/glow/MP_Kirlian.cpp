@@ -25,6 +25,12 @@ constexpr int kKirlianLayerRow = KirlianControls::layer.row;
 constexpr int kKirlianGeometryRow = KirlianControls::geometry.row;
 constexpr int kMaxSteps = 5000;
 
+// The fixed-point factor of the bend or the noise: the velocity changes by (factor x value) >> 14.
+std::int64_t kirlianFixedFactor(float v)
+{
+    return static_cast<std::int64_t>(std::clamp(v / 65535.0f * 16383.0f * 32767.0f, -1e9f, 1e9f));
+}
+
 struct SKirlian
 {
     int width = 0, height = 0;
@@ -52,10 +58,7 @@ struct SKirlian
         const bool bent = !straight();
         if (MP_glowFixedPoint(width, height))
         {
-            const auto fixed = [](float v) {
-                return static_cast<std::int64_t>(std::clamp(v / 65535.0f * 16383.0f * 32767.0f, -1e9f, 1e9f));
-            };
-            const std::int64_t Q = fixed(bend), Nz = fixed(noise);
+            const std::int64_t Q = kirlianFixedFactor(bend), Nz = kirlianFixedFactor(noise);
             const bool useBend = std::fabs(bend) >= 0.001f, useNoise = noise >= 0.001f;
             MP_glowTrace(n, std::int64_t(x) * MP_GLOW_FIXED_ONE, std::int64_t(y) * MP_GLOW_FIXED_ONE,
                          MP_glowFixed(vx), MP_glowFixed(vy), width, height,
@@ -127,8 +130,8 @@ std::vector<double> kirlianWeightSums(float weight, float decay, int steps)
 // values (where an increment would not fit in 16 bits the streaks take the plain path);
 // straight streaks read nothing. A streak moves a fraction of a pixel per step, so it takes
 // several steps in a row on one pixel: it walks them in whole numbers, the positions and
-// velocities exactly those of single steps, and deposits what they leave at once: the colour runs linearly and
-// the weights come from the weight sums, so steps j0 .. j1 - 1 leave colour0 x (W(j1) - W(j0))
+// velocities exactly those of single steps, and deposits what they leave at once: the colour runs linearly
+// and the weights come from the weight sums, so steps j0 .. j1 - 1 leave colour0 x (W(j1) - W(j0))
 // + colour step x (J(j1) - J(j0)), in double precision instead of the single-precision
 // products of each step (a difference far below the glow's 16-bit step). Each streak runs to
 // its end before the next starts, so its whole state stays in registers; the start pixels
@@ -160,6 +163,8 @@ template <bool Bent> struct SKirlianTracer
         std::int64_t uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
         for (;;)
         {
+            // The pixel's slot in the deposit table is fetched while the steps on it are walked.
+            glow.prefetch(pixel);
             // The position relative to the pixel's corner: both parts within 0 .. 32767 while
             // the streak stays on it.
             const std::int64_t ox = px & ~std::int64_t(MP_GLOW_FIXED_ONE - 1);
@@ -174,7 +179,8 @@ template <bool Bent> struct SKirlianTracer
             {
                 ux += ix, uy += iy;
                 rx += ux, ry += uy;
-                if ((std::uint64_t(rx) | std::uint64_t(ry) | std::uint64_t(l)) >= std::uint64_t(MP_GLOW_FIXED_ONE))
+                if ((std::uint64_t(rx) | std::uint64_t(ry) | std::uint64_t(l)) >=
+                    std::uint64_t(MP_GLOW_FIXED_ONE))
                     break;
                 --l;
             }
@@ -202,32 +208,42 @@ template <bool Bent> struct SKirlianTracer
     }
 };
 
-// The velocity increments of the fixed-point bent streaks written over the random field
-// (which only they read), when each fits in 16 bits; false when not.
-bool kirlianIncrements(const SKirlian& k, std::int16_t* field)
+// Whether the fixed-point bent streaks' velocity increments fit in 16 bits.
+bool kirlianIncrementsFit(const SKirlian& k)
 {
-    const auto fixed = [](float v)
-    { return static_cast<std::int64_t>(std::clamp(v / 65535.0f * 16383.0f * 32767.0f, -1e9f, 1e9f)); };
+    const std::int64_t Q = kirlianFixedFactor(k.bend), Nz = kirlianFixedFactor(k.noise);
     const bool useBend = std::fabs(k.bend) >= 0.001f, useNoise = k.noise >= 0.001f;
-    const std::int64_t Q = useBend ? fixed(k.bend) : 0, Nz = useNoise ? fixed(k.noise) : 0;
     // |(a x b) >> 14| <= 2 |a| + 1 for |b| <= 32768.
-    if (2 * (std::abs(Q) + std::abs(Nz)) + 2 > 32767) return false;
+    return 2 * ((useBend ? std::abs(Q) : 0) + (useNoise ? std::abs(Nz) : 0)) + 2 <= 32767;
+}
+
+// The random vector field, two draws of the generator per pixel in pixel order, the bands'
+// rows drawn from where the sequence stands at their first pixel; with `increments` the
+// velocity increments of the fixed-point bent streaks (which then read nothing else) take
+// its place.
+void kirlianField(const SKirlian& k, std::int16_t* field, bool increments)
+{
+    const bool useBend = std::fabs(k.bend) >= 0.001f, useNoise = k.noise >= 0.001f;
+    const std::int64_t Q = useBend ? kirlianFixedFactor(k.bend) : 0,
+                       Nz = useNoise ? kirlianFixedFactor(k.noise) : 0;
     MP_glowRows(k.height,
                 [&](int y0, int y1)
                 {
+                    MP_RandomGenerator random(0x12345678);
+                    random.skip(std::uint64_t(y0) * std::uint64_t(k.width) * 2);
                     for (std::int64_t at = std::int64_t(y0) * k.width; at < std::int64_t(y1) * k.width; ++at)
                     {
-                        const std::uint16_t* G = k.gradient + at * 3;
                         std::int16_t* F = field + at * 2;
+                        const std::uint16_t* G = k.gradient + at * 3;
                         for (int c = 0; c < 2; ++c)
                         {
-                            const std::int64_t v =
-                                ((Q * (int(G[2 * c]) - MP_GLOW_ZERO)) >> 14) + ((Nz * int(F[c])) >> 14);
-                            F[c] = static_cast<std::int16_t>(v);
+                            const int r = 2 * (random.next() & 0x7fff) - 32767;
+                            F[c] = static_cast<std::int16_t>(
+                                increments ? ((Q * (int(G[2 * c]) - MP_GLOW_ZERO)) >> 14) + ((Nz * r) >> 14)
+                                           : r);
                         }
                     }
                 });
-    return true;
 }
 
 } // namespace
@@ -263,10 +279,6 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     if (MP_glowSmoothGradient(gradient.get(), width, height, settings.b) != MP_SUCCESS) return MP_OUTOFMEMORY;
     timer.end("smooth gradient data");
     auto* field = static_cast<std::int16_t*>(scratch);
-    MP_RandomGenerator random(0x12345678);
-    for (std::int64_t i = 0; i < pixels * 2; ++i)
-        field[i] = static_cast<std::int16_t>(2 * (random.next() & 0x7fff) - 32767);
-    timer.end("create random vector field");
 
     const auto controls = MP_controlsOf(params);
     SKirlian k;
@@ -289,11 +301,18 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     k.smoothed = smoothed.get();
     k.gradient = gradient.get();
     k.field = field;
-    std::fill(glow.get(), glow.get() + pixels * 3, 0);
+    // The sums' pages are first touched here, band by band.
+    MP_glowRows(height,
+                [&](int y0, int y1) {
+                    std::fill(glow.get() + std::int64_t(y0) * width * 3,
+                              glow.get() + std::int64_t(y1) * width * 3, 0);
+                });
     // The reference form (the cascade switch off) deposits every step on its own.
     const bool fixed = MP_glowFixedPoint(width, height);
-    const bool interleave =
-        MP_glowStreakCascade() && fixed && (!k.straight() ? kirlianIncrements(k, field) : true);
+    const bool interleave = MP_glowStreakCascade() && fixed && (k.straight() || kirlianIncrementsFit(k));
+    // Straight streaks that deposit by the pixel read no field.
+    if (!interleave || !k.straight()) kirlianField(k, field, interleave);
+    timer.end("create random vector field");
     const std::vector<double> weightSums =
         interleave ? kirlianWeightSums(k.weight, k.decay, k.maxSteps) : std::vector<double>();
     // Passes of 32 rows on any number of threads: a band's block is one row of tiles, whose
