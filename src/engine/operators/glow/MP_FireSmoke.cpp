@@ -407,7 +407,8 @@ struct SFireLanes
     {
         const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height);
         const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256();
+                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
+                      last = _mm256_set1_epi32(t.width * t.height - 1);
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
@@ -440,6 +441,17 @@ struct SFireLanes
             }
             vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
+            // The pixels of the next step (held inside the picture), whose deposit slots and
+            // velocities are fetched while this step's deposits are added.
+            alignas(32) std::int32_t ahead[8];
+            risingStore(ahead, _mm256_min_epi32(
+                                   _mm256_max_epi32(
+                                       _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vpy, 15), width),
+                                                        _mm256_srai_epi32(vpx, 15)),
+                                       none),
+                                   last));
+            for (int j = 0; j < 8; ++j)
+                deposits.prefetch(ahead[j]), __builtin_prefetch(field + ahead[j], 0, 3);
             for (int m = stepped; m != 0; m &= m - 1)
             {
                 const int j = std::countr_zero(unsigned(m));
