@@ -601,8 +601,8 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from
 // every start pixel of a picture larger than a table (so slots change hands) deposits near it
 // and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
-// a band's spill lists fill up; on one thread (no lists) and four the sums equal those added
-// up one by one.
+// a band's spill lists fill up (and several bands add their full lists into the same pixels
+// at once); on one thread (no lists), four and eight the sums equal those added up one by one.
 TEST_F(GlowKernels, DepositTablesKeepEverySum)
 {
     const int w = 400, h = 300; // four pixels to a slot of a 2^15-pixel table
@@ -638,7 +638,7 @@ TEST_F(GlowKernels, DepositTablesKeepEverySum)
                              for (int c = 0; c < 3; ++c)
                                  expected[(std::size_t(py) * w + px) * 3 + c] += units[c] * repeat;
                          });
-    for (int threads : {1, 4})
+    for (int threads : {1, 4, 8})
     {
         MP_thread_count = threads;
         std::vector<std::int64_t> sums(expected.size(), 0);

@@ -307,6 +307,18 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
     _mm256_store_ps(p, v);
 }
 
+// Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
+// cache, each pixel held to 0..last first (a lane whose position has left the picture).
+template <class Deposits, class Field>
+__attribute__((target("avx2"))) inline void risingFetchAhead(const Deposits& deposits, const Field* field,
+                                                             __m256i pixel, __m256i last)
+{
+    alignas(32) std::int32_t ahead[8];
+    risingStore(ahead, _mm256_min_epi32(_mm256_max_epi32(pixel, _mm256_setzero_si256()), last));
+    for (int j = 0; j < 8; ++j)
+        deposits.prefetch(ahead[j]), __builtin_prefetch(field + ahead[j], 0, 3);
+}
+
 // MP_glowSumUnits of eight values into units[0..8) for the lanes of `used`. That is llrint(value
 // x 2^32), which for |value| < 2^19 (|value x 2^32| < 2^51) is the double sum with 1.5 x 2^52,
 // rounded to nearest as the conversion instruction rounds, less that constant; where a used
@@ -407,7 +419,8 @@ struct SFireLanes
     {
         const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height);
         const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256();
+                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
+                      last = _mm256_set1_epi32(t.width * t.height - 1);
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
@@ -440,6 +453,12 @@ struct SFireLanes
             }
             vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
+            // The deposit slots and velocities of the next step, fetched while this step's
+            // deposits are added.
+            risingFetchAhead(deposits, field,
+                             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vpy, 15), width),
+                                              _mm256_srai_epi32(vpx, 15)),
+                             last);
             for (int m = stepped; m != 0; m &= m - 1)
             {
                 const int j = std::countr_zero(unsigned(m));
@@ -811,7 +830,8 @@ struct SSmokeLanes
     {
         const __m256 right = _mm256_set1_ps(float(t.width)), bottom = _mm256_set1_ps(float(t.height)),
                      origin = _mm256_setzero_ps();
-        const __m256i width = _mm256_set1_epi32(t.width), none = _mm256_setzero_si256();
+        const __m256i width = _mm256_set1_epi32(t.width), none = _mm256_setzero_si256(),
+                      last = _mm256_set1_epi32(t.width * t.height - 1);
         const __m256 decay = _mm256_set1_ps(t.decay), keep = _mm256_set1_ps(0.998f),
                      lift = _mm256_set1_ps(0.008f), one = _mm256_set1_ps(1.0f);
         __m256 vpx = risingLoadFloats(px), vpy = risingLoadFloats(py), vvx = risingLoadFloats(vx),
@@ -851,6 +871,12 @@ struct SSmokeLanes
             vtheta = _mm256_add_ps(vtheta, vdtheta);
             vpx = _mm256_add_ps(vpx, vvx), vpy = _mm256_add_ps(vpy, vvy);
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
+            // The deposit slots and turbulence of the next step, fetched while this step's
+            // deposits are added.
+            risingFetchAhead(deposits, t.field,
+                             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
+                                              _mm256_cvttps_epi32(vpx)),
+                             last);
             for (int m = stepped; m != 0; m &= m - 1)
             {
                 const int j = std::countr_zero(unsigned(m));
