@@ -419,8 +419,7 @@ struct SFireLanes
     {
         const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height);
         const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
-                      last = _mm256_set1_epi32(t.width * t.height - 1);
+                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256();
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
@@ -453,12 +452,6 @@ struct SFireLanes
             }
             vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
-            // The deposit slots and velocities of the next step, fetched while this step's
-            // deposits are added.
-            risingFetchAhead(deposits, field,
-                             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vpy, 15), width),
-                                              _mm256_srai_epi32(vpx, 15)),
-                             last);
             for (int m = stepped; m != 0; m &= m - 1)
             {
                 const int j = std::countr_zero(unsigned(m));
