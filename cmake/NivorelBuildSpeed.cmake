@@ -105,6 +105,9 @@ function(nivorel_test_speed target library)
     if("Qt6::Gui" IN_LIST library_libs OR "Qt6::Widgets" IN_LIST library_libs OR
        "nivorel_model" IN_LIST library_libs OR "nivorel_gui" IN_LIST library_libs)
       nivorel_test_pch_owner()
+      # The shared header set was compiled with QtWidgets' definitions; a test executable
+      # without them (the model's) would silently compile every file without it.
+      target_link_libraries(${target} PRIVATE Qt6::Widgets)
       target_precompile_headers(${target} REUSE_FROM nivorel_test_pch)
     else()
       target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} <gtest/gtest.h>)

@@ -535,7 +535,10 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
                     }
             MP_setDeNoiseColorLanes(4);
             MP_UI_SetPanoramaMode(0);
-            if (c.w > 1) EXPECT_NE(results[0].samples, src.samples);
+            if (c.w > 1)
+            {
+                EXPECT_NE(results[0].samples, src.samples);
+            }
             for (size_t i = 1; i < results.size(); ++i)
                 EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
         }

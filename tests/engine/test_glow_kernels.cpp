@@ -494,7 +494,10 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
         ASSERT_EQ(cascade.result, MP_SUCCESS) << what;
         EXPECT_GE(psnr16(cascade.image, exact.image), 45.0) << what;
         EXPECT_NE(cascade.image, exact.image) << what;
-        if (threads) EXPECT_EQ(runNamed(c.name, src, w, h, c.setup, 1).image, cascade.image) << what;
+        if (threads)
+        {
+            EXPECT_EQ(runNamed(c.name, src, w, h, c.setup, 1).image, cascade.image) << what;
+        }
     };
     const int w = 240, h = 160;
     const Image photo = test_support::SyntheticPhotograph(w, h);

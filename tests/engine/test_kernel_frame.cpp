@@ -294,7 +294,9 @@ TEST(KernelFrame, NeighbourhoodLanesAddWhatTheWalkAdds)
                     sums);
                 // A run whose windows fit inside the columns is taken.
                 if (x0 >= c.radius && x0 + MP_FRAME_LANES - 1 + c.radius <= c.width - 1)
+                {
                     ASSERT_TRUE(inside) << c.width << "x" << c.height << " r " << c.radius << " x0 " << x0;
+                }
                 if (!inside) continue;
                 ++runs;
                 for (int lane = 0; lane < MP_FRAME_LANES; ++lane)

@@ -81,7 +81,9 @@ TEST_F(LargeBlocks, AGivenBackBlockServesTheNextRequestOfAboutItsSize)
         std::memset(taken, 0x5a, c.request); // the whole request is usable
         const MP_LargeBlockCounts after = MP_GetLargeBlockCounts();
         if (c.request >= MP_LARGE_BLOCK_BYTES)
+        {
             EXPECT_EQ(after.givenBack - before.givenBack, c.reused ? 1u : 0u) << c.request;
+        }
         MP_FreeLarge(taken);
         MP_ReleaseKeptBlocks(0.0);
         EXPECT_EQ(MP_KeptBlockBytes(), 0u);

@@ -196,8 +196,10 @@ TEST_F(MemoryBudget, ProcessLimitsBoundTheAvailableMemory)
     EXPECT_EQ(MP_AvailableMemory(), left + MP_KeptBlockBytes());
     EXPECT_EQ(MP_MemoryBudget(), (left + MP_KeptBlockBytes()) / 2);
     if constexpr (!MP_IS_32BIT_BUILD)
+    {
         EXPECT_NEAR(MP_GetMaxImageMegapixels(), double(MP_MemoryBudget()) / MP_PHOTO_BYTES_PER_PIXEL / 1e6,
                     1e-6);
+    }
     // A 12-megapixel photograph still fits such a process.
     EXPECT_FALSE(MP_ImageExceedsLimit(4000.0, 3000.0));
 }
@@ -217,5 +219,8 @@ TEST_F(MemoryBudget, FiguresAreTheProcesssOwn)
         EXPECT_EQ(figures.addressSpaceLimit, std::uint64_t(addressSpace.rlim_cur));
         EXPECT_GT(figures.addressSpaceUsed, 0u);
     }
-    if (figures.cgroupLimit == 0) EXPECT_EQ(figures.cgroupUsed, 0u);
+    if (figures.cgroupLimit == 0)
+    {
+        EXPECT_EQ(figures.cgroupUsed, 0u);
+    }
 }

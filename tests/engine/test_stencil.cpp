@@ -578,8 +578,8 @@ TEST_F(Stencil, SearchesAndVariationViewsOnTwoThreadsGiveWhatEachGivesAlone)
         float x, y, radius, intensity;
         float sx = 0, sy = 0;
         int result = 0;
-        SStencilSearchReport report;
-        std::vector<std::uint16_t> view;
+        SStencilSearchReport report = {};
+        std::vector<std::uint16_t> view = {};
     };
     const auto run = [](SSide& side)
     {

@@ -273,7 +273,10 @@ TEST(BandRunners, WholeRunsSideBySideEachInABandTaskGroupOfItsOwn)
                     if (engineWork)
                     {
                         EXPECT_EQ(rows[std::size_t(i)], 300) << i;
-                        if (groups[std::size_t(i)] != -2) EXPECT_NE(groups[std::size_t(i)], callerGroup) << i;
+                        if (groups[std::size_t(i)] != -2)
+                        {
+                            EXPECT_NE(groups[std::size_t(i)], callerGroup) << i;
+                        }
                     }
                 }
             }

@@ -101,7 +101,10 @@ TEST(ExifEmbedding, DamagedFilesAreReadWithinTheirBytes)
             ASSERT_TRUE(writeExifFile(damaged, bytes));
             BitmapPtr target(FreeImage_Allocate(1, 1, 24));
             const bool read = ExifEmbedding::ReadFromFile(target.get(), damaged, format);
-            if (i % 2 == 0 && i < 16) EXPECT_FALSE(read) << "a file cut before its first directory";
+            if (i % 2 == 0 && i < 16)
+            {
+                EXPECT_FALSE(read) << "a file cut before its first directory";
+            }
             ExifEmbedding::TiffBlock(target.get());
         }
     }

@@ -481,7 +481,10 @@ TEST(Series, TheDocksCompressionReshapesTheSeriesImage)
         EXPECT_EQ(series.m_fFusionCompression, compression);
         ASSERT_NE(series.m_pFullBuffer, nullptr);
         const double level = series.m_pFullBuffer[0] / 65535.0;
-        if (compression == 0.5f) EXPECT_NEAR(level, (0.1 + 0.45) / 2.0, 0.002);
+        if (compression == 0.5f)
+        {
+            EXPECT_NEAR(level, (0.1 + 0.45) / 2.0, 0.002);
+        }
         EXPECT_GT(level, previous + 0.01);
         previous = level;
     }

@@ -475,7 +475,10 @@ TEST_F(Fusion, MoreCompressionLowersTheContrastOfMergeAndFusion)
         SFusionJob job = f.Job(3);
         job.curveValue = compression;
         ASSERT_TRUE(MP_CalcExposureMerge(&job, merged.data()));
-        if (compression == 0.5f) EXPECT_EQ(merged, neutral);
+        if (compression == 0.5f)
+        {
+            EXPECT_EQ(merged, neutral);
+        }
         std::vector<double> values;
         for (std::size_t i = 0; i < merged.size(); i += 3)
             values.push_back(merged[i] / 65535.0);

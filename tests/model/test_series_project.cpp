@@ -358,8 +358,8 @@ TEST_F(SeriesProject, EachProjectLoadsAtItsOwnSizeWhateverTheSeriesHeldBefore)
     struct SSavedProject
     {
         int width, height;
-        QString file, data;
-        std::vector<std::uint16_t> plane, ghost;
+        QString file = {}, data = {};
+        std::vector<std::uint16_t> plane = {}, ghost = {};
     };
     std::vector<SSavedProject> projects = {{72, 56}, {40, 30}, {96, 64}};
     for (size_t i = 0; i < projects.size(); ++i)

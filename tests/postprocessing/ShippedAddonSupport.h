@@ -82,7 +82,9 @@ protected:
             tiles.push_back({entry->record.strName, tile(result)});
         }
         if (!test_support::contactSheetFolder().isEmpty())
+        {
             EXPECT_FALSE(test_support::writeContactSheet("addon_" + id + ".png", tiles, 5).isEmpty());
+        }
     }
 
     QStringList m_kernels;

@@ -140,5 +140,7 @@ TEST_F(ShippedMasksAddon, EveryMaskSelectsWhatItsNameSaysOnThePhotograph)
                 << " %, the " << c.selected.name << " " << selected * 100.0 << " %";
     }
     if (!test_support::contactSheetFolder().isEmpty())
+    {
         EXPECT_FALSE(test_support::writeContactSheet("addon_masks.png", tiles, 4).isEmpty());
+    }
 }
