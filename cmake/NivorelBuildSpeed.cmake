@@ -41,6 +41,18 @@ set(NIVOREL_PCH_WIDGETS
   <QtWidgets/QScrollArea> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
 set(NIVOREL_PCH_TESTS <QtCore/QTemporaryDir> <gtest/gtest.h>)
 
+# The linker: mold where it is installed (scripts/install-deps.sh), else the compiler's
+# default. It links the sanitizer build's engine tests in a third of the CPU time of the
+# default linker; the programs it writes are the same to run.
+set(NIVOREL_LINKER "mold" CACHE STRING "Linker passed as -fuse-ld= (empty: the compiler's default)")
+if(NIVOREL_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=${NIVOREL_LINKER}" NIVOREL_LINKER_${NIVOREL_LINKER}_WORKS)
+  if(NIVOREL_LINKER_${NIVOREL_LINKER}_WORKS)
+    add_link_options("-fuse-ld=${NIVOREL_LINKER}")
+  endif()
+endif()
+
 if(NIVOREL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER)
   # Lets a compiler cache in preprocessor mode see which precompiled header a file used.
   add_compile_options(-fpch-preprocess)

@@ -11,6 +11,9 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
+  # The sanitizer build links its many large test programs with mold, which is far faster
+  # than the default linker (cmake/NivorelBuildSpeed.cmake).
+  mold
   # The build collects the catalogue texts for the translations with a small script.
   python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
