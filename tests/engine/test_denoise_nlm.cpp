@@ -675,11 +675,19 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
         ASSERT_LE(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
         EXPECT_GT(job.weightTable[limit - 1], 0.0f) << "h " << h << " limit " << limit;
         if (limit < MP_NLM_TABLE_SIZE - 1)
+        {
             for (int i = limit; i < MP_NLM_TABLE_SIZE; ++i)
                 ASSERT_EQ(job.weightTable[i], 0.0f) << "h " << h << " entry " << i << " from " << limit;
+        }
         // The smallest filter parameters cut the table short, the largest keep all of it.
-        if (h <= 0.0005f) EXPECT_LT(limit, 512) << "h " << h;
-        if (h >= 0.1f) EXPECT_EQ(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
+        if (h <= 0.0005f)
+        {
+            EXPECT_LT(limit, 512) << "h " << h;
+        }
+        if (h >= 0.1f)
+        {
+            EXPECT_EQ(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
+        }
         MP_NLMJob again = job;
         const MP_NLMTables kept = MP_takeNLMTables(again, &P, true);
         EXPECT_EQ(kept.weight, tables.weight);
