@@ -131,6 +131,7 @@ SCensusDefaults censusDefaults(const SKernelDescriptor& kernel)
                 break;
             case EControlRole::Line:
             case EControlRole::Geometry:
+            case EControlRole::Matrix: // set by the caller
                 break;
             }
         }
@@ -157,8 +158,17 @@ void runCensusRow(benchmark::State& state, const SKernelDescriptor* kernel, bool
         state.SkipWithError("the generated textures could not be installed");
         return;
     }
-    static const std::vector<std::uint16_t> photograph = bench::Photograph();
-    static const std::vector<std::uint16_t> previewPicture = bench::PreviewPicture();
+    // Each picture made once, when a row first asks for it.
+    const auto photograph = []() -> const std::vector<std::uint16_t>&
+    {
+        static const std::vector<std::uint16_t> picture = bench::Photograph();
+        return picture;
+    };
+    const auto previewPicture = []() -> const std::vector<std::uint16_t>&
+    {
+        static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
+        return picture;
+    };
     const SCensusDefaults defaults = censusDefaults(*kernel);
     bench::RunNamedKernelBenchmarkOn(
         state, kernel->name, defaults.source,
@@ -168,8 +178,8 @@ void runCensusRow(benchmark::State& state, const SKernelDescriptor* kernel, bool
                 std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
             if (preview) p.previewscalingfactor = 0.25f;
         },
-        state.range(0), preview ? previewPicture : photograph, preview ? bench::kPreviewWidth : bench::kWidth,
-        preview ? bench::kPreviewHeight : bench::kHeight);
+        state.range(0), preview ? previewPicture() : photograph(),
+        preview ? bench::kPreviewWidth : bench::kWidth, preview ? bench::kPreviewHeight : bench::kHeight);
 }
 
 void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)

@@ -224,6 +224,17 @@ template <class T> void frameChannelPlanesOf(const std::uint16_t* source, T* cha
                                          channels[c * pixels + i] = T(source[i * 3 + c]);
                              });
 }
+
+// A 16-bit plane's samples as values of type T, in a plane pass.
+template <class T> void frameWidenedPlane(const std::uint16_t* plane, T* wide, int width, int height)
+{
+    MP_FrameRunPlanePassWith(height,
+                             [&](int y0, int y1)
+                             {
+                                 std::copy(plane + std::int64_t(y0) * width, plane + std::int64_t(y1) * width,
+                                           wide + std::int64_t(y0) * width);
+                             });
+}
 } // namespace
 
 void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels, int width, int height)
@@ -238,9 +249,12 @@ void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, in
 
 void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height)
 {
-    MP_FrameRunPlanePassWith(height, [&](int y0, int y1)
-                             { std::copy(luminance + std::int64_t(y0) * width, luminance + std::int64_t(y1) * width,
-                                         wide + std::int64_t(y0) * width); });
+    frameWidenedPlane(luminance, wide, width, height);
+}
+
+void MP_FrameFloatPlane(const std::uint16_t* plane, float* floats, int width, int height)
+{
+    frameWidenedPlane(plane, floats, width, height);
 }
 
 bool MP_FrameWidePlanesPay(int radius, int step, int reach)

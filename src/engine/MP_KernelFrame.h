@@ -203,6 +203,8 @@ void MP_FrameChannelPlanes(const std::uint16_t* source, std::uint16_t* channels,
 // green, blue one after the other in `channels`), and a 16-bit luminance plane as 32-bit integers.
 void MP_FrameFloatChannelPlanes(const std::uint16_t* source, float* channels, int width, int height);
 void MP_FrameWideLuminance(const std::uint16_t* luminance, std::int32_t* wide, int width, int height);
+// A 16-bit plane as floats of the same values, in a plane pass.
+void MP_FrameFloatPlane(const std::uint16_t* plane, float* floats, int width, int height);
 // Whether the window lanes do better with the wide planes than with the 16-bit ones for a window
 // of this radius, step and widest half row: where the wide planes a run of eight pixels reads
 // (every row of its window, its whole width) stay small enough to be held near the processor
@@ -430,6 +432,15 @@ struct SFrameWindowLanes
     // rgb and channels: the loads feed the arithmetic as they come, with nothing to widen or convert.
     const std::int32_t* wideLuminance = nullptr;
     const float* wideChannels[3] = {nullptr, nullptr, nullptr};
+    // The wide planes from a luminance plane and one block of three float planes of pixels
+    // samples each (as MP_FrameFloatChannelPlanes fills it); none where the block is null.
+    void setWidePlanes(const std::int32_t* luminance, const float* planes, std::int64_t pixels)
+    {
+        wideLuminance = luminance;
+        if (planes == nullptr) return;
+        for (int c = 0; c < 3; ++c)
+            wideChannels[c] = planes + c * pixels;
+    }
 };
 
 // sums[k][lane] as listed for the kind (k = 0 the weight); the rows of sums the kind does not

@@ -156,10 +156,7 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, i
     window.range = job.range;
     window.power = job.rangePower;
     window.rangeEpsilon = in.rangeEpsilon;
-    window.wideLuminance = in.wideLuminance;
-    if (in.wideChannels != nullptr)
-        for (int c = 0; c < 3; ++c)
-            window.wideChannels[c] = in.wideChannels + c * std::int64_t(job.width) * job.height;
+    window.setWidePlanes(in.wideLuminance, in.wideChannels, std::int64_t(job.width) * job.height);
     window.setChannelPlanes(in.channels, std::int64_t(job.width) * job.height);
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower

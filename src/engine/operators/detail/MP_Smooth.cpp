@@ -136,14 +136,8 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.halfWidths = params->lx;
     window.plane = job.lumPlane;
     window.rgb = job.source;
-    if (job.wideLuminance != nullptr)
-    {
-        window.wideLuminance = job.wideLuminance;
-        for (int c = 0; c < 3; ++c)
-            window.wideChannels[c] = job.wideChannels + c * std::int64_t(job.width) * job.height;
-    }
-    else
-        window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
+    window.setWidePlanes(job.wideLuminance, job.wideChannels, std::int64_t(job.width) * job.height);
+    window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     window.radial = job.radial;
     window.range = job.range;
     window.power = job.rangePower;

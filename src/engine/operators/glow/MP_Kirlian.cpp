@@ -42,7 +42,12 @@ struct SKirlian
     const std::uint16_t* gradient = nullptr;
     const std::int16_t* field = nullptr; // random vector field, (x, y) per pixel
 
-    bool straight() const { return std::fabs(bend) < 0.001f && noise < 0.001f; }
+    bool bends() const { return std::fabs(bend) >= 0.001f; }
+    bool noisy() const { return noise >= 0.001f; }
+    bool straight() const { return !bends() && !noisy(); }
+    // The fixed-point factors of the bend and the noise, 0 where they are off.
+    std::int64_t fixedBend() const { return bends() ? kirlianFixedFactor(bend) : 0; }
+    std::int64_t fixedNoise() const { return noisy() ? kirlianFixedFactor(noise) : 0; }
 
     // One streak from pixel (x, y).
     void streak(int x, int y, CGlowDeposits<3>& glow) const
@@ -58,8 +63,8 @@ struct SKirlian
         const bool bent = !straight();
         if (MP_glowFixedPoint(width, height))
         {
-            const std::int64_t Q = kirlianFixedFactor(bend), Nz = kirlianFixedFactor(noise);
-            const bool useBend = std::fabs(bend) >= 0.001f, useNoise = noise >= 0.001f;
+            const std::int64_t Q = fixedBend(), Nz = fixedNoise();
+            const bool useBend = bends(), useNoise = noisy();
             MP_glowTrace(n, std::int64_t(x) * MP_GLOW_FIXED_ONE, std::int64_t(y) * MP_GLOW_FIXED_ONE,
                          MP_glowFixed(vx), MP_glowFixed(vy), width, height,
                          [&](std::int64_t pixel, std::int64_t& ux, std::int64_t& uy)
@@ -211,10 +216,8 @@ template <bool Bent> struct SKirlianTracer
 // Whether the fixed-point bent streaks' velocity increments fit in 16 bits.
 bool kirlianIncrementsFit(const SKirlian& k)
 {
-    const std::int64_t Q = kirlianFixedFactor(k.bend), Nz = kirlianFixedFactor(k.noise);
-    const bool useBend = std::fabs(k.bend) >= 0.001f, useNoise = k.noise >= 0.001f;
     // |(a x b) >> 14| <= 2 |a| + 1 for |b| <= 32768.
-    return 2 * ((useBend ? std::abs(Q) : 0) + (useNoise ? std::abs(Nz) : 0)) + 2 <= 32767;
+    return 2 * (std::abs(k.fixedBend()) + std::abs(k.fixedNoise())) + 2 <= 32767;
 }
 
 // The random vector field, two draws of the generator per pixel in pixel order, the bands'
@@ -223,9 +226,7 @@ bool kirlianIncrementsFit(const SKirlian& k)
 // its place.
 void kirlianField(const SKirlian& k, std::int16_t* field, bool increments)
 {
-    const bool useBend = std::fabs(k.bend) >= 0.001f, useNoise = k.noise >= 0.001f;
-    const std::int64_t Q = useBend ? kirlianFixedFactor(k.bend) : 0,
-                       Nz = useNoise ? kirlianFixedFactor(k.noise) : 0;
+    const std::int64_t Q = k.fixedBend(), Nz = k.fixedNoise();
     MP_glowRows(k.height,
                 [&](int y0, int y1)
                 {

@@ -644,6 +644,8 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
     // (inclusive) see their whole footprint.
     const bool lanes = !R1 && !job.panorama && s_tmLanes != ETMLanes::Off;
     const bool avx2 = s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2();
+    // The iterator step's vector walk runs where the run made its float plane.
+    const bool iterPlane = avx2 && job.lumFloat != nullptr;
     const int firstLane = job.reachX;
     const int lastLane = job.width - job.reachX - kTMLanes;
     // Only the iterator step's gain reads no spread; it reads it where edges are protected.
@@ -663,9 +665,9 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     l16[i] = centres[i].l16;
                 }
                 STMSums sums[kTMLanes];
-                if (K == ETM::IterStep && avx2 && !spread)
+                if (K == ETM::IterStep && iterPlane && !spread)
                     tmGatherIterLanesAvx2<false>(job, params, x, y, l16, sums);
-                else if (K == ETM::IterStep && avx2)
+                else if (K == ETM::IterStep && iterPlane)
                     tmGatherIterLanesAvx2<true>(job, params, x, y, l16, sums);
                 else if (avx2 && !spread)
                     tmGatherLanesAvx2<K, false>(job, params, x, y, l16, sums);
@@ -870,14 +872,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         MP_cpuHasAvx2())
     {
         if (!lumFloat.allocate(pixels)) return MP_OUTOFMEMORY;
-        float* plane = lumFloat.get();
-        MP_toneSinglePass(height,
-                          [&](int y0, int y1)
-                          {
-                              const std::int64_t end = std::int64_t(y1) * width;
-                              for (std::int64_t i = std::int64_t(y0) * width; i < end; ++i)
-                                  plane[i] = float(lum[i]);
-                          });
+        MP_FrameFloatPlane(lum, lumFloat.get(), width, height);
     }
 
     STMJob job;
