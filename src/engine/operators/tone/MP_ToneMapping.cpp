@@ -393,62 +393,93 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
     tmLaneSums(lanes, out);
 }
 
-// The iterator step's lanes with AVX2: tmGatherLanes' sums for the step lane for lane, the
-// same operations in the same order (the differences taken in float are exact), read from
-// the step's float plane so that no offset widens or converts. Offsets that take some lane
-// past a side edge read it at the edge and weigh it 0. Without Spread the sums of absolute
-// differences are left at 0. Only where MP_cpuHasAvx2().
+// The iterator step's sums of one offset for eight lanes: the weight 1 / (d + 65.535) of each
+// lane's difference d to its centre, taken as the processor's reciprocal estimate (within
+// 1.5 x 2^-12 of the quotient), added into one set of accumulators; mask (all bits or none per
+// lane) keeps a lane's weight or makes it 0.
+struct STMIterAccumulators
+{
+    __m256 w, s, d;
+};
+
+template <bool Spread, bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void tmIterAdd(STMIterAccumulators& a, __m256 centre,
+                                                                     __m256 n, __m256 mask)
+{
+    const __m256 delta =
+        _mm256_and_ps(_mm256_sub_ps(centre, n), _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
+    __m256 wi = _mm256_rcp_ps(_mm256_add_ps(delta, _mm256_set1_ps(65.535f)));
+    if constexpr (Masked) wi = _mm256_and_ps(wi, mask);
+    a.w = _mm256_add_ps(a.w, wi);
+    a.s = _mm256_add_ps(a.s, _mm256_mul_ps(n, wi));
+    if constexpr (Spread) a.d = _mm256_add_ps(a.d, _mm256_mul_ps(delta, wi));
+}
+
+// tmIterAdd at an offset whose lanes first .. first + 7 reach past a side edge of a row that
+// starts at column x of lumRow: those lanes read the edge and weigh 0.
+template <bool Spread>
+__attribute__((target("avx2"), always_inline)) inline void
+tmIterAddCut(STMIterAccumulators& a, __m256 centre, const float* lumRow, int first, int x, int width)
+{
+    alignas(32) float cutLum[kTMLanes];
+    alignas(32) int cutInside[kTMLanes];
+    for (int i = 0; i < kTMLanes; ++i)
+    {
+        cutLum[i] = lumRow[std::clamp(first + i, 0, width - 1) - x];
+        cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
+    }
+    tmIterAdd<Spread, true>(a, centre, _mm256_load_ps(cutLum),
+                            _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
+}
+
+// The iterator step's lanes with AVX2, read from the step's float plane. The step's radial
+// weights are the exponential table exp(-i / 65535) at i = trunc((dx² + dy²) / r²): 1 inside
+// the radius and exp(-1 / 65535) or exp(-2 / 65535) on the rims the footprint's odd widths
+// add, all within 1e-4 of 1. So these lanes weigh by the range alone, and since the mean and
+// the spread are ratios of sums, without the common factor 65535 either: each weight is the
+// reciprocal estimate of d + 65.535. The offsets of a row that keep every lane inside the
+// picture go four at a time into four sets of accumulators, so that no sum waits on the one
+// before; those that take some lane past a side edge read it at the edge and weigh it 0. The
+// sums keep those of tmGatherLanes within the estimate's error (the step's picture about
+// 100 dB from theirs). Without Spread the sums of absolute differences are left at 0. Only
+// where MP_cpuHasAvx2().
 template <bool Spread>
 __attribute__((target("avx2"))) void tmGatherIterLanesAvx2(const STMJob& job, const MP_Params* params, int x,
                                                            int y, const int* l16, STMSums* out)
 {
     const __m256 zero = _mm256_setzero_ps();
-    __m256 w = zero, s = zero, d = zero;
+    STMIterAccumulators a0{zero, zero, zero}, a1 = a0, a2 = a0, a3 = a0;
     const __m256 centre = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l16)));
-    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-    const __m256 epsilon = _mm256_set1_ps(65.535f);
     const int width = job.width;
     const int step = job.step;
+    // Offsets up to wholeLast keep all eight lanes left of the right edge.
+    const int wholeLast = width - kTMLanes - x;
     const STMLaneRows rows = tmLaneRows(job, y);
     for (int dy = rows.first; dy <= rows.last; dy += step)
     {
         const int reach = tmLaneRow(job, params, x, y, dy).reach;
         const float* lumRow = job.lumFloat + std::int64_t(y + dy) * width + x;
         const STMLaneColumns columns = tmLaneColumns(job, x, reach);
-        for (int dx = columns.first; dx <= columns.last; dx += step)
+        int dx = columns.first;
+        for (; dx <= columns.last && x + dx < 0; dx += step)
+            tmIterAddCut<Spread>(a0, centre, lumRow, x + dx, x, width);
+        const int last = std::min(columns.last, wholeLast);
+        for (; dx + 3 * step <= last; dx += 4 * step)
         {
-            const __m256 radial = _mm256_set1_ps(65535.0f * job.radial->at(dx, dy));
-            const int first = x + dx;
-            if (first >= 0 && first + kTMLanes <= width)
-            {
-                const __m256 n = _mm256_loadu_ps(lumRow + dx);
-                const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
-                const __m256 wi = _mm256_div_ps(radial, _mm256_add_ps(delta, epsilon));
-                w = _mm256_add_ps(w, wi);
-                s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
-                if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
-                continue;
-            }
-            alignas(32) float cutLum[kTMLanes];
-            alignas(32) int cutInside[kTMLanes];
-            for (int i = 0; i < kTMLanes; ++i)
-            {
-                cutLum[i] = lumRow[std::clamp(first + i, 0, width - 1) - x];
-                cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
-            }
-            const __m256 n = _mm256_load_ps(cutLum);
-            const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
-            const __m256 wi = _mm256_and_ps(_mm256_div_ps(radial, _mm256_add_ps(delta, epsilon)),
-                                            _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
-            w = _mm256_add_ps(w, wi);
-            s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
-            if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
+            tmIterAdd<Spread, false>(a0, centre, _mm256_loadu_ps(lumRow + dx), zero);
+            tmIterAdd<Spread, false>(a1, centre, _mm256_loadu_ps(lumRow + dx + step), zero);
+            tmIterAdd<Spread, false>(a2, centre, _mm256_loadu_ps(lumRow + dx + 2 * step), zero);
+            tmIterAdd<Spread, false>(a3, centre, _mm256_loadu_ps(lumRow + dx + 3 * step), zero);
         }
+        for (; dx <= last; dx += step)
+            tmIterAdd<Spread, false>(a0, centre, _mm256_loadu_ps(lumRow + dx), zero);
+        for (; dx <= columns.last; dx += step)
+            tmIterAddCut<Spread>(a0, centre, lumRow, x + dx, x, width);
     }
     alignas(32) float lanes[8][kTMLanes] = {};
-    _mm256_store_ps(lanes[0], w);
-    _mm256_store_ps(lanes[1], s);
-    _mm256_store_ps(lanes[2], d);
+    _mm256_store_ps(lanes[0], _mm256_add_ps(_mm256_add_ps(a0.w, a1.w), _mm256_add_ps(a2.w, a3.w)));
+    _mm256_store_ps(lanes[1], _mm256_add_ps(_mm256_add_ps(a0.s, a1.s), _mm256_add_ps(a2.s, a3.s)));
+    _mm256_store_ps(lanes[2], _mm256_add_ps(_mm256_add_ps(a0.d, a1.d), _mm256_add_ps(a2.d, a3.d)));
     tmLaneSums(lanes, out);
 }
 
