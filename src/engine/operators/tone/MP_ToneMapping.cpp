@@ -102,9 +102,11 @@ struct STMJob : MP_MT_BandJob
     // step), tone compression (MP_fillToneCompressionLUT) and edge protection.
     const float* rangeWeight = nullptr;
     const float* sqrtOf = nullptr;
-    // The iterator step's luminance plane as floats, for its vector walk (null where it takes
-    // none).
+    // The luminance plane as floats and TMmeandiff's colour planes (red, green, blue, each
+    // width x height), for the float walk of the iterator step and TMmeandiff (null where the
+    // run takes none).
     const float* lumFloat = nullptr;
+    const float* rgbFloat = nullptr;
     float* masking = nullptr;
     float* gain = nullptr;
     float* toneCompression = nullptr;
@@ -393,18 +395,19 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
     tmLaneSums(lanes, out);
 }
 
-// The iterator step's sums of one offset for eight lanes: the weight 1 / (d + 65.535) of each
+// The float walk's sums of one offset for eight lanes: the weight 1 / (d + 65.535) of each
 // lane's difference d to its centre, taken as the processor's reciprocal estimate (within
-// 1.5 x 2^-12 of the quotient), added into one set of accumulators; mask (all bits or none per
-// lane) keeps a lane's weight or makes it 0.
-struct STMIterAccumulators
+// 1.5 x 2^-12 of the quotient), added into one set of accumulators, with the neighbours'
+// colours px where the kernel reads them; mask (all bits or none per lane) keeps a lane's
+// weight or makes it 0.
+struct STMFloatAccumulators
 {
-    __m256 w, s, d;
+    __m256 w, s, d, r, g, b;
 };
 
-template <bool Spread, bool Masked>
-__attribute__((target("avx2"), always_inline)) inline void tmIterAdd(STMIterAccumulators& a, __m256 centre,
-                                                                     __m256 n, __m256 mask)
+template <ETM K, bool Spread, bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void tmFloatAdd(STMFloatAccumulators& a, __m256 centre,
+                                                                      __m256 n, const __m256* px, __m256 mask)
 {
     const __m256 delta =
         _mm256_and_ps(_mm256_sub_ps(centre, n), _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
@@ -413,44 +416,83 @@ __attribute__((target("avx2"), always_inline)) inline void tmIterAdd(STMIterAccu
     a.w = _mm256_add_ps(a.w, wi);
     a.s = _mm256_add_ps(a.s, _mm256_mul_ps(n, wi));
     if constexpr (Spread) a.d = _mm256_add_ps(a.d, _mm256_mul_ps(delta, wi));
+    if constexpr (K == ETM::Meandiff)
+    {
+        a.r = _mm256_add_ps(a.r, _mm256_mul_ps(px[0], wi));
+        a.g = _mm256_add_ps(a.g, _mm256_mul_ps(px[1], wi));
+        a.b = _mm256_add_ps(a.b, _mm256_mul_ps(px[2], wi));
+    }
 }
 
-// tmIterAdd at an offset whose lanes first .. first + 7 reach past a side edge of a row that
-// starts at column x of lumRow: those lanes read the edge and weigh 0.
-template <bool Spread>
-__attribute__((target("avx2"), always_inline)) inline void
-tmIterAddCut(STMIterAccumulators& a, __m256 centre, const float* lumRow, int first, int x, int width)
+// The float planes of a walk from column x of one row: luminance and, for TMmeandiff, the
+// red, green and blue planes.
+struct STMFloatRow
 {
-    alignas(32) float cutLum[kTMLanes];
+    const float* lum;
+    const float* rgb[3];
+};
+
+// tmFloatAdd at an offset whose lanes first .. first + 7 reach past a side edge of a row that
+// starts at column x: those lanes read the edge and weigh 0.
+template <ETM K, bool Spread>
+__attribute__((target("avx2"), always_inline)) inline void
+tmFloatAddCut(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int first, int x, int width)
+{
+    alignas(32) float cut[4][kTMLanes];
     alignas(32) int cutInside[kTMLanes];
     for (int i = 0; i < kTMLanes; ++i)
     {
-        cutLum[i] = lumRow[std::clamp(first + i, 0, width - 1) - x];
+        const int column = std::clamp(first + i, 0, width - 1) - x;
+        cut[0][i] = row.lum[column];
+        if constexpr (K == ETM::Meandiff)
+            for (int c = 0; c < 3; ++c)
+                cut[1 + c][i] = row.rgb[c][column];
         cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
     }
-    tmIterAdd<Spread, true>(a, centre, _mm256_load_ps(cutLum),
-                            _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
+    const __m256 px[3] = {_mm256_load_ps(cut[1]), _mm256_load_ps(cut[2]), _mm256_load_ps(cut[3])};
+    tmFloatAdd<K, Spread, true>(a, centre, _mm256_load_ps(cut[0]), px,
+                                _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
 }
 
-// The iterator step's lanes with AVX2, read from the step's float plane. The step's radial
-// weights are the exponential table exp(-i / 65535) at i = trunc((dx² + dy²) / r²): 1 inside
-// the radius and exp(-1 / 65535) or exp(-2 / 65535) on the rims the footprint's odd widths
-// add, all within 1e-4 of 1. So these lanes weigh by the range alone, and since the mean and
-// the spread are ratios of sums, without the common factor 65535 either: each weight is the
-// reciprocal estimate of d + 65.535. The offsets of a row that keep every lane inside the
-// picture go four at a time into four sets of accumulators, so that no sum waits on the one
-// before; those that take some lane past a side edge read it at the edge and weigh it 0. The
-// sums keep those of tmGatherLanes within the estimate's error (the step's picture about
-// 100 dB from theirs). Without Spread the sums of absolute differences are left at 0. Only
-// where MP_cpuHasAvx2().
-template <bool Spread>
-__attribute__((target("avx2"))) void tmGatherIterLanesAvx2(const STMJob& job, const MP_Params* params, int x,
-                                                           int y, const int* l16, STMSums* out)
+// tmFloatAdd at an offset dx whose lanes all lie inside the row.
+template <ETM K, bool Spread>
+__attribute__((target("avx2"), always_inline)) inline void
+tmFloatAddWhole(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int dx)
 {
+    __m256 px[3];
+    if constexpr (K == ETM::Meandiff)
+        for (int c = 0; c < 3; ++c)
+            px[c] = _mm256_loadu_ps(row.rgb[c] + dx);
+    tmFloatAdd<K, Spread, false>(a, centre, _mm256_loadu_ps(row.lum + dx), px, _mm256_setzero_ps());
+}
+
+// The lanes of the iterator step and of TMmeandiff with AVX2, read from the run's float planes.
+// Their radial weights are the exponential table exp(-i / 65535) at i = trunc((dx² + dy²) / r²):
+// 1 inside the radius and exp(-1 / 65535) or exp(-2 / 65535) on the rims the footprint's odd
+// widths add, all within 1e-4 of 1. So these lanes weigh by the range alone, and since the
+// means and the spread are ratios of sums, without the common factor 65535 either (TMmeandiff's
+// colour sums start from 0.01 / 65535 for it): each weight is the reciprocal estimate of
+// d + 65.535. The offsets of a row that keep every lane inside the picture go Sets at a time
+// into as many sets of accumulators, so that no sum waits on the one before; those that take
+// some lane past a side edge read it at the edge and weigh it 0. The sums keep those of
+// tmGatherLanes within the estimate's error (the iterator step's picture about 100 dB from
+// theirs). Without Spread the sums of absolute differences are left at 0. Only where
+// MP_cpuHasAvx2().
+template <ETM K, bool Spread>
+__attribute__((target("avx2"))) void tmGatherFloatLanesAvx2(const STMJob& job, const MP_Params* params, int x,
+                                                            int y, const int* l16, STMSums* out)
+{
+    // TMmeandiff's six sums a set leave registers for two sets.
+    constexpr int kSets = K == ETM::Meandiff ? 2 : 4;
     const __m256 zero = _mm256_setzero_ps();
-    STMIterAccumulators a0{zero, zero, zero}, a1 = a0, a2 = a0, a3 = a0;
+    const __m256 colourStart = _mm256_set1_ps(K == ETM::Meandiff ? 0.01f / 65535.0f : 0.0f);
+    STMFloatAccumulators a[kSets];
+    for (auto& set : a)
+        set = {zero, zero, zero, zero, zero, zero};
+    a[0].r = a[0].g = a[0].b = colourStart;
     const __m256 centre = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l16)));
     const int width = job.width;
+    const std::int64_t pixels = std::int64_t(width) * job.height;
     const int step = job.step;
     // Offsets up to wholeLast keep all eight lanes left of the right edge.
     const int wholeLast = width - kTMLanes - x;
@@ -458,28 +500,40 @@ __attribute__((target("avx2"))) void tmGatherIterLanesAvx2(const STMJob& job, co
     for (int dy = rows.first; dy <= rows.last; dy += step)
     {
         const int reach = tmLaneRow(job, params, x, y, dy).reach;
-        const float* lumRow = job.lumFloat + std::int64_t(y + dy) * width + x;
+        const std::int64_t at = std::int64_t(y + dy) * width + x;
+        STMFloatRow row{job.lumFloat + at, {nullptr, nullptr, nullptr}};
+        if constexpr (K == ETM::Meandiff)
+            for (int c = 0; c < 3; ++c)
+                row.rgb[c] = job.rgbFloat + c * pixels + at;
         const STMLaneColumns columns = tmLaneColumns(job, x, reach);
         int dx = columns.first;
         for (; dx <= columns.last && x + dx < 0; dx += step)
-            tmIterAddCut<Spread>(a0, centre, lumRow, x + dx, x, width);
+            tmFloatAddCut<K, Spread>(a[0], centre, row, x + dx, x, width);
         const int last = std::min(columns.last, wholeLast);
-        for (; dx + 3 * step <= last; dx += 4 * step)
-        {
-            tmIterAdd<Spread, false>(a0, centre, _mm256_loadu_ps(lumRow + dx), zero);
-            tmIterAdd<Spread, false>(a1, centre, _mm256_loadu_ps(lumRow + dx + step), zero);
-            tmIterAdd<Spread, false>(a2, centre, _mm256_loadu_ps(lumRow + dx + 2 * step), zero);
-            tmIterAdd<Spread, false>(a3, centre, _mm256_loadu_ps(lumRow + dx + 3 * step), zero);
-        }
+        for (; dx + (kSets - 1) * step <= last; dx += kSets * step)
+            for (int k = 0; k < kSets; ++k)
+                tmFloatAddWhole<K, Spread>(a[k], centre, row, dx + k * step);
         for (; dx <= last; dx += step)
-            tmIterAdd<Spread, false>(a0, centre, _mm256_loadu_ps(lumRow + dx), zero);
+            tmFloatAddWhole<K, Spread>(a[0], centre, row, dx);
         for (; dx <= columns.last; dx += step)
-            tmIterAddCut<Spread>(a0, centre, lumRow, x + dx, x, width);
+            tmFloatAddCut<K, Spread>(a[0], centre, row, x + dx, x, width);
+    }
+    for (int k = 1; k < kSets; ++k)
+    {
+        a[0].w = _mm256_add_ps(a[0].w, a[k].w);
+        a[0].s = _mm256_add_ps(a[0].s, a[k].s);
+        a[0].d = _mm256_add_ps(a[0].d, a[k].d);
+        a[0].r = _mm256_add_ps(a[0].r, a[k].r);
+        a[0].g = _mm256_add_ps(a[0].g, a[k].g);
+        a[0].b = _mm256_add_ps(a[0].b, a[k].b);
     }
     alignas(32) float lanes[8][kTMLanes] = {};
-    _mm256_store_ps(lanes[0], _mm256_add_ps(_mm256_add_ps(a0.w, a1.w), _mm256_add_ps(a2.w, a3.w)));
-    _mm256_store_ps(lanes[1], _mm256_add_ps(_mm256_add_ps(a0.s, a1.s), _mm256_add_ps(a2.s, a3.s)));
-    _mm256_store_ps(lanes[2], _mm256_add_ps(_mm256_add_ps(a0.d, a1.d), _mm256_add_ps(a2.d, a3.d)));
+    _mm256_store_ps(lanes[0], a[0].w);
+    _mm256_store_ps(lanes[1], a[0].s);
+    _mm256_store_ps(lanes[2], a[0].d);
+    _mm256_store_ps(lanes[5], a[0].r);
+    _mm256_store_ps(lanes[6], a[0].g);
+    _mm256_store_ps(lanes[7], a[0].b);
     tmLaneSums(lanes, out);
 }
 
@@ -675,12 +729,14 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
     // (inclusive) see their whole footprint.
     const bool lanes = !R1 && !job.panorama && s_tmLanes != ETMLanes::Off;
     const bool avx2 = s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2();
-    // The iterator step's vector walk runs where the run made its float plane.
-    const bool iterPlane = avx2 && job.lumFloat != nullptr;
+    // The float walk of the iterator step and TMmeandiff runs where the run made its planes.
+    constexpr bool floatKind = K == ETM::IterStep || K == ETM::Meandiff;
+    const bool floatPlanes = floatKind && avx2 && job.lumFloat != nullptr;
     const int firstLane = job.reachX;
     const int lastLane = job.width - job.reachX - kTMLanes;
-    // Only the iterator step's gain reads no spread; it reads it where edges are protected.
-    const bool spread = K != ETM::IterStep || job.edgeProtect;
+    // The gains of the iterator step and TMmeandiff read no spread; their runs read it where
+    // edges are protected.
+    const bool spread = !floatKind || job.edgeProtect;
     for (int y = args.y0; y < args.y1; ++y)
     {
         std::uint16_t* row = job.out + std::int64_t(y) * job.width * 3;
@@ -696,10 +752,10 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     l16[i] = centres[i].l16;
                 }
                 STMSums sums[kTMLanes];
-                if (K == ETM::IterStep && iterPlane && !spread)
-                    tmGatherIterLanesAvx2<false>(job, params, x, y, l16, sums);
-                else if (K == ETM::IterStep && iterPlane)
-                    tmGatherIterLanesAvx2<true>(job, params, x, y, l16, sums);
+                if (floatPlanes && !spread)
+                    tmGatherFloatLanesAvx2<K, false>(job, params, x, y, l16, sums);
+                else if (floatPlanes)
+                    tmGatherFloatLanesAvx2<K, true>(job, params, x, y, l16, sums);
                 else if (avx2 && !spread)
                     tmGatherLanesAvx2<K, false>(job, params, x, y, l16, sums);
                 else if (avx2)
@@ -897,13 +953,19 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height,
                        params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
-    // The iterator step's vector walk reads its luminance as floats.
-    MP_WorkBuffer<float> lumFloat;
-    if (kind == ETM::IterStep && radius > 1 && params->panoramamode == 0 && s_tmLanes == ETMLanes::Vector &&
-        MP_cpuHasAvx2())
+    // The float walk of the iterator step and TMmeandiff reads the luminance as floats, and
+    // TMmeandiff's the source's colours as three float planes.
+    MP_WorkBuffer<float> lumFloat, rgbFloat;
+    if ((kind == ETM::IterStep || kind == ETM::Meandiff) && radius > 1 && params->panoramamode == 0 &&
+        s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2())
     {
         if (!lumFloat.allocate(pixels)) return MP_OUTOFMEMORY;
         MP_FrameFloatPlane(lum, lumFloat.get(), width, height);
+        if (kind == ETM::Meandiff)
+        {
+            if (!rgbFloat.allocate(pixels * 3)) return MP_OUTOFMEMORY;
+            MP_FrameFloatChannelPlanes(source, rgbFloat.get(), width, height);
+        }
     }
 
     STMJob job;
@@ -925,6 +987,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     job.rangeWeight = shared.rangeWeight;
     job.sqrtOf = shared.sqrtOf;
     job.lumFloat = lumFloat.get();
+    job.rgbFloat = rgbFloat.get();
     float* nextTable = tables.get();
     auto takeTable = [&nextTable]
     {
