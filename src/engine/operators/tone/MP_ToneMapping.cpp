@@ -710,6 +710,85 @@ MP_float3 tmFinish(const STMJob& job, const MP_Params* params, int x, int y, con
     return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
 }
 
+// tmFinish of the iterator step for eight pixels of a row with AVX2, lane for lane the same
+// operations in the same order (no fused multiply-add), then clamped and written as
+// MP_FrameWritePixel writes them, so the pixels are tmFinish's bit for bit. It takes the runs
+// without edge protection and the blocks in which no pixel lies high enough for the tone
+// compression and every pixel has a neighbour; for the others it writes nothing and returns
+// false. Only where MP_cpuHasAvx2().
+__attribute__((target("avx2"))) bool tmFinishIterLanesAvx2(const STMJob& job, const MP_Params* params,
+                                                           const STMCentre* centres, const STMSums* sums,
+                                                           std::uint16_t* pixels)
+{
+    alignas(32) float lane[7][kTMLanes];
+    alignas(32) int l16[kTMLanes];
+    for (int i = 0; i < kTMLanes; ++i)
+    {
+        lane[0][i] = centres[i].c.r;
+        lane[1][i] = centres[i].c.g;
+        lane[2][i] = centres[i].c.b;
+        lane[3][i] = centres[i].lum;
+        lane[4][i] = sums[i].w;
+        lane[5][i] = sums[i].s;
+        l16[i] = centres[i].l16;
+    }
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 c[3] = {_mm256_load_ps(lane[0]), _mm256_load_ps(lane[1]), _mm256_load_ps(lane[2])};
+    const __m256 lum = _mm256_load_ps(lane[3]);
+    const __m256 w = _mm256_load_ps(lane[4]);
+    // The tone compression starts above 1 - v.
+    const float v = job.lightCompression * 0.99f + 0.01f;
+    const __m256 compressed = _mm256_cmp_ps(_mm256_sub_ps(lum, _mm256_set1_ps(1.0f - v)), zero, _CMP_GT_OQ);
+    const __m256 lonely = _mm256_cmp_ps(w, zero, _CMP_NGT_UQ);
+    if (_mm256_movemask_ps(_mm256_or_ps(compressed, lonely)) != 0) return false;
+
+    const __m256 sixteen = _mm256_set1_ps(65535.0f);
+    const __m256 k = _mm256_div_ps(_mm256_div_ps(one, w), sixteen);
+    const __m256 mean = _mm256_mul_ps(k, _mm256_load_ps(lane[5]));
+    // The gain table at tmWrapIndex(mean x 65535).
+    const __m256 at = _mm256_mul_ps(mean, sixteen);
+    __m256i index =
+        _mm256_and_si256(_mm256_cvttps_epi32(_mm256_max_ps(at, zero)), _mm256_set1_epi32(kTMTable - 1));
+    index =
+        _mm256_blendv_epi8(index, _mm256_set1_epi32(kTMTable - 1),
+                           _mm256_castps_si256(_mm256_cmp_ps(at, _mm256_set1_ps(2147483520.0f), _CMP_GE_OQ)));
+    const __m256 gain = _mm256_i32gather_ps(job.gain, index, 4);
+    __m256 e[3];
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = _mm256_mul_ps(c[ch], gain);
+    // MP_calcTMdarkDampBrightness(c, e, ..., kTMDamping, lum).
+    __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(params->lumr), e[0]),
+                                           _mm256_mul_ps(_mm256_set1_ps(params->lumg), e[1])),
+                             _mm256_mul_ps(_mm256_set1_ps(params->lumb), e[2]));
+    y = _mm256_min_ps(_mm256_max_ps(y, zero), one);
+    const __m256 h = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), lum), _mm256_set1_ps(2.0f));
+    const __m256 cube = _mm256_mul_ps(_mm256_mul_ps(h, h), h);
+    const __m256 d = _mm256_mul_ps(cube, cube);
+    const __m256 g = _mm256_sub_ps(one, _mm256_mul_ps(y, _mm256_set1_ps(kTMDamping)));
+    const __m256 kb = _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(one, d), _mm256_sub_ps(one, g)));
+    const __m256 ke = _mm256_mul_ps(_mm256_sub_ps(one, d), g);
+    // The "Maskierung" at the centre's luminance, then the write's clamp.
+    const __m256 m =
+        _mm256_i32gather_ps(job.masking,
+                            _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(l16)),
+                                             _mm256_set1_epi32(kTMTable - 1)),
+                            4);
+    const __m256 keep = _mm256_sub_ps(one, m);
+    alignas(32) std::int32_t out[3][kTMLanes];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        const __m256 damped = _mm256_add_ps(_mm256_mul_ps(c[ch], kb), _mm256_mul_ps(e[ch], ke));
+        const __m256 f = _mm256_add_ps(_mm256_mul_ps(damped, m), _mm256_mul_ps(c[ch], keep));
+        const __m256 scaled = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, sixteen), zero), sixteen);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[ch]), _mm256_cvttps_epi32(scaled));
+    }
+    for (int i = 0; i < kTMLanes; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            pixels[i * 3 + ch] = static_cast<std::uint16_t>(out[ch][i]);
+    return true;
+}
+
 // The effect colour of pixel (x, y), before the final clamp.
 template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* params, int x, int y)
 {
@@ -764,9 +843,13 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     tmGatherLanes<K, false>(job, params, x, y, l16, sums);
                 else
                     tmGatherLanes<K, true>(job, params, x, y, l16, sums);
-                for (int i = 0; i < kTMLanes; ++i)
-                    MP_FrameWritePixel(row + std::int64_t(x + i) * 3,
-                                       tmFinish<K, false>(job, params, x + i, y, centres[i], sums[i]));
+                const bool finished =
+                    K == ETM::IterStep && avx2 && !job.edgeProtect &&
+                    tmFinishIterLanesAvx2(job, params, centres, sums, row + std::int64_t(x) * 3);
+                if (!finished)
+                    for (int i = 0; i < kTMLanes; ++i)
+                        MP_FrameWritePixel(row + std::int64_t(x + i) * 3,
+                                           tmFinish<K, false>(job, params, x + i, y, centres[i], sums[i]));
                 x += kTMLanes;
                 continue;
             }
