@@ -398,29 +398,29 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
 // The float walk's sums of one offset for eight lanes: the weight 1 / (d + 65.535) of each
 // lane's difference d to its centre, taken as the processor's reciprocal estimate (within
 // 1.5 x 2^-12 of the quotient), added into one set of accumulators, with the neighbours'
-// colours px where the kernel reads them; mask (all bits or none per lane) keeps a lane's
-// weight or makes it 0.
+// colours px where the kernel reads them (weighed with fused multiply-adds); mask (all bits or
+// none per lane) keeps a lane's weight or makes it 0.
 struct STMFloatAccumulators
 {
     __m256 w, s, d, r, g, b;
 };
 
 template <ETM K, bool Spread, bool Masked>
-__attribute__((target("avx2"), always_inline)) inline void tmFloatAdd(STMFloatAccumulators& a, __m256 centre,
-                                                                      __m256 n, const __m256* px, __m256 mask)
+__attribute__((target("avx2,fma"), always_inline)) inline void
+tmFloatAdd(STMFloatAccumulators& a, __m256 centre, __m256 n, const __m256* px, __m256 mask)
 {
     const __m256 delta =
         _mm256_and_ps(_mm256_sub_ps(centre, n), _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
     __m256 wi = _mm256_rcp_ps(_mm256_add_ps(delta, _mm256_set1_ps(65.535f)));
     if constexpr (Masked) wi = _mm256_and_ps(wi, mask);
     a.w = _mm256_add_ps(a.w, wi);
-    a.s = _mm256_add_ps(a.s, _mm256_mul_ps(n, wi));
-    if constexpr (Spread) a.d = _mm256_add_ps(a.d, _mm256_mul_ps(delta, wi));
+    a.s = _mm256_fmadd_ps(n, wi, a.s);
+    if constexpr (Spread) a.d = _mm256_fmadd_ps(delta, wi, a.d);
     if constexpr (K == ETM::Meandiff)
     {
-        a.r = _mm256_add_ps(a.r, _mm256_mul_ps(px[0], wi));
-        a.g = _mm256_add_ps(a.g, _mm256_mul_ps(px[1], wi));
-        a.b = _mm256_add_ps(a.b, _mm256_mul_ps(px[2], wi));
+        a.r = _mm256_fmadd_ps(px[0], wi, a.r);
+        a.g = _mm256_fmadd_ps(px[1], wi, a.g);
+        a.b = _mm256_fmadd_ps(px[2], wi, a.b);
     }
 }
 
@@ -435,7 +435,7 @@ struct STMFloatRow
 // tmFloatAdd at an offset whose lanes first .. first + 7 reach past a side edge of a row that
 // starts at column x: those lanes read the edge and weigh 0.
 template <ETM K, bool Spread>
-__attribute__((target("avx2"), always_inline)) inline void
+__attribute__((target("avx2,fma"), always_inline)) inline void
 tmFloatAddCut(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int first, int x, int width)
 {
     alignas(32) float cut[4][kTMLanes];
@@ -456,7 +456,7 @@ tmFloatAddCut(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, in
 
 // tmFloatAdd at an offset dx whose lanes all lie inside the row.
 template <ETM K, bool Spread>
-__attribute__((target("avx2"), always_inline)) inline void
+__attribute__((target("avx2,fma"), always_inline)) inline void
 tmFloatAddWhole(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int dx)
 {
     __m256 px[3];
@@ -476,11 +476,11 @@ tmFloatAddWhole(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, 
 // into as many sets of accumulators, so that no sum waits on the one before; those that take
 // some lane past a side edge read it at the edge and weigh it 0. The sums keep those of
 // tmGatherLanes within the estimate's error (the iterator step's picture about 100 dB from
-// theirs). Without Spread the sums of absolute differences are left at 0. Only where
-// MP_cpuHasAvx2().
+// theirs). Without Spread the sums of absolute differences are left at 0. Only where the
+// processor has AVX2 and fused multiply-adds (tmFloatWalk).
 template <ETM K, bool Spread>
-__attribute__((target("avx2"))) void tmGatherFloatLanesAvx2(const STMJob& job, const MP_Params* params, int x,
-                                                            int y, const int* l16, STMSums* out)
+__attribute__((target("avx2,fma"))) void tmGatherFloatLanesAvx2(const STMJob& job, const MP_Params* params,
+                                                                int x, int y, const int* l16, STMSums* out)
 {
     // TMmeandiff's six sums a set leave registers for two sets.
     constexpr int kSets = K == ETM::Meandiff ? 2 : 4;
@@ -977,6 +977,15 @@ float tmStrength(ETM k, float p1)
     }
 }
 
+// Whether a run takes the float walk (tmGatherFloatLanesAvx2): the iterator step and TMmeandiff
+// beyond radius 1, without panorama mode, with the vector lanes on a processor with AVX2 and
+// fused multiply-adds. One with AVX2 alone takes the other vector walk.
+bool tmFloatWalk(ETM kind, int radius, const MP_Params* params)
+{
+    return (kind == ETM::IterStep || kind == ETM::Meandiff) && radius > 1 && params->panoramamode == 0 &&
+           s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2() && __builtin_cpu_supports("fma");
+}
+
 // The driver flow shared by every kernel of the file. lumPlane and colourMap are the
 // caller's work buffers of the iterator step (null for the drivers, which take their own).
 int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -1039,8 +1048,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     // The float walk of the iterator step and TMmeandiff reads the luminance as floats, and
     // TMmeandiff's the source's colours as three float planes.
     MP_WorkBuffer<float> lumFloat, rgbFloat;
-    if ((kind == ETM::IterStep || kind == ETM::Meandiff) && radius > 1 && params->panoramamode == 0 &&
-        s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2())
+    if (tmFloatWalk(kind, radius, params))
     {
         if (!lumFloat.allocate(pixels)) return MP_OUTOFMEMORY;
         MP_FrameFloatPlane(lum, lumFloat.get(), width, height);
