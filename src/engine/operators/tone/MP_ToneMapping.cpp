@@ -710,6 +710,41 @@ MP_float3 tmFinish(const STMJob& job, const MP_Params* params, int x, int y, con
     return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
 }
 
+// Eight samples (as floats) times the fast scale in double, rounded to float: what
+// MP_FrameSampleToFloat<EFrameSamples::Fast> gives each.
+__attribute__((target("avx2"), always_inline)) inline __m256 tmFastUnit8(__m256 v)
+{
+    const __m256d scale = _mm256_set1_pd(MP_SAMPLE_FAST_SCALE);
+    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(v)), scale));
+    const __m128 hi = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), scale));
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+
+// tmCentre of the iterator step without a guide image for the eight pixels x .. x + 7 of row y
+// with AVX2: each sample times the fast scale in double, the luminance by the block's weights
+// and its index, in tmCentre's operations and order, so the centres are its own bit for bit.
+// Only where MP_cpuHasAvx2().
+__attribute__((target("avx2"))) void tmIterCentresAvx2(const STMJob& job, const MP_Params* params, int x,
+                                                       int y, STMCentre* centres, int* l16)
+{
+    const MP_Rgb8 px = MP_splitRgb8(job.source + (std::int64_t(y) * job.width + x) * 3);
+    const __m256 c[3] = {tmFastUnit8(px.r), tmFastUnit8(px.g), tmFastUnit8(px.b)};
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(params->lumr)),
+                                                   _mm256_mul_ps(c[1], _mm256_set1_ps(params->lumg))),
+                                     _mm256_mul_ps(c[2], _mm256_set1_ps(params->lumb)));
+    // MP_toneIndex(lum x 65535): 0 below 0 (and for NaN), 65535 from 65535 on.
+    const __m256 at = _mm256_mul_ps(lum, _mm256_set1_ps(65535.0f));
+    const __m256i index =
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(at, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+    alignas(32) float lanes[4][kTMLanes];
+    for (int ch = 0; ch < 3; ++ch)
+        _mm256_store_ps(lanes[ch], c[ch]);
+    _mm256_store_ps(lanes[3], lum);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(l16), index);
+    for (int i = 0; i < kTMLanes; ++i)
+        centres[i] = {{lanes[0][i], lanes[1][i], lanes[2][i]}, l16[i], lanes[3][i]};
+}
+
 // tmFinish of the iterator step for eight pixels of a row with AVX2, lane for lane the same
 // operations in the same order (no fused multiply-add), then clamped and written as
 // MP_FrameWritePixel writes them, so the pixels are tmFinish's bit for bit. It takes the runs
@@ -825,11 +860,14 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
             {
                 STMCentre centres[kTMLanes];
                 int l16[kTMLanes];
-                for (int i = 0; i < kTMLanes; ++i)
-                {
-                    centres[i] = tmCentre<K, false>(job, params, x + i, y);
-                    l16[i] = centres[i].l16;
-                }
+                if (K == ETM::IterStep && avx2 && !job.guided)
+                    tmIterCentresAvx2(job, params, x, y, centres, l16);
+                else
+                    for (int i = 0; i < kTMLanes; ++i)
+                    {
+                        centres[i] = tmCentre<K, false>(job, params, x + i, y);
+                        l16[i] = centres[i].l16;
+                    }
                 STMSums sums[kTMLanes];
                 if (floatPlanes && !spread)
                     tmGatherFloatLanesAvx2<K, false>(job, params, x, y, l16, sums);
