@@ -778,11 +778,11 @@ __attribute__((target("avx2"))) bool tmFinishIterLanesAvx2(const STMJob& job, co
     const __m256 lonely = _mm256_cmp_ps(w, zero, _CMP_NGT_UQ);
     if (_mm256_movemask_ps(_mm256_or_ps(compressed, lonely)) != 0) return false;
 
-    const __m256 sixteen = _mm256_set1_ps(65535.0f);
-    const __m256 k = _mm256_div_ps(_mm256_div_ps(one, w), sixteen);
+    const __m256 sampleMax = _mm256_set1_ps(65535.0f);
+    const __m256 k = _mm256_div_ps(_mm256_div_ps(one, w), sampleMax);
     const __m256 mean = _mm256_mul_ps(k, _mm256_load_ps(lane[5]));
     // The gain table at tmWrapIndex(mean x 65535).
-    const __m256 at = _mm256_mul_ps(mean, sixteen);
+    const __m256 at = _mm256_mul_ps(mean, sampleMax);
     __m256i index =
         _mm256_and_si256(_mm256_cvttps_epi32(_mm256_max_ps(at, zero)), _mm256_set1_epi32(kTMTable - 1));
     index =
@@ -815,7 +815,7 @@ __attribute__((target("avx2"))) bool tmFinishIterLanesAvx2(const STMJob& job, co
     {
         const __m256 damped = _mm256_add_ps(_mm256_mul_ps(c[ch], kb), _mm256_mul_ps(e[ch], ke));
         const __m256 f = _mm256_add_ps(_mm256_mul_ps(damped, m), _mm256_mul_ps(c[ch], keep));
-        const __m256 scaled = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, sixteen), zero), sixteen);
+        const __m256 scaled = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, sampleMax), zero), sampleMax);
         _mm256_store_si256(reinterpret_cast<__m256i*>(out[ch]), _mm256_cvttps_epi32(scaled));
     }
     for (int i = 0; i < kTMLanes; ++i)
