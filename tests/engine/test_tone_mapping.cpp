@@ -87,6 +87,10 @@ TEST_F(ToneMapping, EightPixelLanesGiveThePixelByPixelPicture)
 {
     // 101 columns: blocks whose footprint reaches past a side edge, whole ones between them
     // and a last block of fewer than eight pixels; the radii take steps of 1 and of several.
+    // The vector walks of the iterator step and TMmeandiff weigh by a reciprocal estimate: their
+    // pictures keep the others' within rounding (98 to 120 dB; a walk that loses a quarter of
+    // its offsets, or half of TMmeandiff's, leaves 53 to 74), every other walk gives them bit for
+    // bit.
     const int w = 101, h = 37;
     const Image src = picture(w, h);
     struct SLaneCase
@@ -95,16 +99,18 @@ TEST_F(ToneMapping, EightPixelLanesGiveThePixelByPixelPicture)
         Driver driver;
         float radius;
         bool edgeProtect;
+        bool estimated = false; // the vector walk weighs by a reciprocal estimate
     };
     std::vector<SLaneCase> cases;
     for (const char* name : kTMKernels)
         for (const float radius : {0.012f, 0.06f})
-            cases.push_back({name, nullptr, radius, false});
+            cases.push_back({name, nullptr, radius, false, name == std::string(MP_Kernel::TMmeandiff)});
+    cases.push_back({MP_Kernel::TMmeandiff, nullptr, 0.03f, true, true});
     cases.push_back({MP_Kernel::TMfattal, nullptr, 0.03f, true});
-    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, false});
-    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, true});
-    cases.push_back({MP_Kernel::TMiterbrillance, nullptr, 0.03f, false});
-    cases.push_back({MP_Kernel::TMitercontrast, nullptr, 0.1f, false});
+    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, false, true});
+    cases.push_back({"TMiterStep", &tmIterStepWithBuffers, 0.03f, true, true});
+    cases.push_back({MP_Kernel::TMiterbrillance, nullptr, 0.03f, false, true});
+    cases.push_back({MP_Kernel::TMitercontrast, nullptr, 0.1f, false, true});
     for (const SLaneCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -125,7 +131,14 @@ TEST_F(ToneMapping, EightPixelLanesGiveThePixelByPixelPicture)
         ASSERT_EQ(plain.result, MP_SUCCESS);
         EXPECT_GT(maxDifference(plain.image, src), 100);
         EXPECT_EQ(portable.image, plain.image);
-        EXPECT_EQ(vector.image, plain.image);
+        if (c.estimated)
+        {
+            EXPECT_GE(psnr16(vector.image, plain.image), 80.0);
+        }
+        else
+        {
+            EXPECT_EQ(vector.image, plain.image);
+        }
     }
 }
 
@@ -212,15 +225,14 @@ TEST_F(ToneMapping, FattalAtCatalogueDefaultsEvensOutFlatAreas)
     // The detail sliders are kept but move nothing.
     const Image photo = picture(w, h);
     const SRun plain = tone_testing::runWith(MP_Kernel::TMfattal, photo, w, h, defaults);
-    const SRun detailed = tone_testing::runWith(MP_Kernel::TMfattal, photo, w, h,
-                                                [&](MP_Params& p)
-                                                {
-                                                    defaults(p);
-                                                    MP_controlsOf(p)[MP_Controls::TMfattal::macroDetail] =
-                                                        1.0f;
-                                                    MP_controlsOf(p)[MP_Controls::TMfattal::microDetail] =
-                                                        1.0f;
-                                                });
+    const SRun detailed =
+        tone_testing::runWith(MP_Kernel::TMfattal, photo, w, h,
+                              [&](MP_Params& p)
+                              {
+                                  defaults(p);
+                                  MP_controlsOf(p)[MP_Controls::TMfattal::macroDetail] = 1.0f;
+                                  MP_controlsOf(p)[MP_Controls::TMfattal::microDetail] = 1.0f;
+                              });
     EXPECT_EQ(plain.image, detailed.image);
 }
 
@@ -370,6 +382,37 @@ TEST_F(ToneMapping, IterStepKeepsTheWeighedMeanOfItsFootprint)
             }
             MP_setToneMappingLanes(ETMLanes::Vector);
         }
+}
+
+// The pictures of the iterative tone mappings and TMmeandiff with their vector walks against
+// those of the pixel-by-pixel walk, which keeps the weights the kernels began with (the
+// iterator step held to the reference above): for the iterative ones four iterations of the
+// step and its closing soft detail or soft contrast. On the photograph and the landscape, at a
+// radius walked offset by offset and one on a loop step of 4. The vector walks weigh by a
+// reciprocal estimate, so the pictures part by rounding only (85 to 119 dB), far above the
+// 45 dB the eye would need: held at 75 dB, since a walk that loses a quarter of its offsets (or
+// half of TMmeandiff's) still leaves 39 to 70 dB.
+TEST_F(ToneMapping, EstimatedWeightsKeepThePixelByPixelPictures)
+{
+    const int w = 96, h = 72;
+    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 19)};
+    for (const char* name : {MP_Kernel::TMitercontrast, MP_Kernel::TMiterbrillance, MP_Kernel::TMmeandiff})
+        for (const float radius : {0.03f, 0.12f})
+            for (std::size_t f = 0; f < std::size(frames); ++f)
+            {
+                const auto block = blockFor(name, [&](MP_Params& p) { tmRows(p, radius, 0.65f, 0.0f); });
+                MP_setToneMappingLanes(ETMLanes::Off);
+                const SRun plain = run(name, nullptr, frames[f], w, h, *block, 2, false);
+                MP_setToneMappingLanes(ETMLanes::Vector);
+                const SRun vector = run(name, nullptr, frames[f], w, h, *block, 2, false);
+                ASSERT_EQ(plain.result, MP_SUCCESS);
+                ASSERT_EQ(vector.result, MP_SUCCESS);
+                const double db = psnr16(vector.image, plain.image);
+                SCOPED_TRACE(std::string(name) + " radius " + std::to_string(radius) + " frame " +
+                             std::to_string(f) + " PSNR " + std::to_string(db));
+                EXPECT_GT(maxDifference(plain.image, frames[f]), 2000);
+                EXPECT_GE(db, 75.0);
+            }
 }
 
 TEST_F(ToneMapping, IterStepWithoutItsWorkBuffersWritesNothing)

@@ -102,9 +102,11 @@ struct STMJob : MP_MT_BandJob
     // step), tone compression (MP_fillToneCompressionLUT) and edge protection.
     const float* rangeWeight = nullptr;
     const float* sqrtOf = nullptr;
-    // The iterator step's luminance plane as floats, for its vector walk (null where it takes
-    // none).
+    // The luminance plane as floats and TMmeandiff's colour planes (red, green, blue, each
+    // width x height), for the float walk of the iterator step and TMmeandiff (null where the
+    // run takes none).
     const float* lumFloat = nullptr;
+    const float* rgbFloat = nullptr;
     float* masking = nullptr;
     float* gain = nullptr;
     float* toneCompression = nullptr;
@@ -393,62 +395,145 @@ __attribute__((target("avx2"))) void tmGatherLanesAvx2(const STMJob& job, const 
     tmLaneSums(lanes, out);
 }
 
-// The iterator step's lanes with AVX2: tmGatherLanes' sums for the step lane for lane, the
-// same operations in the same order (the differences taken in float are exact), read from
-// the step's float plane so that no offset widens or converts. Offsets that take some lane
-// past a side edge read it at the edge and weigh it 0. Without Spread the sums of absolute
-// differences are left at 0. Only where MP_cpuHasAvx2().
-template <bool Spread>
-__attribute__((target("avx2"))) void tmGatherIterLanesAvx2(const STMJob& job, const MP_Params* params, int x,
-                                                           int y, const int* l16, STMSums* out)
+// The float walk's sums of one offset for eight lanes: the weight 1 / (d + 65.535) of each
+// lane's difference d to its centre, taken as the processor's reciprocal estimate (within
+// 1.5 x 2^-12 of the quotient), added into one set of accumulators, with the neighbours'
+// colours px where the kernel reads them (weighed with fused multiply-adds); mask (all bits or
+// none per lane) keeps a lane's weight or makes it 0.
+struct STMFloatAccumulators
 {
+    __m256 w, s, d, r, g, b;
+};
+
+template <ETM K, bool Spread, bool Masked>
+__attribute__((target("avx2,fma"), always_inline)) inline void
+tmFloatAdd(STMFloatAccumulators& a, __m256 centre, __m256 n, const __m256* px, __m256 mask)
+{
+    const __m256 delta =
+        _mm256_and_ps(_mm256_sub_ps(centre, n), _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
+    __m256 wi = _mm256_rcp_ps(_mm256_add_ps(delta, _mm256_set1_ps(65.535f)));
+    if constexpr (Masked) wi = _mm256_and_ps(wi, mask);
+    a.w = _mm256_add_ps(a.w, wi);
+    a.s = _mm256_fmadd_ps(n, wi, a.s);
+    if constexpr (Spread) a.d = _mm256_fmadd_ps(delta, wi, a.d);
+    if constexpr (K == ETM::Meandiff)
+    {
+        a.r = _mm256_fmadd_ps(px[0], wi, a.r);
+        a.g = _mm256_fmadd_ps(px[1], wi, a.g);
+        a.b = _mm256_fmadd_ps(px[2], wi, a.b);
+    }
+}
+
+// The float planes of a walk from column x of one row: luminance and, for TMmeandiff, the
+// red, green and blue planes.
+struct STMFloatRow
+{
+    const float* lum;
+    const float* rgb[3];
+};
+
+// tmFloatAdd at an offset whose lanes first .. first + 7 reach past a side edge of a row that
+// starts at column x: those lanes read the edge and weigh 0.
+template <ETM K, bool Spread>
+__attribute__((target("avx2,fma"), always_inline)) inline void
+tmFloatAddCut(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int first, int x, int width)
+{
+    alignas(32) float cut[4][kTMLanes];
+    alignas(32) int cutInside[kTMLanes];
+    for (int i = 0; i < kTMLanes; ++i)
+    {
+        const int column = std::clamp(first + i, 0, width - 1) - x;
+        cut[0][i] = row.lum[column];
+        if constexpr (K == ETM::Meandiff)
+            for (int c = 0; c < 3; ++c)
+                cut[1 + c][i] = row.rgb[c][column];
+        cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
+    }
+    const __m256 px[3] = {_mm256_load_ps(cut[1]), _mm256_load_ps(cut[2]), _mm256_load_ps(cut[3])};
+    tmFloatAdd<K, Spread, true>(a, centre, _mm256_load_ps(cut[0]), px,
+                                _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
+}
+
+// tmFloatAdd at an offset dx whose lanes all lie inside the row.
+template <ETM K, bool Spread>
+__attribute__((target("avx2,fma"), always_inline)) inline void
+tmFloatAddWhole(STMFloatAccumulators& a, __m256 centre, const STMFloatRow& row, int dx)
+{
+    __m256 px[3];
+    if constexpr (K == ETM::Meandiff)
+        for (int c = 0; c < 3; ++c)
+            px[c] = _mm256_loadu_ps(row.rgb[c] + dx);
+    tmFloatAdd<K, Spread, false>(a, centre, _mm256_loadu_ps(row.lum + dx), px, _mm256_setzero_ps());
+}
+
+// The lanes of the iterator step and of TMmeandiff with AVX2, read from the run's float planes.
+// Their radial weights are the exponential table exp(-i / 65535) at i = trunc((dx² + dy²) / r²):
+// 1 inside the radius and exp(-1 / 65535) or exp(-2 / 65535) on the rims the footprint's odd
+// widths add, all within 1e-4 of 1. So these lanes weigh by the range alone, and since the
+// means and the spread are ratios of sums, without the common factor 65535 either (TMmeandiff's
+// colour sums start from 0.01 / 65535 for it): each weight is the reciprocal estimate of
+// d + 65.535. The offsets of a row that keep every lane inside the picture go Sets at a time
+// into as many sets of accumulators, so that no sum waits on the one before; those that take
+// some lane past a side edge read it at the edge and weigh it 0. The sums keep those of
+// tmGatherLanes within the estimate's error (the iterator step's picture about 100 dB from
+// theirs). Without Spread the sums of absolute differences are left at 0. Only where the
+// processor has AVX2 and fused multiply-adds (tmFloatWalk).
+template <ETM K, bool Spread>
+__attribute__((target("avx2,fma"))) void tmGatherFloatLanesAvx2(const STMJob& job, const MP_Params* params,
+                                                                int x, int y, const int* l16, STMSums* out)
+{
+    // TMmeandiff's six sums a set leave registers for two sets.
+    constexpr int kSets = K == ETM::Meandiff ? 2 : 4;
     const __m256 zero = _mm256_setzero_ps();
-    __m256 w = zero, s = zero, d = zero;
+    const __m256 colourStart = _mm256_set1_ps(K == ETM::Meandiff ? 0.01f / 65535.0f : 0.0f);
+    STMFloatAccumulators a[kSets];
+    for (auto& set : a)
+        set = {zero, zero, zero, zero, zero, zero};
+    a[0].r = a[0].g = a[0].b = colourStart;
     const __m256 centre = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l16)));
-    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-    const __m256 epsilon = _mm256_set1_ps(65.535f);
     const int width = job.width;
+    const std::int64_t pixels = std::int64_t(width) * job.height;
     const int step = job.step;
+    // Offsets up to wholeLast keep all eight lanes left of the right edge.
+    const int wholeLast = width - kTMLanes - x;
     const STMLaneRows rows = tmLaneRows(job, y);
     for (int dy = rows.first; dy <= rows.last; dy += step)
     {
         const int reach = tmLaneRow(job, params, x, y, dy).reach;
-        const float* lumRow = job.lumFloat + std::int64_t(y + dy) * width + x;
+        const std::int64_t at = std::int64_t(y + dy) * width + x;
+        STMFloatRow row{job.lumFloat + at, {nullptr, nullptr, nullptr}};
+        if constexpr (K == ETM::Meandiff)
+            for (int c = 0; c < 3; ++c)
+                row.rgb[c] = job.rgbFloat + c * pixels + at;
         const STMLaneColumns columns = tmLaneColumns(job, x, reach);
-        for (int dx = columns.first; dx <= columns.last; dx += step)
-        {
-            const __m256 radial = _mm256_set1_ps(65535.0f * job.radial->at(dx, dy));
-            const int first = x + dx;
-            if (first >= 0 && first + kTMLanes <= width)
-            {
-                const __m256 n = _mm256_loadu_ps(lumRow + dx);
-                const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
-                const __m256 wi = _mm256_div_ps(radial, _mm256_add_ps(delta, epsilon));
-                w = _mm256_add_ps(w, wi);
-                s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
-                if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
-                continue;
-            }
-            alignas(32) float cutLum[kTMLanes];
-            alignas(32) int cutInside[kTMLanes];
-            for (int i = 0; i < kTMLanes; ++i)
-            {
-                cutLum[i] = lumRow[std::clamp(first + i, 0, width - 1) - x];
-                cutInside[i] = first + i >= 0 && first + i < width ? -1 : 0;
-            }
-            const __m256 n = _mm256_load_ps(cutLum);
-            const __m256 delta = _mm256_and_ps(_mm256_sub_ps(centre, n), magnitude);
-            const __m256 wi = _mm256_and_ps(_mm256_div_ps(radial, _mm256_add_ps(delta, epsilon)),
-                                            _mm256_load_ps(reinterpret_cast<const float*>(cutInside)));
-            w = _mm256_add_ps(w, wi);
-            s = _mm256_add_ps(s, _mm256_mul_ps(n, wi));
-            if constexpr (Spread) d = _mm256_add_ps(d, _mm256_mul_ps(delta, wi));
-        }
+        int dx = columns.first;
+        for (; dx <= columns.last && x + dx < 0; dx += step)
+            tmFloatAddCut<K, Spread>(a[0], centre, row, x + dx, x, width);
+        const int last = std::min(columns.last, wholeLast);
+        for (; dx + (kSets - 1) * step <= last; dx += kSets * step)
+            for (int k = 0; k < kSets; ++k)
+                tmFloatAddWhole<K, Spread>(a[k], centre, row, dx + k * step);
+        for (; dx <= last; dx += step)
+            tmFloatAddWhole<K, Spread>(a[0], centre, row, dx);
+        for (; dx <= columns.last; dx += step)
+            tmFloatAddCut<K, Spread>(a[0], centre, row, x + dx, x, width);
+    }
+    for (int k = 1; k < kSets; ++k)
+    {
+        a[0].w = _mm256_add_ps(a[0].w, a[k].w);
+        a[0].s = _mm256_add_ps(a[0].s, a[k].s);
+        a[0].d = _mm256_add_ps(a[0].d, a[k].d);
+        a[0].r = _mm256_add_ps(a[0].r, a[k].r);
+        a[0].g = _mm256_add_ps(a[0].g, a[k].g);
+        a[0].b = _mm256_add_ps(a[0].b, a[k].b);
     }
     alignas(32) float lanes[8][kTMLanes] = {};
-    _mm256_store_ps(lanes[0], w);
-    _mm256_store_ps(lanes[1], s);
-    _mm256_store_ps(lanes[2], d);
+    _mm256_store_ps(lanes[0], a[0].w);
+    _mm256_store_ps(lanes[1], a[0].s);
+    _mm256_store_ps(lanes[2], a[0].d);
+    _mm256_store_ps(lanes[5], a[0].r);
+    _mm256_store_ps(lanes[6], a[0].g);
+    _mm256_store_ps(lanes[7], a[0].b);
     tmLaneSums(lanes, out);
 }
 
@@ -625,6 +710,120 @@ MP_float3 tmFinish(const STMJob& job, const MP_Params* params, int x, int y, con
     return {e.r * m + c.r * (1.0f - m), e.g * m + c.g * (1.0f - m), e.b * m + c.b * (1.0f - m)};
 }
 
+// Eight samples (as floats) times the fast scale in double, rounded to float: what
+// MP_FrameSampleToFloat<EFrameSamples::Fast> gives each.
+__attribute__((target("avx2"), always_inline)) inline __m256 tmFastUnit8(__m256 v)
+{
+    const __m256d scale = _mm256_set1_pd(MP_SAMPLE_FAST_SCALE);
+    const __m128 lo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(v)), scale));
+    const __m128 hi = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), scale));
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+
+// tmCentre of the iterator step without a guide image for the eight pixels x .. x + 7 of row y
+// with AVX2: each sample times the fast scale in double, the luminance by the block's weights
+// and its index, in tmCentre's operations and order, so the centres are its own bit for bit.
+// Only where MP_cpuHasAvx2().
+__attribute__((target("avx2"))) void tmIterCentresAvx2(const STMJob& job, const MP_Params* params, int x,
+                                                       int y, STMCentre* centres, int* l16)
+{
+    const MP_Rgb8 px = MP_splitRgb8(job.source + (std::int64_t(y) * job.width + x) * 3);
+    const __m256 c[3] = {tmFastUnit8(px.r), tmFastUnit8(px.g), tmFastUnit8(px.b)};
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(params->lumr)),
+                                                   _mm256_mul_ps(c[1], _mm256_set1_ps(params->lumg))),
+                                     _mm256_mul_ps(c[2], _mm256_set1_ps(params->lumb)));
+    // MP_toneIndex(lum x 65535): 0 below 0 (and for NaN), 65535 from 65535 on.
+    const __m256 at = _mm256_mul_ps(lum, _mm256_set1_ps(65535.0f));
+    const __m256i index =
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(at, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+    alignas(32) float lanes[4][kTMLanes];
+    for (int ch = 0; ch < 3; ++ch)
+        _mm256_store_ps(lanes[ch], c[ch]);
+    _mm256_store_ps(lanes[3], lum);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(l16), index);
+    for (int i = 0; i < kTMLanes; ++i)
+        centres[i] = {{lanes[0][i], lanes[1][i], lanes[2][i]}, l16[i], lanes[3][i]};
+}
+
+// tmFinish of the iterator step for eight pixels of a row with AVX2, lane for lane the same
+// operations in the same order (no fused multiply-add), then clamped and written as
+// MP_FrameWritePixel writes them, so the pixels are tmFinish's bit for bit. It takes the runs
+// without edge protection and the blocks in which no pixel lies high enough for the tone
+// compression and every pixel has a neighbour; for the others it writes nothing and returns
+// false. Only where MP_cpuHasAvx2().
+__attribute__((target("avx2"))) bool tmFinishIterLanesAvx2(const STMJob& job, const MP_Params* params,
+                                                           const STMCentre* centres, const STMSums* sums,
+                                                           std::uint16_t* pixels)
+{
+    alignas(32) float lane[7][kTMLanes];
+    alignas(32) int l16[kTMLanes];
+    for (int i = 0; i < kTMLanes; ++i)
+    {
+        lane[0][i] = centres[i].c.r;
+        lane[1][i] = centres[i].c.g;
+        lane[2][i] = centres[i].c.b;
+        lane[3][i] = centres[i].lum;
+        lane[4][i] = sums[i].w;
+        lane[5][i] = sums[i].s;
+        l16[i] = centres[i].l16;
+    }
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 c[3] = {_mm256_load_ps(lane[0]), _mm256_load_ps(lane[1]), _mm256_load_ps(lane[2])};
+    const __m256 lum = _mm256_load_ps(lane[3]);
+    const __m256 w = _mm256_load_ps(lane[4]);
+    // The tone compression starts above 1 - v.
+    const float v = job.lightCompression * 0.99f + 0.01f;
+    const __m256 compressed = _mm256_cmp_ps(_mm256_sub_ps(lum, _mm256_set1_ps(1.0f - v)), zero, _CMP_GT_OQ);
+    const __m256 lonely = _mm256_cmp_ps(w, zero, _CMP_NGT_UQ);
+    if (_mm256_movemask_ps(_mm256_or_ps(compressed, lonely)) != 0) return false;
+
+    const __m256 sampleMax = _mm256_set1_ps(65535.0f);
+    const __m256 k = _mm256_div_ps(_mm256_div_ps(one, w), sampleMax);
+    const __m256 mean = _mm256_mul_ps(k, _mm256_load_ps(lane[5]));
+    // The gain table at tmWrapIndex(mean x 65535).
+    const __m256 at = _mm256_mul_ps(mean, sampleMax);
+    __m256i index =
+        _mm256_and_si256(_mm256_cvttps_epi32(_mm256_max_ps(at, zero)), _mm256_set1_epi32(kTMTable - 1));
+    index =
+        _mm256_blendv_epi8(index, _mm256_set1_epi32(kTMTable - 1),
+                           _mm256_castps_si256(_mm256_cmp_ps(at, _mm256_set1_ps(2147483520.0f), _CMP_GE_OQ)));
+    const __m256 gain = _mm256_i32gather_ps(job.gain, index, 4);
+    __m256 e[3];
+    for (int ch = 0; ch < 3; ++ch)
+        e[ch] = _mm256_mul_ps(c[ch], gain);
+    // MP_calcTMdarkDampBrightness(c, e, ..., kTMDamping, lum).
+    __m256 y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(params->lumr), e[0]),
+                                           _mm256_mul_ps(_mm256_set1_ps(params->lumg), e[1])),
+                             _mm256_mul_ps(_mm256_set1_ps(params->lumb), e[2]));
+    y = _mm256_min_ps(_mm256_max_ps(y, zero), one);
+    const __m256 h = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), lum), _mm256_set1_ps(2.0f));
+    const __m256 cube = _mm256_mul_ps(_mm256_mul_ps(h, h), h);
+    const __m256 d = _mm256_mul_ps(cube, cube);
+    const __m256 g = _mm256_sub_ps(one, _mm256_mul_ps(y, _mm256_set1_ps(kTMDamping)));
+    const __m256 kb = _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(one, d), _mm256_sub_ps(one, g)));
+    const __m256 ke = _mm256_mul_ps(_mm256_sub_ps(one, d), g);
+    // The "Maskierung" at the centre's luminance, then the write's clamp.
+    const __m256 m =
+        _mm256_i32gather_ps(job.masking,
+                            _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(l16)),
+                                             _mm256_set1_epi32(kTMTable - 1)),
+                            4);
+    const __m256 keep = _mm256_sub_ps(one, m);
+    alignas(32) std::int32_t out[3][kTMLanes];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        const __m256 damped = _mm256_add_ps(_mm256_mul_ps(c[ch], kb), _mm256_mul_ps(e[ch], ke));
+        const __m256 f = _mm256_add_ps(_mm256_mul_ps(damped, m), _mm256_mul_ps(c[ch], keep));
+        const __m256 scaled = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(f, sampleMax), zero), sampleMax);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[ch]), _mm256_cvttps_epi32(scaled));
+    }
+    for (int i = 0; i < kTMLanes; ++i)
+        for (int ch = 0; ch < 3; ++ch)
+            pixels[i * 3 + ch] = static_cast<std::uint16_t>(out[ch][i]);
+    return true;
+}
+
 // The effect colour of pixel (x, y), before the final clamp.
 template <ETM K, bool R1> MP_float3 tmPixel(const STMJob& job, const MP_Params* params, int x, int y)
 {
@@ -644,12 +843,14 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
     // (inclusive) see their whole footprint.
     const bool lanes = !R1 && !job.panorama && s_tmLanes != ETMLanes::Off;
     const bool avx2 = s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2();
-    // The iterator step's vector walk runs where the run made its float plane.
-    const bool iterPlane = avx2 && job.lumFloat != nullptr;
+    // The float walk of the iterator step and TMmeandiff runs where the run made its planes.
+    constexpr bool floatKind = K == ETM::IterStep || K == ETM::Meandiff;
+    const bool floatPlanes = floatKind && avx2 && job.lumFloat != nullptr;
     const int firstLane = job.reachX;
     const int lastLane = job.width - job.reachX - kTMLanes;
-    // Only the iterator step's gain reads no spread; it reads it where edges are protected.
-    const bool spread = K != ETM::IterStep || job.edgeProtect;
+    // The gains of the iterator step and TMmeandiff read no spread; their runs read it where
+    // edges are protected.
+    const bool spread = !floatKind || job.edgeProtect;
     for (int y = args.y0; y < args.y1; ++y)
     {
         std::uint16_t* row = job.out + std::int64_t(y) * job.width * 3;
@@ -659,16 +860,19 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
             {
                 STMCentre centres[kTMLanes];
                 int l16[kTMLanes];
-                for (int i = 0; i < kTMLanes; ++i)
-                {
-                    centres[i] = tmCentre<K, false>(job, params, x + i, y);
-                    l16[i] = centres[i].l16;
-                }
+                if (K == ETM::IterStep && avx2 && !job.guided)
+                    tmIterCentresAvx2(job, params, x, y, centres, l16);
+                else
+                    for (int i = 0; i < kTMLanes; ++i)
+                    {
+                        centres[i] = tmCentre<K, false>(job, params, x + i, y);
+                        l16[i] = centres[i].l16;
+                    }
                 STMSums sums[kTMLanes];
-                if (K == ETM::IterStep && iterPlane && !spread)
-                    tmGatherIterLanesAvx2<false>(job, params, x, y, l16, sums);
-                else if (K == ETM::IterStep && iterPlane)
-                    tmGatherIterLanesAvx2<true>(job, params, x, y, l16, sums);
+                if (floatPlanes && !spread)
+                    tmGatherFloatLanesAvx2<K, false>(job, params, x, y, l16, sums);
+                else if (floatPlanes)
+                    tmGatherFloatLanesAvx2<K, true>(job, params, x, y, l16, sums);
                 else if (avx2 && !spread)
                     tmGatherLanesAvx2<K, false>(job, params, x, y, l16, sums);
                 else if (avx2)
@@ -677,9 +881,13 @@ template <ETM K, bool R1> void tmRows(const MP_MT_BandArgs& args)
                     tmGatherLanes<K, false>(job, params, x, y, l16, sums);
                 else
                     tmGatherLanes<K, true>(job, params, x, y, l16, sums);
-                for (int i = 0; i < kTMLanes; ++i)
-                    MP_FrameWritePixel(row + std::int64_t(x + i) * 3,
-                                       tmFinish<K, false>(job, params, x + i, y, centres[i], sums[i]));
+                const bool finished =
+                    K == ETM::IterStep && avx2 && !job.edgeProtect &&
+                    tmFinishIterLanesAvx2(job, params, centres, sums, row + std::int64_t(x) * 3);
+                if (!finished)
+                    for (int i = 0; i < kTMLanes; ++i)
+                        MP_FrameWritePixel(row + std::int64_t(x + i) * 3,
+                                           tmFinish<K, false>(job, params, x + i, y, centres[i], sums[i]));
                 x += kTMLanes;
                 continue;
             }
@@ -807,6 +1015,15 @@ float tmStrength(ETM k, float p1)
     }
 }
 
+// Whether a run takes the float walk (tmGatherFloatLanesAvx2): the iterator step and TMmeandiff
+// beyond radius 1, without panorama mode, with the vector lanes on a processor with AVX2 and
+// fused multiply-adds. One with AVX2 alone takes the other vector walk.
+bool tmFloatWalk(ETM kind, int radius, const MP_Params* params)
+{
+    return (kind == ETM::IterStep || kind == ETM::Meandiff) && radius > 1 && params->panoramamode == 0 &&
+           s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2() && __builtin_cpu_supports("fma");
+}
+
 // The driver flow shared by every kernel of the file. lumPlane and colourMap are the
 // caller's work buffers of the iterator step (null for the drivers, which take their own).
 int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -866,13 +1083,18 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
         MP_TMcalcGuide(controls[CTMControls::radius], source, guide, width, height,
                        params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(source, guided ? guide : nullptr, lum, width, height, params);
-    // The iterator step's vector walk reads its luminance as floats.
-    MP_WorkBuffer<float> lumFloat;
-    if (kind == ETM::IterStep && radius > 1 && params->panoramamode == 0 && s_tmLanes == ETMLanes::Vector &&
-        MP_cpuHasAvx2())
+    // The float walk of the iterator step and TMmeandiff reads the luminance as floats, and
+    // TMmeandiff's the source's colours as three float planes.
+    MP_WorkBuffer<float> lumFloat, rgbFloat;
+    if (tmFloatWalk(kind, radius, params))
     {
         if (!lumFloat.allocate(pixels)) return MP_OUTOFMEMORY;
         MP_FrameFloatPlane(lum, lumFloat.get(), width, height);
+        if (kind == ETM::Meandiff)
+        {
+            if (!rgbFloat.allocate(pixels * 3)) return MP_OUTOFMEMORY;
+            MP_FrameFloatChannelPlanes(source, rgbFloat.get(), width, height);
+        }
     }
 
     STMJob job;
@@ -894,6 +1116,7 @@ int tmRun(ETM kind, int width, int height, const std::uint16_t* source, std::uin
     job.rangeWeight = shared.rangeWeight;
     job.sqrtOf = shared.sqrtOf;
     job.lumFloat = lumFloat.get();
+    job.rgbFloat = rgbFloat.get();
     float* nextTable = tables.get();
     auto takeTable = [&nextTable]
     {

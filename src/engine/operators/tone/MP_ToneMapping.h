@@ -31,7 +31,9 @@ struct MP_Params;
 
 // How the kernels with a footprint wider than one pixel gather their neighbours: eight pixels
 // of a row at a time, with the processor's vector instructions where it has them (Vector, the
-// default) or without (Portable), or pixel by pixel (Off). Every form gives the same picture.
+// default) or without (Portable), or pixel by pixel (Off). Every form gives the same picture,
+// but for the vector walks of the iterator step and TMmeandiff, which weigh by the processor's
+// reciprocal estimate: their pictures keep the others' within rounding.
 enum class ETMLanes
 {
     Off,
