@@ -437,6 +437,15 @@ struct NlmPairWalk
 // candidates of the whole group, offset after offset in the window's order, with its
 // sums held in registers (eight pixels at a time) instead of passing the sum planes
 // once per offset. A pixel's operations and their order are those of one pixel alone.
+//
+// Two other arrangements were measured and are no faster. Adding each row of an
+// offset's weights into the sum planes as soon as it is made (no weight planes) sends
+// the sums of both candidates through memory once per offset: the luminance filter
+// took about a third longer, the chroma filter no less. Keeping only a ring of the last
+// L + 8 rows of each offset's weights (a row of pixels reads its own row and the one
+// the offset moves it back to) shrinks the planes to a fraction, with the same results
+// and the same time: the loops are bound by arithmetic and loads from the cache, not by
+// the planes' traffic.
 template <int K, bool Chroma>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
