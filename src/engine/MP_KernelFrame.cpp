@@ -544,13 +544,99 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
         _mm256_storeu_ps(sums[k], acc[k]);
 }
 
+// One column of the quick luminance lanes: its weights (0 in the lanes it lies outside for) and
+// units; false where it lies outside for every lane.
+template <EFrameLaneColumns C>
+__attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
+                                                             std::int64_t rowStart, int dx, int dy, __m256 u0,
+                                                             __m256 offset, __m256& w, __m256& u)
+{
+    constexpr int lanes = MP_FRAME_LANES;
+    const int width = window.width;
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const int first = x0 + dx;
+    __m256 valid = magnitude;
+    bool partial = false;
+    if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
+        u = _mm256_loadu_ps(window.units + rowStart + first);
+    else if constexpr (C == EFrameLaneColumns::Cut)
+    {
+        if (first + lanes - 1 < 0 || first > width - 1) return false;
+        const int edge = std::clamp(first, 0, width - lanes);
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
+        valid = _mm256_castsi256_ps(_mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
+                                                        _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index)));
+        u = _mm256_permutevar8x32_ps(_mm256_loadu_ps(window.units + rowStart + edge), index);
+        partial = true;
+    }
+    else
+    {
+        alignas(32) float wrapped[lanes];
+        for (int i = 0; i < lanes; ++i)
+            wrapped[i] = window.units[rowStart + MP_FrameWrapColumn(first + i, width)];
+        u = _mm256_load_ps(wrapped);
+    }
+    const __m256 v = _mm256_add_ps(_mm256_and_ps(_mm256_sub_ps(u, u0), magnitude), offset);
+    w = _mm256_div_ps(_mm256_set1_ps(window.radial->at(dx, dy)), v);
+    if (partial) w = _mm256_and_ps(w, valid);
+    return true;
+}
+
+// The quick luminance sums of eight pixels (MP_FrameQuickLuminanceSums): the columns of a row
+// alternate between the partial sums a and b, counted from the row's first offset -L.
+template <EFrameLaneColumns C>
+__attribute__((target("avx2"))) void frameQuickLuminanceLanes(const SFrameWindowLanes& window, int x0, int y,
+                                                              float (&sums)[5][MP_FRAME_LANES])
+{
+    const int width = window.width;
+    const std::int64_t centre = std::int64_t(y) * width + x0;
+    const __m256 u0 = _mm256_loadu_ps(window.units + centre);
+    const __m256 offset = _mm256_set1_ps(window.rangeEpsilon * (65535.0f / 65536.0f));
+    __m256 weightA = _mm256_setzero_ps(), sumA = _mm256_setzero_ps();
+    __m256 weightB = _mm256_setzero_ps(), sumB = _mm256_setzero_ps();
+    for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
+    {
+        const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const std::int64_t rowStart = std::int64_t(y + dy) * width;
+        const int step = window.step;
+        int dx = -L;
+        for (; dx + step <= L; dx += 2 * step)
+        {
+            __m256 w, u;
+            if (frameQuickColumn<C>(window, x0, rowStart, dx, dy, u0, offset, w, u))
+            {
+                weightA = _mm256_add_ps(weightA, w);
+                sumA = _mm256_add_ps(sumA, _mm256_mul_ps(w, u));
+            }
+            if (frameQuickColumn<C>(window, x0, rowStart, dx + step, dy, u0, offset, w, u))
+            {
+                weightB = _mm256_add_ps(weightB, w);
+                sumB = _mm256_add_ps(sumB, _mm256_mul_ps(w, u));
+            }
+        }
+        __m256 w, u;
+        if (dx <= L && frameQuickColumn<C>(window, x0, rowStart, dx, dy, u0, offset, w, u))
+        {
+            weightA = _mm256_add_ps(weightA, w);
+            sumA = _mm256_add_ps(sumA, _mm256_mul_ps(w, u));
+        }
+    }
+    _mm256_storeu_ps(sums[0], _mm256_add_ps(weightA, weightB));
+    _mm256_storeu_ps(sums[1], _mm256_mul_ps(_mm256_add_ps(sumA, sumB), _mm256_set1_ps(65536.0f)));
+    for (int k = 2; k < 5; ++k)
+        _mm256_storeu_ps(sums[k], _mm256_setzero_ps());
+}
+
 template <EFrameLaneSums S, EFrameLaneColumns C>
 void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
 {
     using enum EFrameLaneSamples;
     const bool computed = window.rangeEpsilon > 0.0f;
     if constexpr (S == EFrameLaneSums::Luminance)
-        return !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
+        return computed && window.quickRange && window.units != nullptr
+                   ? frameQuickLuminanceLanes<C>(window, x0, y, sums)
+               : !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
                : window.units != nullptr ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
                                          : frameWindowLanes<S, C, true, Interleaved>(window, x0, y, sums);
     else if (window.wideLuminance != nullptr && computed)
@@ -598,6 +684,7 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.range = job.range;
     window.rangeEpsilon = job.rangeEpsilon;
     window.units = job.lumUnits;
+    window.quickRange = job.quickRange;
     window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped
@@ -655,4 +742,28 @@ bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
                               int step, bool panorama, float (&sums)[4][MP_FRAME_LANES])
 {
     return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, true, sums);
+}
+
+SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
+                                               int radius, int step, bool panorama, MP_FrameLaneRun<2>& run)
+{
+    if (!run.holds(x, y))
+        run.inside = MP_FrameHasAvx2() && MP_FrameLuminanceRowRunAvx2(job, params, run.x0, y, radius, step,
+                                                                      panorama, run.sums);
+    if (run.inside) return {run.at(0, x), run.at(1, x)};
+    // The pixel's own walk: the lanes' operations in their order.
+    const float offset = job.rangeEpsilon * (65535.0f / 65536.0f);
+    const float u0 = job.lumUnits[std::int64_t(y) * job.width + x];
+    float weight[2] = {0.0f, 0.0f}, sum[2] = {0.0f, 0.0f};
+    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, radius, step, panorama, params,
+                               [&](int dx, int dy, int column, int row)
+                               {
+                                   const int L = MP_FrameNeighbourhoodColumns(params, dy);
+                                   const int half = ((dx + L) / step) % 2;
+                                   const float u = job.lumUnits[std::int64_t(row) * job.width + column];
+                                   const float w = job.radial->at(dx, dy) / (std::fabs(u - u0) + offset);
+                                   weight[half] += w;
+                                   sum[half] += w * u;
+                               });
+    return {weight[0] + weight[1], (sum[0] + sum[1]) * 65536.0f};
 }

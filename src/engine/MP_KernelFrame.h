@@ -98,6 +98,9 @@ struct MP_MT_BandJob
     // which the lanes of MP_FrameLuminanceSums read in place of lumPlane: fewer operations a
     // neighbour, the same sums.
     const float* lumUnits = nullptr;
+    // With rangeEpsilon and lumUnits: MP_FrameLuminanceSums gives the quick sums of
+    // MP_FrameQuickLuminanceSums in place of the table's.
+    bool quickRange = false;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -432,6 +435,9 @@ struct SFrameWindowLanes
     // rgb and channels: the loads feed the arithmetic as they come, with nothing to widen or convert.
     const std::int32_t* wideLuminance = nullptr;
     const float* wideChannels[3] = {nullptr, nullptr, nullptr};
+    // The luminance sums on units with rangeEpsilon above 0: the quick form of
+    // MP_FrameQuickLuminanceSums in place of the table's weights.
+    bool quickRange = false;
     // The wide planes from a luminance plane and one block of three float planes of pixels
     // samples each (as MP_FrameFloatChannelPlanes fills it); none where the block is null.
     void setWidePlanes(const std::int32_t* luminance, const float* planes, std::int64_t pixels)
@@ -482,10 +488,23 @@ struct SFrameColourSums
     float sum[3] = {0.0f, 0.0f, 0.0f};
 };
 
+// The quick luminance sums, for a kernel that uses only their ratio (the weighed mean): a
+// neighbour weighs w = radial(dx, dy) / (|u - u0| + e), u and u0 the units (job.lumUnits) of the
+// neighbour and the pixel and e = rangeEpsilon x 65535 / 65536, which is the table's weight
+// radial x 1 / (x + rangeEpsilon) times 65536 / 65535 (up to rounding): one division a neighbour and
+// no multiplications. The columns of each row of the window go in turn to two pairs of partial
+// sums (the first, third, ... column counted from -L to one, the others to the other), added at
+// the end, so that two columns' sums grow at a time. weight is the sum of the weights, sum that of
+// the luminance samples (0..65535) times the weights. The lanes (with AVX2, where the run lies in
+// the row) and the pixel's own walk give the same sums bit for bit.
+SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
+                                               int radius, int step, bool panorama, MP_FrameLaneRun<2>& run);
+
 inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x,
                                                  int y, int radius, int step, bool panorama,
                                                  MP_FrameLaneRun<2>& run)
 {
+    if (job.quickRange) return MP_FrameQuickLuminanceSums(job, params, x, y, radius, step, panorama, run);
     auto add = [&](int l0, std::int64_t n, float r, float& weight, float& sum)
     {
         const int l = job.lumPlane[n];

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -40,6 +41,22 @@ void expectEachOnce(const SCoverage& c, const char* pass, int height, int thread
     for (std::size_t y = 0; y < c.hits.size(); ++y)
         ASSERT_EQ(c.hits[y].load(), 1) << pass << " height " << height << " threads " << threads << " row " << y;
 }
+
+// A round window of the radius: the half widths of its rows in params.lx, and lx_max.
+void frameDiscWindow(MP_Params& params, int radius)
+{
+    for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
+        params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
+            std::abs(dy) > radius ? -1 : int(std::sqrt(double(radius * radius - dy * dy))));
+    params.lx_max = static_cast<std::int16_t>(radius);
+}
+
+// A picture size, window and loop step of the walks' cases.
+struct SFrameWalkCase
+{
+    int width, height, radius, step;
+    bool panorama;
+};
 } // namespace
 
 TEST(KernelFrame, PassesCoverEveryRowAndEntryOnce)
@@ -337,10 +354,7 @@ TEST(KernelFrame, WindowLanesComputeTheRangeTableAndReadChannelPlanes)
     MP_InitLookupTables();
     const int width = 40, height = 13, radius = 6;
     MP_Params params{};
-    for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
-        params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
-            std::abs(dy) > radius ? -1 : int(std::sqrt(double(radius * radius - dy * dy))));
-    params.lx_max = radius;
+    frameDiscWindow(params, radius);
     const auto radial = MP_FrameRadialWeights(radius, MP_radialWeightFactor(radius), &params);
     ASSERT_TRUE(radial);
     const std::size_t pixels = std::size_t(width) * height;
@@ -519,22 +533,14 @@ TEST(KernelFrame, ComputedRangeWeightIsTheTableEntryOfEveryDifference)
 TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
 {
     MP_InitLookupTables();
-    struct SCase
-    {
-        int width, height, radius, step;
-        bool panorama;
-    };
-    const SCase cases[] = {
+    const SFrameWalkCase cases[] = {
         {43, 14, 5, 1, false}, {43, 14, 5, 1, true},  {37, 11, 7, 2, false},
         {37, 11, 6, 3, true},  {12, 7, 20, 1, false}, {12, 7, 20, 2, true},
     };
-    for (const SCase& c : cases)
+    for (const SFrameWalkCase& c : cases)
     {
         MP_Params params{};
-        for (int dy = -MP_MAX_KERNEL_HEIGHT; dy <= MP_MAX_KERNEL_HEIGHT; ++dy)
-            params.lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<std::int16_t>(
-                std::abs(dy) > c.radius ? -1 : int(std::sqrt(double(c.radius * c.radius - dy * dy))));
-        params.lx_max = c.radius;
+        frameDiscWindow(params, c.radius);
         const auto radial = MP_FrameRadialWeights(c.radius, MP_radialWeightFactor(c.radius), &params);
         const auto range = MP_lumDiffWeights(0.01f, false, 0.0f);
         ASSERT_TRUE(radial && range);
@@ -603,5 +609,83 @@ TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
                             << " form " << form;
                 }
         }
+    }
+}
+
+// The quick luminance sums: every pixel's (from the lanes where its run lies in the row, from its
+// own walk elsewhere, panorama or not) are the walk's with the weight radial / (|u - u0| + e) and
+// the columns of each row counted alternately into two partial sums, bit for bit; and their mean
+// is the range table's mean within rounding, their weight the table's times 65536 / 65535.
+TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
+{
+    MP_InitLookupTables();
+    const SFrameWalkCase cases[] = {
+        {43, 14, 5, 1, false}, {43, 14, 5, 1, true}, {37, 11, 7, 2, false}, {37, 11, 6, 3, true},
+        {12, 7, 20, 1, false}, {12, 7, 20, 2, true}, {5, 9, 3, 1, false},   {64, 9, 9, 2, false},
+    };
+    constexpr float epsilon = 0.01f;
+    for (const SFrameWalkCase& c : cases)
+    {
+        MP_Params params{};
+        frameDiscWindow(params, c.radius);
+        const auto radial = MP_FrameRadialWeights(c.radius, MP_radialWeightFactor(c.radius), &params);
+        const auto range = MP_lumDiffWeights(epsilon, false, 0.0f);
+        ASSERT_TRUE(radial && range);
+        const std::size_t pixels = std::size_t(c.width) * c.height;
+        std::vector<std::uint16_t> plane(pixels);
+        std::uint32_t state = 977u;
+        // Smooth areas, steps and noise, so that near and far differences both weigh.
+        for (std::size_t i = 0; i < pixels; ++i)
+        {
+            state = state * 1664525u + 1013904223u;
+            const int x = int(i % std::size_t(c.width));
+            plane[i] = static_cast<std::uint16_t>((x < c.width / 2 ? 12000 : 50000) + int(state >> 24) * 40);
+        }
+        std::vector<float> units(pixels);
+        MP_FrameUnitPlane(plane.data(), units.data(), c.width, c.height);
+        MP_MT_BandJob job;
+        job.width = c.width;
+        job.height = c.height;
+        job.lumPlane = plane.data();
+        job.lumUnits = units.data();
+        job.radial = radial.get();
+        job.range = range->weight;
+        job.rangeEpsilon = epsilon;
+        job.quickRange = true;
+        const float offset = epsilon * (65535.0f / 65536.0f);
+        MP_FrameLaneRun<2> run;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+            {
+                const std::size_t centre = std::size_t(y) * c.width + x;
+                const float u0 = float(plane[centre]) / 65536.0f;
+                float weight[2] = {0.0f, 0.0f}, sum[2] = {0.0f, 0.0f};
+                double tableWeight = 0.0, tableSum = 0.0;
+                MP_FrameVisitNeighbourhood(
+                    x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
+                    [&](int dx, int dy, int column, int row)
+                    {
+                        const std::size_t n = std::size_t(row) * c.width + column;
+                        const int half = ((dx + MP_FrameNeighbourhoodColumns(&params, dy)) / c.step) % 2;
+                        const float u = float(plane[n]) / 65536.0f;
+                        const float w = radial->at(dx, dy) / (std::fabs(u - u0) + offset);
+                        weight[half] += w;
+                        sum[half] += w * u;
+                        const double t = double(range->weight[plane[n] - plane[centre]]) * radial->at(dx, dy);
+                        tableWeight += t;
+                        tableSum += t * plane[n];
+                    });
+                const SFrameLuminanceSums quick =
+                    MP_FrameLuminanceSums(job, &params, x, y, c.radius, c.step, c.panorama, run);
+                const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+                const std::string at = std::to_string(c.width) + " r " + std::to_string(c.radius) + " step " +
+                                       std::to_string(c.step) + " (" + std::to_string(x) + ", " +
+                                       std::to_string(y) + ")";
+                ASSERT_EQ(bits(quick.weight), bits(weight[0] + weight[1])) << at;
+                ASSERT_EQ(bits(quick.sum), bits((sum[0] + sum[1]) * 65536.0f)) << at;
+                // Within the float sums' rounding.
+                ASSERT_NEAR(quick.weight / (tableWeight * (65536.0 / 65535.0)), 1.0, 2e-5) << at;
+                ASSERT_NEAR(quick.sum / quick.weight / (tableSum / tableWeight), 1.0, 1e-4) << at;
+            }
     }
 }

@@ -208,9 +208,9 @@ TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
     MP_UI_SetUnitKernelMultiplier(0.04f);
     constexpr int kWide = 83;
     const std::map<std::string, std::array<std::uint64_t, 3>> expected = {
-        {MP_Kernel::LocalContrast, {{0x08dcce7443bc7e18ull, 0x5108c861cda86dbcull, 0xa9ece1beed47bd61ull}}},
+        {MP_Kernel::LocalContrast, {{0xcd1754b4ea9628a1ull, 0x678db7c8ba3aa97aull, 0xf4d7f7bca325a50full}}},
         {MP_Kernel::MaskLocalContrast,
-         {{0x2a3bcbee1a4bdf33ull, 0xc2b6efa2b453f85dull, 0xe467fe5a10eab7ffull}}},
+         {{0xfb7bae06c86f413dull, 0xca057cbf4aea7ff5ull, 0x58e00110fa6845e8ull}}},
         {MP_Kernel::LocalContour, {{0x8ff9420413998a0eull, 0xb1ce14ee70726fbeull, 0x6cdc4aadd25a1b10ull}}},
         {MP_Kernel::ColorContrast, {{0xad1363ef162bb2c3ull, 0xc07b1f8a8a3803c7ull, 0xab2b272bf125e157ull}}},
         {MP_Kernel::LocalWhitebalance,

@@ -6,6 +6,7 @@
 #include "engine/operators/art/MP_Kaleidoskop.h"
 #include "engine/operators/art/MP_Polygonize.h"
 #include "engine/operators/color/MP_HSV.h"
+#include "engine/operators/detail/MP_LocalContrast.h"
 #include "engine/operators/styles/MP_StyleRecipe.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace operator_testing;
 
@@ -28,6 +31,7 @@ protected:
     void TearDown() override
     {
         MP_setStyleKernelCall(nullptr);
+        MP_setLocalContrastQuickSums(true);
         helpers_testing::EngineState::TearDown();
     }
 };
@@ -1162,6 +1166,48 @@ int looksDenseStep(const char* kernel, int width, int height, const std::uint16_
 }
 } // namespace
 
+namespace
+{
+// The block of a kernel with every slider at its catalogue default, and then the varied ones at
+// `setting` where it is at least 0.
+std::unique_ptr<MP_Params> looksSlidersBlock(const char* name, const std::vector<SKernelControl>& varied,
+                                        float setting)
+{
+    return blockFor(name,
+                    [&](MP_Params& p)
+                    {
+                        for (const SKernelControl& c : MP_kernelControls(name))
+                            if (c.role == EControlRole::Slider) MP_controlsOf(p)[c] = c.initial;
+                        if (setting >= 0.0f)
+                            for (const SKernelControl& c : varied)
+                                MP_controlsOf(p)[c] = setting;
+                    });
+}
+
+// A kernel made of local contrast steps, with the sliders a case sets.
+struct SLooksContrastCase
+{
+    const char* name;
+    std::vector<SKernelControl> varied; // set to each setting's value
+    bool panorama = false;
+};
+
+// The styles with local contrast steps, with their strength and detail sliders.
+std::vector<SLooksContrastCase> looksContrastStyles()
+{
+    return {
+        {MP_Kernel::StyleLowKey,
+         {MP_Controls::StyleLowKey::strength, MP_Controls::StyleLowKey::details,
+          MP_Controls::StyleLowKey::softness}},
+        {MP_Kernel::StyleHighKey,
+         {MP_Controls::StyleHighKey::strength, MP_Controls::StyleHighKey::details,
+          MP_Controls::StyleHighKey::softness}},
+        {MP_Kernel::StyleDurede, {MP_Controls::StyleDurede::strength, MP_Controls::StyleDurede::details}},
+        {MP_Kernel::StyleLithPrint, {MP_Controls::StyleLithPrint::strength}},
+    };
+}
+} // namespace
+
 // The styles whose local contrast steps sample their windows more sparsely than their own loop
 // step (the low-key style all five, the high-key style its two softening steps, the bleach and the
 // lith print their first, softening step): against every step with the style's loop step (the
@@ -1172,36 +1218,12 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 {
     const int w = 320, h = 240;
     const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 23)};
-    struct SSparseStyle
-    {
-        const char* name;
-        std::vector<SKernelControl> varied; // set to each setting's value
-    };
-    const SSparseStyle styles[] = {
-        {MP_Kernel::StyleLowKey,
-         {MP_Controls::StyleLowKey::strength, MP_Controls::StyleLowKey::details,
-          MP_Controls::StyleLowKey::softness}},
-        {MP_Kernel::StyleHighKey,
-         {MP_Controls::StyleHighKey::strength, MP_Controls::StyleHighKey::details,
-          MP_Controls::StyleHighKey::softness}},
-        {MP_Kernel::StyleDurede, {MP_Controls::StyleDurede::strength, MP_Controls::StyleDurede::details}},
-        {MP_Kernel::StyleLithPrint, {MP_Controls::StyleLithPrint::strength}},
-    };
     // Negative: every slider at its catalogue default.
-    for (const SSparseStyle& style : styles)
+    for (const SLooksContrastCase& style : looksContrastStyles())
         for (const float setting : {-1.0f, 1.0f, 0.2f})
             for (std::size_t f = 0; f < std::size(frames); ++f)
             {
-                const auto block = blockFor(style.name,
-                                            [&](MP_Params& p)
-                                            {
-                                                for (const SKernelControl& c : MP_kernelControls(style.name))
-                                                    if (c.role == EControlRole::Slider)
-                                                        MP_controlsOf(p)[c] = c.initial;
-                                                if (setting >= 0.0f)
-                                                    for (const SKernelControl& c : style.varied)
-                                                        MP_controlsOf(p)[c] = setting;
-                                            });
+                const auto block = looksSlidersBlock(style.name, style.varied, setting);
                 const SRun sparse = run(style.name, nullptr, frames[f], w, h, *block, 3, false);
                 g_looksCallerMultiplier = block->cpu_loopstep_mulitplier;
                 MP_setStyleKernelCall(&looksDenseStep);
@@ -1214,6 +1236,49 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
                              std::to_string(f) + " PSNR " + std::to_string(db));
                 EXPECT_GT(maxDifference(dense.image, frames[f]), 2000);
                 EXPECT_NE(sparse.image, dense.image);
+                EXPECT_GE(db, 45.0);
+            }
+}
+
+// The local contrast steps' weighed means from the quick sums of the window walk: against the
+// range table's sums (the pictures they gave before) the local contrast kernels and the styles made
+// of them stay within what the eye cannot see, PSNR at least 45 dB, on a landscape and a photograph
+// at the catalogue defaults and at strong and weak settings, in panorama mode too; and so do the
+// kernels that take a local contrast step.
+TEST_F(LookKernels, QuickContrastSumsStayInvisible)
+{
+    const int w = 320, h = 240;
+    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 23)};
+    std::vector<SLooksContrastCase> cases = {
+        {MP_Kernel::LocalContrast, {MP_Controls::LocalContrast::radius, MP_Controls::LocalContrast::strength}},
+        {MP_Kernel::LocalContrast, {MP_Controls::LocalContrast::radius}, true},
+        {MP_Kernel::MaskLocalContrast, {MP_Controls::MaskLocalContrast::strength}},
+    };
+    for (const SLooksContrastCase& style : looksContrastStyles())
+        cases.push_back(style);
+    // The kernels that run local contrast as a step of their own, at their catalogue defaults.
+    for (const char* name :
+         {MP_Kernel::GradientHDSharpen, MP_Kernel::GradientSoften, MP_Kernel::Fire, MP_Kernel::Smoke, MP_Kernel::Polfilter})
+        cases.push_back({name, {}});
+    // Negative: every slider at its catalogue default.
+    for (const SLooksContrastCase& c : cases)
+        for (const float setting : {-1.0f, 1.0f, 0.2f})
+            for (std::size_t f = 0; f < std::size(frames); ++f)
+            {
+                if (c.varied.empty() && setting >= 0.0f) continue;
+                const auto block = looksSlidersBlock(c.name, c.varied, setting);
+                block->panoramamode = c.panorama ? 1 : 0;
+                MP_setLocalContrastQuickSums(true);
+                const SRun quick = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
+                MP_setLocalContrastQuickSums(false);
+                const SRun table = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
+                MP_setLocalContrastQuickSums(true);
+                ASSERT_EQ(quick.result, MP_SUCCESS);
+                ASSERT_EQ(table.result, MP_SUCCESS);
+                const double db = psnr16(quick.image, table.image);
+                SCOPED_TRACE(std::string(c.name) + " setting " + std::to_string(setting) + " frame " +
+                             std::to_string(f) + " PSNR " + std::to_string(db));
+                EXPECT_NE(table.image, frames[f]);
                 EXPECT_GE(db, 45.0);
             }
 }

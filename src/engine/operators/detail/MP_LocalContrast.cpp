@@ -81,6 +81,9 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
 // The range weights of the run: 1 / (x + epsilon) of the luminance difference x on the 0..1 scale.
 constexpr float kLocalContrastRangeEpsilon = 0.01f;
 
+// The weighed means from the quick sums (MP_setLocalContrastQuickSums).
+bool s_localContrastQuickSums = true;
+
 // Weighted sums of the neighbourhood of (x, y): luminance differences weighted by the
 // range table and the radial table, sampled with the loop step.
 SFrameLuminanceSums neighbourhoodLocalContrast(const SLocalContrastJob& job, const MP_Params* params, int x,
@@ -297,12 +300,12 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     MP_WorkBuffer<float> tables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
     if (!tables) return MP_OUTOFMEMORY;
-    // The luminance plane and, where the lanes read it so, the same as floats (MP_FrameUnitPlane),
-    // in one block: the floats first, then the samples.
-    const std::uint64_t unitBytes = MP_FrameHasAvx2() ? pixels * sizeof(float) : 0;
+    // The luminance plane and the same as floats (MP_FrameUnitPlane), which the quick sums read, in
+    // one block: the floats first, then the samples.
+    const std::uint64_t unitBytes = pixels * sizeof(float);
     void* planeBlock = MP_Alloc(unitBytes + pixels * 2);
     if (planeBlock == nullptr) return MP_OUTOFMEMORY;
-    float* units = unitBytes > 0 ? static_cast<float*>(planeBlock) : nullptr;
+    auto* units = static_cast<float*>(planeBlock);
     auto* lum = reinterpret_cast<std::uint16_t*>(static_cast<char*>(planeBlock) + unitBytes);
     const bool report = variant != EVariant::Iter;
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
@@ -370,9 +373,10 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     }
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
     job.lumPlane = lum;
-    // The lanes read the luminance as floats, which saves them operations (the same sums).
-    if (units != nullptr) MP_FrameUnitPlane(lum, units, width, height);
+    // The weighed means come from the quick sums on the luminance as floats.
+    MP_FrameUnitPlane(lum, units, width, height);
     job.lumUnits = units;
+    job.quickRange = s_localContrastQuickSums;
     job.maskPlane = planes.mask;
     job.guide = guided ? planes.guide : nullptr;
     job.radius = d.radius;
@@ -433,6 +437,11 @@ int runOwned(EVariant variant, int width, int height, const std::uint16_t* sourc
     return result;
 }
 } // namespace
+
+void MP_setLocalContrastQuickSums(bool on)
+{
+    s_localContrastQuickSums = on;
+}
 
 int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                               int, MP_Params* params)

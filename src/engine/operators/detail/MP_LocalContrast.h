@@ -30,3 +30,8 @@ struct MP_Params;
                                                 std::uint16_t* destination, int srcBpp, int dstBpp,
                                                 MP_Params* params, std::uint16_t* detailMask,
                                                 std::uint16_t* guide, std::uint16_t* minMaxImage);
+
+// Whether the local contrast kernels take their weighed means from the quick sums of the window
+// walk (MP_FrameQuickLuminanceSums; the default) or from the range weight table's sums (the form
+// they had before, which the tests compare against). Not while a local contrast kernel runs.
+void MP_setLocalContrastQuickSums(bool on);
