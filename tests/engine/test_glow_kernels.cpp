@@ -601,6 +601,34 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
     }
 }
 
+// Kirlian's streak passes are four rows of tiles tall: on a picture tall enough for several of
+// them on every thread count (so sums the bands give up are added at the end of each pass and
+// the tables' last sums at the end of the run), one thread, three and eight give one picture,
+// with bent and with straight streaks.
+TEST_F(GlowKernels, KirlianPicturesDoNotDependOnThePasses)
+{
+    const int w = 48, h = 420;
+    const Image src = picture(w, h, 5);
+    const auto straight = [](MP_Params& p)
+    {
+        kirlianRows(p);
+        MP_controlsOf(p)[MP_Controls::Kirlian::bending] = 0.5f;
+        MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
+    };
+    for (const operator_testing::Setup& setup :
+         {operator_testing::Setup(kirlianRows), operator_testing::Setup(straight)})
+    {
+        const SRun one = runNamed(MP_Kernel::Kirlian, src, w, h, setup, 1);
+        ASSERT_EQ(one.result, MP_SUCCESS);
+        EXPECT_GT(maxDifference(one.image, src), 1000);
+        for (int threads : {3, 8})
+        {
+            EXPECT_EQ(runNamed(MP_Kernel::Kirlian, src, w, h, setup, threads).image, one.image)
+                << threads << " threads";
+        }
+    }
+}
+
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from
 // every start pixel of a picture larger than a table (so slots change hands) deposits near it
 // and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
