@@ -598,6 +598,9 @@ struct SGlowCascade
     int cell(int L) const { return stride << L; }
 };
 
+// The cascade's passes take this many rows of tiles at a time.
+inline constexpr int kGlowCascadeGroup = 4;
+
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
 
@@ -781,13 +784,20 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
             std::swap(cur, next);
         }
     };
+    // The passes go over rows of kGlowCascadeGroup tiles, and a band takes the tiles of its
+    // block column by column from the bottom up: a tile's streaks rise through the tiles
+    // above it, so the streaks of those find much of what they deposit into still in the
+    // band's table (on the preview photograph about 45 % fewer sums leave the tables than
+    // with the tiles taken row by row, one row of tiles to a pass).
+    constexpr int group = kGlowCascadeGroup;
     MP_glowDepositPasses<Channels>(
-        tilesY, tilesX, 1, sums,
+        (tilesY + group - 1) / group, tilesX, 1, sums,
         [&](int y0, int y1, int x0, int x1, CGlowDeposits<Channels>& deposits)
         {
             SScratch w;
-            for (int ty = y0; ty < y1; ++ty)
-                for (int tx = x0; tx < x1; ++tx)
+            const int top = y0 * group, bottom = std::min(tilesY, y1 * group);
+            for (int tx = x0; tx < x1; ++tx)
+                for (int ty = bottom - 1; ty >= top; --ty)
                     tile(tx, ty, deposits, w);
         },
         std::int64_t(width) * height);
