@@ -37,7 +37,7 @@ SBuiltSlot builtSlotContent(int slot)
 // The first table entry of each stored form.
 std::vector<int> builtTextureFormSamples()
 {
-    std::vector<int> slots;
+    std::vector<int> formSlots;
     bool plain = false, halved = false, eightBit = false;
     for (int i = 0; i < MP_generatedTextureCount(); ++i)
     {
@@ -45,17 +45,17 @@ std::vector<int> builtTextureFormSamples()
         bool& seen = t.eightBit ? eightBit : t.halved ? halved : plain;
         if (seen) continue;
         seen = true;
-        slots.push_back(t.slot);
+        formSlots.push_back(t.slot);
     }
-    return slots;
+    return formSlots;
 }
 } // namespace
 
 TEST(BuiltTextures, FilesFillTheSlotsAsTheDrawingDoes)
 {
-    const std::vector<int> slots = builtTextureFormSamples();
-    ASSERT_EQ(slots.size(), 3u) << "a full-size, a halved and an 8-bit texture";
-    for (int slot : slots)
+    const std::vector<int> formSlots = builtTextureFormSamples();
+    ASSERT_EQ(formSlots.size(), 3u) << "a full-size, a halved and an 8-bit texture";
+    for (int slot : formSlots)
     {
         SCOPED_TRACE("slot " + std::to_string(slot));
         MP_UI_FreeAllTextures();
