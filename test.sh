@@ -23,6 +23,15 @@ cmake -S . -B "$BUILD" -G Ninja \
   -DNIVOREL_SANITIZE=ON -DNIVOREL_TESTS=ON -DNIVOREL_BENCH=OFF "${unity[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
+# A build that has not run its tests yet starts them in the order of their last CI run
+# times, longest first, so that two cores stay busy to the end; later runs use the times
+# CTest keeps itself.
+costs="$BUILD/Testing/Temporary/CTestCostData.txt"
+if [[ ! -s "$costs" ]]; then
+  mkdir -p "$(dirname "$costs")"
+  grep -v '^#' tests/ctest_costs.txt > "$costs"
+fi
+
 export QT_QPA_PLATFORM=offscreen
 # The sanitizer runtime misreads the dynamic TLS blocks of libraries loaded at run time
 # (the OpenCL driver and its compiler) and crashes the leak check at exit; it scans

@@ -20,6 +20,14 @@
 # files of the same folder.
 
 option(NIVOREL_PCH "Precompiled system and library headers" ON)
+# Optimisation of the test executables' own sources in a Debug build, after the build
+# type's flags (empty: those alone); the libraries they test keep the build type's level.
+# At -O0 a test file compiles in half the time. The engine's tests keep the build type's
+# level: their own code draws, samples and compares pictures pixel by pixel and would
+# run half as slow again.
+set(NIVOREL_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation of the test sources in Debug builds")
+set(NIVOREL_TEST_OPTIMIZE_KEEP "engine_tests" CACHE STRING
+    "Test executables that keep the build type's optimisation")
 option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
 option(NIVOREL_UNITY_LIBS "Compile the layer libraries as unity builds" ON)
 set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
@@ -97,6 +105,13 @@ function(nivorel_library_pch target libs)
   endif()
 endfunction()
 
+# A test executable's (or the test headers' owner's) own optimisation level.
+function(nivorel_test_optimize target)
+  if(NIVOREL_TEST_OPTIMIZE AND NOT target IN_LIST NIVOREL_TEST_OPTIMIZE_KEEP)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${NIVOREL_TEST_OPTIMIZE}>)
+  endif()
+endfunction()
+
 # The executable whose precompiled headers every test executable reuses; it is never run.
 function(nivorel_test_pch_owner)
   if(NOT NIVOREL_PCH OR TARGET nivorel_test_pch)
@@ -106,12 +121,14 @@ function(nivorel_test_pch_owner)
   file(CONFIGURE OUTPUT "${main}" CONTENT "int main() { return 0; }\n")
   add_executable(nivorel_test_pch "${main}")
   target_link_libraries(nivorel_test_pch PRIVATE nivorel_engine Qt6::Widgets GTest::gtest GTest::gmock)
+  nivorel_test_optimize(nivorel_test_pch)
   target_precompile_headers(nivorel_test_pch PRIVATE
     ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS} ${NIVOREL_PCH_TESTS})
 endfunction()
 
 # Precompiled headers and the unity build of the test executable of a layer library.
 function(nivorel_test_speed target library)
+  nivorel_test_optimize(${target})
   if(NIVOREL_PCH)
     get_target_property(library_libs ${library} INTERFACE_LINK_LIBRARIES)
     if("Qt6::Gui" IN_LIST library_libs OR "Qt6::Widgets" IN_LIST library_libs OR

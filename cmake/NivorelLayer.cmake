@@ -47,8 +47,12 @@ function(nivorel_layer_tests name)
   # The per-user folders then follow the scratch home folder, never the developer's own.
   set(changes "XDG_CONFIG_HOME=unset:;XDG_DATA_HOME=unset:;XDG_STATE_HOME=unset:")
   if(L_PER_CASE)
+    # Without the printed parameter values in the names: a value holding a pointer prints
+    # its address, which changes from build to build, and the seeded run times of
+    # tests/ctest_costs.txt must find every test under the same name.
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${environment}" ENVIRONMENT_MODIFICATION "${changes}"
       DISCOVERY_TIMEOUT 60)
   else()

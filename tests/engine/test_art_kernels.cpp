@@ -4,6 +4,7 @@
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/built_textures_testing.h"
 #include "engine/operators/art/MP_ArtKernels.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -24,7 +25,7 @@ constexpr std::pair<int, int> kArtTextureSlots[] = {{3, 3}, {40, 45}, {360, 391}
 void installArtTextures()
 {
     for (const auto& [first, last] : kArtTextureSlots)
-        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+        ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
 }
 
 class ArtKernels : public helpers_testing::EngineState

@@ -6,6 +6,8 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Math.h"
+
+#include "engine/built_textures_testing.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 #include "tone_testing.h"
@@ -30,7 +32,8 @@ protected:
     {
         EngineState::SetUp();
         m_timing = MP_UI_GetTimingOutput();
-        ASSERT_EQ(MP_installGeneratedTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT), 30);
+        ASSERT_EQ(
+            built_textures_testing::InstallBuiltTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT), 30);
     }
     void TearDown() override
     {

@@ -8,6 +8,8 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Blend.h"
+
+#include "engine/built_textures_testing.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
@@ -23,8 +25,8 @@ namespace
 // Slots of the bokeh shapes the tests fill with the program's own shapes.
 void installShapes()
 {
-    ASSERT_GT(MP_installGeneratedTextures(MP_BOKEH_BLUR_FIRST_SLOT, MP_BOKEH_BLUR_LAST_SLOT), 0);
-    ASSERT_GT(MP_installGeneratedTextures(MP_BOKEH_LIGHT_FIRST_SLOT, MP_BOKEH_LIGHT_LAST_SLOT), 0);
+    ASSERT_GT(built_textures_testing::InstallBuiltTextures(MP_BOKEH_BLUR_FIRST_SLOT, MP_BOKEH_BLUR_LAST_SLOT), 0);
+    ASSERT_GT(built_textures_testing::InstallBuiltTextures(MP_BOKEH_LIGHT_FIRST_SLOT, MP_BOKEH_LIGHT_LAST_SLOT), 0);
 }
 
 void freeShapes()

@@ -4,6 +4,7 @@
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/built_textures_testing.h"
 #include "engine/operators/effect/MP_Grain.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         helpers_testing::EngineState::SetUp();
-        ASSERT_EQ(MP_installGeneratedTextures(900, 917), 18);
+        ASSERT_EQ(built_textures_testing::InstallBuiltTextures(900, 917), 18);
         MP_SetRandomSeed(4711);
     }
     void TearDown() override

@@ -20,6 +20,7 @@
 #include "engine/MP_WeightTables.h"
 #include "engine/OpenCLManager.h"
 
+#include "engine/built_textures_testing.h"
 #include "engine/denoise_edge_testing.h"
 #include "engine/operator_testing.h"
 #include "engine/test_denoise_nlm_support.h"
@@ -180,7 +181,10 @@ protected:
     }
     // The program's textures in their slots, so that the kernels that read them run. Drawing
     // them all takes longer than most cases, so the cases share one set.
-    static void SetUpTestSuite() { ASSERT_GT(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), 0); }
+    static void SetUpTestSuite()
+    {
+        ASSERT_GT(built_textures_testing::InstallBuiltTextures(0, MP_MAX_TEXTURES - 1), 0);
+    }
     static void TearDownTestSuite() { MP_UI_FreeAllTextures(); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_RandomGenerator.h"
+#include "engine/built_textures_testing.h"
 #include "engine/denoise/MP_ImageStatistics.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -31,7 +32,7 @@ protected:
     {
         helpers_testing::EngineState::SetUp();
         for (const auto& [first, last] : kNatureSlots)
-            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {

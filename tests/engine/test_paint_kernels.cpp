@@ -5,6 +5,8 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Spline.h"
+
+#include "engine/built_textures_testing.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
@@ -40,7 +42,7 @@ protected:
         helpers_testing::EngineState::SetUp();
         installPaper();
         for (const auto& [first, last] : kBrushSlotRanges)
-            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {
