@@ -389,7 +389,8 @@ struct SFourUndoPoints
         }
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        // Whether it became active, ready() tells the test.
+        static_cast<void>(QTest::qWaitForWindowActive(&window));
     }
     // Four points of four presets, and the keys reach the window.
     bool ready() const

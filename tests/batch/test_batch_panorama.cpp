@@ -170,7 +170,9 @@ protected:
     {
         for (std::size_t i = 0; i < kWatched.size(); ++i)
             if (g_realDrivers[i] != nullptr)
+            {
                 EXPECT_EQ(MP_kernelDrivers().add(kWatched[i], g_realDrivers[i]), MP_SUCCESS);
+            }
         g_seen.clear();
         MP_UI_SetPanoramaMode(0);
     }

@@ -453,7 +453,7 @@ TEST(WebAnimationPage, EqualsTheGoldenPageAndEscapesWhatTheUserTyped)
         const QStringList lines = text.split('\n');
         const bool hasCaption = lines.size() > 60 && lines[60].startsWith(" <font size=\"6\"");
         EXPECT_EQ(hasCaption, !c.expectedCaption.isEmpty()) << c.title.toStdString();
-        if (hasCaption) EXPECT_EQ(lines[60], c.expectedCaption);
+        if (hasCaption) { EXPECT_EQ(lines[60], c.expectedCaption); }
         EXPECT_EQ(text.contains("<a href="), c.link) << c.homepage.toStdString();
         EXPECT_FALSE(text.contains("<script>")) << c.homepage.toStdString();
         EXPECT_FALSE(text.contains("<b>x</b>"));
@@ -626,8 +626,8 @@ TEST(SeriesExports, TheVideoShowsOriginalThenResultPlacedOnTheCanvasAndLeavesNoF
         EXPECT_EQ(left.width, 800);
         EXPECT_EQ(left.height, 600);
         EXPECT_LE(left.red, 3) << "frame " << k << ": the canvas left of the picture is black";
-        if (k == 0) EXPECT_NEAR(middle.red, 10000 / 257, 3);
-        if (k >= 5 && k <= 9) EXPECT_NEAR(middle.red, 50000 / 257, 3) << k;
+        if (k == 0) { EXPECT_NEAR(middle.red, 10000 / 257, 3); }
+        if (k >= 5 && k <= 9) { EXPECT_NEAR(middle.red, 50000 / 257, 3) << k; }
     }
 }
 
@@ -653,8 +653,8 @@ TEST(SeriesExports, WebAnimationWritesFourteenFramesAndThePageInANewFolder)
             movieDecode(movieRead(folder + QString::asprintf("/ImageSequence/%04d.jpg", k)));
         EXPECT_EQ(frame.width, 1280) << k;
         EXPECT_EQ(frame.height, 960) << k;
-        if (k == 0) EXPECT_NEAR(frame.red, 10000 / 257, 3);
-        if (k == 7) EXPECT_NEAR(frame.red, 50000 / 257, 3);
+        if (k == 0) { EXPECT_NEAR(frame.red, 10000 / 257, 3); }
+        if (k == 7) { EXPECT_NEAR(frame.red, 50000 / 257, 3); }
     }
     const QString page = QString::fromUtf8(movieRead(folder + "/Web.html"));
     EXPECT_TRUE(page.contains("&lt;b&gt;x&lt;/b&gt; - Kim</br>"));

@@ -581,8 +581,9 @@ TEST_F(RawChainTest, SeriesDevelopmentTakesThePlainImagesOnlyAndRemakesTheSynthe
                 EXPECT_NE(now, before[i]) << "picture " << i << " was not developed";
                 // The preview plane is the developed full plane, resampled.
                 std::vector<std::uint16_t> preview(size_t(kW / 2) * (kH / 2) * 3);
-                MP_MT_ResampleRGB16Rect(kW / 2, kH / 2, kW / 2, kW, kH, 0, 0, kW, kH, e->m_pFullBuffer,
-                                        preview.data());
+                ASSERT_EQ(MP_MT_ResampleRGB16Rect(kW / 2, kH / 2, kW / 2, kW, kH, 0, 0, kW, kH,
+                                                  e->m_pFullBuffer, preview.data()),
+                          MP_SUCCESS);
                 EXPECT_TRUE(std::equal(preview.begin(), preview.end(), e->m_pPreviewBuffer));
             }
             }

@@ -189,7 +189,7 @@ TEST_F(CatalogueControls, EveryEntryOfADeclaredKernelMatchesItsDeclaration)
     for (std::span<const SKernelDescriptor> family : MP_kernelFamilies())
         for (const SKernelDescriptor& d : family)
             for (const SKernelControl& c : d.controls)
-                if (c.label != nullptr) EXPECT_TRUE(offered.contains(d.name)) << d.name << " " << c.name;
+                if (c.label != nullptr) { EXPECT_TRUE(offered.contains(d.name)) << d.name << " " << c.name; }
 }
 
 TEST_F(CatalogueControls, ADeclarationThatDriftsFromTheCatalogueIsNamed)

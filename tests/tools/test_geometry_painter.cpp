@@ -133,7 +133,7 @@ TEST(GeometryPainterLayout, HandlesKeepTheirDistanceAndGrabWithinTheirRadius)
         EXPECT_TRUE(h[0].visible) << c.size;
         EXPECT_EQ(h[5].visible, c.edges) << c.size;
         EXPECT_EQ(GeometryHandleRadius(0, h, cx, cy), c.radius) << c.size;
-        if (c.edges) EXPECT_EQ(GeometryHandleRadius(5, h, cx, cy), 30);
+        if (c.edges) { EXPECT_EQ(GeometryHandleRadius(5, h, cx, cy), 30); }
     }
     // The top and bottom edge handles need more than 42 pixels of half width.
     EXPECT_FALSE(placed(40, 30)[5].visible);
@@ -258,7 +258,7 @@ TEST_F(GeometryPainterWindow, AddDragAndSliderStoreTheSetOncePerFinishedChange)
             const float o =
                 MP_calcGeometryMethodOpacity(x, y, kGeoShotWidth, kGeoShotHeight, 0, params.get());
             const bool inBox = std::abs(x - cx) < hw && std::abs(y - cy) < hh;
-            if (!inBox) ASSERT_EQ(o, 0.0f) << x << "," << y;
+            if (!inBox) { ASSERT_EQ(o, 0.0f) << x << "," << y; }
             inside += o > 0.0f ? 1 : 0;
         }
     EXPECT_GT(inside, 0);
