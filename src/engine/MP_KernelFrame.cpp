@@ -450,6 +450,19 @@ __attribute__((target("avx2"))) inline __m256 frameLaneColumn(const SFrameWindow
 
 // Computed: how the range weights come; P: where the samples come from. Both settled before the
 // walk, so its loop carries no test of them.
+// A column at the side of a row whose run lies in it (so the picture has eight columns): lane i
+// reads column first + i from the eight at the edge, which starts at the column returned; index
+// holds each lane's place among those eight, inside all bits where that column lies in the row.
+__attribute__((target("avx2"))) inline int frameSideColumn(int first, int width, __m256i& index, __m256i& inside)
+{
+    constexpr int lanes = MP_FRAME_LANES;
+    const int edge = std::clamp(first, 0, width - lanes);
+    index = _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(first - edge));
+    inside = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index));
+    return edge;
+}
+
 template <EFrameLaneSums S, EFrameLaneColumns C, bool Computed, EFrameLaneSamples P>
 __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& window, int x0, int y,
                                                       float (&sums)[5][MP_FRAME_LANES])
@@ -498,12 +511,8 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
                                                            epsilon, term);
             else if constexpr (C == EFrameLaneColumns::Cut)
             {
-                // A column at the side (the run lies in the row, so the picture has eight columns):
-                // lane i reads column first + i from the eight at the edge, 0 where it lies outside.
-                const int edge = std::clamp(first, 0, width - lanes);
-                const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
-                const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
-                                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index));
+                __m256i index, inside;
+                const int edge = frameSideColumn(first, width, index, inside);
                 w = frameLaneColumn<S, Computed, P, true>(window, rowStart + edge, l0, u0, radial, epsilon, index,
                                                           _mm256_castsi256_ps(inside), term);
             }
@@ -562,11 +571,9 @@ __attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowL
     else if constexpr (C == EFrameLaneColumns::Cut)
     {
         if (first + lanes - 1 < 0 || first > width - 1) return false;
-        const int edge = std::clamp(first, 0, width - lanes);
-        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        const __m256i index = _mm256_add_epi32(lane, _mm256_set1_epi32(first - edge));
-        valid = _mm256_castsi256_ps(_mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), index),
-                                                        _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), index)));
+        __m256i index, inside;
+        const int edge = frameSideColumn(first, width, index, inside);
+        valid = _mm256_castsi256_ps(inside);
         u = _mm256_permutevar8x32_ps(_mm256_loadu_ps(window.units + rowStart + edge), index);
         partial = true;
     }

@@ -17,6 +17,13 @@ inline bool MP_cpuHasAvx2()
     return has;
 }
 
+// Whether the processor has fused multiply-adds (beside AVX2 on some processors only); asked once.
+inline bool MP_cpuHasFma()
+{
+    static const bool has = __builtin_cpu_supports("fma");
+    return has;
+}
+
 // Eight consecutive 16-bit samples from p (any alignment).
 __attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)
 {

@@ -598,8 +598,10 @@ struct SGlowCascade
     int cell(int L) const { return stride << L; }
 };
 
-// The cascade's passes take this many rows of tiles at a time.
-inline constexpr int kGlowCascadeGroup = 4;
+// The deposit passes of the glows take this many rows of tiles at a time (the cascade of Fire and
+// Smoke, Kirlian's streaks): every band waits for the last block at a pass's end, and a band's
+// streaks keep their deposits in its table from tile to tile.
+inline constexpr int kGlowPassTileRows = 4;
 
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
@@ -784,12 +786,12 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
             std::swap(cur, next);
         }
     };
-    // The passes go over rows of kGlowCascadeGroup tiles, and a band takes the tiles of its
+    // The passes go over rows of kGlowPassTileRows tiles, and a band takes the tiles of its
     // block column by column from the bottom up: a tile's streaks rise through the tiles
     // above it, so the streaks of those find much of what they deposit into still in the
     // band's table (on the preview photograph about 45 % fewer sums leave the tables than
     // with the tiles taken row by row, one row of tiles to a pass).
-    constexpr int group = kGlowCascadeGroup;
+    constexpr int group = kGlowPassTileRows;
     MP_glowDepositPasses<Channels>(
         (tilesY + group - 1) / group, tilesX, 1, sums,
         [&](int y0, int y1, int x0, int x1, CGlowDeposits<Channels>& deposits)

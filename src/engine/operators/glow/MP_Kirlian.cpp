@@ -320,8 +320,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // tiles four rows tall, whose streaks keep their deposits in the band's table from tile to
     // tile. Every band waits for the last block at a pass's end, so passes of one row of tiles
     // (about a hundred of them) kept the bands waiting longer (by a quarter on the preview).
-    constexpr int kPassTiles = 4;
-    const int factor = std::max(1, kPassTiles * SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
+    const int factor =
+        std::max(1, kGlowPassTileRows * SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
     MP_glowDepositPasses<3>(height, width, factor, glow.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
                             {

@@ -1021,7 +1021,7 @@ float tmStrength(ETM k, float p1)
 bool tmFloatWalk(ETM kind, int radius, const MP_Params* params)
 {
     return (kind == ETM::IterStep || kind == ETM::Meandiff) && radius > 1 && params->panoramamode == 0 &&
-           s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2() && __builtin_cpu_supports("fma");
+           s_tmLanes == ETMLanes::Vector && MP_cpuHasAvx2() && MP_cpuHasFma();
 }
 
 // The driver flow shared by every kernel of the file. lumPlane and colourMap are the
