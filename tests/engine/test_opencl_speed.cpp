@@ -7,6 +7,7 @@
 #include "engine/SystemFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -98,8 +99,15 @@ TEST_F(KernelIniTest, StartCounterDecidesBetweenStoredFlagsAndACheck)
         EXPECT_EQ(MP_UI_GetForceCPU(MP_FORCECPU_HDRlinear), 0);
         if (c.loaded)
         {
-            QSettings ini(OpenCLManager::kernelIniPath(), QSettings::IniFormat);
-            EXPECT_EQ(ini.value("forceCPU_MP_loaded").toInt(), c.counter);
+            // Read from the file's text: the file was replaced beside this process's settings
+            // cache, which takes a file of the same size and the same millisecond for the one
+            // it read before.
+            QFile file(OpenCLManager::kernelIniPath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            int stored = -1;
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("forceCPU_MP_loaded=")) stored = line.mid(19).trimmed().toInt();
+            EXPECT_EQ(stored, c.counter);
         }
     }
 }
