@@ -352,16 +352,11 @@ template <bool Shifted> __attribute__((target("avx2"))) inline __m256i frameLane
         return v;
 }
 
-// table[|d| lane] in each lane for |d| <= 65535: the eight indices packed to 16 bits, taken four
-// at a time from the two 64-bit halves in general registers (two moves out of the vector unit
-// where the 32-bit indices take four).
+// table[|d| lane] in each lane for |d| <= 65535, in one gather: on the processors the lanes are
+// measured on it takes half the time of eight loads inserted lane by lane.
 __attribute__((target("avx2"))) inline __m256 frameLaneTableOfMagnitudes8(const float* table, __m256i magnitudes)
 {
-    const __m128i packed =
-        _mm_packus_epi32(_mm256_castsi256_si128(magnitudes), _mm256_extracti128_si256(magnitudes, 1));
-    const std::uint64_t q[2] = {std::uint64_t(_mm_cvtsi128_si64(packed)), std::uint64_t(_mm_extract_epi64(packed, 1))};
-    auto at = [&](int i) { return table[std::uint16_t(q[i / 4] >> (16 * (i % 4)))]; };
-    return _mm256_setr_ps(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+    return _mm256_i32gather_ps(table, magnitudes, 4);
 }
 
 // Where the walk reads its samples: the interleaved pixels (window.rgb, window.plane), the
@@ -500,11 +495,12 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
     {
         const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
         const std::int64_t rowStart = std::int64_t(y + dy) * width;
+        const float* radialRow = window.radial->row(dy);
         for (int dx = -L; dx <= L; dx += window.step)
         {
             const int first = x0 + dx;
             if (C == EFrameLaneColumns::Cut && (first + lanes - 1 < 0 || first > width - 1)) continue;
-            const __m256 radial = _mm256_set1_ps(window.radial->at(dx, dy));
+            const __m256 radial = _mm256_set1_ps(radialRow[dx]);
             __m256 w, term[4];
             if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
                 w = frameLaneColumn<S, Computed, P, false>(window, rowStart + first, l0, u0, radial, epsilon, lane,

@@ -25,6 +25,8 @@ public:
     static std::shared_ptr<const MP_RadialWeights> build(int rows, int columns, float factor);
 
     float at(int dx, int dy) const { return m_centre[dy * m_stride + dx]; }
+    // Row dy, indexed by dx: row(dy)[dx] is at(dx, dy).
+    const float* row(int dy) const { return m_centre + dy * m_stride; }
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
     float factor() const { return m_factor; }

@@ -150,56 +150,69 @@ template <bool Bent> struct SKirlianTracer
     const double* sums;             // kirlianWeightSums()
     CGlowDeposits<3>& glow;
 
+    // The position relative to the pixel's corner and the velocity are kept as pairs in one
+    // 64-bit word each, y in the upper half: the position's parts offset by kBias, so that
+    // each stays in its half while the streak moves (|velocity| below 2^30, kirlianVelocityFits),
+    // and one addition steps both. The streak is on its pixel while both parts lie within
+    // kBias .. kBias + 32767, which one mask and one comparison see.
+    static constexpr std::uint64_t kBias = std::uint64_t(1) << 30;
+    static constexpr std::uint64_t kCorner = (kBias << 32) | kBias;
+    static constexpr std::uint64_t kOutside = 0xffff8000ffff8000u; // the bits above the pixel
+    static std::uint64_t pair(std::int64_t x, std::int64_t y)
+    {
+        return (std::uint64_t(y) << 32) + std::uint64_t(x);
+    }
+
     void trace(int x, int y) const
     {
-        std::int64_t pixel = std::int64_t(y) * k.width + x;
+        const int width = k.width, height = k.height;
+        std::int64_t pixel = std::int64_t(y) * width + x;
         const std::uint16_t* K = k.gradient + pixel * 3;
         const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
         if (length.n <= 0) return;
-        int j = 0, n = length.n; // steps taken, steps left
+        int n = length.n; // steps left
         const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
         // The colour and its step in units of the glow sums: scaled by 2^32 beforehand, the
         // products and sums of the deposits are those scaled afterwards, exactly.
         constexpr double unit = MP_GLOW_SUM_UNIT;
         const double c0 = ramp.colour[0] * unit, c1 = ramp.colour[1] * unit, c2 = ramp.colour[2] * unit;
         const double s0 = ramp.step[0] * unit, s1 = ramp.step[1] * unit, s2 = ramp.step[2] * unit;
-        std::int64_t px = std::int64_t(x) * MP_GLOW_FIXED_ONE, py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
-        std::int64_t ux = MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed);
-        std::int64_t uy = MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed);
+        std::uint64_t u = pair(MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed),
+                               MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed));
+        std::uint64_t r = kCorner;
+        // The weight sums of the steps taken so far.
+        const double* at = sums;
+        double plain0 = at[0], numbered0 = at[1];
+        int cx = x, cy = y;
         for (;;)
         {
             // The pixel's slot in the deposit table is fetched while the steps on it are walked.
             glow.prefetch(pixel);
-            // The position relative to the pixel's corner: both parts within 0 .. 32767 while
-            // the streak stays on it.
-            const std::int64_t ox = px & ~std::int64_t(MP_GLOW_FIXED_ONE - 1);
-            const std::int64_t oy = py & ~std::int64_t(MP_GLOW_FIXED_ONE - 1);
-            std::int64_t ix = 0, iy = 0;
-            if constexpr (Bent) ix = increments[pixel * 2], iy = increments[pixel * 2 + 1];
-            std::int64_t rx = px - ox, ry = py - oy;
-            // l: the steps left after the one just taken, less 1, so that one test sees both
-            // parts leave the pixel and no step remain (l below 0); n is below 2^15.
-            std::int64_t l = std::int64_t(n) - 2;
+            std::uint64_t i = 0;
+            if constexpr (Bent) i = pair(increments[pixel * 2], increments[pixel * 2 + 1]);
+            // m: the steps taken on the pixel, the last of which left it or was the last one.
+            int m = 0;
             for (;;)
             {
-                ux += ix, uy += iy;
-                rx += ux, ry += uy;
-                if ((std::uint64_t(rx) | std::uint64_t(ry) | std::uint64_t(l)) >=
-                    std::uint64_t(MP_GLOW_FIXED_ONE))
-                    break;
-                --l;
+                u += i, r += u, ++m;
+                if ((r & kOutside) != kCorner || m >= n) break;
             }
-            const int m = static_cast<int>(std::int64_t(n) - 1 - l);
-            px = rx + ox, py = ry + oy;
-            const double* from = sums + std::size_t(j) * 2;
-            const double* to = sums + std::size_t(j + m) * 2;
-            const double plain = to[0] - from[0], numbered = to[1] - from[1];
+            at += std::size_t(m) * 2;
+            const double plain = at[0] - plain0, numbered = at[1] - numbered0;
+            plain0 = at[0], numbered0 = at[1];
             const std::int64_t units[3] = {kirlianUnits(c0 * plain + s0 * numbered),
                                            kirlianUnits(c1 * plain + s1 * numbered),
                                            kirlianUnits(c2 * plain + s2 * numbered)};
             glow.add(pixel, units);
-            j += m, n -= m;
-            if (n <= 0 || !MP_glowPixel(px, py, k.width, k.height, pixel)) return;
+            n -= m;
+            if (n <= 0) return;
+            // The pixels moved by in x and y (the parts' bits above the pixel, less the offset's).
+            const int dx = int((r & 0xffffffffu) >> 15) - int(kBias >> 15);
+            const int dy = int(r >> 47) - int(kBias >> 15);
+            cx += dx, cy += dy;
+            if (unsigned(cx) >= unsigned(width) || unsigned(cy) >= unsigned(height)) return;
+            pixel = std::int64_t(cy) * width + cx;
+            r = (r & ~kOutside) | kCorner;
         }
     }
     // The streaks of the start pixels x0 .. x1 - 1 of rows y0 .. y1 - 1, tile by tile.
@@ -212,6 +225,14 @@ template <bool Bent> struct SKirlianTracer
                         trace(x, y);
     }
 };
+
+// Whether a streak's velocity stays below 2^30 units in both parts to its last step (the
+// start velocity at most half the speed, each step's increment below 2^15).
+bool kirlianVelocityFits(const SKirlian& k)
+{
+    const double start = 0.5 * std::fabs(double(k.speed)) * MP_GLOW_FIXED_ONE + 1.0;
+    return start + (k.straight() ? 0.0 : double(k.maxSteps) * 32768.0) < double(1 << 30);
+}
 
 // Whether the fixed-point bent streaks' velocity increments fit in 16 bits.
 bool kirlianIncrementsFit(const SKirlian& k)
@@ -310,7 +331,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                 });
     // The reference form (the cascade switch off) deposits every step on its own.
     const bool fixed = MP_glowFixedPoint(width, height);
-    const bool interleave = MP_glowStreakCascade() && fixed && (k.straight() || kirlianIncrementsFit(k));
+    const bool interleave = MP_glowStreakCascade() && fixed && (k.straight() || kirlianIncrementsFit(k)) &&
+                            kirlianVelocityFits(k);
     // Straight streaks that deposit by the pixel read no field.
     if (!interleave || !k.straight()) kirlianField(k, field, interleave);
     timer.end("create random vector field");
