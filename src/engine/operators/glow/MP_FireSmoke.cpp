@@ -986,7 +986,10 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     s.gradient = gradient.get();
     s.field = field;
     s.params = params;
-    std::fill(sums.get(), sums.get() + pixels, 0);
+    std::int64_t* const sum = sums.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                { std::fill(sum + std::int64_t(y0) * width, sum + std::int64_t(y1) * width, 0); });
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
     const int lanes = MP_glowTracerLanes();
@@ -1010,18 +1013,20 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
                         s.streak(x, y, deposits);
             });
     timer.end("calc streaks");
-    for (std::int64_t i = 0; i < pixels; ++i)
-        density.get()[i] = MP_glowSumValue(sums.get()[i]);
-    if (MP_BlurFloatBuffer(2 * settings.b + 6, 3, width, height, density.get(), density.get(), 0, 4) !=
-        MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    float* const rho = density.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                        rho[i] = MP_glowSumValue(sum[i]);
+                });
+    if (MP_MT_BlurFloatPlane(2 * settings.b + 6, 3, width, height, rho, rho) != MP_SUCCESS) return MP_OUTOFMEMORY;
     timer.end("soften");
 
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float colour[3] = {controls[Controls::colour], controls.at(Controls::colour, 1),
                              controls.at(Controls::colour, 2)};
-    const float* rho = density.get();
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
