@@ -262,15 +262,30 @@ int MP_BlurUnsignedShortBuffer(int width, int height, const uint16_t* source, ui
         spreadRadiusPlusOne(static_cast<int>(sizeOfBlur(params)), passes));
 }
 
-int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
-                       int, int)
+namespace
+{
+// One float per pixel, clamped borders, vertical results below 0 as 0; on the band threads or
+// on the calling thread (the same results).
+int planeBlur(int size, int passes, int width, int height, const float* source, float* destination, bool threaded)
 {
     return floatBlur<MP_BoxFilter::Float1>(
-        size, passes, width, height, source, destination, false,
+        size, passes, width, height, source, destination, threaded,
         +[](int r) {
             return MP_BoxFilter::FloatScale{reciprocalWindow(r), false};
         },
         +[](int r) {
             return MP_BoxFilter::FloatScale{reciprocalWindow(r), true};
         });
+}
+} // namespace
+
+int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination,
+                       int, int)
+{
+    return planeBlur(size, passes, width, height, source, destination, false);
+}
+
+int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const float* source, float* destination)
+{
+    return planeBlur(size, passes, width, height, source, destination, true);
 }

@@ -61,6 +61,10 @@ inline constexpr int MP_BLUR_NORESOLUTION = -99;
                                                   const float* source, float* destination, int,
                                                   int bytesPerSample);
 
+// MP_BlurFloatBuffer below on the band threads, with the same results.
+[[nodiscard]] int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const float* source,
+                                       float* destination);
+
 // The block of the single-threaded members below: the kernel size in column 0 of row
 // MP_BLUR_SIZE_ROW and the pass count in column 0 of row MP_BLUR_PASSES_ROW; they read
 // nothing else of it. MP_setBlurBlock writes those two cells and leaves the rest.

@@ -266,9 +266,17 @@ TEST_F(Blur, ThreadCountDoesNotChangeResults)
             std::vector<float> f(src.begin(), src.end()), g(f.size());
             EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(6, 2, s.w, s.h, f.data(), g.data(), 12, 12),
                       MP_SUCCESS);
+            // One float per pixel on the band threads, against the single-threaded member.
+            std::vector<float> plane(f.size() / 3), single(plane.size()), threaded(plane.size());
+            for (std::size_t i = 0; i < plane.size(); ++i)
+                plane[i] = f[3 * i] / 65535.0f - 0.3f;
+            EXPECT_EQ(MP_BlurFloatBuffer(9, 3, s.w, s.h, plane.data(), single.data(), 4, 4), MP_SUCCESS);
+            EXPECT_EQ(MP_MT_BlurFloatPlane(9, 3, s.w, s.h, plane.data(), threaded.data()), MP_SUCCESS);
+            EXPECT_EQ(std::memcmp(single.data(), threaded.data(), single.size() * sizeof(float)), 0);
             // The float results bit for bit.
-            std::vector<uint16_t> gf(g.size() * 2);
+            std::vector<uint16_t> gf((g.size() + threaded.size()) * 2);
             std::memcpy(gf.data(), g.data(), g.size() * sizeof(float));
+            std::memcpy(gf.data() + g.size() * 2, threaded.data(), threaded.size() * sizeof(float));
             return std::vector<std::vector<uint16_t>>{a, b, c, d, e, gf};
         };
         MP_thread_count = 1;

@@ -88,6 +88,26 @@ const std::vector<SKernelCase>& glowVisibleCases()
     return cases;
 }
 
+// A meadow: green brightening to the right, a grass texture of about 9 x 7 pixels and a little
+// noise.
+Image meadow(int w, int h)
+{
+    Image img(std::size_t(w) * h * 3);
+    std::uint32_t seed = 31;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            const float n = 0.03f * (float(seed >> 20) / 4096.0f - 0.5f);
+            const float grass = 0.05f * std::sin(float(x) * 0.7f) * std::sin(float(y) * 0.9f);
+            const float rgb[3] = {0.2f + 0.15f * float(x) / float(w) + grass, 0.35f + grass, 0.12f};
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * w + x) * 3 + std::size_t(c)] =
+                    std::uint16_t(std::clamp(rgb[c] + n, 0.0f, 1.0f) * 65535.0f);
+        }
+    return img;
+}
+
 Image glowFlat(int w, int h, std::uint16_t v)
 {
     return Image(std::size_t(w) * h * 3, v);
@@ -412,9 +432,11 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 // picture only within what the eye cannot see: at least 45 dB against every streak traced to
 // its end step by step, on the landscape and on the synthetic photograph, at the test's and
 // the package's settings, denser, bent or drifting, straight, more turbulent and at the
-// preview scale, and for Smoke and Fire on a larger photograph whose streaks run their whole
-// length, Fire's also bright; they do change it (so the comparison is not of one form with
-// itself), and they give the same on one thread and four.
+// preview scale, for Smoke and Fire on a larger photograph whose streaks run their whole
+// length, Fire's also bright, and for thick Smoke over a finely textured meadow, whose
+// neighbouring streaks run alike long enough to show where merges come too early; they do
+// change it (so the comparison is not of one form with itself), and they give the same on
+// one thread and four.
 TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 {
     const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
@@ -541,6 +563,20 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
     };
     for (const SCase& c : tallCases)
         compare(c, tall, tallW, tallH, std::string(c.name) + ", " + c.label + ", large photograph", false);
+
+    // Thick smoke over a meadow whose grass repeats every few pixels (the benchmarks' 12-megapixel
+    // photograph at its own pixel scale), stirred by the turbulence alone: the streaks of
+    // neighbouring blocks run alike for hundreds of steps, and those that go on as one while
+    // still a block apart shift most of the density by more than its softening hides.
+    const int meadowW = 600, meadowH = 400;
+    const SCase meadowCase = {MP_Kernel::Smoke, "thick, unpulled",
+                              with(packageRows<MP_Controls::Smoke>,
+                                   [](MP_Params& p)
+                                   {
+                                       MP_controlsOf(p)[MP_Controls::Smoke::density] = 0.8f;
+                                       MP_controlsOf(p)[MP_Controls::Smoke::gradient] = 0.0f;
+                                   })};
+    compare(meadowCase, meadow(meadowW, meadowH), meadowW, meadowH, "Smoke, thick, unpulled, meadow", false);
 }
 
 // Kirlian's pictures stay as they were, byte for byte, however its streaks are ordered over

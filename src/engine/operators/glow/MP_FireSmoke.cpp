@@ -717,8 +717,18 @@ struct SSmokeTracer
     void end(State&) const {}
 };
 
-// The first stretch of Smoke's streaks in the cascade.
-constexpr int kSmokeHead = 16;
+// The first stretch of Smoke's streaks in the cascade: the levels begin at steps 12, 36, 84,
+// 180 and 372.
+constexpr int kSmokeHead = 12;
+
+// How near two of Smoke's streaks must lie to go on as one, as a share of the level's block
+// side: the whole side at the first two levels (4 and 8 pixels), 7/16 of it from the third on
+// (7, 14 and 28 pixels). A merged streak deposits from its members' mean position for the rest
+// of its run, and at full size that is most of the density: the third level's blocks join
+// blocks whose streaks started 8 pixels apart, which the density's softening (a few pixels)
+// does not hide, so they go on as one only once they have come nearer than that.
+constexpr int kSmokeWholeSide = 8;
+constexpr float kSmokeNearShare = 0.4375f;
 
 // Smoke's streaks through the cascade. A merged streak carries the summed start fractions
 // (theta) of its members and their summed steps of it, and turns with their mean.
@@ -769,11 +779,12 @@ struct SSmokeCascade
     double key(const State& st) const { return double(st.vx); }
     double keySpan(int cell) const { return 1.0 / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
-    // the next stretch (head x 2^L steps), they lie within a block's side of each other and
-    // their lengths differ by at most an eighth.
+    // the next stretch (head x 2^L steps), they lie within the level's nearness of each other
+    // (kSmokeNearShare) and their lengths differ by at most an eighth.
     bool alike(const State& a, const State& b, int cell) const
     {
-        const float v = 1.0f / float(head * cell), p = float(cell);
+        const float v = 1.0f / float(head * cell),
+                    p = cell > kSmokeWholeSide ? float(cell) * kSmokeNearShare : float(cell);
         return std::fabs(a.vx - b.vx) <= v && std::fabs(a.vy - b.vy) <= v && std::fabs(a.px - b.px) <= p &&
                std::fabs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
     }
@@ -986,7 +997,10 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     s.gradient = gradient.get();
     s.field = field;
     s.params = params;
-    std::fill(sums.get(), sums.get() + pixels, 0);
+    std::int64_t* const sum = sums.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                { std::fill(sum + std::int64_t(y0) * width, sum + std::int64_t(y1) * width, 0); });
     // About one pixel in four starts a streak: those with even column and row, whatever the
     // passes and the number of threads.
     const int lanes = MP_glowTracerLanes();
@@ -1010,18 +1024,20 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
                         s.streak(x, y, deposits);
             });
     timer.end("calc streaks");
-    for (std::int64_t i = 0; i < pixels; ++i)
-        density.get()[i] = MP_glowSumValue(sums.get()[i]);
-    if (MP_BlurFloatBuffer(2 * settings.b + 6, 3, width, height, density.get(), density.get(), 0, 4) !=
-        MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    float* const rho = density.get();
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                        rho[i] = MP_glowSumValue(sum[i]);
+                });
+    if (MP_MT_BlurFloatPlane(2 * settings.b + 6, 3, width, height, rho, rho) != MP_SUCCESS) return MP_OUTOFMEMORY;
     timer.end("soften");
 
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float colour[3] = {controls[Controls::colour], controls.at(Controls::colour, 1),
                              controls.at(Controls::colour, 2)};
-    const float* rho = density.get();
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
