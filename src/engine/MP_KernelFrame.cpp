@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 void MP_FrameBeginJobLayer(MP_MT_BandJob& job, int width, int height, const std::uint16_t* source,
                            std::uint16_t* destination, const MP_Params* params, int layerRow)
@@ -549,86 +550,140 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
         _mm256_storeu_ps(sums[k], acc[k]);
 }
 
-// One column of the quick luminance lanes: its weights (0 in the lanes it lies outside for) and
-// units; false where it lies outside for every lane.
-template <EFrameLaneColumns C>
+// The quick power curve of eight differences of units x (MP_FrameQuickPowerAt, lane by lane): the
+// table's scale at the exponent's low four bits (two permutes and a blend), times the cubic.
+__attribute__((target("avx2"))) inline __m256 frameQuickPower8(const SFrameQuickPower& power, __m256 x)
+{
+    const __m256i bits = _mm256_castps_si256(x);
+    const __m256i exponent = _mm256_srli_epi32(bits, 23);
+    const __m256 low = _mm256_permutevar8x32_ps(_mm256_loadu_ps(power.scale), exponent);
+    const __m256 high = _mm256_permutevar8x32_ps(_mm256_loadu_ps(power.scale + 8), exponent);
+    // Bit 3 of the exponent (bit 26 of x) to the sign bit, which picks the high half.
+    const __m256 scale = _mm256_blendv_ps(low, high, _mm256_castsi256_ps(_mm256_slli_epi32(bits, 5)));
+    const __m256 t = _mm256_sub_ps(
+        _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi32(0x007fffff)),
+                                            _mm256_set1_epi32(0x3f800000))),
+        _mm256_set1_ps(1.0f));
+    __m256 c =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(power.cubic[3]), t), _mm256_set1_ps(power.cubic[2]));
+    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[1]));
+    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[0]));
+    return _mm256_and_ps(_mm256_mul_ps(scale, c), _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ));
+}
+
+// The terms of the quick sums a kind adds besides the weight (MP_FrameQuickWindowSums): the unit
+// (luminance), the three channels, and the power (ColourPower).
+template <EFrameLaneSums S>
+constexpr int frameQuickTerms = S == EFrameLaneSums::Luminance     ? 1
+                                : S == EFrameLaneSums::ColourPower ? 4
+                                                                   : 3;
+
+// One column of the quick lanes: its weights (0 in the lanes it lies outside for) and its terms;
+// false where it lies outside for every lane.
+template <EFrameLaneSums S, EFrameLaneColumns C>
 __attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
                                                              std::int64_t rowStart, int dx, int dy, __m256 u0,
-                                                             __m256 offset, __m256& w, __m256& u)
+                                                             __m256 offset, __m256& w, __m256 (&term)[4])
 {
     constexpr int lanes = MP_FRAME_LANES;
+    constexpr bool colour = S != EFrameLaneSums::Luminance;
     const int width = window.width;
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
     const int first = x0 + dx;
     __m256 valid = magnitude;
     bool partial = false;
+    __m256 u;
     if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
-        u = _mm256_loadu_ps(window.units + rowStart + first);
+    {
+        const std::int64_t n = rowStart + first;
+        u = _mm256_loadu_ps(window.units + n);
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm256_loadu_ps(window.wideChannels[c] + n);
+    }
     else if constexpr (C == EFrameLaneColumns::Cut)
     {
         if (first + lanes - 1 < 0 || first > width - 1) return false;
         __m256i index, inside;
-        const int edge = frameSideColumn(first, width, index, inside);
+        const std::int64_t n = rowStart + frameSideColumn(first, width, index, inside);
         valid = _mm256_castsi256_ps(inside);
-        u = _mm256_permutevar8x32_ps(_mm256_loadu_ps(window.units + rowStart + edge), index);
+        u = _mm256_permutevar8x32_ps(_mm256_loadu_ps(window.units + n), index);
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm256_permutevar8x32_ps(_mm256_loadu_ps(window.wideChannels[c] + n), index);
         partial = true;
     }
     else
     {
-        alignas(32) float wrapped[lanes];
+        alignas(32) float wrapped[4][lanes];
         for (int i = 0; i < lanes; ++i)
-            wrapped[i] = window.units[rowStart + MP_FrameWrapColumn(first + i, width)];
-        u = _mm256_load_ps(wrapped);
+        {
+            const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, width);
+            wrapped[0][i] = window.units[n];
+            if constexpr (colour)
+                for (int c = 0; c < 3; ++c)
+                    wrapped[c + 1][i] = window.wideChannels[c][n];
+        }
+        u = _mm256_load_ps(wrapped[0]);
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm256_load_ps(wrapped[c + 1]);
     }
-    const __m256 v = _mm256_add_ps(_mm256_and_ps(_mm256_sub_ps(u, u0), magnitude), offset);
-    w = _mm256_div_ps(_mm256_set1_ps(window.radial->at(dx, dy)), v);
+    const __m256 du = _mm256_and_ps(_mm256_sub_ps(u, u0), magnitude);
+    w = _mm256_div_ps(_mm256_set1_ps(window.radial->at(dx, dy)), _mm256_add_ps(du, offset));
     if (partial) w = _mm256_and_ps(w, valid);
+    if constexpr (!colour) term[0] = u;
+    if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameQuickPower8(*window.quickPower, du);
     return true;
 }
 
-// The quick luminance sums of eight pixels (MP_FrameQuickLuminanceSums): the columns of a row
-// alternate between the partial sums a and b, counted from the row's first offset -L.
-template <EFrameLaneColumns C>
-__attribute__((target("avx2"))) void frameQuickLuminanceLanes(const SFrameWindowLanes& window, int x0, int y,
-                                                              float (&sums)[5][MP_FRAME_LANES])
+// A column's weight and terms added to partial sums.
+template <int Terms>
+__attribute__((target("avx2"))) inline void frameQuickAdd(__m256 (&acc)[Terms + 1], __m256 w,
+                                                          const __m256 (&term)[4])
 {
+    acc[0] = _mm256_add_ps(acc[0], w);
+    for (int k = 0; k < Terms; ++k)
+        acc[k + 1] = _mm256_add_ps(acc[k + 1], _mm256_mul_ps(w, term[k]));
+}
+
+// The quick sums of eight pixels (MP_FrameQuickWindowSums): the columns of a row alternate between
+// the partial sums a and b, counted from the row's first offset -L.
+template <EFrameLaneSums S, EFrameLaneColumns C>
+__attribute__((target("avx2"))) void frameQuickLanes(const SFrameWindowLanes& window, int x0, int y,
+                                                     float (&sums)[5][MP_FRAME_LANES])
+{
+    constexpr int terms = frameQuickTerms<S>;
     const int width = window.width;
     const std::int64_t centre = std::int64_t(y) * width + x0;
     const __m256 u0 = _mm256_loadu_ps(window.units + centre);
     const __m256 offset = _mm256_set1_ps(window.rangeEpsilon * (65535.0f / 65536.0f));
-    __m256 weightA = _mm256_setzero_ps(), sumA = _mm256_setzero_ps();
-    __m256 weightB = _mm256_setzero_ps(), sumB = _mm256_setzero_ps();
+    __m256 a[terms + 1], b[terms + 1];
+    for (int k = 0; k <= terms; ++k)
+        a[k] = b[k] = _mm256_setzero_ps();
     for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
     {
         const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
         const std::int64_t rowStart = std::int64_t(y + dy) * width;
         const int step = window.step;
         int dx = -L;
+        __m256 w, term[4];
         for (; dx + step <= L; dx += 2 * step)
         {
-            __m256 w, u;
-            if (frameQuickColumn<C>(window, x0, rowStart, dx, dy, u0, offset, w, u))
-            {
-                weightA = _mm256_add_ps(weightA, w);
-                sumA = _mm256_add_ps(sumA, _mm256_mul_ps(w, u));
-            }
-            if (frameQuickColumn<C>(window, x0, rowStart, dx + step, dy, u0, offset, w, u))
-            {
-                weightB = _mm256_add_ps(weightB, w);
-                sumB = _mm256_add_ps(sumB, _mm256_mul_ps(w, u));
-            }
+            if (frameQuickColumn<S, C>(window, x0, rowStart, dx, dy, u0, offset, w, term))
+                frameQuickAdd<terms>(a, w, term);
+            if (frameQuickColumn<S, C>(window, x0, rowStart, dx + step, dy, u0, offset, w, term))
+                frameQuickAdd<terms>(b, w, term);
         }
-        __m256 w, u;
-        if (dx <= L && frameQuickColumn<C>(window, x0, rowStart, dx, dy, u0, offset, w, u))
-        {
-            weightA = _mm256_add_ps(weightA, w);
-            sumA = _mm256_add_ps(sumA, _mm256_mul_ps(w, u));
-        }
+        if (dx <= L && frameQuickColumn<S, C>(window, x0, rowStart, dx, dy, u0, offset, w, term))
+            frameQuickAdd<terms>(a, w, term);
     }
-    _mm256_storeu_ps(sums[0], _mm256_add_ps(weightA, weightB));
-    _mm256_storeu_ps(sums[1], _mm256_mul_ps(_mm256_add_ps(sumA, sumB), _mm256_set1_ps(65536.0f)));
-    for (int k = 2; k < 5; ++k)
+    for (int k = 0; k < 5; ++k)
         _mm256_storeu_ps(sums[k], _mm256_setzero_ps());
+    for (int k = 0; k <= terms; ++k)
+        _mm256_storeu_ps(sums[k], _mm256_add_ps(a[k], b[k]));
+    if constexpr (S == EFrameLaneSums::Luminance)
+        _mm256_storeu_ps(sums[1], _mm256_mul_ps(_mm256_loadu_ps(sums[1]), _mm256_set1_ps(65536.0f)));
 }
 
 template <EFrameLaneSums S, EFrameLaneColumns C>
@@ -636,10 +691,13 @@ void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&
 {
     using enum EFrameLaneSamples;
     const bool computed = window.rangeEpsilon > 0.0f;
+    if constexpr (S != EFrameLaneSums::ColourDistance)
+        if (computed && window.quickRange && window.units != nullptr &&
+            (S == EFrameLaneSums::Luminance || window.wideChannels[0] != nullptr) &&
+            (S != EFrameLaneSums::ColourPower || window.quickPower != nullptr))
+            return frameQuickLanes<S, C>(window, x0, y, sums);
     if constexpr (S == EFrameLaneSums::Luminance)
-        return computed && window.quickRange && window.units != nullptr
-                   ? frameQuickLuminanceLanes<C>(window, x0, y, sums)
-               : !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
+        return !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
                : window.units != nullptr ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
                                          : frameWindowLanes<S, C, true, Interleaved>(window, x0, y, sums);
     else if (window.wideLuminance != nullptr && computed)
@@ -667,13 +725,10 @@ void frameWindowLanesOf(EFrameLaneColumns columns, const SFrameWindowLanes& wind
     }
 }
 
-// The lanes of a run of MP_FrameLuminanceSums or MP_FrameColourSums: inside the columns only, or
-// (sides) wherever the run lies in the row.
-bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
-                  int radius, int step, bool panorama, bool sides, float (&sums)[5][MP_FRAME_LANES])
+// The window of row y of a job's run.
+SFrameWindowLanes frameRunWindow(const MP_MT_BandJob& job, const MP_Params* params, int y, int radius,
+                                 int step, bool panorama)
 {
-    const bool inside = MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params);
-    if (!inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > job.width)) return false;
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, radius, step, panorama);
     SFrameWindowLanes window;
     window.width = job.width;
@@ -689,6 +744,17 @@ bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params
     window.units = job.lumUnits;
     window.quickRange = job.quickRange;
     window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
+    return window;
+}
+
+// The lanes of a run of MP_FrameLuminanceSums or MP_FrameColourSums: inside the columns only, or
+// (sides) wherever the run lies in the row.
+bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
+                  int radius, int step, bool panorama, bool sides, float (&sums)[5][MP_FRAME_LANES])
+{
+    const bool inside = MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params);
+    if (!inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > job.width)) return false;
+    const SFrameWindowLanes window = frameRunWindow(job, params, y, radius, step, panorama);
     const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
                                       : panorama ? EFrameLaneColumns::Wrapped
                                                  : EFrameLaneColumns::Cut;
@@ -754,19 +820,108 @@ SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const M
         run.inside = MP_FrameHasAvx2() && MP_FrameLuminanceRowRunAvx2(job, params, run.x0, y, radius, step,
                                                                       panorama, run.sums);
     if (run.inside) return {run.at(0, x), run.at(1, x)};
-    // The pixel's own walk: the lanes' operations in their order.
-    const float offset = job.rangeEpsilon * (65535.0f / 65536.0f);
-    const float u0 = job.lumUnits[std::int64_t(y) * job.width + x];
-    float weight[2] = {0.0f, 0.0f}, sum[2] = {0.0f, 0.0f};
-    MP_FrameVisitNeighbourhood(x, y, job.width, job.height, radius, step, panorama, params,
-                               [&](int dx, int dy, int column, int row)
-                               {
-                                   const int L = MP_FrameNeighbourhoodColumns(params, dy);
-                                   const int half = ((dx + L) / step) % 2;
-                                   const float u = job.lumUnits[std::int64_t(row) * job.width + column];
-                                   const float w = job.radial->at(dx, dy) / (std::fabs(u - u0) + offset);
-                                   weight[half] += w;
-                                   sum[half] += w * u;
-                               });
-    return {weight[0] + weight[1], (sum[0] + sum[1]) * 65536.0f};
+    float sums[5];
+    MP_FrameQuickWindowSums(EFrameLaneSums::Luminance, frameRunWindow(job, params, y, radius, step, panorama),
+                            panorama, x, y, sums);
+    return {sums[0], sums[1]};
+}
+
+void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
+                             int y, float (&sums)[5])
+{
+    const int width = window.width;
+    const int terms = kind == EFrameLaneSums::Luminance ? 1 : kind == EFrameLaneSums::ColourPower ? 4 : 3;
+    const float offset = window.rangeEpsilon * (65535.0f / 65536.0f);
+    // Without the planes, their values from the 16-bit plane and the interleaved samples.
+    const auto unitAt = [&](std::int64_t n)
+    { return window.units != nullptr ? window.units[n] : float(window.plane[n]) * (1.0f / 65536.0f); };
+    const auto sampleAt = [&](std::int64_t n, int c)
+    { return window.wideChannels[c] != nullptr ? window.wideChannels[c][n] : float(window.rgb[n * 3 + c]); };
+    const float u0 = unitAt(std::int64_t(y) * width + x);
+    float a[2][5] = {};
+    for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
+    {
+        const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const std::int64_t rowStart = std::int64_t(y + dy) * width;
+        int half = 0;
+        for (int dx = -L; dx <= L; dx += window.step, half ^= 1)
+        {
+            int column = x + dx;
+            if (panorama)
+                column = MP_FrameWrapColumn(column, width);
+            else if (column < 0 || column > width - 1)
+                continue;
+            const std::int64_t n = rowStart + column;
+            const float u = unitAt(n);
+            const float du = std::fabs(u - u0);
+            const float w = window.radial->at(dx, dy) / (du + offset);
+            float* acc = a[half];
+            acc[0] += w;
+            if (kind == EFrameLaneSums::Luminance)
+                acc[1] += w * u;
+            else
+                for (int c = 0; c < 3; ++c)
+                    acc[c + 1] += w * sampleAt(n, c);
+            if (kind == EFrameLaneSums::ColourPower)
+                acc[4] += w * MP_FrameQuickPowerAt(*window.quickPower, du);
+        }
+    }
+    for (int k = 0; k < 5; ++k)
+        sums[k] = k <= terms ? a[0][k] + a[1][k] : 0.0f;
+    if (kind == EFrameLaneSums::Luminance) sums[1] *= 65536.0f;
+}
+
+void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power)
+{
+    const double q = exponent;
+    // x = 2^(E - 127) m with the biased exponent E of 111..126 (x from 2^-16 to below 1).
+    for (int e = 111; e <= 126; ++e)
+        power.scale[e % 16] = float(std::pow(2.0, q * double(e - 127)) * std::pow(65536.0 / 65535.0, q));
+    // The cubic through m^q at the Chebyshev nodes of 1..2, in powers of t = m - 1.
+    double a[4][5];
+    for (int k = 0; k < 4; ++k)
+    {
+        const double t = 0.5 + 0.5 * std::cos(3.14159265358979323846 * (double(k) + 0.5) / 4.0);
+        for (int j = 0; j < 4; ++j)
+            a[k][j] = std::pow(t, double(j));
+        a[k][4] = std::pow(1.0 + t, q);
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int r = 0; r < 4; ++r)
+        {
+            if (r == i) continue;
+            const double f = a[r][i] / a[i][i];
+            for (int c = i; c < 5; ++c)
+                a[r][c] -= f * a[i][c];
+        }
+    for (int j = 0; j < 4; ++j)
+        power.cubic[j] = float(a[j][4] / a[j][j]);
+}
+
+float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x)
+{
+    if (!(x > 0.0f)) return 0.0f;
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint32_t mantissa = (bits & 0x007fffffu) | 0x3f800000u;
+    float m;
+    std::memcpy(&m, &mantissa, sizeof m);
+    const float t = m - 1.0f;
+    const float* c = power.cubic;
+    return power.scale[(bits >> 23) % 16] * (((c[3] * t + c[2]) * t + c[1]) * t + c[0]);
+}
+
+namespace
+{
+std::atomic<bool> s_quickSmoothSums{true};
+}
+
+void MP_setQuickSmoothSums(bool on)
+{
+    s_quickSmoothSums = on;
+}
+
+bool MP_quickSmoothSums()
+{
+    return s_quickSmoothSums;
 }

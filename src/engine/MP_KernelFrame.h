@@ -436,8 +436,11 @@ struct SFrameWindowLanes
     const std::int32_t* wideLuminance = nullptr;
     const float* wideChannels[3] = {nullptr, nullptr, nullptr};
     // The luminance sums on units with rangeEpsilon above 0: the quick form of
-    // MP_FrameQuickLuminanceSums in place of the table's weights.
+    // MP_FrameQuickLuminanceSums in place of the table's weights. The colour sums take it too
+    // where units and the wide channel planes are given (MP_FrameQuickWindowSums), ColourPower
+    // with quickPower in place of the power table.
     bool quickRange = false;
+    const struct SFrameQuickPower* quickPower = nullptr;
     // The wide planes from a luminance plane and one block of three float planes of pixels
     // samples each (as MP_FrameFloatChannelPlanes fills it); none where the block is null.
     void setWidePlanes(const std::int32_t* luminance, const float* planes, std::int64_t pixels)
@@ -453,6 +456,35 @@ struct SFrameWindowLanes
 // fill are 0. Call only where MP_FrameHasAvx2().
 void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
                              int x0, int y, float (&sums)[5][MP_FRAME_LANES]);
+
+// The power curve of the quick colour sums: x^q of a difference of units x = |u - u0| (0 <= x < 1,
+// a multiple of 2^-16) as 2^(q e) (65536 / 65535)^q, e the binary exponent of x, from a table of
+// sixteen, times a cubic in its mantissa m, fitted to m^q at four Chebyshev nodes of 1..2 (0 at
+// x = 0): within about 1e-4 of the power table's (x 65536 / 65535)^q for q in 0..2, with no table
+// read a neighbour.
+struct SFrameQuickPower
+{
+    float scale[16] = {}; // at the biased exponent of x modulo 16
+    float cubic[4] = {};  // c0 + t (c1 + t (c2 + t c3)), t = m - 1
+};
+void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power);
+// The curve at x, with the operations of the lanes.
+float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x);
+
+// The quick sums of pixel (x, y), with the operations of MP_FrameWindowLanesAvx2 with quickRange
+// in their order (the same sums as its lane bit for bit): each neighbour n weighs
+// radial(dx, dy) / (|u - u0| + rangeEpsilon x 65535 / 65536) on window.units, the columns of a row
+// in turn to two partial sums; the luminance sums as MP_FrameQuickLuminanceSums gives them, the
+// colour sums of the wide channel planes (ColourPower: with the power of |u - u0| from
+// window.quickPower). Columns outside the picture are left out, or wrapped where `panorama`.
+// Without units or wide channel planes it reads the same values from window.plane and window.rgb.
+void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
+                             int y, float (&sums)[5]);
+
+// Whether the bilateral smoothing kernels (ImageSmooth, ColorSmooth, SkySmooth) take the quick
+// colour sums (on by default); off, the range and power tables' sums they took before.
+void MP_setQuickSmoothSums(bool on);
+bool MP_quickSmoothSums();
 
 // The sums of MP_FrameLuminanceSums and MP_FrameColourSums for a whole run, with the lanes of
 // AVX2 registers (the same operations lane by lane, so the same sums bit for bit); call only

@@ -1,6 +1,7 @@
 // Colour clouds, banding, colour denoise, flatten, recover, colour smooth and sky smooth.
 
 #include "denoise_edge_testing.h"
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
@@ -487,7 +488,8 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
     // eight at a time in portable code and with AVX2 must agree bit for bit, on sizes
     // from one pixel to widths around the groups of eight, radii from a 3 x 3 window to
     // ones on a step grid and wider than the image, and in panorama mode; 1 and 4
-    // threads, in place and into a separate destination.
+    // threads, in place and into a separate destination; the smoothing kernels with their
+    // quick sums and with the range and power tables.
     struct SKernel
     {
         const char* name;
@@ -522,25 +524,31 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
             else
                 sliderControls(c.radius, 0.6f)(p);
             MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-            std::vector<EdgeImage> results;
-            for (int lanes : {0, 1, 2})
-                for (int threads : {1, 4})
-                    for (bool inPlace : {false, true})
-                    {
-                        MP_setDeNoiseColorLanes(lanes);
-                        MP_thread_count = threads;
-                        EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
-                        EXPECT_EQ(run(k.name, inPlace ? out : src, out, p), MP_SUCCESS);
-                        results.push_back(out);
-                    }
-            MP_setDeNoiseColorLanes(4);
-            MP_UI_SetPanoramaMode(0);
-            if (c.w > 1)
+            for (bool quick : {true, false})
             {
-                EXPECT_NE(results[0].samples, src.samples);
+                if (!quick && !k.smooth) continue;
+                MP_setQuickSmoothSums(quick);
+                std::vector<EdgeImage> results;
+                for (int lanes : {0, 1, 2})
+                    for (int threads : {1, 4})
+                        for (bool inPlace : {false, true})
+                        {
+                            MP_setDeNoiseColorLanes(lanes);
+                            MP_thread_count = threads;
+                            EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
+                            EXPECT_EQ(run(k.name, inPlace ? out : src, out, p), MP_SUCCESS);
+                            results.push_back(out);
+                        }
+                MP_setDeNoiseColorLanes(4);
+                MP_setQuickSmoothSums(true);
+                if (c.w > 1)
+                {
+                    EXPECT_NE(results[0].samples, src.samples);
+                }
+                for (size_t i = 1; i < results.size(); ++i)
+                    EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i << " quick " << quick;
             }
-            for (size_t i = 1; i < results.size(); ++i)
-                EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
+            MP_UI_SetPanoramaMode(0);
         }
 }
 

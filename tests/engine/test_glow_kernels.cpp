@@ -601,15 +601,15 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
             });
     };
     const SCase cases[] = {
-        {"test rows", kirlianRows, 0x9c581aaab124b6cbull, 0x84438022b123071bull},
-        {"package", packageRows<MP_Controls::Kirlian>, 0x974cdb11c26b7410ull, 0x0aa8efa4aa6c6b29ull},
+        {"test rows", kirlianRows, 0x009be5f90bf60431ull, 0x68e90c8d498f5d1dull},
+        {"package", packageRows<MP_Controls::Kirlian>, 0x075fafcea4c61062ull, 0xa11c12e2f3be5874ull},
         {"package preview",
          [](MP_Params& p)
          {
              packageRows<MP_Controls::Kirlian>(p);
              p.previewscalingfactor = 0.25f;
          },
-         0xa5bc5f5357f97ddcull, 0xbd11c1dfa7b00647ull},
+         0x27140ab03a8c1b6dull, 0xfae4fbeeff6b7394ull},
         {"straight, fast",
          with(
              [](MP_Params& p)
@@ -618,7 +618,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
              }),
-         0x893d7a88f14f6c3aull, 0x48ccbfe13dbc99d3ull},
+         0x40ede6fe3035b418ull, 0xf628c3979a2e847eull},
         {"bent, noisy, lasting",
          with(
              [](MP_Params& p)
@@ -627,7 +627,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
              }),
-         0xf94accf6711e604eull, 0x5e6a6b5aac5cab4dull},
+         0x60b2f69e4ddc5614ull, 0x1515b1515bfc4973ull},
     };
     for (const SCase& c : cases)
     {

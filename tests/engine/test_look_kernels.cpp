@@ -2,6 +2,7 @@
 // the aging composite and the style recipes. Every kernel through the robustness check; the
 // examples that pin each rule; the recipes' chains as a recording hook sees them.
 
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
 #include "engine/operators/art/MP_Kaleidoskop.h"
 #include "engine/operators/art/MP_Polygonize.h"
@@ -1190,6 +1191,7 @@ struct SLooksContrastCase
     const char* name;
     std::vector<SKernelControl> varied; // set to each setting's value
     bool panorama = false;
+    void (*quickSums)(bool) = &MP_setLocalContrastQuickSums; // the switch of the quick sums it takes
 };
 
 // The styles with local contrast steps, with their strength and detail sliders.
@@ -1244,7 +1246,9 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 // range table's sums (the pictures they gave before) the local contrast kernels and the styles made
 // of them stay within what the eye cannot see, PSNR at least 45 dB, on a landscape and a photograph
 // at the catalogue defaults and at strong and weak settings, in panorama mode too; and so do the
-// kernels that take a local contrast step.
+// kernels that take a local contrast step, and the bilateral smoothing kernels with their quick
+// colour sums and power curve in place of the range and power tables (the Orton style by its
+// smoothing step, Kirlian by its smoothing pre-pass), blended at part opacity too.
 TEST_F(LookKernels, QuickContrastSumsStayInvisible)
 {
     const int w = 320, h = 240;
@@ -1256,6 +1260,19 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
     };
     for (const SLooksContrastCase& style : looksContrastStyles())
         cases.push_back(style);
+    const auto smooth = &MP_setQuickSmoothSums;
+    cases.push_back({MP_Kernel::ImageSmooth,
+                     {MP_Controls::ImageSmooth::radius, MP_Controls::ImageSmooth::sharpness},
+                     false,
+                     smooth});
+    cases.push_back({MP_Kernel::ImageSmooth, {MP_Controls::ImageSmooth::sharpness}, true, smooth});
+    cases.push_back({MP_Kernel::ColorSmooth,
+                     {MP_Controls::ColorSmooth::radius, MP_Controls::ColorSmooth::strength},
+                     false,
+                     smooth});
+    cases.push_back({MP_Kernel::SkySmooth, {MP_Controls::SkySmooth::strength}, true, smooth});
+    cases.push_back({MP_Kernel::StyleOrton, {MP_Controls::StyleOrton::strength}, false, smooth});
+    cases.push_back({MP_Kernel::Kirlian, {}, false, smooth}); // its smoothing pre-pass
     // The kernels that run local contrast as a step of their own, at their catalogue defaults.
     for (const char* name :
          {MP_Kernel::GradientHDSharpen, MP_Kernel::GradientSoften, MP_Kernel::Fire, MP_Kernel::Smoke, MP_Kernel::Polfilter})
@@ -1268,11 +1285,15 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
                 if (c.varied.empty() && setting >= 0.0f) continue;
                 const auto block = looksSlidersBlock(c.name, c.varied, setting);
                 block->panoramamode = c.panorama ? 1 : 0;
-                MP_setLocalContrastQuickSums(true);
+                // The smoothing kernels' blending pass sums each pixel's window on its own.
+                if (c.quickSums != &MP_setLocalContrastQuickSums && setting == 0.2f)
+                    for (const SKernelControl& layer : MP_kernelControls(c.name))
+                        if (layer.role == EControlRole::Layer) MP_controlsOf(*block).at(layer, 1) = 60.0f;
+                c.quickSums(true);
                 const SRun quick = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
-                MP_setLocalContrastQuickSums(false);
+                c.quickSums(false);
                 const SRun table = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
-                MP_setLocalContrastQuickSums(true);
+                c.quickSums(true);
                 ASSERT_EQ(quick.result, MP_SUCCESS);
                 ASSERT_EQ(table.result, MP_SUCCESS);
                 const double db = psnr16(quick.image, table.image);

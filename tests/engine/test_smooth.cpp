@@ -1,10 +1,13 @@
 // Smoothing kernels: the bilateral mean of ImageSmooth and ChannelSmooth, GaussSmooth's
 // box passes, their neutral settings, edge preservation and failures.
 
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
 #include "engine/operators/detail/MP_Smooth.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
+
+#include <string>
 
 using namespace operator_testing;
 
@@ -184,7 +187,8 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 // plain and blended forms (a blend mode, a part opacity, the centre ellipse, whose border
 // leaves some of eight lanes outside), windows cut at both sides of the picture or wider
 // than it, panorama windows wrapped around it (also more than once), a width that is no
-// multiple of eight and one narrower than eight lanes, one thread and three.
+// multiple of eight and one narrower than eight lanes, one thread and three; ImageSmooth with its
+// quick sums and with the range and power tables.
 TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
 {
     const auto panorama = [](operator_testing::Setup base)
@@ -273,16 +277,21 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
             const auto& [name, setup] = cases[k];
             const auto block = blockFor(name, setup);
             for (int threads : {1, 3})
-            {
-                MP_setImageSmoothVectors(false);
-                const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
-                MP_setImageSmoothVectors(true);
-                const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
-                ASSERT_EQ(plain.result, MP_SUCCESS) << name;
-                EXPECT_GT(maxDifference(plain.image, src), 100) << name << " case " << k << " width " << w;
-                EXPECT_EQ(lanes.image, plain.image)
-                    << name << " case " << k << " width " << w << " threads " << threads;
-            }
+                for (bool quick : {true, false})
+                {
+                    if (!quick && std::string(name) != MP_Kernel::ImageSmooth) continue;
+                    MP_setQuickSmoothSums(quick);
+                    MP_setImageSmoothVectors(false);
+                    const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
+                    MP_setImageSmoothVectors(true);
+                    const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
+                    MP_setQuickSmoothSums(true);
+                    ASSERT_EQ(plain.result, MP_SUCCESS) << name;
+                    EXPECT_GT(maxDifference(plain.image, src), 100)
+                        << name << " case " << k << " width " << w;
+                    EXPECT_EQ(lanes.image, plain.image) << name << " case " << k << " width " << w
+                                                        << " threads " << threads << " quick " << quick;
+                }
         }
     }
 }

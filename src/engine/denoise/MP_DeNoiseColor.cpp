@@ -114,6 +114,10 @@ struct SLaneInputs
     const std::int32_t* wideLuminance = nullptr;
     const float* wideChannels = nullptr;
     const std::uint16_t* channels = nullptr; // or the source as three 16-bit planes
+    // The quick sums (MP_quickSmoothSums) with this power curve: the lanes read the units in place
+    // of the wide luminance; a pixel's own walk reads the planes where given.
+    const SFrameQuickPower* quickPower = nullptr;
+    const float* units = nullptr;
 };
 
 // The job of the kernels whose drivers give the lanes planes: the wide ones where they pay
@@ -124,6 +128,11 @@ struct SPlanarEdgeJob : MP_EdgeAwareJob
     std::int32_t* wideLuminance = nullptr;
     const float* wideChannels = nullptr;
     const std::uint16_t* channels = nullptr;
+    // The smoothing kernels' quick sums: the power curve of their exponent and the luminance as
+    // units (made from job.plane by the plain pass, in place of the wide luminance).
+    bool quick = false;
+    SFrameQuickPower quickPower;
+    float* units = nullptr;
 };
 
 // The lanes' inputs of a kernel; Planar: its job is an SPlanarEdgeJob (the pass its driver runs).
@@ -132,7 +141,12 @@ template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float 
     if constexpr (Planar)
     {
         const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
-        return {rangeEpsilon, planar.wideLuminance, planar.wideChannels, planar.channels};
+        return {rangeEpsilon,
+                planar.wideLuminance,
+                planar.wideChannels,
+                planar.channels,
+                planar.quick ? &planar.quickPower : nullptr,
+                planar.units};
     }
     else
         return {rangeEpsilon, nullptr, nullptr, nullptr};
@@ -142,8 +156,8 @@ template <bool Planar> SLaneInputs laneInputs(const MP_EdgeAwareJob& job, float 
 // windows may leave the image at the left or right; a column outside the image for some of
 // them adds exactly 0 to their lanes, as if the column was skipped, or in panorama mode reads
 // the wrapped column.
-template <ELaneExtra E, bool Clipped>
-void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
+// The window of row y as the lanes and the quick sums read it.
+SFrameWindowLanes laneWindow(const MP_EdgeAwareJob& job, const SLaneInputs& in, int y)
 {
     SFrameWindowLanes window;
     window.width = job.width;
@@ -158,6 +172,36 @@ void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, i
     window.rangeEpsilon = in.rangeEpsilon;
     window.setWidePlanes(in.wideLuminance, in.wideChannels, std::int64_t(job.width) * job.height);
     window.setChannelPlanes(in.channels, std::int64_t(job.width) * job.height);
+    window.units = in.units;
+    window.quickRange = in.quickPower != nullptr;
+    window.quickPower = in.quickPower;
+    return window;
+}
+
+// The quick sums of pixel (x, y) (MP_FrameQuickWindowSums), on the luminance plane itself: the
+// blending pass runs before the plain pass would make the units.
+MP_WindowSums quickSums(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y)
+{
+    SLaneInputs plane = in;
+    plane.units = nullptr;
+    float s[5];
+    MP_FrameQuickWindowSums(EFrameLaneSums::ColourPower, laneWindow(job, plane, y), job.panorama != 0, x, y,
+                            s);
+    return MP_WindowSums{s[0], s[1], s[2], s[3], s[4]};
+}
+
+// The window sums of one pixel: the quick ones where the inputs ask for them.
+template <ELaneExtra E, bool Inside>
+MP_WindowSums pixelSumsIn(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, int lc)
+{
+    if (E == ELaneExtra::Power && in.quickPower != nullptr) return quickSums(job, in, x, y);
+    return pixelSums<E, Inside>(job, x, y, lc);
+}
+
+template <ELaneExtra E, bool Clipped>
+void sumsOfLanesAvx2(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y, MP_WindowSums* sums)
+{
+    const SFrameWindowLanes window = laneWindow(job, in, y);
     constexpr EFrameLaneSums kind = E == ELaneExtra::None    ? EFrameLaneSums::Colour
                                     : E == ELaneExtra::Power ? EFrameLaneSums::ColourPower
                                                              : EFrameLaneSums::ColourDistance;
@@ -176,6 +220,9 @@ void sumsOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x, int y
     const bool avx2 = MP_FrameHasAvx2();
     if (avx2 && g_colourLanes % 2 == 0)
         sumsOfLanesAvx2<E, false>(job, in, x, y, sums);
+    else if (E == ELaneExtra::Power && in.quickPower != nullptr)
+        for (int i = 0; i < kLanes; ++i)
+            sums[i] = quickSums(job, in, x + i, y);
     else
         sumsOfLanesPlain<E>(job, x, y, sums);
 }
@@ -207,7 +254,7 @@ void runOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x0, int x
     {
         const std::ptrdiff_t n = MP_pixelIndex(job, x, y);
         const int lc = job.plane[n];
-        finish(n, lc, pixelSums<E, Inside>(job, x, y, lc));
+        finish(n, lc, pixelSumsIn<E, Inside>(job, in, x, y, lc));
     }
 }
 
@@ -591,7 +638,10 @@ template <bool SkyIndex, bool Planar = false> struct Smooth
     template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
         const int lc = job.plane[MP_pixelIndex(job, x, y)];
-        return fromSums(job, pixelSums<ELaneExtra::Power, Inside>(job, x, y, lc), c0);
+        return fromSums(job,
+                        pixelSumsIn<ELaneExtra::Power, Inside>(
+                            job, laneInputs<Planar>(job, kColourSmoothRangeEpsilon), x, y, lc),
+                        c0);
     }
 
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
@@ -616,7 +666,7 @@ template <bool SkyIndex, bool Planar = false> struct Smooth
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 c0)
     {
-        return Smooth<false>::unitPixel<false>(job, x, y, c0);
+        return Smooth<false, Planar>::template unitPixel<false>(job, x, y, c0);
     }
 };
 
@@ -680,6 +730,7 @@ template <class K> bool planarRowsPass(const MP_EdgeAwareJob& job)
     const auto& planar = static_cast<const SPlanarEdgeJob&>(job);
     if (planar.wideLuminance != nullptr)
         MP_FrameWideLuminance(job.plane, planar.wideLuminance, job.width, job.height);
+    if (planar.units != nullptr) MP_FrameUnitPlane(job.plane, planar.units, job.width, job.height);
     return claimedRowsPass<K>(job);
 }
 
@@ -691,16 +742,20 @@ int runPlanarEdgeKernel(const MP_EdgeAwarePasses& passes, SPlanarEdgeJob& job, i
     if (source == nullptr || destination == nullptr || params == nullptr || width <= 0 || height <= 0)
         return MP_runEdgeAwareKernel(passes, job, width, height, source, destination, params);
     const std::int64_t pixels = std::int64_t(width) * height;
-    const bool wide = MP_FrameWidePlanesPay(job.radius, job.step, job.radius);
+    // The quick sums read the units and the float planes at any radius.
+    const bool wide = job.quick || MP_FrameWidePlanesPay(job.radius, job.step, job.radius);
     MP_WorkBuffer<float> wideChannels(wide ? pixels * 3 : 0);
-    MP_WorkBuffer<std::int32_t> wideLuminance(wide && wideChannels ? pixels : 0);
+    MP_WorkBuffer<std::int32_t> wideLuminance(wide && !job.quick && wideChannels ? pixels : 0);
+    MP_WorkBuffer<float> units(job.quick && wideChannels ? pixels : 0);
     MP_WorkBuffer<std::uint16_t> channels(wide ? 0 : pixels * 3);
-    if (wide ? !wideChannels || !wideLuminance : !channels) return MP_OUTOFMEMORY;
+    if (wide ? !wideChannels || !(job.quick ? bool(units) : bool(wideLuminance)) : !channels)
+        return MP_OUTOFMEMORY;
     if (wide)
     {
         MP_FrameFloatChannelPlanes(source, wideChannels.get(), width, height);
         job.wideChannels = wideChannels.get();
         job.wideLuminance = wideLuminance.get();
+        job.units = units.get();
     }
     else
     {
@@ -731,9 +786,11 @@ int runSmooth(SKernelRows rows, MP_MT_BandFunc plain, bool (*plainPass)(const MP
     job.tone = MP_normalize(controls.at(tone, 0) + 0.001f, controls.at(tone, 1) + 0.001f,
                             controls.at(tone, 2) + 0.001f);
     MP_takeRows(job, params, rows);
+    job.quick = MP_quickSmoothSums();
+    if (job.quick) MP_FrameQuickPowerOf(job.exponent, job.quickPower);
     return runPlanarEdgeKernel({.lut = MP_buildColorSmoothLUTs,
                                 .plain = plain,
-                                .blend = MP_calcColorSmoothRowsBlend,
+                                .blend = MP_edgeAwareRowsBlend<Smooth<false, true>>,
                                 .plainPass = plainPass,
                                 .rangeEpsilon = kColourSmoothRangeEpsilon,
                                 .rangePower = true},

@@ -60,6 +60,10 @@ struct SSmoothJob : MP_MT_BandJob
     const float* wideChannels = nullptr;
     const std::uint16_t* channels = nullptr;
     const std::uint16_t* blurred = nullptr; // GaussSmooth
+    // ImageSmooth's quick sums (MP_quickSmoothSums): the luminance as units (MP_FrameUnitPlane)
+    // beside the three float planes, and the power curve of its q.
+    const float* units = nullptr;
+    SFrameQuickPower quickPower;
 };
 
 void smoothLUTs(const MP_MT_BandArgs& args)
@@ -124,8 +128,8 @@ int smoothReach(const SSmoothJob& job, const MP_Params* params)
     return reach;
 }
 
-void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach,
-                    SBilateralSums* out)
+// The window of row y as the lanes and the quick sums read it.
+SFrameWindowLanes smoothWindow(const SSmoothJob& job, const MP_Params* params, int y)
 {
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
     SFrameWindowLanes window;
@@ -142,6 +146,16 @@ void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y
     window.range = job.range;
     window.power = job.rangePower;
     window.rangeEpsilon = job.kind == EBilateral::Veiling ? kGlareEpsilon : kSmoothRangeEpsilon;
+    window.units = job.units;
+    window.quickRange = job.units != nullptr;
+    window.quickPower = &job.quickPower;
+    return window;
+}
+
+void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach,
+                    SBilateralSums* out)
+{
+    const SFrameWindowLanes window = smoothWindow(job, params, y);
     const EFrameLaneColumns columns =
         x - reach >= 0 && x + kSmoothLanes - 1 + reach <= job.width - 1
             ? EFrameLaneColumns::Inside
@@ -194,6 +208,14 @@ void smoothFinish(const SSmoothJob& job, int x, int y, const SBilateralSums& sum
 void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, float out[3])
 {
     const std::int64_t at = std::int64_t(y) * job.width + x;
+    if (job.units != nullptr)
+    {
+        float sums[5];
+        MP_FrameQuickWindowSums(EFrameLaneSums::ColourPower, smoothWindow(job, params, y), job.panorama != 0,
+                                x, y, sums);
+        smoothFinish(job, x, y, SBilateralSums{sums[0], {sums[1], sums[2], sums[3]}, sums[4]}, out);
+        return;
+    }
     smoothFinish(job, x, y, bilateral(job, params, x, y, job.lumPlane[at]), out);
 }
 
@@ -301,17 +323,22 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
-    const bool wide =
-        MP_FrameWidePlanesPay(radius, step, std::clamp<int>(std::max<int>(radius, params->lx_max), 0, MP_MAX_KERNEL_HEIGHT));
+    // ImageSmooth's quick sums read the units and the float planes at any radius.
+    const bool quick = kind == EBilateral::Image && MP_quickSmoothSums();
+    const bool wide = quick || MP_FrameWidePlanesPay(radius, step,
+                                                     std::clamp<int>(std::max<int>(radius, params->lx_max), 0,
+                                                                     MP_MAX_KERNEL_HEIGHT));
     // One block: the planes the lanes read (the source's three float planes and the luminance as
-    // 32-bit integers, or the source's three 16-bit planes), then the 16-bit luminance plane.
+    // 32-bit integers or, quick, as units; or the source's three 16-bit planes), then the 16-bit
+    // luminance plane.
     void* block = MP_Alloc(pixels * (wide ? 18 : 8));
     auto* wideChannels = wide ? static_cast<float*>(block) : nullptr;
-    auto* wideLuminance =
-        wide && block != nullptr ? reinterpret_cast<std::int32_t*>(wideChannels + pixels * 3) : nullptr;
+    float* wideFour = wide && block != nullptr ? wideChannels + pixels * 3 : nullptr;
+    auto* wideLuminance = wideFour != nullptr && !quick ? reinterpret_cast<std::int32_t*>(wideFour) : nullptr;
+    float* units = quick ? wideFour : nullptr;
     auto* channels = !wide ? static_cast<std::uint16_t*>(block) : nullptr;
     auto* lum = block == nullptr ? nullptr
-                : wide           ? reinterpret_cast<std::uint16_t*>(wideLuminance + pixels)
+                : wide           ? reinterpret_cast<std::uint16_t*>(wideFour + pixels)
                                  : channels + pixels * 3;
     auto* result = block != nullptr ? static_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
     if (result == nullptr || (kind == EBilateral::Veiling && !curve) ||
@@ -360,12 +387,17 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     if (wide)
     {
         MP_FrameFloatChannelPlanes(source, wideChannels, width, height);
-        MP_FrameWideLuminance(lum, wideLuminance, width, height);
+        if (quick)
+            MP_FrameUnitPlane(lum, units, width, height);
+        else
+            MP_FrameWideLuminance(lum, wideLuminance, width, height);
     }
     else
         MP_FrameChannelPlanes(source, channels, width, height);
     job.wideLuminance = wideLuminance;
     job.wideChannels = wideChannels;
+    job.units = units;
+    if (quick) MP_FrameQuickPowerOf(job.exponent, job.quickPower);
     job.channels = channels;
     // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
     MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,
