@@ -7,6 +7,7 @@
 #include "engine/operators/art/MP_Polygonize.h"
 #include "engine/operators/color/MP_HSV.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/effect/MP_Enhance.h"
 #include "engine/operators/styles/MP_StyleRecipe.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -32,6 +33,7 @@ protected:
     {
         MP_setStyleKernelCall(nullptr);
         MP_setLocalContrastQuickSums(true);
+        MP_setEnhanceRootOnCounts(true);
         helpers_testing::EngineState::TearDown();
     }
 };
@@ -1184,12 +1186,14 @@ std::unique_ptr<MP_Params> looksSlidersBlock(const char* name, const std::vector
                     });
 }
 
-// A kernel made of local contrast steps, with the sliders a case sets.
+// A kernel made of local contrast steps (or Enhance), with the sliders a case sets, and the switch
+// between the quick form of its window sums (on) and the one it had before (off).
 struct SLooksContrastCase
 {
     const char* name;
     std::vector<SKernelControl> varied; // set to each setting's value
     bool panorama = false;
+    void (*quickForm)(bool on) = &MP_setLocalContrastQuickSums;
 };
 
 // The styles with local contrast steps, with their strength and detail sliders.
@@ -1244,7 +1248,8 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 // range table's sums (the pictures they gave before) the local contrast kernels and the styles made
 // of them stay within what the eye cannot see, PSNR at least 45 dB, on a landscape and a photograph
 // at the catalogue defaults and at strong and weak settings, in panorama mode too; and so do the
-// kernels that take a local contrast step.
+// kernels that take a local contrast step. Likewise Enhance's window on the luminance differences
+// against its window on their units, alone and as the bleach style's step.
 TEST_F(LookKernels, QuickContrastSumsStayInvisible)
 {
     const int w = 320, h = 240;
@@ -1260,6 +1265,14 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
     for (const char* name :
          {MP_Kernel::GradientHDSharpen, MP_Kernel::GradientSoften, MP_Kernel::Fire, MP_Kernel::Smoke, MP_Kernel::Polfilter})
         cases.push_back({name, {}});
+    using CEnhance = MP_Controls::Enhance;
+    for (const bool panorama : {false, true})
+        cases.push_back({MP_Kernel::Enhance, {CEnhance::detail, CEnhance::micro}, panorama, &MP_setEnhanceRootOnCounts});
+    cases.push_back({MP_Kernel::Enhance, {CEnhance::radius}, false, &MP_setEnhanceRootOnCounts});
+    cases.push_back({MP_Kernel::StyleDurede,
+                     {MP_Controls::StyleDurede::strength, MP_Controls::StyleDurede::details},
+                     false,
+                     &MP_setEnhanceRootOnCounts});
     // Negative: every slider at its catalogue default.
     for (const SLooksContrastCase& c : cases)
         for (const float setting : {-1.0f, 1.0f, 0.2f})
@@ -1268,11 +1281,11 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
                 if (c.varied.empty() && setting >= 0.0f) continue;
                 const auto block = looksSlidersBlock(c.name, c.varied, setting);
                 block->panoramamode = c.panorama ? 1 : 0;
-                MP_setLocalContrastQuickSums(true);
+                c.quickForm(true);
                 const SRun quick = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
-                MP_setLocalContrastQuickSums(false);
+                c.quickForm(false);
                 const SRun table = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
-                MP_setLocalContrastQuickSums(true);
+                c.quickForm(true);
                 ASSERT_EQ(quick.result, MP_SUCCESS);
                 ASSERT_EQ(table.result, MP_SUCCESS);
                 const double db = psnr16(quick.image, table.image);
