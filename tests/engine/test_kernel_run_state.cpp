@@ -215,7 +215,7 @@ TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
         {MP_Kernel::ColorContrast, {{0xad1363ef162bb2c3ull, 0xc07b1f8a8a3803c7ull, 0xab2b272bf125e157ull}}},
         {MP_Kernel::LocalWhitebalance,
          {{0xdfbc1363ddd2af11ull, 0x1c68ec42d7e9cf67ull, 0x6e535f461bd9e139ull}}},
-        {MP_Kernel::Enhance, {{0xd60692f5b9147870ull, 0xe85c2bd211c59708ull, 0xa584ee42d1cc8914ull}}},
+        {MP_Kernel::Enhance, {{0x79349faea23dbe15ull, 0xe85c2bd211c59708ull, 0xd153bee625121ff8ull}}},
         {MP_Kernel::ColorEnhance, {{0xc77b163ac4633107ull, 0xd9969fbb19e0185dull, 0xce4c86e052ce2dbdull}}},
         {MP_Kernel::ArtworkEnhance, {{0x036251fb13e58967ull, 0x4cf8d9c640709e8dull, 0x0dc0569f3c736298ull}}},
         {MP_Kernel::PencilPaint, {{0x58b69c628a8a0ecfull, 0x9dfd678785a05d49ull, 0x58b69c628a8a0ecfull}}},

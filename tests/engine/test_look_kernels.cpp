@@ -8,6 +8,7 @@
 #include "engine/operators/art/MP_Polygonize.h"
 #include "engine/operators/color/MP_HSV.h"
 #include "engine/operators/detail/MP_LocalContrast.h"
+#include "engine/operators/effect/MP_Enhance.h"
 #include "engine/operators/styles/MP_StyleRecipe.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
@@ -33,6 +34,7 @@ protected:
     {
         MP_setStyleKernelCall(nullptr);
         MP_setLocalContrastQuickSums(true);
+        MP_setEnhanceRootOnCounts(true);
         helpers_testing::EngineState::TearDown();
     }
 };
@@ -1185,7 +1187,8 @@ std::unique_ptr<MP_Params> looksSlidersBlock(const char* name, const std::vector
                     });
 }
 
-// A kernel made of local contrast steps, with the sliders a case sets.
+// A kernel made of local contrast steps (or Enhance), with the sliders a case sets, and the switch
+// between the quick form of its window sums (on) and the one it had before (off).
 struct SLooksContrastCase
 {
     const char* name;
@@ -1249,6 +1252,8 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 // kernels that take a local contrast step, and the bilateral smoothing kernels with their quick
 // colour sums and power curve in place of the range and power tables (the Orton style by its
 // smoothing step, Kirlian by its smoothing pre-pass), blended at part opacity too.
+// Likewise Enhance's window on the luminance differences against its window on their units, alone
+// and as the bleach style's step.
 TEST_F(LookKernels, QuickContrastSumsStayInvisible)
 {
     const int w = 320, h = 240;
@@ -1277,6 +1282,14 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
     for (const char* name :
          {MP_Kernel::GradientHDSharpen, MP_Kernel::GradientSoften, MP_Kernel::Fire, MP_Kernel::Smoke, MP_Kernel::Polfilter})
         cases.push_back({name, {}});
+    using CEnhance = MP_Controls::Enhance;
+    for (const bool panorama : {false, true})
+        cases.push_back({MP_Kernel::Enhance, {CEnhance::detail, CEnhance::micro}, panorama, &MP_setEnhanceRootOnCounts});
+    cases.push_back({MP_Kernel::Enhance, {CEnhance::radius}, false, &MP_setEnhanceRootOnCounts});
+    cases.push_back({MP_Kernel::StyleDurede,
+                     {MP_Controls::StyleDurede::strength, MP_Controls::StyleDurede::details},
+                     false,
+                     &MP_setEnhanceRootOnCounts});
     // Negative: every slider at its catalogue default.
     for (const SLooksContrastCase& c : cases)
         for (const float setting : {-1.0f, 1.0f, 0.2f})
@@ -1286,7 +1299,7 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
                 const auto block = looksSlidersBlock(c.name, c.varied, setting);
                 block->panoramamode = c.panorama ? 1 : 0;
                 // The smoothing kernels' blending pass sums each pixel's window on its own.
-                if (c.quickSums != &MP_setLocalContrastQuickSums && setting == 0.2f)
+                if (c.quickSums == &MP_setQuickSmoothSums && setting == 0.2f)
                     for (const SKernelControl& layer : MP_kernelControls(c.name))
                         if (layer.role == EControlRole::Layer) MP_controlsOf(*block).at(layer, 1) = 60.0f;
                 c.quickSums(true);

@@ -30,6 +30,16 @@ enum class EEnhanceKind
 constexpr int kSignedCentre = 65536;
 constexpr int kSignedSize = 2 * kSignedCentre;
 
+// The Enhance kind weighs a neighbour 1 / (i + 65.535) and takes sqrt(i) as its curve, on the
+// difference i itself: 1 / (x + 0.001) and sqrt(x) of x = i / 65535 with the constant factors
+// taken out, which the weighed mean of the curve gets back as one factor 1 / sqrt(65535). One
+// division and one root a neighbour where the lanes compute them.
+constexpr float kRootOffset = 65.535f;
+constexpr float kRootScale = 0.0039062798f; // 1 / sqrt(65535)
+
+// The root curve on the differences themselves (MP_setEnhanceRootOnCounts).
+bool s_enhanceRootOnCounts = true;
+
 struct SEnhanceJob : MP_MT_BandJob
 {
     EEnhanceKind kind = EEnhanceKind::Enhance;
@@ -43,6 +53,8 @@ struct SEnhanceJob : MP_MT_BandJob
     float exponent = 1.0f; // P
     float detail = 0.0f;   // Enhance
     float micro = 0.0f;    // Enhance, ColorEnhance
+    // The Enhance kind's tables and lanes on the differences i (kRootOffset), else on i / 65535.
+    bool rootOnCounts = true;
     MP_float3 target{0.0f, 0.0f, 0.0f};
 };
 
@@ -59,9 +71,11 @@ void fillTablesEnhance(const MP_MT_BandArgs& args)
     }
     for (int i = args.y0; i < args.y1; ++i)
     {
-        const float x = static_cast<float>(i) / 65535.0f;
-        const float t = 1.0f / (x + 0.001f);
-        const float s = job.kind == EEnhanceKind::Enhance ? std::sqrt(x) : std::pow(x, job.exponent);
+        const bool root = job.kind == EEnhanceKind::Enhance;
+        const bool counts = root && job.rootOnCounts;
+        const float x = counts ? static_cast<float>(i) : static_cast<float>(i) / 65535.0f;
+        const float t = 1.0f / (x + (counts ? kRootOffset : 0.001f));
+        const float s = root ? std::sqrt(x) : std::pow(x, job.exponent);
         pair[2 * i] = t;
         pair[2 * i + 1] = -s;
         pair[2 * (-i - 1)] = t;
@@ -133,43 +147,50 @@ __attribute__((target("avx2"))) inline void enhancePairs8(const __m64* pairs, __
     curve = _mm256_shuffle_ps(even, odd, 0xDD);
 }
 
-// x = i / 65535 of the eight lanes' differences d (i = d for d >= 0 and -d - 1 below) and the
-// lanes' sign masks, with the operations that fill the tables.
+// x of the eight lanes' differences d (i = d for d >= 0 and -d - 1 below): i / 65535, or i itself
+// for the Enhance kind's root curve, and the lanes' sign masks, with the operations that fill the
+// tables.
 struct SEnhanceUnits
 {
     __m256 x;
     __m256i negative;
 };
 
-__attribute__((target("avx2"))) inline SEnhanceUnits enhanceUnits8(__m256i d)
+template <bool Counts> __attribute__((target("avx2"))) inline SEnhanceUnits enhanceUnits8(__m256i d)
 {
     const __m256i negative = _mm256_srai_epi32(d, 31);
-    return {_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(d, negative)), _mm256_set1_ps(65535.0f)),
-            negative};
+    const __m256 i = _mm256_cvtepi32_ps(_mm256_xor_si256(d, negative));
+    return {Counts ? i : _mm256_div_ps(i, _mm256_set1_ps(65535.0f)), negative};
 }
 
-// T = 1 / (x + 0.001), as the tables hold it.
-__attribute__((target("avx2"))) inline __m256 enhanceWeight8(__m256 x)
+// T = 1 / (x + 0.001), or 1 / (i + 65.535) on the differences, as the tables hold it.
+template <bool Counts> __attribute__((target("avx2"))) inline __m256 enhanceWeight8(__m256 x)
 {
-    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(0.001f)));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(x, _mm256_set1_ps(Counts ? kRootOffset : 0.001f)));
 }
 
-// The Enhance kind's curve S = -sqrt(x) for d >= 0, +sqrt(x) below, as its tables hold it.
+// The Enhance kind's curve S = -sqrt(i) for d >= 0, +sqrt(i) below, as its tables hold it.
 __attribute__((target("avx2"))) inline __m256 enhanceRoot8(const SEnhanceUnits& u)
 {
     const __m256i flip = _mm256_andnot_si256(u.negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
     return _mm256_xor_ps(_mm256_sqrt_ps(u.x), _mm256_castsi256_ps(flip));
 }
 
-// What a run's walk sums: the window weight with the curve (computed for the Enhance kind, from
-// its tables for the others), or the window weight with the luminance (the artwork kind's local
-// mean, which takes no curve).
+// What a run's walk sums: the window weight with the curve (computed for the Enhance kind, on the
+// differences or on their units, from its tables for the others), or the window weight with the
+// luminance (the artwork kind's local mean, which takes no curve).
 enum class EEnhanceSums
 {
     RootCurve,
+    UnitRootCurve,
     TableCurve,
     Luminance,
 };
+
+constexpr bool rootSums(EEnhanceSums sums)
+{
+    return sums == EEnhanceSums::RootCurve || sums == EEnhanceSums::UnitRootCurve;
+}
 
 // The weight T and the second term (curve or luminance) of the eight lanes' neighbours ln about
 // their references, by one of two ways that give the same values bit for bit: computed with the
@@ -185,9 +206,10 @@ __attribute__((target("avx2"))) inline void enhanceTerms8(const float* pair, con
     const __m256i d = _mm256_sub_epi32(MP_widenInt8(raw), references);
     if constexpr (Computed)
     {
-        const SEnhanceUnits u = enhanceUnits8(d);
-        weight = enhanceWeight8(u.x);
-        if constexpr (Sums == EEnhanceSums::RootCurve) term = enhanceRoot8(u);
+        constexpr bool counts = Sums == EEnhanceSums::RootCurve;
+        const SEnhanceUnits u = enhanceUnits8<counts>(d);
+        weight = enhanceWeight8<counts>(u.x);
+        if constexpr (rootSums(Sums)) term = enhanceRoot8(u);
     }
     else
         enhancePairs8(reinterpret_cast<const __m64*>(pair), d, weight, term);
@@ -206,9 +228,11 @@ __attribute__((target("avx2"))) inline void enhanceAdd8(__m256 t, __m256 term, f
 // One row dy of a run whose windows lie inside the columns: offsets dx = -columns .. columns on
 // the step grid, each kind its cheapest way, as measured on runs of eight: the local mean's
 // weight alone computed (its two divisions take fewer cycles than eight reads), a table curve
-// read with its weight (one read a lane gives both), and the Enhance kind's weight and root by
-// turns computed and read, so the divider and the loads work at once. A function of its own, so
-// that the walk's few values stay in registers.
+// read with its weight (one read a lane gives both), and the Enhance kind's weight and root
+// computed on the differences at every column (one division and one root; about a fifth less
+// time than reading every other column from its 1 MB table, whose reads spread with the window's
+// differences). Its form on the units reads the tables. A function of its own, so that the walk's
+// few values stay in registers.
 template <EEnhanceSums Sums>
 __attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const std::uint16_t* ln,
                                                                     __m256i references,
@@ -216,21 +240,11 @@ __attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float*
                                                                     int columns, int step, __m256& weights,
                                                                     __m256& terms)
 {
+    constexpr bool computed = Sums == EEnhanceSums::Luminance || Sums == EEnhanceSums::RootCurve;
     __m256 sw = weights, st = terms, t, term;
-    int dx = -columns;
-    if constexpr (Sums == EEnhanceSums::RootCurve)
+    for (int dx = -columns; dx <= columns; dx += step)
     {
-        for (; dx + step <= columns; dx += 2 * step)
-        {
-            enhanceTerms8<Sums, true>(pair, ln + dx, references, t, term);
-            enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
-            enhanceTerms8<Sums, false>(pair, ln + dx + step, references, t, term);
-            enhanceAdd8(t, term, radial.at(dx + step, dy), sw, st);
-        }
-    }
-    for (; dx <= columns; dx += step)
-    {
-        enhanceTerms8<Sums, Sums == EEnhanceSums::Luminance>(pair, ln + dx, references, t, term);
+        enhanceTerms8<Sums, computed>(pair, ln + dx, references, t, term);
         enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
     }
     weights = sw;
@@ -318,8 +332,10 @@ bool enhanceLanes(const SEnhanceJob& job, const MP_Params* params, int x, int y,
         float* sums = &lanes.sums[0][0];
         if constexpr (WithLuminance)
             enhanceRunAvx2<EEnhanceSums::Luminance>(job, params, x0, y, references, sums);
-        else if (job.kind == EEnhanceKind::Enhance)
+        else if (job.kind == EEnhanceKind::Enhance && job.rootOnCounts)
             enhanceRunAvx2<EEnhanceSums::RootCurve>(job, params, x0, y, references, sums);
+        else if (job.kind == EEnhanceKind::Enhance)
+            enhanceRunAvx2<EEnhanceSums::UnitRootCurve>(job, params, x0, y, references, sums);
         else
             enhanceRunAvx2<EEnhanceSums::TableCurve>(job, params, x0, y, references, sums);
         return lanes.inside = true;
@@ -386,7 +402,7 @@ struct KEnhance
     {
         const int l0 = centre(job, x, y);
         const SWindowSums s = ownWindowSums<false>(job, params, x, y, l0, band.first);
-        const float D = s.weight > 0.0f ? s.curve / s.weight : 0.0f;
+        const float D = s.weight > 0.0f ? s.curve / s.weight * (job.rootOnCounts ? kRootScale : 1.0f) : 0.0f;
         const float v = job.own[static_cast<int>(float(l0) / 65535.0f * 65535.0f) & 0xFFFF];
         const float det = job.detail, mu = job.micro;
         const float f = (1.0f - v) + v * ((1.0f - det) + det * ((1.0f - mu) * (1.0f + 1.3f * D) +
@@ -476,6 +492,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.pairs = tables.get();
     job.own = tables.get() + 2 * kSignedSize;
     job.radial = radial.get();
+    job.rootOnCounts = s_enhanceRootOnCounts;
     if constexpr (requires { C::micro; }) job.micro = controls[C::micro];
     if constexpr (requires { C::detail; }) job.detail = controls[C::detail];
     if constexpr (requires { C::target; })
@@ -512,4 +529,9 @@ int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* sourc
                                int, MP_Params* params)
 {
     return runEnhance<KArtworkEnhance>(EEnhanceKind::Artwork, width, height, source, destination, params);
+}
+
+void MP_setEnhanceRootOnCounts(bool on)
+{
+    s_enhanceRootOnCounts = on;
 }

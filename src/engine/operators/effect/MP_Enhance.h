@@ -23,3 +23,8 @@ struct MP_Params;
 [[nodiscard]] int MP_calcPixelArtworkEnhance(int width, int height, const std::uint16_t* source,
                                              std::uint16_t* destination, int srcBpp, int dstBpp,
                                              MP_Params* params);
+
+// Enhance weighs its window and takes its root curve on the luminance differences themselves, with
+// the constant factors of their units taken out (the default); off, on the units i / 65535 (the
+// pictures it gave before, for the test that compares the two).
+void MP_setEnhanceRootOnCounts(bool on);
