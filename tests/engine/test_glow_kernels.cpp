@@ -316,7 +316,8 @@ template <class Controls> void packageRows(MP_Params& p)
 }
 
 // Tracers advanced side by side (level by level in the cascades of Smoke and Fire, in the lanes
-// of vector registers where the processor has them) give every kernel the picture of tracers run
+// of vector registers where the processor has them: three lanes asked for take Fire's eight
+// AVX2 lanes, sixteen its sixteen AVX-512 lanes) give every kernel the picture of tracers run
 // one after the other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
 // out-of-table streaks (which run one after the other whatever the lanes, so the setting must
 // not change them), with the centre ellipse fading Fire's streaks and SoftKirlian's paths, Fire's
