@@ -251,6 +251,7 @@ struct SFireCascade
         return true;
     }
     bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
+    void traceWide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
     double key(const State& s) const { return double(s.ux); }
     double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
@@ -354,8 +355,8 @@ __attribute__((target("avx2"))) inline void risingSumUnits(__m256 value, std::in
 // it returns those and the lanes that have gone their run). One group of eight measured
 // best: two or four in turn, whose registers no longer fit, cost more.
 template <class Lanes, class State, class Deposits>
-__attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* states, std::size_t count,
-                                                      int steps, Deposits& deposits)
+[[gnu::always_inline]] inline void risingTraceLanesIn(Lanes& lanes, State* states, std::size_t count, int steps,
+                                                      Deposits& deposits)
 {
     constexpr int N = Lanes::kCount;
     int run[N];        // the steps of the lane's run
@@ -390,6 +391,14 @@ __attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* state
             if (!fill(j)) --live;
         }
     }
+}
+
+// The same compiled for AVX2, so that the lanes' stretch is compiled into it.
+template <class Lanes, class State, class Deposits>
+__attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* states, std::size_t count,
+                                                      int steps, Deposits& deposits)
+{
+    risingTraceLanesIn(lanes, states, count, steps, deposits);
 }
 
 // The sum units of four lanes' values (doubles) as risingSumUnits gives them, for values
@@ -658,6 +667,12 @@ struct SFireWideLanes : SFireLaneValues<16>
     }
 };
 
+MP_FIRE_WIDE void SFireCascade::traceWide(State* states, std::size_t count, int steps,
+                                          CGlowDeposits<3>& deposits) const
+{
+    SFireWideLanes lanes(*this);
+    risingTraceLanesIn(lanes, states, count, steps, deposits);
+}
 #pragma GCC diagnostic pop
 
 bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
@@ -669,8 +684,7 @@ bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
     // Eight lanes or more asked for take sixteen where the processor has them.
     if (MP_glowTracerLanes() >= 8 && fireHasWideLanes())
     {
-        SFireWideLanes lanes(*this);
-        risingTraceLanes(lanes, states, count, steps, deposits);
+        traceWide(states, count, steps, deposits);
         return true;
     }
     SFireLanes lanes(*this);
