@@ -686,6 +686,8 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         std::vector<const State*> live, members;
         std::vector<char> taken;
         std::vector<std::pair<double, int>> keyed; // the block's streaks by key
+        std::vector<std::size_t> place;            // a streak's place in keyed
+        std::vector<std::size_t> open;             // the first place from each on not yet grouped
         std::vector<int> near;
     };
     // Traces every streak of the blocks until it ends or level l's stretch does, `lanes` of
@@ -783,8 +785,25 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                             w.keyed[m] = {tracer.key(*w.live[m]), int(m)};
                             sorted = std::isfinite(w.keyed[m].first); // else compared one by one
                         }
-                        if (sorted) std::sort(w.keyed.begin(), w.keyed.end());
+                        if (sorted)
+                        {
+                            std::sort(w.keyed.begin(), w.keyed.end());
+                            w.place.resize(count), w.open.resize(count + 1);
+                            for (std::size_t q = 0; q <= count; ++q)
+                            {
+                                w.open[q] = q;
+                                if (q < count) w.place[std::size_t(w.keyed[q].second)] = q;
+                            }
+                        }
                     }
+                    // The first place at or after q whose streak is in no group yet (the places
+                    // of grouped streaks point further on, shortened on every look-up).
+                    const auto open = [&](std::size_t q)
+                    {
+                        while (w.open[q] != q)
+                            q = w.open[q] = w.open[w.open[q]];
+                        return q;
+                    };
                     for (std::size_t m = 0; m < count; ++m)
                     {
                         if (w.taken[m] != 0) continue;
@@ -797,11 +816,20 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                         w.near.clear();
                         if (sorted)
                         {
+                            // The streaks before m and those already taken are in groups, so
+                            // the look-up passes over them.
                             const double key = tracer.key(*w.live[m]);
-                            auto at = std::lower_bound(w.keyed.begin(), w.keyed.end(),
-                                                       std::pair<double, int>(key - span, -1));
-                            for (; at != w.keyed.end() && at->first <= key + span; ++at)
-                                if (std::size_t(at->second) > m) join(std::size_t(at->second));
+                            w.open[w.place[m]] = w.place[m] + 1;
+                            for (std::size_t q = open(std::size_t(
+                                     std::lower_bound(w.keyed.begin(), w.keyed.end(),
+                                                      std::pair<double, int>(key - span, -1)) -
+                                     w.keyed.begin()));
+                                 q < count && w.keyed[q].first <= key + span; q = open(q + 1))
+                            {
+                                const std::size_t o = std::size_t(w.keyed[q].second);
+                                join(o);
+                                if (w.taken[o] != 0) w.open[q] = q + 1;
+                            }
                             std::sort(w.near.begin(), w.near.end());
                         }
                         else
