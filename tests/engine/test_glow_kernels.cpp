@@ -544,18 +544,52 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
         compare(c, tall, tallW, tallH, std::string(c.name) + ", " + c.label + ", large photograph", false);
 }
 
+// A glow kernel's pictures at each case's settings, pinned by the checksums of the landscape and
+// the synthetic photograph of width x height.
+struct SGlowChecksumCase
+{
+    const char* label;
+    operator_testing::Setup setup;
+    std::uint64_t landscape, photograph;
+};
+template <std::size_t N>
+void expectGlowChecksums(const char* kernel, const SGlowChecksumCase (&cases)[N], int width, int height)
+{
+    for (const SGlowChecksumCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto block = blockFor(kernel, c.setup);
+        expectPictureChecksums(kernel, c.label, *block, width, height, c.landscape, c.photograph);
+    }
+}
+
+// Fire's pictures stay as they were, byte for byte, however its streaks are traced (the sums are
+// exact integers) and found alike in the cascade (in blocks of many streaks, among those sorted
+// by key): at the package settings and bright and lasting, on pictures tall enough that merged
+// streaks reach the levels whose blocks are searched by key (checksums of the landscape and the
+// synthetic photograph).
+TEST_F(GlowKernels, FirePicturesStayAsTheyWere)
+{
+    const SGlowChecksumCase cases[] = {
+        {"package", packageRows<MP_Controls::Fire>, 0x555321be257aac7dull, 0x5d3d48a00ed5df5bull},
+        {"bright, lasting",
+         [](MP_Params& p)
+         {
+             packageRows<MP_Controls::Fire>(p);
+             MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+         },
+         0xb755c217b36fa50bull, 0xfc4197efa95f20b5ull},
+    };
+    expectGlowChecksums(MP_Kernel::Fire, cases, 320, 300);
+}
+
 // Kirlian's pictures stay as they were, byte for byte, however its streaks are ordered over
 // the bands and their tables: at the test's and the package's settings, straight and fast,
 // bent, noisy and lasting, and at the preview scale, on pictures tall enough for several
 // passes of streaks (checksums of the landscape and the synthetic photograph).
 TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
 {
-    struct SCase
-    {
-        const char* label;
-        operator_testing::Setup setup;
-        std::uint64_t landscape, photograph;
-    };
     const auto with = [](operator_testing::Setup change)
     {
         return operator_testing::Setup(
@@ -565,7 +599,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                 change(p);
             });
     };
-    const SCase cases[] = {
+    const SGlowChecksumCase cases[] = {
         {"test rows", kirlianRows, 0x9c581aaab124b6cbull, 0x84438022b123071bull},
         {"package", packageRows<MP_Controls::Kirlian>, 0x974cdb11c26b7410ull, 0x0aa8efa4aa6c6b29ull},
         {"package preview",
@@ -594,12 +628,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
              }),
          0xf94accf6711e604eull, 0x5e6a6b5aac5cab4dull},
     };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const auto block = blockFor(MP_Kernel::Kirlian, c.setup);
-        expectPictureChecksums(MP_Kernel::Kirlian, c.label, *block, 150, 110, c.landscape, c.photograph);
-    }
+    expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }
 
 // Kirlian's streak passes are four rows of tiles tall: on a picture tall enough for several of
