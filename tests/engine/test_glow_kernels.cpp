@@ -336,7 +336,8 @@ template <class Controls> void packageRows(MP_Params& p)
 }
 
 // Tracers advanced side by side (level by level in the cascades of Smoke and Fire, in the lanes
-// of vector registers where the processor has them) give every kernel the picture of tracers run
+// of vector registers where the processor has them: three lanes asked for take Fire's eight
+// AVX2 lanes, sixteen its sixteen AVX-512 lanes) give every kernel the picture of tracers run
 // one after the other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
 // out-of-table streaks (which run one after the other whatever the lanes, so the setting must
 // not change them), with the centre ellipse fading Fire's streaks and SoftKirlian's paths, Fire's
@@ -579,18 +580,52 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
     compare(meadowCase, meadow(meadowW, meadowH), meadowW, meadowH, "Smoke, thick, unpulled, meadow", false);
 }
 
+// A glow kernel's pictures at each case's settings, pinned by the checksums of the landscape and
+// the synthetic photograph of width x height.
+struct SGlowChecksumCase
+{
+    const char* label;
+    operator_testing::Setup setup;
+    std::uint64_t landscape, photograph;
+};
+template <std::size_t N>
+void expectGlowChecksums(const char* kernel, const SGlowChecksumCase (&cases)[N], int width, int height)
+{
+    for (const SGlowChecksumCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto block = blockFor(kernel, c.setup);
+        expectPictureChecksums(kernel, c.label, *block, width, height, c.landscape, c.photograph);
+    }
+}
+
+// Fire's pictures stay as they were, byte for byte, however its streaks are traced (the sums are
+// exact integers) and found alike in the cascade (in blocks of many streaks, among those sorted
+// by key): at the package settings and bright and lasting, on pictures tall enough that merged
+// streaks reach the levels whose blocks are searched by key (checksums of the landscape and the
+// synthetic photograph).
+TEST_F(GlowKernels, FirePicturesStayAsTheyWere)
+{
+    const SGlowChecksumCase cases[] = {
+        {"package", packageRows<MP_Controls::Fire>, 0x555321be257aac7dull, 0x5d3d48a00ed5df5bull},
+        {"bright, lasting",
+         [](MP_Params& p)
+         {
+             packageRows<MP_Controls::Fire>(p);
+             MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+         },
+         0xb755c217b36fa50bull, 0xfc4197efa95f20b5ull},
+    };
+    expectGlowChecksums(MP_Kernel::Fire, cases, 320, 300);
+}
+
 // Kirlian's pictures stay as they were, byte for byte, however its streaks are ordered over
 // the bands and their tables: at the test's and the package's settings, straight and fast,
 // bent, noisy and lasting, and at the preview scale, on pictures tall enough for several
 // passes of streaks (checksums of the landscape and the synthetic photograph).
 TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
 {
-    struct SCase
-    {
-        const char* label;
-        operator_testing::Setup setup;
-        std::uint64_t landscape, photograph;
-    };
     const auto with = [](operator_testing::Setup change)
     {
         return operator_testing::Setup(
@@ -600,7 +635,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                 change(p);
             });
     };
-    const SCase cases[] = {
+    const SGlowChecksumCase cases[] = {
         {"test rows", kirlianRows, 0x009be5f90bf60431ull, 0x68e90c8d498f5d1dull},
         {"package", packageRows<MP_Controls::Kirlian>, 0x075fafcea4c61062ull, 0xa11c12e2f3be5874ull},
         {"package preview",
@@ -629,12 +664,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
              }),
          0x60b2f69e4ddc5614ull, 0x1515b1515bfc4973ull},
     };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        const auto block = blockFor(MP_Kernel::Kirlian, c.setup);
-        expectPictureChecksums(MP_Kernel::Kirlian, c.label, *block, 150, 110, c.landscape, c.photograph);
-    }
+    expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }
 
 // Kirlian's streak passes are four rows of tiles tall: on a picture tall enough for several of

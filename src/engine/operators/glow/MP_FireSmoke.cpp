@@ -179,6 +179,7 @@ constexpr float kFireFaint = 1.0f;
 struct SFireNearness
 {
     std::int64_t distance[SGlowCascade::kLevels + 1];
+    std::int64_t velocity[SGlowCascade::kLevels + 1]; // by how much velocities may differ
 };
 SFireNearness fireNearness(const SFire& f, int head)
 {
@@ -187,6 +188,7 @@ SFireNearness fireNearness(const SFire& f, int head)
     for (int l = 0; l <= SGlowCascade::kLevels; ++l)
     {
         const std::int64_t quarter = std::int64_t(cascade.cell(l)) * (MP_GLOW_FIXED_ONE / 4);
+        table.velocity[l] = MP_GLOW_FIXED_ONE / (std::int64_t(head) * cascade.cell(l));
         const float bright = f.peak * std::pow(f.decay, float(cascade.begins(l)));
         table.distance[l] = bright > kFireFaint
                                 ? static_cast<std::int64_t>(double(quarter) * double(kFireFaint / bright))
@@ -249,6 +251,7 @@ struct SFireCascade
         return true;
     }
     bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
+    void traceWide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
     double key(const State& s) const { return double(s.ux); }
     double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
     // Alike while their velocities differ so little that they part by at most a pixel over
@@ -257,14 +260,15 @@ struct SFireCascade
     // close go on as one) and their lengths differ by at most an eighth.
     bool alike(const State& a, const State& b, int cell) const
     {
-        const std::int64_t v = MP_GLOW_FIXED_ONE / (std::int64_t(head) * cell);
-        const std::int64_t p = nearness.distance[std::countr_zero(unsigned(cell))];
+        const int l = std::countr_zero(unsigned(cell));
+        const std::int64_t v = nearness.velocity[l], p = nearness.distance[l];
         return std::abs(a.ux - b.ux) <= v && std::abs(a.uy - b.uy) <= v && std::abs(a.px - b.px) <= p &&
                std::abs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
     }
     void merge(const State* const* members, int count, State& s) const
     {
         s = *members[0];
+        if (count == 1) return; // its own mean
         std::int64_t px = s.px * s.starts, py = s.py * s.starts, ux = s.ux * s.starts, uy = s.uy * s.starts;
         for (int i = 1; i < count; ++i)
         {
@@ -351,11 +355,12 @@ __attribute__((target("avx2"))) inline void risingSumUnits(__m256 value, std::in
 // it returns those and the lanes that have gone their run). One group of eight measured
 // best: two or four in turn, whose registers no longer fit, cost more.
 template <class Lanes, class State, class Deposits>
-__attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* states, std::size_t count,
-                                                      int steps, Deposits& deposits)
+[[gnu::always_inline]] inline void risingTraceLanesIn(Lanes& lanes, State* states, std::size_t count, int steps,
+                                                      Deposits& deposits)
 {
-    int run[8];        // the steps of the lane's run
-    std::size_t of[8]; // the lane's streak
+    constexpr int N = Lanes::kCount;
+    int run[N];        // the steps of the lane's run
+    std::size_t of[N]; // the lane's streak
     std::size_t next = 0;
     const auto fill = [&](int j)
     {
@@ -372,7 +377,7 @@ __attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* state
         return true;
     };
     int live = 0;
-    for (int j = 0; j < 8; ++j)
+    for (int j = 0; j < N; ++j)
         live += fill(j) ? 1 : 0;
     while (live > 0)
     {
@@ -388,14 +393,39 @@ __attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* state
     }
 }
 
-// The eight lanes of Fire's streaks: positions and velocities in 32 bits (fireFitsLanes).
-struct SFireLanes
+// The same compiled for AVX2, so that the lanes' stretch is compiled into it.
+template <class Lanes, class State, class Deposits>
+__attribute__((target("avx2"))) void risingTraceLanes(Lanes& lanes, State* states, std::size_t count,
+                                                      int steps, Deposits& deposits)
 {
-    const SFireCascade& t;
-    alignas(32) std::int32_t px[8], py[8], ux[8], uy[8], left[8], pixel[8];
-    alignas(32) float glow[3][8], step[3][8];
-    alignas(32) std::int64_t units[3][8];
+    risingTraceLanesIn(lanes, states, count, steps, deposits);
+}
 
+// The sum units of four lanes' values (doubles) as risingSumUnits gives them, for values
+// below 2^19 in size.
+__attribute__((target("avx2"))) inline __m256i risingUnits4(__m256d value)
+{
+    const __m256d unit = _mm256_set1_pd(MP_GLOW_SUM_UNIT), magic = _mm256_set1_pd(6755399441055744.0);
+    return _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(_mm256_mul_pd(value, unit), magic)),
+                            _mm256_castpd_si256(magic));
+}
+
+// The values of N lanes of Fire's streaks: positions and velocities in 32 bits
+// (fireFitsLanes), and what a stretch deposits. A lane's deposit is laid out as a slot of the
+// deposit table adds it (nothing to the pixel, then the three sum units); the sums a stretch
+// moves out of the table's slots wait in `gone` and are handed to the table after it, so that
+// the steps call nothing and keep their values in registers.
+template <int N> struct SFireLaneValues
+{
+    static constexpr int kCount = N;
+    static constexpr int kGone = 64;
+    const SFireCascade& t;
+    alignas(64) std::int32_t px[N], py[N], ux[N], uy[N], left[N], pixel[N], slot[N];
+    alignas(64) float glow[3][N], step[3][N];
+    alignas(64) std::int64_t units[N][4];
+    alignas(64) std::int64_t gone[kGone][4];
+
+    explicit SFireLaneValues(const SFireCascade& tracer) : t(tracer) {}
     void empty(int j)
     {
         px[j] = py[j] = ux[j] = uy[j] = left[j] = 0;
@@ -415,20 +445,94 @@ struct SFireLanes
         for (int c = 0; c < 3; ++c)
             s.glow[c] = glow[c][j], s.step[c] = step[c][j];
     }
+    // Adds the deposits of the lanes in `stepped` into their pixels' slots; a slot that holds
+    // another pixel's sums moves them to `gone` (counted in `moved`) first.
+    __attribute__((target("avx2"))) void deposit(CGlowDeposits<3>::SSlot* table, unsigned stepped, int& moved)
+    {
+        for (unsigned m = stepped; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(table + slot[j]);
+            __m256i sums = _mm256_load_si256(e);
+            const std::int64_t owner = _mm256_extract_epi64(sums, 0);
+            if (owner != pixel[j])
+            {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+                moved += owner >= 0 ? 1 : 0;
+                sums = _mm256_set_epi64x(0, 0, 0, pixel[j]);
+            }
+            _mm256_store_si256(e, _mm256_add_epi64(sums, risingLoad(units[j])));
+        }
+    }
+    // Hands the sums in `gone` to the table.
+    void handOver(CGlowDeposits<3>& deposits, int moved) const
+    {
+        for (int i = 0; i < moved; ++i)
+        {
+            CGlowDeposits<3>::SRecord r;
+            r.pixel = gone[i][0];
+            for (int c = 0; c < 3; ++c)
+                r.sum[c] = gone[i][c + 1];
+            deposits.leave(r);
+        }
+    }
+};
+
+// Fire's streaks eight at a time in AVX2 registers.
+struct SFireLanes : SFireLaneValues<8>
+{
+    using SFireLaneValues::SFireLaneValues;
+    // The sum units of the lanes' glow (MP_glowSumUnits of each channel) into `units`.
+    __attribute__((target("avx2"))) void sumUnits(const __m256 (&value)[3], int used)
+    {
+        __m256i u[3][2];
+        __m256 wide = _mm256_setzero_ps();
+        for (int c = 0; c < 3; ++c)
+        {
+            u[c][0] = risingUnits4(_mm256_cvtps_pd(_mm256_castps256_ps128(value[c])));
+            u[c][1] = risingUnits4(_mm256_cvtps_pd(_mm256_extractf128_ps(value[c], 1)));
+            wide = _mm256_or_ps(wide, _mm256_cmp_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), value[c]),
+                                                    _mm256_set1_ps(524288.0f), _CMP_NLT_UQ));
+        }
+        if ((_mm256_movemask_ps(wide) & used) != 0)
+            for (int c = 0; c < 3; ++c)
+            {
+                alignas(32) float v[8];
+                alignas(32) std::int64_t w[8];
+                _mm256_store_ps(v, value[c]);
+                for (int j = 0; j < 8; ++j)
+                    w[j] = MP_glowSumUnits(v[j]);
+                u[c][0] = risingLoad(w), u[c][1] = risingLoad(w + 4);
+            }
+        // Four lanes' three channels into four slots' layouts.
+        const __m256i none = _mm256_setzero_si256();
+        for (int h = 0; h < 2; ++h)
+        {
+            const __m256i a = _mm256_unpacklo_epi64(none, u[0][h]), b = _mm256_unpacklo_epi64(u[1][h], u[2][h]),
+                          c = _mm256_unpackhi_epi64(none, u[0][h]), d = _mm256_unpackhi_epi64(u[1][h], u[2][h]);
+            risingStore(units[4 * h], _mm256_permute2x128_si256(a, b, 0x20));
+            risingStore(units[4 * h + 1], _mm256_permute2x128_si256(c, d, 0x20));
+            risingStore(units[4 * h + 2], _mm256_permute2x128_si256(a, b, 0x31));
+            risingStore(units[4 * h + 3], _mm256_permute2x128_si256(c, d, 0x31));
+        }
+    }
     __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
-        const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height);
+        const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height),
+                      across = _mm256_set1_epi32(1 | t.width << 16);
         const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256();
+                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
+                      mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
+        CGlowDeposits<3>::SSlot* const table = deposits.table();
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
                 vleft = risingLoad(left);
         __m256 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
-        int ended = 0;
-        while ((ended | outside) == 0)
+        int ended = 0, moved = 0;
+        while ((ended | outside) == 0 && moved <= kGone - kCount)
         {
             const __m256i cx = _mm256_srai_epi32(vpx, 15), cy = _mm256_srai_epi32(vpy, 15);
             const __m256i inside = _mm256_and_si256(
@@ -436,32 +540,31 @@ struct SFireLanes
                 _mm256_and_si256(_mm256_cmpgt_epi32(cy, before), _mm256_cmpgt_epi32(height, cy)));
             const __m256i active = _mm256_cmpgt_epi32(vleft, none);
             const __m256i go = _mm256_and_si256(inside, active);
-            // Pixel 0 where the lane does not step.
-            risingStore(pixel, _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(cy, width), cx), go));
-            const __m256i v =
-                _mm256_setr_epi32(field[pixel[0]], field[pixel[1]], field[pixel[2]], field[pixel[3]],
-                                  field[pixel[4]], field[pixel[5]], field[pixel[6]], field[pixel[7]]);
+            // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside the
+            // picture; pixel 0 where the lane does not step.
+            const __m256i at = _mm256_and_si256(
+                _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(vpx, 15), _mm256_slli_epi32(vpy, 1), 0xaa),
+                                  across),
+                go);
+            const __m256i v = _mm256_i32gather_epi32(field, at, 4);
+            risingStore(pixel, at), risingStore(slot, _mm256_and_si256(at, mask));
             vux = _mm256_add_epi32(vux, _mm256_sub_epi32(_mm256_and_si256(v, low), zero));
             vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
+            sumUnits(vglow, stepped);
             for (int c = 0; c < 3; ++c)
             {
-                risingSumUnits(vglow[c], units[c], stepped);
                 vglow[c] = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
                 vstep[c] = _mm256_mul_ps(vstep[c], decay);
             }
             vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
-            for (int m = stepped; m != 0; m &= m - 1)
-            {
-                const int j = std::countr_zero(unsigned(m));
-                const std::int64_t u[3] = {units[0][j], units[1][j], units[2][j]};
-                deposits.add(pixel[j], u);
-            }
+            deposit(table, unsigned(stepped), moved);
             outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
             ended = _mm256_movemask_ps(
                 _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
         }
+        handOver(deposits, moved);
         risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
             risingStore(left, vleft);
         for (int c = 0; c < 3; ++c)
@@ -470,13 +573,121 @@ struct SFireLanes
     }
 };
 
+#define MP_FIRE_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+// The compiler's AVX-512 headers start some results from an undefined register on purpose,
+// which its uninitialised-value warning takes for a fault.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Whether the processor has the AVX-512 parts the sixteen lanes take; asked once.
+bool fireHasWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return has;
+}
+
+// Fire's streaks sixteen at a time in AVX-512 registers: the same operations as SFireLanes
+// lane by lane (the sum units by the conversion instruction itself, which rounds as
+// MP_glowSumUnits does), with twice the lanes on one chain of dependent steps.
+struct SFireWideLanes : SFireLaneValues<16>
+{
+    using SFireLaneValues::SFireLaneValues;
+    MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3])
+    {
+        const __m512d unit = _mm512_set1_pd(MP_GLOW_SUM_UNIT);
+        __m512i u[3][2];
+        for (int c = 0; c < 3; ++c)
+        {
+            u[c][0] = _mm512_cvtpd_epi64(_mm512_mul_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(value[c])), unit));
+            u[c][1] = _mm512_cvtpd_epi64(
+                _mm512_mul_pd(_mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(value[c]), 1))),
+                              unit));
+        }
+        // Two lanes' slot layouts (0, u0, u1, u2) per register: lanes 2k and 2k + 1 of a half.
+        for (int h = 0; h < 2; ++h)
+            for (int k = 0; k < 4; ++k)
+            {
+                const long long a = 2 * k, b = 2 * k + 1;
+                const __m512i pick = _mm512_setr_epi64(0, a, 8 + a, 0, 0, b, 8 + b, 0);
+                const __m512i add = _mm512_setr_epi64(0, 1, 2, 8 + a, 0, 5, 6, 8 + b);
+                const __m512i first = _mm512_permutex2var_epi64(u[0][h], pick, u[1][h]);
+                _mm512_store_si512(units[8 * h + 2 * k],
+                                   _mm512_maskz_permutex2var_epi64(0xee, first, add, u[2][h]));
+            }
+    }
+    MP_FIRE_WIDE int stretch(CGlowDeposits<3>& deposits, int& outside)
+    {
+        const __m512i width = _mm512_set1_epi32(t.width), height = _mm512_set1_epi32(t.height),
+                      across = _mm512_set1_epi32(1 | t.width << 16);
+        const __m512i zero = _mm512_set1_epi32(MP_GLOW_ZERO), low = _mm512_set1_epi32(0xffff),
+                      none = _mm512_setzero_si512(), one = _mm512_set1_epi32(1),
+                      mask = _mm512_set1_epi32(static_cast<int>(deposits.mask()));
+        const __m512 decay = _mm512_set1_ps(t.decay);
+        const auto* field = reinterpret_cast<const int*>(t.velocity);
+        CGlowDeposits<3>::SSlot* const table = deposits.table();
+        __m512i vpx = _mm512_load_si512(px), vpy = _mm512_load_si512(py), vux = _mm512_load_si512(ux),
+                vuy = _mm512_load_si512(uy), vleft = _mm512_load_si512(left);
+        __m512 vglow[3], vstep[3];
+        for (int c = 0; c < 3; ++c)
+            vglow[c] = _mm512_load_ps(glow[c]), vstep[c] = _mm512_load_ps(step[c]);
+        int ended = 0, moved = 0;
+        while ((ended | outside) == 0 && moved <= kGone - kCount)
+        {
+            const __m512i cx = _mm512_srai_epi32(vpx, 15), cy = _mm512_srai_epi32(vpy, 15);
+            // 0 <= c < size as one unsigned comparison.
+            const __mmask16 inside = _mm512_cmplt_epu32_mask(cx, width) & _mm512_cmplt_epu32_mask(cy, height);
+            const __mmask16 active = _mm512_cmpgt_epi32_mask(vleft, none);
+            const __mmask16 go = inside & active;
+            const __m512i at = _mm512_maskz_madd_epi16(
+                go, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(vpx, 15), _mm512_slli_epi32(vpy, 1)),
+                across);
+            const __m512i v = _mm512_i32gather_epi32(at, field, 4);
+            _mm512_store_si512(pixel, at), _mm512_store_si512(slot, _mm512_and_si512(at, mask));
+            vux = _mm512_add_epi32(vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
+            vuy = _mm512_add_epi32(vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
+            sumUnits(vglow);
+            for (int c = 0; c < 3; ++c)
+            {
+                vglow[c] = _mm512_mul_ps(_mm512_add_ps(vglow[c], vstep[c]), decay);
+                vstep[c] = _mm512_mul_ps(vstep[c], decay);
+            }
+            vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
+            vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
+            deposit(table, go, moved);
+            outside = active & ~inside;
+            ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
+        }
+        handOver(deposits, moved);
+        _mm512_store_si512(px, vpx), _mm512_store_si512(py, vpy), _mm512_store_si512(ux, vux),
+            _mm512_store_si512(uy, vuy), _mm512_store_si512(left, vleft);
+        for (int c = 0; c < 3; ++c)
+            _mm512_store_ps(glow[c], vglow[c]), _mm512_store_ps(step[c], vstep[c]);
+        return ended | outside;
+    }
+};
+
+MP_FIRE_WIDE void SFireCascade::traceWide(State* states, std::size_t count, int steps,
+                                          CGlowDeposits<3>& deposits) const
+{
+    SFireWideLanes lanes(*this);
+    risingTraceLanesIn(lanes, states, count, steps, deposits);
+}
+#pragma GCC diagnostic pop
+
 bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
                                    CGlowDeposits<3>& deposits) const
 {
     if (stride != 2 || second != 1 || !MP_cpuHasAvx2()) return false;
     for (std::size_t i = 0; i < count; ++i)
         if (states[i].n > 0 && !fireFitsLanes(states[i])) return false;
-    SFireLanes lanes{*this, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    // Eight lanes or more asked for take sixteen where the processor has them.
+    if (MP_glowTracerLanes() >= 8 && fireHasWideLanes())
+    {
+        traceWide(states, count, steps, deposits);
+        return true;
+    }
+    SFireLanes lanes(*this);
     risingTraceLanes(lanes, states, count, steps, deposits);
     return true;
 }
@@ -811,6 +1022,7 @@ struct SSmokeCascade
 // of members always: for a streak of its own that gives the fraction itself, bit for bit.
 struct SSmokeLanes
 {
+    static constexpr int kCount = 8;
     const SSmokeCascade& t;
     alignas(32) float px[8], py[8], vx[8], vy[8], theta[8], dtheta[8], w[8], starts[8];
     alignas(32) std::int32_t left[8], pixel[8];

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -179,8 +181,10 @@ inline float MP_glowSumValue(std::int64_t sum)
 // two), and after the pass each list number is taken by one task, which adds what every band
 // kept there, in band order: no two tasks add into the same pixel, so no addition needs an
 // atomic instruction, and being integers the totals are exact in any order. A band whose
-// lists fill up (2^15 sums) adds them at once, atomically, with their places in the shared
-// sums fetched ahead.
+// lists fill up (2^15 sums) adds them at once, with their places in the shared sums fetched
+// ahead: each list while it holds that list number's lock, which every band takes for the
+// list number's pixels, so that these additions need no atomic instruction either (a
+// lock-prefixed addition per sum holds up the band's other memory accesses).
 template <int Channels> class CGlowSpills
 {
 public:
@@ -192,7 +196,7 @@ public:
 
     CGlowSpills(std::int64_t* sums, int bands)
         : m_sums(sums), m_parts(int(std::bit_ceil(unsigned(std::max(1, bands))))),
-          m_bands(std::size_t(std::max(1, bands)))
+          m_bands(std::size_t(std::max(1, bands))), m_locks(std::make_unique<std::mutex[]>(std::size_t(m_parts)))
     {
         for (SBand& b : m_bands)
             b.lists.resize(std::size_t(m_parts));
@@ -212,8 +216,20 @@ public:
         SBand& b = m_bands[std::size_t(band)];
         if (bounded && b.count >= kCapacity)
         {
-            for (std::vector<SRecord>& list : b.lists)
-                add<true>(list);
+            // Each list while its number's lock is held: first those whose lock is free, from
+            // the band's own number on, then the others, waiting for them.
+            for (const bool wait : {false, true})
+                for (int k = 0; k < m_parts; ++k)
+                {
+                    const std::size_t p = std::size_t((band + k) & (m_parts - 1));
+                    if (b.lists[p].empty()) continue;
+                    if (wait)
+                        m_locks[p].lock();
+                    else if (!m_locks[p].try_lock())
+                        continue;
+                    add(b.lists[p]);
+                    m_locks[p].unlock();
+                }
             b.count = 0;
         }
         ++b.count;
@@ -239,7 +255,7 @@ public:
                     {
                         for (int p = p0; p < p1; ++p)
                             for (SBand& b : m_bands)
-                                add<false>(b.lists[std::size_t(p)]);
+                                add(b.lists[std::size_t(p)]);
                     });
         for (SBand& b : m_bands)
             b.count = 0;
@@ -257,7 +273,7 @@ private:
     };
 
     // Adds a list's sums into the shared sums and empties it.
-    template <bool Atomic> void add(std::vector<SRecord>& list)
+    void add(std::vector<SRecord>& list)
     {
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i)
@@ -266,10 +282,7 @@ private:
             const SRecord& r = list[i];
             std::int64_t* target = m_sums + r.pixel * Channels;
             for (int c = 0; c < Channels; ++c)
-                if constexpr (Atomic)
-                    std::atomic_ref<std::int64_t>(target[c]).fetch_add(r.sum[c], std::memory_order_relaxed);
-                else
-                    target[c] += r.sum[c];
+                target[c] += r.sum[c];
         }
         list.clear();
     }
@@ -277,6 +290,7 @@ private:
     std::int64_t* m_sums;
     int m_parts;
     std::vector<SBand> m_bands;
+    std::unique_ptr<std::mutex[]> m_locks; // by list number
 };
 
 // The deposits of one band into glow sums of `Channels` per pixel: the sums of recently
@@ -299,9 +313,16 @@ public:
     CGlowDeposits(const CGlowDeposits&) = delete;
     CGlowDeposits& operator=(const CGlowDeposits&) = delete;
 
+    using SRecord = typename CGlowSpills<Channels>::SRecord;
+    // A slot of the table: a pixel and its waiting sums, on a boundary of its own size where
+    // that is a power of two (32 bytes for three channels), so that one vector load reads it.
+    struct alignas(std::bit_ceil(sizeof(SRecord))) SSlot : SRecord
+    {
+    };
+
     void add(std::int64_t pixel, const std::int64_t (&units)[Channels])
     {
-        SEntry& e = m_table[static_cast<std::size_t>(pixel) & m_mask];
+        SSlot& e = m_table[static_cast<std::size_t>(pixel) & m_mask];
         if (e.pixel != pixel)
         {
             spill(e);
@@ -309,6 +330,22 @@ public:
         }
         for (int c = 0; c < Channels; ++c)
             e.sum[c] += units[c];
+    }
+
+    // For tracers that add into the slots themselves: the table of slots, and the mask that
+    // gives a pixel's slot (pixel & mask). A slot that holds another pixel's sums gives them to
+    // leave() (at once or a little later) before it takes the new pixel's.
+    SSlot* table() const { return m_table; }
+    std::size_t mask() const { return m_mask; }
+    // Sums that left a slot (a pixel of -1: none) on their way to the spill lists.
+    void leave(const SRecord& r)
+    {
+        if (r.pixel < 0) return;
+        SEntry& q = m_queue[m_next];
+        m_next = (m_next + 1) % kQueue;
+        if (q.pixel >= 0) m_spills->keep(m_band, q, true);
+        q = r;
+        m_spills->prefetch(r.pixel);
     }
 
     // Fetches the slot of a pixel about to be added into the cache.
@@ -320,7 +357,7 @@ public:
     // Hands every waiting sum to the spill lists.
     void flush()
     {
-        for (SEntry& e : m_entries)
+        for (SSlot& e : m_entries)
             spill(e);
         for (SEntry& q : m_queue)
         {
@@ -336,25 +373,21 @@ private:
     // MP on two threads about 13 % less time in its streaks).
     static constexpr std::int64_t kSlots = std::int64_t(1) << (Channels == 1 ? 17 : 15);
     static constexpr int kQueue = 16;
-    using SEntry = typename CGlowSpills<Channels>::SRecord;
+    using SEntry = SRecord;
 
     // A sum leaving the table first waits in a short queue while its place in the shared sums
     // is fetched into the cache (where a band alone adds it straight there).
-    void spill(SEntry& e)
+    void spill(SSlot& e)
     {
         if (e.pixel < 0) return;
-        SEntry& q = m_queue[m_next];
-        m_next = (m_next + 1) % kQueue;
-        if (q.pixel >= 0) m_spills->keep(m_band, q, true);
-        q = e;
-        m_spills->prefetch(e.pixel);
-        e = SEntry{};
+        leave(e);
+        e = SSlot{};
     }
 
     CGlowSpills<Channels>* m_spills;
     int m_band;
-    std::vector<SEntry> m_entries;
-    SEntry* m_table;    // m_entries' slots
+    std::vector<SSlot> m_entries;
+    SSlot* m_table;     // m_entries' slots
     std::size_t m_mask; // their count less one
     SEntry m_queue[kQueue];
     int m_next = 0;
@@ -657,6 +690,8 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         std::vector<const State*> live, members;
         std::vector<char> taken;
         std::vector<std::pair<double, int>> keyed; // the block's streaks by key
+        std::vector<std::size_t> place;            // a streak's place in keyed
+        std::vector<std::size_t> open;             // the first place from each on not yet grouped
         std::vector<int> near;
     };
     // Traces every streak of the blocks until it ends or level l's stretch does, `lanes` of
@@ -754,8 +789,25 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                             w.keyed[m] = {tracer.key(*w.live[m]), int(m)};
                             sorted = std::isfinite(w.keyed[m].first); // else compared one by one
                         }
-                        if (sorted) std::sort(w.keyed.begin(), w.keyed.end());
+                        if (sorted)
+                        {
+                            std::sort(w.keyed.begin(), w.keyed.end());
+                            w.place.resize(count), w.open.resize(count + 1);
+                            for (std::size_t q = 0; q <= count; ++q)
+                            {
+                                w.open[q] = q;
+                                if (q < count) w.place[std::size_t(w.keyed[q].second)] = q;
+                            }
+                        }
                     }
+                    // The first place at or after q whose streak is in no group yet (the places
+                    // of grouped streaks point further on, shortened on every look-up).
+                    const auto open = [&](std::size_t q)
+                    {
+                        while (w.open[q] != q)
+                            q = w.open[q] = w.open[w.open[q]];
+                        return q;
+                    };
                     for (std::size_t m = 0; m < count; ++m)
                     {
                         if (w.taken[m] != 0) continue;
@@ -768,11 +820,20 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                         w.near.clear();
                         if (sorted)
                         {
+                            // The streaks before m and those already taken are in groups, so
+                            // the look-up passes over them.
                             const double key = tracer.key(*w.live[m]);
-                            auto at = std::lower_bound(w.keyed.begin(), w.keyed.end(),
-                                                       std::pair<double, int>(key - span, -1));
-                            for (; at != w.keyed.end() && at->first <= key + span; ++at)
-                                if (std::size_t(at->second) > m) join(std::size_t(at->second));
+                            w.open[w.place[m]] = w.place[m] + 1;
+                            for (std::size_t q = open(std::size_t(
+                                     std::lower_bound(w.keyed.begin(), w.keyed.end(),
+                                                      std::pair<double, int>(key - span, -1)) -
+                                     w.keyed.begin()));
+                                 q < count && w.keyed[q].first <= key + span; q = open(q + 1))
+                            {
+                                const std::size_t o = std::size_t(w.keyed[q].second);
+                                join(o);
+                                if (w.taken[o] != 0) w.open[q] = q + 1;
+                            }
                             std::sort(w.near.begin(), w.near.end());
                         }
                         else
