@@ -28,6 +28,11 @@ option(NIVOREL_PCH "Precompiled system and library headers" ON)
 set(NIVOREL_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation of the test sources in Debug builds")
 set(NIVOREL_TEST_OPTIMIZE_KEEP "engine_tests" CACHE STRING
     "Test executables that keep the build type's optimisation")
+# Optimisation of the engine library in a Debug build, after the build type's flags (empty:
+# those alone). Nearly every test spends its time in the engine's kernels, which at -O2 run
+# in half the CPU time under the sanitizers (heavy engine cases 295 s -> 150 s), for about
+# half as much again of the engine's own compile time. The sanitizers check the same code.
+set(NIVOREL_ENGINE_OPTIMIZE "-O2" CACHE STRING "Optimisation of the engine library in Debug builds")
 option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
 option(NIVOREL_UNITY_LIBS "Compile the layer libraries as unity builds" ON)
 set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
@@ -102,6 +107,13 @@ function(nivorel_library_pch target libs)
     target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI})
   else()
     target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD})
+  endif()
+endfunction()
+
+# The engine library's own optimisation level in a Debug build.
+function(nivorel_engine_optimize target)
+  if(NIVOREL_ENGINE_OPTIMIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${NIVOREL_ENGINE_OPTIMIZE}>)
   endif()
 endfunction()
 

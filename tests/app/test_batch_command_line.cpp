@@ -111,7 +111,7 @@ TEST(BatchCommandLine, TwentyPicturesGiveALineEachAndASummaryInTheUsersLanguage)
     for (int i = 1; i <= 20; ++i)
     {
         names << QStringLiteral("photo_%1").arg(i, 2, 10, QLatin1Char('0'));
-        PictureTest::WriteNoisyPicture(source.filePath(names.last() + ".tif"), 160, 120, unsigned(i));
+        PictureTest::WriteNoisyPicture(source.filePath(names.last() + ".tif"), 80, 60, unsigned(i));
     }
     const SCliBatchRun run = runCliBatch({source.path(), target.path(), "-Auto", "1", "-Format", "jpg"},
                                          home.path(), "en_US.UTF-8");

@@ -63,7 +63,8 @@ int chosenPreset()
 
 QStringList warnings;
 
-// A main window in a home of its own with a denoised noisy photograph.
+// A main window in a home of its own with a denoised noisy photograph, small: every preset
+// chosen and every undo point shown computes the whole picture again.
 struct SOpenPhoto
 {
     CPrivateHome home;
@@ -79,7 +80,7 @@ struct SOpenPhoto
         HDRMainWindow::setProjectWarning(+[](const QString& text) { warnings << text; });
         CRuntimeSettings::instance()->bPreviewMode = false;
         const QString input = dir.filePath("noisy.tif");
-        PictureTest::WriteNoisyPicture(input, 600, 400);
+        PictureTest::WriteNoisyPicture(input, 240, 160);
         window = std::make_unique<HDRMainWindow>(0, QString(), QString());
         g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))->setChecked(false);
         // Undo points are limited by their number only, whatever the test drive holds.
