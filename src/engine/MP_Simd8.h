@@ -24,6 +24,14 @@ inline bool MP_cpuHasFma()
     return has;
 }
 
+// Whether the processor has the AVX-512 parts sixteen-lane code takes (F, DQ, BW, VL); asked once.
+inline bool MP_cpuHasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return has;
+}
+
 // Eight consecutive 16-bit samples from p (any alignment).
 __attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)
 {

@@ -579,14 +579,6 @@ struct SFireLanes : SFireLaneValues<8>
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// Whether the processor has the AVX-512 parts the sixteen lanes take; asked once.
-bool fireHasWideLanes()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    return has;
-}
-
 // Fire's streaks sixteen at a time in AVX-512 registers: the same operations as SFireLanes
 // lane by lane (the sum units by the conversion instruction itself, which rounds as
 // MP_glowSumUnits does), with twice the lanes on one chain of dependent steps.
@@ -682,7 +674,7 @@ bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
     for (std::size_t i = 0; i < count; ++i)
         if (states[i].n > 0 && !fireFitsLanes(states[i])) return false;
     // Eight lanes or more asked for take sixteen where the processor has them.
-    if (MP_glowTracerLanes() >= 8 && fireHasWideLanes())
+    if (MP_glowTracerLanes() >= 8 && MP_cpuHasAvx512())
     {
         traceWide(states, count, steps, deposits);
         return true;
