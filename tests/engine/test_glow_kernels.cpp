@@ -667,10 +667,10 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
     expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }
 
-// Kirlian's streak passes are four rows of tiles tall: on a picture tall enough for several of
-// them on every thread count (so sums the bands give up are added at the end of each pass and
-// the tables' last sums at the end of the run), one thread, three and eight give one picture,
-// with bent and with straight streaks.
+// Kirlian's streak blocks are four rows of tiles tall: on a picture tall enough for several of
+// them above each other on every thread count (claimed by the bands as they come free, the sums
+// they give up and the tables' last sums added at the end of the run), one thread, three and
+// eight give one picture, with bent and with straight streaks.
 TEST_F(GlowKernels, KirlianPicturesDoNotDependOnThePasses)
 {
     const int w = 48, h = 420;
@@ -697,8 +697,8 @@ TEST_F(GlowKernels, KirlianPicturesDoNotDependOnThePasses)
 
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from
 // every start pixel of a picture larger than a table (so slots change hands) deposits near it
-// and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
-// a band's spill lists fill up (and several bands add their full lists into the same pixels
+// and anywhere, some large, some negative, some repeated on one pixel, so many that a band's
+// spill lists fill up (and several bands add their full lists into the same pixels
 // at once); on one thread (no lists), four and eight the sums equal those added up one by one.
 TEST_F(GlowKernels, DepositTablesKeepEverySum)
 {
