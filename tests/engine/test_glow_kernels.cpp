@@ -758,6 +758,30 @@ TEST_F(GlowKernels, DepositTablesKeepEverySum)
     }
 }
 
+// Once the engine is told to stop, the bands take no further streak block (the calling thread,
+// which takes the blocks the band tasks that cannot start leave, included), on one thread and
+// four.
+TEST_F(GlowKernels, StreakBlocksStopWhenTheEngineIsToldTo)
+{
+    const int savedThreads = MP_thread_count;
+    for (int threads : {1, 4})
+    {
+        MP_thread_count = threads;
+        std::vector<std::int64_t> sums(std::size_t(64) * 300 * 3, 0);
+        std::atomic<int> blocks{0};
+        MP_abort = 1;
+        MP_glowDepositPasses<3>(300, 64, 8, sums.data(),
+                                [&](int, int, int, int, CGlowDeposits<3>&) { ++blocks; });
+        MP_abort = 0;
+        EXPECT_EQ(blocks.load(), 0) << threads << " threads";
+        // And without the stop every block runs.
+        MP_glowDepositPasses<3>(300, 64, 8, sums.data(),
+                                [&](int, int, int, int, CGlowDeposits<3>&) { ++blocks; });
+        EXPECT_GT(blocks.load(), 0) << threads << " threads";
+    }
+    MP_thread_count = savedThreads;
+}
+
 // The stage lines go to standard output with the engine's timing output on, each ending in a
 // plain line feed.
 TEST_F(GlowKernels, TimingLines)

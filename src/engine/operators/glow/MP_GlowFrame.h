@@ -6,6 +6,7 @@
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
 #include <algorithm>
@@ -164,8 +165,8 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
 // next, instead of waiting for the pass's heaviest block (on the 3-megapixel preview with
 // eight bands Kirlian's heaviest block of a pass took most of a band's share of it, so that
 // the passes kept the bands waiting for about a third of the streaks' time). The calling
-// thread is band 0 and reports the rows of the passes it reaches as progress.
-// fn(y0, y1, x0, x1, band).
+// thread is band 0 and reports the rows of the passes it reaches as progress. Once the engine
+// is told to stop, no band takes another block. fn(y0, y1, x0, x1, band).
 template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn)
 {
     const int threads = std::max(1, MP_thread_count);
@@ -177,7 +178,7 @@ template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int fa
     const auto work = [&](int band)
     {
         int reached = 0;
-        for (std::int64_t g = claimed.fetch_add(1, std::memory_order_relaxed); g < total;
+        for (std::int64_t g = claimed.fetch_add(1, std::memory_order_relaxed); g < total && MP_abort == 0;
              g = claimed.fetch_add(1, std::memory_order_relaxed))
         {
             const int k = static_cast<int>(g / blocks), i = static_cast<int>(g % blocks);
