@@ -667,10 +667,10 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
     expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }
 
-// Kirlian's streak passes are four rows of tiles tall: on a picture tall enough for several of
-// them on every thread count (so sums the bands give up are added at the end of each pass and
-// the tables' last sums at the end of the run), one thread, three and eight give one picture,
-// with bent and with straight streaks.
+// Kirlian's streak blocks are four rows of tiles tall: on a picture tall enough for several of
+// them above each other on every thread count (claimed by the bands as they come free, the sums
+// they give up and the tables' last sums added at the end of the run), one thread, three and
+// eight give one picture, with bent and with straight streaks.
 TEST_F(GlowKernels, KirlianPicturesDoNotDependOnThePasses)
 {
     const int w = 48, h = 420;
@@ -697,8 +697,8 @@ TEST_F(GlowKernels, KirlianPicturesDoNotDependOnThePasses)
 
 // The deposit tables and the bands' spill lists lose no deposit and count none twice: from
 // every start pixel of a picture larger than a table (so slots change hands) deposits near it
-// and anywhere, some large, some negative, some repeated on one pixel, so many per pass that
-// a band's spill lists fill up (and several bands add their full lists into the same pixels
+// and anywhere, some large, some negative, some repeated on one pixel, so many that a band's
+// spill lists fill up (and several bands add their full lists into the same pixels
 // at once); on one thread (no lists), four and eight the sums equal those added up one by one.
 TEST_F(GlowKernels, DepositTablesKeepEverySum)
 {
@@ -756,6 +756,30 @@ TEST_F(GlowKernels, DepositTablesKeepEverySum)
                                 });
         EXPECT_EQ(sums, expected) << threads << " threads";
     }
+}
+
+// Once the engine is told to stop, the bands take no further streak block (the calling thread,
+// which takes the blocks the band tasks that cannot start leave, included), on one thread and
+// four.
+TEST_F(GlowKernels, StreakBlocksStopWhenTheEngineIsToldTo)
+{
+    const int savedThreads = MP_thread_count;
+    for (int threads : {1, 4})
+    {
+        MP_thread_count = threads;
+        std::vector<std::int64_t> sums(std::size_t(64) * 300 * 3, 0);
+        std::atomic<int> blocks{0};
+        MP_abort = 1;
+        MP_glowDepositPasses<3>(300, 64, 8, sums.data(),
+                                [&](int, int, int, int, CGlowDeposits<3>&) { ++blocks; });
+        MP_abort = 0;
+        EXPECT_EQ(blocks.load(), 0) << threads << " threads";
+        // And without the stop every block runs.
+        MP_glowDepositPasses<3>(300, 64, 8, sums.data(),
+                                [&](int, int, int, int, CGlowDeposits<3>&) { ++blocks; });
+        EXPECT_GT(blocks.load(), 0) << threads << " threads";
+    }
+    MP_thread_count = savedThreads;
 }
 
 // The stage lines go to standard output with the engine's timing output on, each ending in a

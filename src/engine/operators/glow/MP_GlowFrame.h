@@ -6,6 +6,7 @@
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_KernelFrame.h"
+#include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
 #include <algorithm>
@@ -110,6 +111,11 @@ void MP_glowTrace(int n, P px, P py, P ux, P uy, int width, int height, Step&& s
     }
 }
 
+template <class F> void MP_glowClaimedBlocksTask(const MP_MT_BandArgs& args)
+{
+    (*static_cast<F*>(args.job))();
+}
+
 // The streak passes over the start pixels of `rows` rows and `columns` columns: about rows /
 // (threads x factor) passes, each pass's rows cut into four blocks of whole columns per band.
 // The bands claim the blocks one after the other, in an order that first deals out every
@@ -154,6 +160,52 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
     MP_glowStreakPasses(rows, columns, factor, std::forward<F>(fn), [] {});
 }
 
+// The blocks of MP_glowStreakPasses, claimed in the same order, for work that needs nothing
+// done between passes: a band that finishes a block takes the next one, of its pass or of the
+// next, instead of waiting for the pass's heaviest block (on the 3-megapixel preview with
+// eight bands Kirlian's heaviest block of a pass took most of a band's share of it, so that
+// the passes kept the bands waiting for about a third of the streaks' time). The calling
+// thread is band 0 and reports the rows of the passes it reaches as progress. Once the engine
+// is told to stop, no band takes another block. fn(y0, y1, x0, x1, band).
+template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn)
+{
+    const int threads = std::max(1, MP_thread_count);
+    const int passes = std::max(1, rows / (threads * factor));
+    const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    const int blocks = 4 * bands;
+    const std::int64_t total = std::int64_t(passes) * blocks;
+    std::atomic<std::int64_t> claimed{0};
+    const auto work = [&](int band)
+    {
+        int reached = 0;
+        for (std::int64_t g = claimed.fetch_add(1, std::memory_order_relaxed); g < total && MP_abort == 0;
+             g = claimed.fetch_add(1, std::memory_order_relaxed))
+        {
+            const int k = static_cast<int>(g / blocks), i = static_cast<int>(g % blocks);
+            const int y0 = static_cast<int>(std::int64_t(rows) * k / passes);
+            const int y1 = std::min(rows, static_cast<int>(std::int64_t(rows) * (k + 1) / passes));
+            if (band == 0 && k > reached)
+            {
+                MP_reportDriverProgress(float(y0) / float(rows));
+                reached = k;
+            }
+            const int b = (i % bands) * 4 + i / bands;
+            if (y1 > y0)
+                fn(y0, y1, static_cast<int>(std::int64_t(columns) * b / blocks),
+                   static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), band);
+        }
+    };
+    std::atomic<int> helperBands{1};
+    auto helper = [&] { work(helperBands.fetch_add(1, std::memory_order_relaxed)); };
+    MP_MT_BandArgs args;
+    args.job = &helper;
+    for (int h = 1; h < bands; ++h)
+        MP_MT_StartTask(&MP_glowClaimedBlocksTask<decltype(helper)>, args);
+    work(0);
+    if (bands > 1) MP_MT_WaitTasks();
+    MP_reportDriverProgress(1.0f);
+}
+
 // Glow sums in fixed point (2^32 units per 1.0): streaks of concurrent tasks add into the
 // same pixels, and integer additions give the same sum in any order and on any number of
 // threads.
@@ -175,10 +227,10 @@ inline float MP_glowSumValue(std::int64_t sum)
     return static_cast<float>(static_cast<double>(sum) / MP_GLOW_SUM_UNIT);
 }
 
-// The sums the bands' deposit tables give up during a pass. A band alone adds them into the
+// The sums the bands' deposit tables give up while they trace. A band alone adds them into the
 // shared sums at once. Several bands keep them in lists by the pixel's chunk of 4096 pixels,
 // the chunks dealt in turn to as many lists as there are bands (rounded up to a power of
-// two), and after the pass each list number is taken by one task, which adds what every band
+// two), and once every band is done each list number is taken by one task, which adds what every band
 // kept there, in band order: no two tasks add into the same pixel, so no addition needs an
 // atomic instruction, and being integers the totals are exact in any order. A band whose
 // lists fill up (2^15 sums) adds them at once, with their places in the shared sums fetched
@@ -525,10 +577,10 @@ void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int ste
         }
 }
 
-// The streak passes of kernels that deposit into glow sums: each band gathers its deposits
-// in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the tables give up reach the
-// shared sums after each pass, what they still hold at the end. `pixels` (the rows x
-// columns when not given) sizes the tables.
+// The streak blocks of kernels that deposit into glow sums (MP_glowClaimedStreakBlocks): each
+// band gathers its deposits in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the
+// tables give up reach the shared sums when a band's spill lists fill up, the rest and what the
+// tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables.
 template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn,
                           std::int64_t pixels = -1)
@@ -539,10 +591,9 @@ void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums,
     deposits.reserve(std::size_t(bands));
     for (int t = 0; t < bands; ++t)
         deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns);
-    MP_glowStreakPasses(
-        rows, columns, factor,
-        [&](int y0, int y1, int x0, int x1, int band) { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); },
-        [&] { spills.apply(); });
+    MP_glowClaimedStreakBlocks(rows, columns, factor,
+                               [&](int y0, int y1, int x0, int x1, int band)
+                               { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); });
     MP_runBands(bands, bands,
                 [&](int t0, int t1)
                 {
@@ -635,9 +686,8 @@ struct SGlowCascade
     int cell(int L) const { return stride << L; }
 };
 
-// The deposit passes of the glows take this many rows of tiles at a time (the cascade of Fire and
-// Smoke, Kirlian's streaks): every band waits for the last block at a pass's end, and a band's
-// streaks keep their deposits in its table from tile to tile.
+// The deposit blocks of the glows are this many rows of tiles tall (the cascade of Fire and
+// Smoke, Kirlian's streaks): a band's streaks keep their deposits in its table from tile to tile.
 inline constexpr int kGlowPassTileRows = 4;
 
 // Blocks of more streaks than this find those alike with each through their sorted keys.

@@ -338,10 +338,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     timer.end("create random vector field");
     const std::vector<double> weightSums =
         interleave ? kirlianWeightSums(k.weight, k.decay, k.maxSteps) : std::vector<double>();
-    // Passes of four rows of tiles on any number of threads: a band's block is a column of
-    // tiles four rows tall, whose streaks keep their deposits in the band's table from tile to
-    // tile. Every band waits for the last block at a pass's end, so passes of one row of tiles
-    // (about a hundred of them) kept the bands waiting longer (by a quarter on the preview).
+    // Blocks four rows of tiles tall on any number of threads: a band's block is a column of
+    // tiles, whose streaks keep their deposits in the band's table from tile to tile.
     const int factor =
         std::max(1, kGlowPassTileRows * SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
     MP_glowDepositPasses<3>(height, width, factor, glow.get(),
