@@ -325,59 +325,70 @@ int centre(const SEnhanceJob& job, int x, int y)
     return job.lumPlane[std::int64_t(y) * job.width + x];
 }
 
-// The Enhance kind's root curve sums (enhanceRunAvx2<RootCurve>) of sixteen pixels whose windows
-// lie inside the columns, lane by lane the same operations: the weight's quotient from
-// MP_reciprocal16, which is the division's bit for bit for every difference (the tests check each).
-// Per row a function of its own, as enhanceInsideRowAvx2. (The compiler's AVX-512 headers start
-// some results from an undefined register on purpose, which its uninitialised-value warning takes
-// for a fault.)
+// The sums of sixteen pixels whose windows lie inside the columns, lane by lane the operations of
+// enhanceRunAvx2: the Enhance kind's root curve sums (Luminance false) or the artwork kind's local
+// mean sums (Luminance true). The weight's quotient comes from MP_reciprocal16, which is the
+// division's bit for bit for every difference (the tests check each), and the artwork's i / 65535
+// from enhanceUnits8's product and sum; so the root is the divider's only work. Per row a function
+// of its own, as enhanceInsideRowAvx2. (The compiler's AVX-512 headers start some results from an
+// undefined register on purpose, which its uninitialised-value warning takes for a fault.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f"), noinline)) void enhanceRootRow16(const std::uint16_t* ln, __m512i references,
-                                                                  const MP_RadialWeights& radial, int dy,
-                                                                  int columns, int step, __m512& weights,
-                                                                  __m512& terms)
+template <bool Luminance>
+__attribute__((target("avx512f"), noinline)) void enhanceRow16(const std::uint16_t* ln, __m512i references,
+                                                              const MP_RadialWeights& radial, int dy, int columns,
+                                                              int step, __m512& weights, __m512& terms)
 {
     const __m512i sign = _mm512_set1_epi32(std::int32_t(0x80000000u));
-    const __m512 offset = _mm512_set1_ps(kRootOffset);
+    const __m512 offset = _mm512_set1_ps(Luminance ? 0.001f : kRootOffset);
     __m512 sw = weights, st = terms;
     for (int dx = -columns; dx <= columns; dx += step)
     {
-        const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ln + dx));
-        const __m512i d = _mm512_sub_epi32(_mm512_cvtepu16_epi32(raw), references);
+        const __m512i raw = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ln + dx)));
+        const __m512i d = _mm512_sub_epi32(raw, references);
         const __m512i negative = _mm512_srai_epi32(d, 31);
         const __m512 i = _mm512_cvtepi32_ps(_mm512_xor_si512(d, negative));
-        const __m512 t = MP_reciprocal16(_mm512_add_ps(i, offset));
-        const __m512 root =
-            _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(i)), _mm512_andnot_si512(negative, sign)));
-        const __m512 w = _mm512_mul_ps(t, _mm512_set1_ps(radial.at(dx, dy)));
+        __m512 x = i, term;
+        if constexpr (Luminance)
+        {
+            const __m512 u = _mm512_mul_ps(i, _mm512_set1_ps(1.0f / 65536.0f));
+            x = _mm512_add_ps(u, _mm512_mul_ps(u, _mm512_set1_ps(float(1.0 / 65535.0))));
+            term = _mm512_cvtepi32_ps(raw);
+        }
+        else
+            term = _mm512_castsi512_ps(
+                _mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(i)), _mm512_andnot_si512(negative, sign)));
+        const __m512 w = _mm512_mul_ps(MP_reciprocal16(_mm512_add_ps(x, offset)), _mm512_set1_ps(radial.at(dx, dy)));
         sw = _mm512_add_ps(sw, w);
-        st = _mm512_add_ps(st, _mm512_mul_ps(root, w));
+        st = _mm512_add_ps(st, _mm512_mul_ps(term, w));
     }
     weights = sw;
     terms = st;
 }
 
-__attribute__((target("avx512f"))) void enhanceRootRun16(const SEnhanceJob& job, const MP_Params* params, int x0,
-                                                        int y, const int* references,
-                                                        float (&sums)[2][2 * MP_FRAME_LANES])
+template <bool Luminance>
+__attribute__((target("avx512f"))) void enhanceRun16(const SEnhanceJob& job, const MP_Params* params, int x0, int y,
+                                                    const int* references, float (&sums)[2][2 * MP_FRAME_LANES])
 {
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
     const __m512i refs = _mm512_loadu_si512(references);
     __m512 sw = _mm512_setzero_ps(), st = _mm512_setzero_ps();
     for (int dy = dy0; dy <= dy1; dy += job.step)
-        enhanceRootRow16(job.lumPlane + std::int64_t(y + dy) * job.width + x0, refs, *job.radial, dy,
-                         MP_FrameNeighbourhoodColumns(params, dy), job.step, sw, st);
+        enhanceRow16<Luminance>(job.lumPlane + std::int64_t(y + dy) * job.width + x0, refs, *job.radial, dy,
+                                MP_FrameNeighbourhoodColumns(params, dy), job.step, sw, st);
     _mm512_storeu_ps(sums[0], sw);
     _mm512_storeu_ps(sums[1], st);
 }
 #pragma GCC diagnostic pop
 
-// Whether the root curve sums of the run at x0 and the next one come from the sixteen lanes: with
-// AVX-512, for a first run at a multiple of sixteen whose pair's windows lie inside the columns.
-bool enhanceSixteen(const SEnhanceJob& job, const MP_Params* params, int x0, int y)
+// Whether the sums about the pixels' own luminance of the run at x0 and the next one come from the
+// sixteen lanes: with AVX-512, for the Enhance kind's root curve and the artwork kind's local mean,
+// for a first run at a multiple of sixteen whose pair's windows lie inside the columns.
+template <bool Luminance> bool enhanceSixteen(const SEnhanceJob& job, const MP_Params* params, int x0, int y)
 {
-    if (job.kind != EEnhanceKind::Enhance || !job.rootOnCounts || !MP_cpuHasAvx512()) return false;
+    const bool kind = Luminance ? job.kind == EEnhanceKind::Artwork
+                                : job.kind == EEnhanceKind::Enhance && job.rootOnCounts;
+    if (!kind || !MP_cpuHasAvx512()) return false;
     if (x0 % (2 * MP_FRAME_LANES) != 0 || x0 + 2 * MP_FRAME_LANES > job.width) return false;
     const bool panorama = job.panorama != 0;
     return MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params) &&
@@ -385,36 +396,39 @@ bool enhanceSixteen(const SEnhanceJob& job, const MP_Params* params, int x0, int
                              params);
 }
 
-// The Enhance kind's root curve sums of the run of pixel (x, y) into `lanes` from the sixteen lanes
-// (enhanceSixteen): made with the next run's, or taken from those. False where the run does not
-// come from them (the other ways give the same sums).
-bool enhanceRootPairs(const SEnhanceJob& job, const MP_Params* params, int x, int y, SEnhanceLanes& lanes)
+// The sums about the pixels' own luminance of the run of pixel (x, y) into `lanes` from the
+// sixteen lanes (enhanceSixteen): made with the next run's, or taken from those. False where the
+// run does not come from them (the other ways give the same sums).
+template <bool Luminance>
+bool enhancePairedRuns(const SEnhanceJob& job, const MP_Params* params, int x, int y, SEnhanceLanes& lanes)
 {
-    if (job.kind != EEnhanceKind::Enhance || !job.rootOnCounts || !MP_cpuHasAvx512()) return false;
     const int x0 = x - x % MP_FRAME_LANES;
     if (lanes.x0 == x0 && lanes.y == y) return lanes.inside;
     const bool waiting = lanes.nextX0 == x0 && lanes.nextY == y;
-    if (!waiting && !enhanceSixteen(job, params, x0, y)) return false;
+    if (!waiting && !enhanceSixteen<Luminance>(job, params, x0, y)) return false;
     lanes.holds(x, y);
+    // The second sum goes where the eight lanes put it (enhanceRunAvx2), the third is 0.
+    constexpr int second = Luminance ? 2 : 1;
     if (waiting)
-        for (int k = 0; k < 2; ++k)
-            std::copy_n(lanes.next[k], MP_FRAME_LANES, lanes.sums[k]);
+    {
+        std::copy_n(lanes.next[0], MP_FRAME_LANES, lanes.sums[0]);
+        std::copy_n(lanes.next[1], MP_FRAME_LANES, lanes.sums[second]);
+    }
     else
     {
         int references[2 * MP_FRAME_LANES];
         for (int lane = 0; lane < 2 * MP_FRAME_LANES; ++lane)
             references[lane] = centre(job, x0 + lane, y);
         float sums[2][2 * MP_FRAME_LANES];
-        enhanceRootRun16(job, params, x0, y, references, sums);
+        enhanceRun16<Luminance>(job, params, x0, y, references, sums);
+        std::copy_n(sums[0], MP_FRAME_LANES, lanes.sums[0]);
+        std::copy_n(sums[1], MP_FRAME_LANES, lanes.sums[second]);
         for (int k = 0; k < 2; ++k)
-        {
-            std::copy_n(sums[k], MP_FRAME_LANES, lanes.sums[k]);
             std::copy_n(sums[k] + MP_FRAME_LANES, MP_FRAME_LANES, lanes.next[k]);
-        }
         lanes.nextX0 = x0 + MP_FRAME_LANES;
         lanes.nextY = y;
     }
-    std::fill_n(lanes.sums[2], MP_FRAME_LANES, 0.0f);
+    std::fill_n(lanes.sums[3 - second], MP_FRAME_LANES, 0.0f);
     return lanes.inside = true;
 }
 
@@ -480,8 +494,7 @@ template <bool WithLuminance>
 SWindowSums ownWindowSums(const SEnhanceJob& job, const MP_Params* params, int x, int y, int l0,
                           SEnhanceLanes& lanes)
 {
-    if constexpr (!WithLuminance)
-        if (enhanceRootPairs(job, params, x, y, lanes)) return laneSums(lanes, x);
+    if (enhancePairedRuns<WithLuminance>(job, params, x, y, lanes)) return laneSums(lanes, x);
     if (enhanceLanes<WithLuminance>(job, params, x, y, lanes,
                                     [&](int column) { return centre(job, column, y); }))
         return laneSums(lanes, x);
