@@ -50,6 +50,7 @@ struct SEnhanceJob : MP_MT_BandJob
     // both: T[d] at 2 (d + centre), the curve's entry after it.
     float* pairs = nullptr;
     float* own = nullptr;  // gradation G (Enhance) or closeness C24 (ColorEnhance)
+    float* curve = nullptr; // the table kinds' curve at i, unsigned (what the lanes gather)
     float exponent = 1.0f; // P
     float detail = 0.0f;   // Enhance
     float micro = 0.0f;    // Enhance, ColorEnhance
@@ -80,6 +81,7 @@ void fillTablesEnhance(const MP_MT_BandArgs& args)
         pair[2 * i + 1] = -s;
         pair[2 * (-i - 1)] = t;
         pair[2 * (-i - 1) + 1] = s;
+        job.curve[i] = s;
         if (job.kind == EEnhanceKind::Color) own[i] = std::pow(x, 24.0f);
     }
 }
@@ -231,16 +233,34 @@ __attribute__((target("avx2"))) inline void enhanceAdd8(__m256 t, __m256 term, f
     st = _mm256_add_ps(st, _mm256_mul_ps(term, w));
 }
 
+// The table kinds' weight T and signed curve (the pair table's entries) of the eight lanes'
+// differences d: T computed (i / 65535 by enhanceUnits8's product and sum, then the division), the
+// curve gathered from the unsigned table at i and given the pair table's sign.
+__attribute__((target("avx2"))) inline void enhanceGatheredTerms8(const float* curve, const std::uint16_t* ln,
+                                                                  __m256i references, __m256& weight,
+                                                                  __m256& term)
+{
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    const __m256i negative = _mm256_srai_epi32(d, 31);
+    const __m256i i = _mm256_xor_si256(d, negative);
+    const __m256 u = _mm256_mul_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(1.0f / 65536.0f));
+    weight = enhanceWeight8<false>(_mm256_add_ps(u, _mm256_mul_ps(u, _mm256_set1_ps(float(1.0 / 65535.0)))));
+    const __m256i flip = _mm256_andnot_si256(negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
+    term = _mm256_xor_ps(_mm256_i32gather_ps(curve, i, 4), _mm256_castsi256_ps(flip));
+}
+
 // One row dy of a run whose windows lie inside the columns: offsets dx = -columns .. columns on
 // the step grid, each kind its cheapest way, as measured on runs of eight: the local mean's
 // weight alone computed (its two divisions take fewer cycles than eight reads), a table curve
-// read with its weight (one read a lane gives both), and the Enhance kind's weight and root
+// gathered with its weight computed (fewer shuffles than reading both from the pair table, whose
+// eight reads a lane took most of the time), and the Enhance kind's weight and root
 // computed on the differences at every column (one division and one root; about a fifth less
 // time than reading every other column from its 1 MB table, whose reads spread with the window's
 // differences). Its form on the units reads the tables. A function of its own, so that the walk's
 // few values stay in registers.
 template <EEnhanceSums Sums>
-__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const std::uint16_t* ln,
+__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const float* curve,
+                                                                    const std::uint16_t* ln,
                                                                     __m256i references,
                                                                     const MP_RadialWeights& radial, int dy,
                                                                     int columns, int step, __m256& weights,
@@ -250,7 +270,10 @@ __attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float*
     __m256 sw = weights, st = terms, t, term;
     for (int dx = -columns; dx <= columns; dx += step)
     {
-        enhanceTerms8<Sums, computed>(pair, ln + dx, references, t, term);
+        if constexpr (Sums == EEnhanceSums::TableCurve)
+            enhanceGatheredTerms8(curve, ln + dx, references, t, term);
+        else
+            enhanceTerms8<Sums, computed>(pair, ln + dx, references, t, term);
         enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
     }
     weights = sw;
@@ -280,7 +303,7 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
         auto radial = [&](int dx) { return job.radial->at(dx, dy); };
         if (inside)
         {
-            enhanceInsideRowAvx2<Sums>(pair, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
+            enhanceInsideRowAvx2<Sums>(pair, job.curve, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
                                        sw, st);
             continue;
         }
@@ -589,7 +612,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     const int radius = window.radius;
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
-    MP_WorkBuffer<float> tables(2 * kSignedSize + MP_CURVE_TABLE_SIZE);
+    MP_WorkBuffer<float> tables(2 * kSignedSize + 2 * MP_CURVE_TABLE_SIZE);
     const float r2 = float(radius) * float(radius);
     const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
         radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
@@ -606,6 +629,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.panorama = params->panoramamode;
     job.pairs = tables.get();
     job.own = tables.get() + 2 * kSignedSize;
+    job.curve = job.own + MP_CURVE_TABLE_SIZE;
     job.radial = radial.get();
     job.rootOnCounts = s_enhanceRootOnCounts;
     if constexpr (requires { C::micro; }) job.micro = controls[C::micro];
