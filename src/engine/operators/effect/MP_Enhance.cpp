@@ -647,7 +647,10 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(fillTablesEnhance, args);
-    MP_effectRunRows<K>(job, params, 1);
+    // Each pixel's result is its own, however the rows are cut: the rows are claimed a few at a
+    // time, so a slow band holds up its pass by a few rows only.
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? &MP_effectRowsBlend<K> : &MP_effectRowsPlain<K>,
+                                args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
