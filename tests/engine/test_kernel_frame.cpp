@@ -525,6 +525,43 @@ TEST(KernelFrame, ComputedRangeWeightIsTheTableEntryOfEveryDifference)
     }
 }
 
+namespace
+{
+// The sixteen-lane reciprocals of the values d[0..15].
+__attribute__((target("avx512f"))) void frameReciprocals16(const float (&d)[16], float (&out)[16])
+{
+    _mm512_storeu_ps(out, MP_reciprocal16(_mm512_loadu_ps(d)));
+}
+} // namespace
+
+// The reciprocals without the divider are the division's quotients bit for bit for every value a
+// caller gives them: Enhance's weight 1 / (i + 65.535) and the artwork enhancer's 1 / (x + 0.001),
+// x = i / 65535, for each luminance difference i.
+TEST(KernelFrame, ReciprocalsOfSixteenLanesAreTheQuotients)
+{
+    if (!MP_cpuHasAvx512()) GTEST_SKIP() << "no AVX-512";
+    struct SDomain
+    {
+        const char* name;
+        float (*value)(int i);
+    };
+    const SDomain domains[] = {
+        {"Enhance", [](int i) { return float(i) + 65.535f; }},
+        {"ArtworkEnhance", [](int i) { return float(i) / 65535.0f + 0.001f; }},
+    };
+    for (const SDomain& domain : domains)
+        for (int first = 0; first <= 65535; first += 16)
+        {
+            float d[16], lanes[16];
+            for (int lane = 0; lane < 16; ++lane)
+                d[lane] = domain.value(first + lane);
+            frameReciprocals16(d, lanes);
+            for (int lane = 0; lane < 16; ++lane)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(lanes[lane]), std::bit_cast<std::uint32_t>(1.0f / d[lane]))
+                    << domain.name << " difference " << first + lane;
+        }
+}
+
 // The local-mean sums of every pixel are those of its own walk, bit for bit, whether they come
 // from a run of pixels inside the columns, from a run whose windows leave the picture at a side
 // or wrap around a panorama, or from the walk itself (the last columns of a row): round and

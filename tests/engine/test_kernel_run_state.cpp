@@ -201,8 +201,9 @@ TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
 }
 
 // The local-contrast, enhancement, pencil and bloom kernels weigh windows a few pixels wide here,
-// so runs of pixels inside the columns and pixels by the edges both occur: plain, with a layer
-// effect in place, and with loop step 2, their results are the ones they have always given.
+// so runs of pixels inside the columns and pixels by the edges both occur (Sharpen its 3 x 3 block,
+// inside and at the border): plain, with a layer effect in place, and with loop step 2, their
+// results are the ones they have always given.
 TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
 {
     MP_UI_SetUnitKernelMultiplier(0.04f);
@@ -222,13 +223,14 @@ TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
         {MP_Kernel::ImageBloom, {{0xa22b494979640ceeull, 0x6f6dabfd2e0fdda7ull, 0x5b9622972c7fd648ull}}},
         {MP_Kernel::ColorPencilPaint,
          {{0x2de6a8f7b37219b3ull, 0x5a1aa4d9ae4dd07dull, 0x2de6a8f7b37219b3ull}}},
+        {MP_Kernel::Sharpen, {{0x73e024c963316dc8ull, 0x8fad47a6449fa1dbull, 0x73e024c963316dc8ull}}},
     };
     const RunStateImage source = testImage(kWide, kRunStateH, 11);
     const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
     for (const char* name : {MP_Kernel::LocalContrast, MP_Kernel::MaskLocalContrast, MP_Kernel::LocalContour,
                              MP_Kernel::ColorContrast, MP_Kernel::LocalWhitebalance, MP_Kernel::Enhance,
                              MP_Kernel::ColorEnhance, MP_Kernel::ArtworkEnhance, MP_Kernel::PencilPaint,
-                             MP_Kernel::ColorPencilPaint, MP_Kernel::ImageBloom})
+                             MP_Kernel::ColorPencilPaint, MP_Kernel::ImageBloom, MP_Kernel::Sharpen})
     {
         const SKernelDescriptor* d = MP_findKernel(name);
         ASSERT_NE(d, nullptr) << name;

@@ -290,17 +290,32 @@ int runChromaContour(EChromaContourKind kind, int width, int height, const std::
         if (!radial || !range) return MP_OUTOFMEMORY;
         job.radial = radial.get();
         job.range = range->weight;
+        // The lanes compute the range weights the table holds (the same bits) and read
+        // ColorContrast's samples from channel planes, LocalContour's luminance as units.
+        job.rangeEpsilon = kChromaContourRangeEpsilon;
     }
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(chromaLUTs, args);
+    MP_WorkBuffer<std::uint16_t> channels(kind == EChromaContourKind::Contrast ? std::int64_t(pixels) * 3 : 0);
+    MP_WorkBuffer<float> units(kind == EChromaContourKind::Contour ? std::int64_t(pixels) : 0);
     if (kind != EChromaContourKind::Balance)
     {
         MP_runLuminancePlanePass(source, plane, width, height, params);
         job.lumPlane = plane;
+        if (channels)
+        {
+            MP_FrameChannelPlanes(source, channels.get(), width, height);
+            job.channels = channels.get();
+        }
+        if (units)
+        {
+            MP_FrameUnitPlane(plane, units.get(), width, height);
+            job.lumUnits = units.get();
+        }
     }
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRowsChromaContour, args,
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? chromaRowsBlend : chromaRowsChromaContour, args,
                          height, 1);
     if (kind == EChromaContourKind::Contrast) std::memcpy(destination, scratch, pixels * 6);
     return MP_SUCCESS;

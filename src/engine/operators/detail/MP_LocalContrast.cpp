@@ -388,8 +388,10 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     job.radial = radial.get();
     job.range = range->weight;
     job.rangeEpsilon = kLocalContrastRangeEpsilon;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows, args,
-                         height, report ? 1 : 0);
+    // Each pixel's result is its own, however the rows are cut: the rows are claimed a few at a
+    // time, so a slow band holds up its pass by a few rows only.
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? localContrastRowsBlend : localContrastRows,
+                                args, height, report ? 1 : 0);
 
     if (variant == EVariant::Mask)
     {

@@ -42,6 +42,18 @@ struct SRange
 SRange sharpenRange(const SSharpenJob& job, int x, int y)
 {
     SRange r;
+    // Inside the picture's border no row is clamped and no column clamped or wrapped.
+    if (x >= 1 && x < job.width - 1 && y >= 1 && y < job.height - 1)
+    {
+        const std::uint16_t* centre = job.lumPlane + std::int64_t(y) * job.width + x;
+        for (const std::uint16_t* row : {centre - job.width, centre, centre + job.width})
+        {
+            r.add(row[-1]);
+            r.add(row[0]);
+            r.add(row[1]);
+        }
+        return r;
+    }
     for (int dy = -1; dy <= 1; ++dy)
     {
         const std::uint16_t* row = job.lumPlane + std::int64_t(std::clamp(y + dy, 0, job.height - 1)) * job.width;

@@ -50,6 +50,7 @@ struct SEnhanceJob : MP_MT_BandJob
     // both: T[d] at 2 (d + centre), the curve's entry after it.
     float* pairs = nullptr;
     float* own = nullptr;  // gradation G (Enhance) or closeness C24 (ColorEnhance)
+    float* curve = nullptr; // the table kinds' curve at i, unsigned (what the lanes gather)
     float exponent = 1.0f; // P
     float detail = 0.0f;   // Enhance
     float micro = 0.0f;    // Enhance, ColorEnhance
@@ -80,6 +81,7 @@ void fillTablesEnhance(const MP_MT_BandArgs& args)
         pair[2 * i + 1] = -s;
         pair[2 * (-i - 1)] = t;
         pair[2 * (-i - 1) + 1] = s;
+        job.curve[i] = s;
         if (job.kind == EEnhanceKind::Color) own[i] = std::pow(x, 24.0f);
     }
 }
@@ -111,8 +113,14 @@ SWindowSums windowSums(const SEnhanceJob& job, const MP_Params* params, int x, i
     return s;
 }
 
-// The sums of the band's current run of MP_FRAME_LANES pixels, made when its first pixel asks.
-using SEnhanceLanes = MP_FrameLaneRun<3>;
+// The sums of the band's current run of MP_FRAME_LANES pixels, made when its first pixel asks; where
+// two runs were summed at once (the sixteen lanes of AVX-512), the second run's sums wait here.
+struct SEnhanceLanes : MP_FrameLaneRun<3>
+{
+    int nextX0 = -1;
+    int nextY = -1;
+    float next[2][MP_FRAME_LANES] = {};
+};
 
 SWindowSums laneSums(const SEnhanceLanes& lanes, int x)
 {
@@ -225,16 +233,34 @@ __attribute__((target("avx2"))) inline void enhanceAdd8(__m256 t, __m256 term, f
     st = _mm256_add_ps(st, _mm256_mul_ps(term, w));
 }
 
+// The table kinds' weight T and signed curve (the pair table's entries) of the eight lanes'
+// differences d: T computed (i / 65535 by enhanceUnits8's product and sum, then the division), the
+// curve gathered from the unsigned table at i and given the pair table's sign.
+__attribute__((target("avx2"))) inline void enhanceGatheredTerms8(const float* curve, const std::uint16_t* ln,
+                                                                  __m256i references, __m256& weight,
+                                                                  __m256& term)
+{
+    const __m256i d = _mm256_sub_epi32(MP_widenInt8(MP_load8(ln)), references);
+    const __m256i negative = _mm256_srai_epi32(d, 31);
+    const __m256i i = _mm256_xor_si256(d, negative);
+    const __m256 u = _mm256_mul_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(1.0f / 65536.0f));
+    weight = enhanceWeight8<false>(_mm256_add_ps(u, _mm256_mul_ps(u, _mm256_set1_ps(float(1.0 / 65535.0)))));
+    const __m256i flip = _mm256_andnot_si256(negative, _mm256_set1_epi32(std::int32_t(0x80000000u)));
+    term = _mm256_xor_ps(_mm256_i32gather_ps(curve, i, 4), _mm256_castsi256_ps(flip));
+}
+
 // One row dy of a run whose windows lie inside the columns: offsets dx = -columns .. columns on
 // the step grid, each kind its cheapest way, as measured on runs of eight: the local mean's
 // weight alone computed (its two divisions take fewer cycles than eight reads), a table curve
-// read with its weight (one read a lane gives both), and the Enhance kind's weight and root
+// gathered with its weight computed (fewer shuffles than reading both from the pair table, whose
+// eight reads a lane took most of the time), and the Enhance kind's weight and root
 // computed on the differences at every column (one division and one root; about a fifth less
 // time than reading every other column from its 1 MB table, whose reads spread with the window's
 // differences). Its form on the units reads the tables. A function of its own, so that the walk's
 // few values stay in registers.
 template <EEnhanceSums Sums>
-__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const std::uint16_t* ln,
+__attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float* pair, const float* curve,
+                                                                    const std::uint16_t* ln,
                                                                     __m256i references,
                                                                     const MP_RadialWeights& radial, int dy,
                                                                     int columns, int step, __m256& weights,
@@ -244,7 +270,10 @@ __attribute__((target("avx2"), noinline)) void enhanceInsideRowAvx2(const float*
     __m256 sw = weights, st = terms, t, term;
     for (int dx = -columns; dx <= columns; dx += step)
     {
-        enhanceTerms8<Sums, computed>(pair, ln + dx, references, t, term);
+        if constexpr (Sums == EEnhanceSums::TableCurve)
+            enhanceGatheredTerms8(curve, ln + dx, references, t, term);
+        else
+            enhanceTerms8<Sums, computed>(pair, ln + dx, references, t, term);
         enhanceAdd8(t, term, radial.at(dx, dy), sw, st);
     }
     weights = sw;
@@ -274,7 +303,7 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
         auto radial = [&](int dx) { return job.radial->at(dx, dy); };
         if (inside)
         {
-            enhanceInsideRowAvx2<Sums>(pair, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
+            enhanceInsideRowAvx2<Sums>(pair, job.curve, job.lumPlane + rowStart + x0, narrow, *job.radial, dy, columns, step,
                                        sw, st);
             continue;
         }
@@ -311,6 +340,119 @@ __attribute__((target("avx2"))) void enhanceRunAvx2(const SEnhanceJob& job, cons
     constexpr int second = Sums == EEnhanceSums::Luminance ? 2 : 1;
     _mm256_storeu_ps(sums + second * MP_FRAME_LANES, st);
     _mm256_storeu_ps(sums + (3 - second) * MP_FRAME_LANES, _mm256_setzero_ps());
+}
+
+// The luminance of pixel (x, y).
+int centre(const SEnhanceJob& job, int x, int y)
+{
+    return job.lumPlane[std::int64_t(y) * job.width + x];
+}
+
+// The sums of sixteen pixels whose windows lie inside the columns, lane by lane the operations of
+// enhanceRunAvx2: the Enhance kind's root curve sums (Luminance false) or the artwork kind's local
+// mean sums (Luminance true). The weight's quotient comes from MP_reciprocal16, which is the
+// division's bit for bit for every difference (the tests check each), and the artwork's i / 65535
+// from enhanceUnits8's product and sum; so the root is the divider's only work. Per row a function
+// of its own, as enhanceInsideRowAvx2. (The compiler's AVX-512 headers start some results from an
+// undefined register on purpose, which its uninitialised-value warning takes for a fault.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool Luminance>
+__attribute__((target("avx512f"), noinline)) void enhanceRow16(const std::uint16_t* ln, __m512i references,
+                                                              const MP_RadialWeights& radial, int dy, int columns,
+                                                              int step, __m512& weights, __m512& terms)
+{
+    const __m512i sign = _mm512_set1_epi32(std::int32_t(0x80000000u));
+    const __m512 offset = _mm512_set1_ps(Luminance ? 0.001f : kRootOffset);
+    __m512 sw = weights, st = terms;
+    for (int dx = -columns; dx <= columns; dx += step)
+    {
+        const __m512i raw = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ln + dx)));
+        const __m512i d = _mm512_sub_epi32(raw, references);
+        const __m512i negative = _mm512_srai_epi32(d, 31);
+        const __m512 i = _mm512_cvtepi32_ps(_mm512_xor_si512(d, negative));
+        __m512 x = i, term;
+        if constexpr (Luminance)
+        {
+            const __m512 u = _mm512_mul_ps(i, _mm512_set1_ps(1.0f / 65536.0f));
+            x = _mm512_add_ps(u, _mm512_mul_ps(u, _mm512_set1_ps(float(1.0 / 65535.0))));
+            term = _mm512_cvtepi32_ps(raw);
+        }
+        else
+            term = _mm512_castsi512_ps(
+                _mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(i)), _mm512_andnot_si512(negative, sign)));
+        const __m512 w = _mm512_mul_ps(MP_reciprocal16(_mm512_add_ps(x, offset)), _mm512_set1_ps(radial.at(dx, dy)));
+        sw = _mm512_add_ps(sw, w);
+        st = _mm512_add_ps(st, _mm512_mul_ps(term, w));
+    }
+    weights = sw;
+    terms = st;
+}
+
+template <bool Luminance>
+__attribute__((target("avx512f"))) void enhanceRun16(const SEnhanceJob& job, const MP_Params* params, int x0, int y,
+                                                    const int* references, float (&sums)[2][2 * MP_FRAME_LANES])
+{
+    const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, job.height, job.radius, job.step, job.panorama != 0);
+    const __m512i refs = _mm512_loadu_si512(references);
+    __m512 sw = _mm512_setzero_ps(), st = _mm512_setzero_ps();
+    for (int dy = dy0; dy <= dy1; dy += job.step)
+        enhanceRow16<Luminance>(job.lumPlane + std::int64_t(y + dy) * job.width + x0, refs, *job.radial, dy,
+                                MP_FrameNeighbourhoodColumns(params, dy), job.step, sw, st);
+    _mm512_storeu_ps(sums[0], sw);
+    _mm512_storeu_ps(sums[1], st);
+}
+#pragma GCC diagnostic pop
+
+// Whether the sums about the pixels' own luminance of the run at x0 and the next one come from the
+// sixteen lanes: with AVX-512, for the Enhance kind's root curve and the artwork kind's local mean,
+// for a first run at a multiple of sixteen whose pair's windows lie inside the columns.
+template <bool Luminance> bool enhanceSixteen(const SEnhanceJob& job, const MP_Params* params, int x0, int y)
+{
+    const bool kind = Luminance ? job.kind == EEnhanceKind::Artwork
+                                : job.kind == EEnhanceKind::Enhance && job.rootOnCounts;
+    if (!kind || !MP_cpuHasAvx512()) return false;
+    if (x0 % (2 * MP_FRAME_LANES) != 0 || x0 + 2 * MP_FRAME_LANES > job.width) return false;
+    const bool panorama = job.panorama != 0;
+    return MP_FrameRunInside(x0, y, job.width, job.height, job.radius, job.step, panorama, params) &&
+           MP_FrameRunInside(x0 + MP_FRAME_LANES, y, job.width, job.height, job.radius, job.step, panorama,
+                             params);
+}
+
+// The sums about the pixels' own luminance of the run of pixel (x, y) into `lanes` from the
+// sixteen lanes (enhanceSixteen): made with the next run's, or taken from those. False where the
+// run does not come from them (the other ways give the same sums).
+template <bool Luminance>
+bool enhancePairedRuns(const SEnhanceJob& job, const MP_Params* params, int x, int y, SEnhanceLanes& lanes)
+{
+    const int x0 = x - x % MP_FRAME_LANES;
+    if (lanes.x0 == x0 && lanes.y == y) return lanes.inside;
+    const bool waiting = lanes.nextX0 == x0 && lanes.nextY == y;
+    if (!waiting && !enhanceSixteen<Luminance>(job, params, x0, y)) return false;
+    lanes.holds(x, y);
+    // The second sum goes where the eight lanes put it (enhanceRunAvx2), the third is 0.
+    constexpr int second = Luminance ? 2 : 1;
+    if (waiting)
+    {
+        std::copy_n(lanes.next[0], MP_FRAME_LANES, lanes.sums[0]);
+        std::copy_n(lanes.next[1], MP_FRAME_LANES, lanes.sums[second]);
+    }
+    else
+    {
+        int references[2 * MP_FRAME_LANES];
+        for (int lane = 0; lane < 2 * MP_FRAME_LANES; ++lane)
+            references[lane] = centre(job, x0 + lane, y);
+        float sums[2][2 * MP_FRAME_LANES];
+        enhanceRun16<Luminance>(job, params, x0, y, references, sums);
+        std::copy_n(sums[0], MP_FRAME_LANES, lanes.sums[0]);
+        std::copy_n(sums[1], MP_FRAME_LANES, lanes.sums[second]);
+        for (int k = 0; k < 2; ++k)
+            std::copy_n(sums[k] + MP_FRAME_LANES, MP_FRAME_LANES, lanes.next[k]);
+        lanes.nextX0 = x0 + MP_FRAME_LANES;
+        lanes.nextY = y;
+    }
+    std::fill_n(lanes.sums[3 - second], MP_FRAME_LANES, 0.0f);
+    return lanes.inside = true;
 }
 
 // The window sums of the run of pixel (x, y) into `lanes` when it holds another run, with
@@ -370,16 +512,12 @@ MP_float3 scaled(MP_float3 c, float f)
     return {c.r * f, c.g * f, c.b * f};
 }
 
-int centre(const SEnhanceJob& job, int x, int y)
-{
-    return job.lumPlane[std::int64_t(y) * job.width + x];
-}
-
 // The window sums of (x, y) about its own luminance l0.
 template <bool WithLuminance>
 SWindowSums ownWindowSums(const SEnhanceJob& job, const MP_Params* params, int x, int y, int l0,
                           SEnhanceLanes& lanes)
 {
+    if (enhancePairedRuns<WithLuminance>(job, params, x, y, lanes)) return laneSums(lanes, x);
     if (enhanceLanes<WithLuminance>(job, params, x, y, lanes,
                                     [&](int column) { return centre(job, column, y); }))
         return laneSums(lanes, x);
@@ -474,7 +612,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     const int radius = window.radius;
 
     auto* plane = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(width) * std::uint64_t(height) * 2));
-    MP_WorkBuffer<float> tables(2 * kSignedSize + MP_CURVE_TABLE_SIZE);
+    MP_WorkBuffer<float> tables(2 * kSignedSize + 2 * MP_CURVE_TABLE_SIZE);
     const float r2 = float(radius) * float(radius);
     const std::shared_ptr<const MP_RadialWeights> radial = MP_FrameRadialWeights(
         radius, kind == EEnhanceKind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2), params);
@@ -491,6 +629,7 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     job.panorama = params->panoramamode;
     job.pairs = tables.get();
     job.own = tables.get() + 2 * kSignedSize;
+    job.curve = job.own + MP_CURVE_TABLE_SIZE;
     job.radial = radial.get();
     job.rootOnCounts = s_enhanceRootOnCounts;
     if constexpr (requires { C::micro; }) job.micro = controls[C::micro];
@@ -508,7 +647,10 @@ int runEnhance(EEnhanceKind kind, int width, int height, const std::uint16_t* so
     args.params = params;
     args.job = &job;
     MP_FrameRunTablePass(fillTablesEnhance, args);
-    MP_effectRunRows<K>(job, params, 1);
+    // Each pixel's result is its own, however the rows are cut: the rows are claimed a few at a
+    // time, so a slow band holds up its pass by a few rows only.
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? &MP_effectRowsBlend<K> : &MP_effectRowsPlain<K>,
+                                args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
