@@ -1,5 +1,6 @@
 #include "engine/MP_Settings.h"
 
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ int MP_calc_mode = MP_CALCMODE_NONE;
 int MP_calc_force_mode = MP_CALCMODE_NONE;
 double MP_max_mem_alloc_size[4] = {0.0, 0.0, 0.0, 0.0};
 int MP_max_pixel_per_kernel_pack = 8192;
+std::atomic<bool> g_avx512Allowed{true};
 
 namespace
 {

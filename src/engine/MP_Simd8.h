@@ -6,6 +6,7 @@
 // Every conversion is exact: 16-bit samples become the 32-bit integers and floats of the
 // same value, so lane sums equal the pixel-by-pixel ones bit for bit.
 
+#include <atomic>
 #include <cstdint>
 
 #include <immintrin.h>
@@ -24,12 +25,21 @@ inline bool MP_cpuHasFma()
     return has;
 }
 
-// Whether the processor has the AVX-512 parts sixteen-lane code takes (F, DQ, BW, VL); asked once.
+// Whether sixteen-lane code may run where the processor has it. The tests turn it off to see that
+// the eight-lane forms, which processors without AVX-512 take, give the same results.
+extern std::atomic<bool> g_avx512Allowed;
+inline void MP_setAvx512Allowed(bool allowed)
+{
+    g_avx512Allowed.store(allowed, std::memory_order_relaxed);
+}
+
+// Whether the processor has the AVX-512 parts sixteen-lane code takes (F, DQ, BW, VL), asked once,
+// and the sixteen lanes are allowed (MP_setAvx512Allowed).
 inline bool MP_cpuHasAvx512()
 {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    return has;
+    return has && g_avx512Allowed.load(std::memory_order_relaxed);
 }
 
 // Eight consecutive 16-bit samples from p (any alignment).

@@ -581,7 +581,7 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 }
 
 // A glow kernel's pictures at each case's settings, pinned by the checksums of the landscape and
-// the synthetic photograph of width x height.
+// the synthetic photograph of width x height, with each lane width the processor can take.
 struct SGlowChecksumCase
 {
     const char* label;
@@ -591,11 +591,16 @@ struct SGlowChecksumCase
 template <std::size_t N>
 void expectGlowChecksums(const char* kernel, const SGlowChecksumCase (&cases)[N], int width, int height)
 {
-    for (const SGlowChecksumCase& c : cases)
+    for (const bool sixteen : MP_TestLaneWidths())
     {
-        SCOPED_TRACE(c.label);
-        const auto block = blockFor(kernel, c.setup);
-        expectPictureChecksums(kernel, c.label, *block, width, height, c.landscape, c.photograph);
+        const MP_TestLaneWidth lanes(sixteen);
+        SCOPED_TRACE(sixteen ? "sixteen lanes allowed" : "eight lanes");
+        for (const SGlowChecksumCase& c : cases)
+        {
+            SCOPED_TRACE(c.label);
+            const auto block = blockFor(kernel, c.setup);
+            expectPictureChecksums(kernel, c.label, *block, width, height, c.landscape, c.photograph);
+        }
     }
 }
 

@@ -234,30 +234,34 @@ TEST_F(KernelRunStateTest, NeighbourhoodKernelResultsStayAsTheyWere)
     {
         const SKernelDescriptor* d = MP_findKernel(name);
         ASSERT_NE(d, nullptr) << name;
-        std::array<std::uint64_t, 3> sums{};
-        for (int run = 0; run < 3; ++run)
+        for (const bool sixteen : MP_TestLaneWidths())
         {
-            MP_Params P = controlsFor(*d, 0.0f, run == 1 ? 3 : 0);
-            if (run == 2) P.loopstep = 2;
-            RunStateImage out = run == 1 ? source : RunStateImage(source.size(), 0);
-            ASSERT_EQ(MP_TestRunKernel(d->name, kWide, kRunStateH, run == 1 ? out.data() : source.data(),
-                                       out.data(), &P),
-                      MP_SUCCESS)
-                << d->name << " run " << run;
-            ASSERT_NE(out, source) << d->name << " run " << run << " left the picture as it was";
-            sums[std::size_t(run)] = checksum(out);
+            const MP_TestLaneWidth lanes(sixteen);
+            std::array<std::uint64_t, 3> sums{};
+            for (int run = 0; run < 3; ++run)
+            {
+                MP_Params P = controlsFor(*d, 0.0f, run == 1 ? 3 : 0);
+                if (run == 2) P.loopstep = 2;
+                RunStateImage out = run == 1 ? source : RunStateImage(source.size(), 0);
+                ASSERT_EQ(MP_TestRunKernel(d->name, kWide, kRunStateH, run == 1 ? out.data() : source.data(),
+                                           out.data(), &P),
+                          MP_SUCCESS)
+                    << d->name << " run " << run;
+                ASSERT_NE(out, source) << d->name << " run " << run << " left the picture as it was";
+                sums[std::size_t(run)] = checksum(out);
+            }
+            if (print && sixteen)
+                std::printf("        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull, 0x%016llxull}},\n",
+                            d->name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(sums[0]),
+                            static_cast<unsigned long long>(sums[1]), static_cast<unsigned long long>(sums[2]));
+            const auto it = expected.find(d->name);
+            if (it == expected.end())
+            {
+                ADD_FAILURE() << d->name << " has no checksums";
+                continue;
+            }
+            EXPECT_EQ(sums, it->second) << d->name << (sixteen ? "" : ", eight lanes");
         }
-        if (print)
-            std::printf("        {MP_Kernel::%s, {0x%016llxull, 0x%016llxull, 0x%016llxull}},\n",
-                        d->name + MP_KERNEL_PREFIX.size(), static_cast<unsigned long long>(sums[0]),
-                        static_cast<unsigned long long>(sums[1]), static_cast<unsigned long long>(sums[2]));
-        const auto it = expected.find(d->name);
-        if (it == expected.end())
-        {
-            ADD_FAILURE() << d->name << " has no checksums";
-            continue;
-        }
-        EXPECT_EQ(sums, it->second) << d->name;
     }
 }
 
