@@ -702,16 +702,20 @@ TEST_F(LookKernels, KaleidoskopPassesNeverDarkenAndMakeTheResult)
     MP_controlsOf(*block)[MP_Controls::Kaleidoskop::segments] = 0.0f;
     MP_controlsOf(*block)[MP_Controls::Kaleidoskop::twist] = 0.3f;
 
-    // The chain by hand: three rotation passes, each no darker than its input, then the weighed
-    // black and white point at the spread.
+    // The chain by hand: three rotation passes, each no darker than its input and the same from the
+    // positions found once, then the weighed black and white point at the spread.
     const SKaleidoskopSettings s = MP_kaleidoskopSettings(w, h, block.get());
     std::vector<float> sine(65536);
     for (int i = 0; i < 65536; ++i)
         sine[i] = std::sin(2.0f * 3.14159265f * float(i) / 65535.0f);
-    Image current = photo, next(photo.size());
+    std::vector<float> positions(std::size_t(w) * h * 2);
+    MP_kaleidoskopPositions(w, h, s, sine.data(), positions.data());
+    Image current = photo, next(photo.size()), fromPositions(photo.size());
     for (int pass = 0; pass < s.segments; ++pass)
     {
         MP_kaleidoskopRotate(current.data(), next.data(), w, h, s, sine.data());
+        MP_kaleidoskopRotate(current.data(), fromPositions.data(), w, h, s, sine.data(), positions.data());
+        ASSERT_EQ(fromPositions, next) << pass;
         for (std::size_t i = 0; i < next.size(); ++i)
             ASSERT_GE(next[i], current[i]) << pass << " " << i;
         EXPECT_NE(next, current);
