@@ -2,6 +2,7 @@
 
 #include "engine/MP_KernelDescriptor.h"
 #include "engine/MP_Progress.h"
+#include "engine/MP_Simd8.h"
 
 #include <cstdio>
 #include <mutex>
@@ -186,5 +187,6 @@ int MP_calcPixelByName(const char* name, int width, int height, const uint16_t* 
     MP_progress_base = progressBase;
     MP_progress_span = progressSpan;
     if (source == nullptr || destination == nullptr) return MP_ZEROPOINTER;
+    MP_clearUpperVectorHalves();
     return MP_kernelDrivers().run(name, width, height, source, destination, srcBpp, dstBpp, params);
 }

@@ -744,6 +744,7 @@ SFrameWindowLanes frameRunWindow(const MP_MT_BandJob& job, const MP_Params* para
     window.units = job.lumUnits;
     window.quickRange = job.quickRange;
     window.setChannelPlanes(job.channels, std::int64_t(job.width) * job.height);
+    window.setWidePlanes(nullptr, job.wideChannels, std::int64_t(job.width) * job.height);
     return window;
 }
 
@@ -824,6 +825,19 @@ SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const M
     MP_FrameQuickWindowSums(EFrameLaneSums::Luminance, frameRunWindow(job, params, y, radius, step, panorama),
                             panorama, x, y, sums);
     return {sums[0], sums[1]};
+}
+
+SFrameColourSums MP_FrameQuickColourSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
+                                         int radius, int step, bool panorama, MP_FrameLaneRun<4>& run)
+{
+    if (!run.holds(x, y))
+        run.inside =
+            MP_FrameHasAvx2() && MP_FrameColourRowRunAvx2(job, params, run.x0, y, radius, step, panorama, run.sums);
+    if (run.inside) return {run.at(0, x), {run.at(1, x), run.at(2, x), run.at(3, x)}};
+    float sums[5];
+    MP_FrameQuickWindowSums(EFrameLaneSums::Colour, frameRunWindow(job, params, y, radius, step, panorama),
+                            panorama, x, y, sums);
+    return {sums[0], {sums[1], sums[2], sums[3]}};
 }
 
 void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,

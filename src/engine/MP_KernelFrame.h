@@ -101,6 +101,9 @@ struct MP_MT_BandJob
     // With rangeEpsilon and lumUnits: MP_FrameLuminanceSums gives the quick sums of
     // MP_FrameQuickLuminanceSums in place of the table's.
     bool quickRange = false;
+    // With quickRange and lumUnits: the source as three float planes (MP_FrameFloatChannelPlanes),
+    // from which MP_FrameColourSums gives the quick colour sums of MP_FrameQuickColourSums.
+    const float* wideChannels = nullptr;
 };
 
 // Fills the common fields: the size, the images and the layer row layerRow (type
@@ -481,8 +484,8 @@ float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x);
 void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
                              int y, float (&sums)[5]);
 
-// Whether the bilateral smoothing kernels (ImageSmooth, ColorSmooth, SkySmooth) take the quick
-// colour sums (on by default); off, the range and power tables' sums they took before.
+// Whether the bilateral smoothing kernels (ImageSmooth, ColorSmooth, SkySmooth) and Focus take the
+// quick colour sums (on by default); off, the range and power tables' sums they took before.
 void MP_setQuickSmoothSums(bool on);
 bool MP_quickSmoothSums();
 
@@ -566,9 +569,18 @@ inline SFrameLuminanceSums MP_FrameLuminanceSums(const MP_MT_BandJob& job, const
     return out;
 }
 
+// The quick colour sums, for a kernel that uses only their ratios (the weighed means): each
+// neighbour weighs as in MP_FrameQuickLuminanceSums and adds its samples from job.wideChannels
+// times its weight (MP_FrameQuickWindowSums). The lanes and the pixel's own walk give the same
+// sums bit for bit.
+SFrameColourSums MP_FrameQuickColourSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
+                                         int radius, int step, bool panorama, MP_FrameLaneRun<4>& run);
+
 inline SFrameColourSums MP_FrameColourSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
                                            int radius, int step, bool panorama, MP_FrameLaneRun<4>& run)
 {
+    if (job.quickRange && job.lumUnits != nullptr && job.wideChannels != nullptr)
+        return MP_FrameQuickColourSums(job, params, x, y, radius, step, panorama, run);
     auto add = [&](int l0, std::int64_t n, float r, float& weight, float& s0, float& s1, float& s2)
     {
         const float w = job.range[job.lumPlane[n] - l0] * r;

@@ -42,6 +42,22 @@ inline bool MP_cpuHasAvx512()
     return has && g_avx512Allowed.load(std::memory_order_relaxed);
 }
 
+// Clears the upper halves of the vector registers where the processor has AVX. A thread whose
+// upper halves were left in use (by code of another library, or a routine that returned without
+// clearing them) pays for it in every scalar SSE instruction after and in each call between SSE
+// code and the maths library's AVX routines (powf, logf, expf): CenterLight's band loop ran about
+// six times slower so. Every band task and every kernel run start with this.
+__attribute__((target("avx"))) inline void MP_clearUpperVectorHalvesAvx()
+{
+    _mm256_zeroupper();
+}
+
+inline void MP_clearUpperVectorHalves()
+{
+    static const bool has = __builtin_cpu_supports("avx");
+    if (has) MP_clearUpperVectorHalvesAvx();
+}
+
 // Eight consecutive 16-bit samples from p (any alignment).
 __attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)
 {

@@ -5,6 +5,7 @@
 #include "engine/MP_Dispatcher.h"
 
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 
 #include <QRunnable>
@@ -46,6 +47,7 @@ public:
             const CProgressTargetScope progress(m_progress);
             const int outer = MP_MT_detail::t_runGroup;
             MP_MT_detail::t_runGroup = m_group;
+            MP_clearUpperVectorHalves();
             m_fn(m_args);
             MP_MT_detail::t_runGroup = outer;
         }

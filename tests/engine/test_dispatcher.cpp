@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cpuid.h>
+#include <immintrin.h>
+
+#include <atomic>
+
 #include <latch>
 #include <mutex>
 #include <set>
@@ -85,6 +90,47 @@ int dispatcherTargetDriver(int, int height, const uint16_t*, uint16_t*, int, int
     args.job = &side;
     MP_MT_RunSinglePass(&dispatcherTargetBand, args, height * 64);
     dispatcherNoteTarget(side);
+    return MP_SUCCESS;
+}
+
+// The upper halves of the vector registers: whether the thread holds them in use (XINUSE bit 2),
+// and code that leaves them so, as a routine of another library may.
+bool upperHalvesReadable()
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __builtin_cpu_supports("avx") && __get_cpuid_count(0x0d, 1, &eax, &ebx, &ecx, &edx) && (eax & 4u) != 0;
+}
+
+__attribute__((target("xsave"))) bool upperHalvesInUse()
+{
+    return (_xgetbv(1) & 4u) != 0;
+}
+
+__attribute__((target("avx"), noinline)) void leaveUpperHalvesInUse()
+{
+    asm volatile("vpcmpeqd %%xmm15, %%xmm15, %%xmm15\n\tvinsertf128 $1, %%xmm15, %%ymm15, %%ymm15" ::: "xmm15");
+}
+
+struct SUpperHalvesSeen
+{
+    std::atomic<int> inUse{0};
+    std::atomic<int> clear{0};
+    void note() { ++(upperHalvesInUse() ? inUse : clear); }
+};
+SUpperHalvesSeen g_upperHalves;
+
+void upperHalvesBand(const MP_MT_BandArgs&)
+{
+    g_upperHalves.note();
+    leaveUpperHalvesInUse(); // for the next band of this thread
+}
+
+int upperHalvesDriver(int, int height, const uint16_t*, uint16_t*, int, int, MP_Params*)
+{
+    g_upperHalves.note();
+    leaveUpperHalvesInUse();
+    MP_MT_BandArgs args;
+    MP_MT_RunSinglePass(&upperHalvesBand, args, height * 64);
     return MP_SUCCESS;
 }
 
@@ -285,6 +331,25 @@ TEST_F(DispatcherTest, TwoRunsAtOnceReportToTheirOwnTargetsAlsoFromTheirBands)
     EXPECT_EQ(MP_currentProgressTarget().stage, callers.stage);
     EXPECT_EQ(MP_currentProgressTarget().base, callers.base);
     EXPECT_EQ(MP_currentProgressTarget().span, callers.span);
+}
+
+// A kernel run and each of its band tasks start with the upper halves of the vector registers
+// clear, whatever ran on the thread before: left in use, they slow every scalar SSE instruction of
+// the kernel and each call into the maths library's AVX routines (CenterLight ran six times slower).
+TEST_F(DispatcherTest, RunsAndBandsStartWithTheUpperVectorHalvesClear)
+{
+    if (!upperHalvesReadable()) GTEST_SKIP() << "the processor does not tell which register state is in use";
+    MP_TestRestore<int> threads(MP_thread_count, 2);
+    MP_TestRestore<int> jobs(MP_jobs_per_thread, 8);
+    ASSERT_EQ(MP_kernelDrivers().add(MP_Kernel::DeNoiseMedian, &upperHalvesDriver), MP_SUCCESS);
+    for (int round = 0; round < 4; ++round)
+    {
+        leaveUpperHalvesInUse();
+        ASSERT_TRUE(upperHalvesInUse()); // the check sees the state it is to catch
+        EXPECT_EQ(run(MP_Kernel::DeNoiseMedian, m_image, m_image), MP_SUCCESS);
+    }
+    EXPECT_EQ(g_upperHalves.inUse.load(), 0);
+    EXPECT_GT(g_upperHalves.clear.load(), 4 * 8); // the runs and more bands than threads
 }
 
 TEST_F(DispatcherTest, DriverReportsWithinTheStoredRange)

@@ -770,13 +770,13 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
         std::uint64_t photograph;
     };
     const SWindowCase cases[] = {
-        {MP_Kernel::Focus, "typical", nullptr, false, 0x2cfcbe331ca38289ull, 0x2b394932073fe0d7ull},
+        {MP_Kernel::Focus, "typical", nullptr, false, 0x90ba00f830a6353aull, 0x6cf8937a5a3e0dadull},
         {MP_Kernel::Focus, "wide window, longer step",
          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Focus::size] = 0.06f; }, false,
-         0x5e41d28b4a91db4cull, 0x37748479e40417c7ull},
-        {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xe276090083f6be06ull,
-         0xc41fa5b76cf1d854ull},
-        {MP_Kernel::Focus, "panorama", nullptr, true, 0x2cfcbe331ca38289ull, 0x2b394932073fe0d7ull},
+         0x3426282eade9325cull, 0x5a6cb5bd0f66769full},
+        {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xbc3604bb730bb664ull,
+         0x6001b19e2a197087ull},
+        {MP_Kernel::Focus, "panorama", nullptr, true, 0x90ba00f830a6353aull, 0x6cf8937a5a3e0dadull},
         {MP_Kernel::Enhance, "typical", nullptr, false, 0x4106401a56977d52ull, 0x2cfdc4cd28934b4aull},
         {MP_Kernel::Enhance, "wide window, longer step",
          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.06f; }, false,

@@ -652,7 +652,9 @@ TEST(KernelFrame, LocalMeanSumsOfEveryPixelAreThoseOfItsWalk)
 // The quick luminance sums: every pixel's (from the lanes where its run lies in the row, from its
 // own walk elsewhere, panorama or not) are the walk's with the weight radial / (|u - u0| + e) and
 // the columns of each row counted alternately into two partial sums, bit for bit; and their mean
-// is the range table's mean within rounding, their weight the table's times 65536 / 65535.
+// is the range table's mean within rounding, their weight the table's times 65536 / 65535. The
+// quick colour sums of the three float planes (MP_FrameColourSums with wide channels) are the same
+// walks' sums of the samples, bit for bit.
 TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
 {
     MP_InitLookupTables();
@@ -680,23 +682,33 @@ TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
         }
         std::vector<float> units(pixels);
         MP_FrameUnitPlane(plane.data(), units.data(), c.width, c.height);
+        // Colours that differ from the luminance and from each other.
+        std::vector<std::uint16_t> rgb(pixels * 3);
+        for (std::size_t i = 0; i < pixels; ++i)
+            for (std::size_t k = 0; k < 3; ++k)
+                rgb[i * 3 + k] = static_cast<std::uint16_t>((plane[i] * (k + 1) + 7919 * i * k) % 65536);
+        std::vector<float> wide(pixels * 3);
+        MP_FrameFloatChannelPlanes(rgb.data(), wide.data(), c.width, c.height);
         MP_MT_BandJob job;
         job.width = c.width;
         job.height = c.height;
+        job.source = rgb.data();
         job.lumPlane = plane.data();
         job.lumUnits = units.data();
+        job.wideChannels = wide.data();
         job.radial = radial.get();
         job.range = range->weight;
         job.rangeEpsilon = epsilon;
         job.quickRange = true;
         const float offset = epsilon * (65535.0f / 65536.0f);
         MP_FrameLaneRun<2> run;
+        MP_FrameLaneRun<4> colourRun;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
             {
                 const std::size_t centre = std::size_t(y) * c.width + x;
                 const float u0 = float(plane[centre]) / 65536.0f;
-                float weight[2] = {0.0f, 0.0f}, sum[2] = {0.0f, 0.0f};
+                float weight[2] = {0.0f, 0.0f}, sum[2] = {0.0f, 0.0f}, channel[2][3] = {};
                 double tableWeight = 0.0, tableSum = 0.0;
                 MP_FrameVisitNeighbourhood(
                     x, y, c.width, c.height, c.radius, c.step, c.panorama, &params,
@@ -708,6 +720,8 @@ TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
                         const float w = radial->at(dx, dy) / (std::fabs(u - u0) + offset);
                         weight[half] += w;
                         sum[half] += w * u;
+                        for (std::size_t k = 0; k < 3; ++k)
+                            channel[half][k] += w * float(rgb[n * 3 + k]);
                         const double t = double(range->weight[plane[n] - plane[centre]]) * radial->at(dx, dy);
                         tableWeight += t;
                         tableSum += t * plane[n];
@@ -720,6 +734,11 @@ TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
                                        std::to_string(y) + ")";
                 ASSERT_EQ(bits(quick.weight), bits(weight[0] + weight[1])) << at;
                 ASSERT_EQ(bits(quick.sum), bits((sum[0] + sum[1]) * 65536.0f)) << at;
+                const SFrameColourSums colour =
+                    MP_FrameColourSums(job, &params, x, y, c.radius, c.step, c.panorama, colourRun);
+                ASSERT_EQ(bits(colour.weight), bits(weight[0] + weight[1])) << at;
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(bits(colour.sum[k]), bits(channel[0][k] + channel[1][k])) << at << " channel " << k;
                 // Within the float sums' rounding.
                 ASSERT_NEAR(quick.weight / (tableWeight * (65536.0 / 65535.0)), 1.0, 2e-5) << at;
                 ASSERT_NEAR(quick.sum / quick.weight / (tableSum / tableWeight), 1.0, 1e-4) << at;

@@ -702,16 +702,20 @@ TEST_F(LookKernels, KaleidoskopPassesNeverDarkenAndMakeTheResult)
     MP_controlsOf(*block)[MP_Controls::Kaleidoskop::segments] = 0.0f;
     MP_controlsOf(*block)[MP_Controls::Kaleidoskop::twist] = 0.3f;
 
-    // The chain by hand: three rotation passes, each no darker than its input, then the weighed
-    // black and white point at the spread.
+    // The chain by hand: three rotation passes, each no darker than its input and the same from the
+    // positions found once, then the weighed black and white point at the spread.
     const SKaleidoskopSettings s = MP_kaleidoskopSettings(w, h, block.get());
     std::vector<float> sine(65536);
     for (int i = 0; i < 65536; ++i)
         sine[i] = std::sin(2.0f * 3.14159265f * float(i) / 65535.0f);
-    Image current = photo, next(photo.size());
+    std::vector<float> positions(std::size_t(w) * h * 2);
+    MP_kaleidoskopPositions(w, h, s, sine.data(), positions.data());
+    Image current = photo, next(photo.size()), fromPositions(photo.size());
     for (int pass = 0; pass < s.segments; ++pass)
     {
         MP_kaleidoskopRotate(current.data(), next.data(), w, h, s, sine.data());
+        MP_kaleidoskopRotate(current.data(), fromPositions.data(), w, h, s, sine.data(), positions.data());
+        ASSERT_EQ(fromPositions, next) << pass;
         for (std::size_t i = 0; i < next.size(); ++i)
             ASSERT_GE(next[i], current[i]) << pass << " " << i;
         EXPECT_NE(next, current);
@@ -1251,7 +1255,8 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 // at the catalogue defaults and at strong and weak settings, in panorama mode too; and so do the
 // kernels that take a local contrast step, and the bilateral smoothing kernels with their quick
 // colour sums and power curve in place of the range and power tables (the Orton style by its
-// smoothing step, Kirlian by its smoothing pre-pass), blended at part opacity too.
+// smoothing step, Kirlian by its smoothing pre-pass), blended at part opacity too; so do VeilingGlare
+// and Focus with the quick colour sums, and the Holga and Lomo styles by their Focus step.
 // Likewise Enhance's window on the luminance differences against its window on their units, alone
 // and as the bleach style's step.
 TEST_F(LookKernels, QuickContrastSumsStayInvisible)
@@ -1278,6 +1283,14 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
     cases.push_back({MP_Kernel::SkySmooth, {MP_Controls::SkySmooth::strength}, true, smooth});
     cases.push_back({MP_Kernel::StyleOrton, {MP_Controls::StyleOrton::strength}, false, smooth});
     cases.push_back({MP_Kernel::Kirlian, {}, false, smooth}); // its smoothing pre-pass
+    cases.push_back({MP_Kernel::VeilingGlare,
+                     {MP_Controls::VeilingGlare::radius, MP_Controls::VeilingGlare::strength},
+                     false,
+                     smooth});
+    // Focus's edge-preserving blur, alone and as the Holga and Lomo styles' step.
+    cases.push_back({MP_Kernel::Focus, {MP_Controls::Focus::size, MP_Controls::Focus::zone}, false, smooth});
+    cases.push_back({MP_Kernel::StyleHolga, {MP_Controls::StyleHolga::strength}, false, smooth});
+    cases.push_back({MP_Kernel::StyleLomo, {MP_Controls::StyleLomo::strength}, false, smooth});
     // The kernels that run local contrast as a step of their own, at their catalogue defaults.
     for (const char* name :
          {MP_Kernel::GradientHDSharpen, MP_Kernel::GradientSoften, MP_Kernel::Fire, MP_Kernel::Smoke, MP_Kernel::Polfilter})

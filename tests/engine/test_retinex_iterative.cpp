@@ -2,6 +2,7 @@
 // buffers, the scales and the output window, the settings that leave a picture alone, the
 // order of the iterator's steps and its failures.
 
+#include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
 #include "engine/operators/tone/MP_Retinex.h"
 #include "engine/operators/tone/MP_TMIterative.h"
@@ -9,6 +10,8 @@
 #include "operator_testing.h"
 #include "tone_testing.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,46 @@ TEST_F(RetinexAndIterative, RetinexScalesAndWindow)
     MP_calcRecursiveGaussLine(in.data(), out.data(), l1.data(), l2.data(), 40, c);
     for (float v : out)
         EXPECT_NEAR(v, 5.0f, 1e-3f);
+}
+
+// Eight lines at once in the lanes give each line bit for bit as the line alone: rows (lines side by
+// side in memory one row apart) and columns (lines next to each other), at a narrow, a middle and a
+// wide Gaussian, on a plane with steps and noise.
+TEST_F(RetinexAndIterative, RecursiveGaussLanesGiveEachLineAsAlone)
+{
+    if (!MP_FrameHasAvx2()) GTEST_SKIP() << "no AVX2";
+    const int w = 37, h = 29;
+    std::vector<float> plane(std::size_t(w) * h);
+    std::uint32_t state = 4711u;
+    for (std::size_t i = 0; i < plane.size(); ++i)
+    {
+        state = state * 1664525u + 1013904223u;
+        plane[i] = float((i % std::size_t(w)) < 15 ? 20 : 200) + float(state >> 24) * 0.37f + 1.0f;
+    }
+    for (const float sigma : {0.3f, 2.0f, 40.0f})
+    {
+        MP_RecursiveGaussCoeffs c;
+        MP_calcRecursiveGaussCoefficients(&c, sigma);
+        // Rows 5..12 (samples 1 apart, lines w apart) and columns 20..27 (samples w apart, lines 1 apart).
+        for (const bool rows : {true, false})
+        {
+            const int count = rows ? w : h;
+            const std::int64_t stride = rows ? 1 : w, lineStride = rows ? w : 1;
+            const std::int64_t first = rows ? 5 * std::int64_t(w) : 20;
+            std::vector<float> lanes(plane.size(), -1.0f), alone(plane.size(), -1.0f);
+            std::vector<float> buffer(16 * std::size_t(count + 3)), l1(count + 3), l2(count + 3);
+            MP_calcRecursiveGaussLines8(plane.data() + first, lanes.data() + first, buffer.data(), count, stride,
+                                        lineStride, c);
+            for (int i = 0; i < 8; ++i)
+                MP_calcRecursiveGaussLineStrided(plane.data() + first + i * lineStride,
+                                                 alone.data() + first + i * lineStride, l1.data(), l2.data(), count,
+                                                 stride, c);
+            for (std::size_t n = 0; n < plane.size(); ++n)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(lanes[n]), std::bit_cast<std::uint32_t>(alone[n]))
+                    << "sigma " << sigma << (rows ? " rows" : " columns") << " sample " << n;
+            EXPECT_NE(lanes, std::vector<float>(plane.size(), -1.0f));
+        }
+    }
 }
 
 TEST_F(RetinexAndIterative, RetinexWithoutStrengthOrMaskReturnsTheSource)

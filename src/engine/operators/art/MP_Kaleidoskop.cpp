@@ -37,8 +37,41 @@ SKaleidoskopSettings MP_kaleidoskopSettings(int width, int height, const MP_Para
     return s;
 }
 
+namespace
+{
+// The position pixel (x, y) is sampled at.
+void kaleidoskopPosition(int x, int y, const SKaleidoskopSettings& s, const float* sine, float& px, float& py)
+{
+    const float dx = static_cast<float>(x) - s.cx, dy = static_cast<float>(y) - s.cy;
+    const float r = std::sqrt(dx * dx + dy * dy) * 0.9995f / s.scale;
+    const float theta = std::atan2(dy, dx) + s.startAngle + r * s.twist;
+    const float turns = theta * 10430.378f;
+    // Angles of any size: the index taken modulo a full turn.
+    const long long raw = std::isfinite(turns) && std::fabs(turns) < 9.0e18f ? static_cast<long long>(turns) : 0;
+    const int i = static_cast<int>(((raw % 65536) + 65536) % 65536);
+    const float sn = sine[i], cs = sine[(i + 16384) % 65536];
+    px = s.cx - sn * r;
+    py = s.cy + cs * r;
+}
+} // namespace
+
+void MP_kaleidoskopPositions(int width, int height, const SKaleidoskopSettings& s, const float* sine,
+                             float* positions)
+{
+    MP_FrameRunRowPassesWith(height, 0,
+                             [&](int y0, int y1)
+                             {
+                                 for (int y = y0; y < y1; ++y)
+                                     for (int x = 0; x < width; ++x)
+                                     {
+                                         float* p = positions + (std::int64_t(y) * width + x) * 2;
+                                         kaleidoskopPosition(x, y, s, sine, p[0], p[1]);
+                                     }
+                             });
+}
+
 void MP_kaleidoskopRotate(const std::uint16_t* in, std::uint16_t* out, int width, int height,
-                          const SKaleidoskopSettings& s, const float* sine)
+                          const SKaleidoskopSettings& s, const float* sine, const float* positions)
 {
     MP_FrameRunRowPassesWith(
         height, 0,
@@ -47,20 +80,15 @@ void MP_kaleidoskopRotate(const std::uint16_t* in, std::uint16_t* out, int width
             for (int y = y0; y < y1; ++y)
                 for (int x = 0; x < width; ++x)
                 {
-                    const float dx = static_cast<float>(x) - s.cx, dy = static_cast<float>(y) - s.cy;
-                    const float r = std::sqrt(dx * dx + dy * dy) * 0.9995f / s.scale;
-                    const float theta = std::atan2(dy, dx) + s.startAngle + r * s.twist;
-                    const float turns = theta * 10430.378f;
-                    // Angles of any size: the index taken modulo a full turn.
-                    const long long raw = std::isfinite(turns) && std::fabs(turns) < 9.0e18f
-                                              ? static_cast<long long>(turns)
-                                              : 0;
-                    const int i = static_cast<int>(((raw % 65536) + 65536) % 65536);
-                    const float sn = sine[i], cs = sine[(i + 16384) % 65536];
+                    const std::int64_t n = std::int64_t(y) * width + x;
+                    float px, py;
+                    if (positions != nullptr)
+                        px = positions[2 * n], py = positions[2 * n + 1];
+                    else
+                        kaleidoskopPosition(x, y, s, sine, px, py);
                     int rgb[3];
-                    MP_sampleRGB16BilinearSeamless(s.cx - sn * r, s.cy + cs * r, width, height, in, &rgb[0], &rgb[1],
-                                                   &rgb[2]);
-                    const std::int64_t at = (std::int64_t(y) * width + x) * 3;
+                    MP_sampleRGB16BilinearSeamless(px, py, width, height, in, &rgb[0], &rgb[1], &rgb[2]);
+                    const std::int64_t at = n * 3;
                     for (int k = 0; k < 3; ++k)
                         out[at + k] = static_cast<std::uint16_t>(std::max(rgb[k], int(in[at + k])));
                 }
@@ -75,9 +103,10 @@ int MP_calcPixelKaleidoskop(int width, int height, const std::uint16_t* source, 
     const SKaleidoskopSettings s = MP_kaleidoskopSettings(width, height, params);
     const std::int64_t samples = std::int64_t(width) * height * 3;
     MP_WorkBuffer<std::uint16_t> imageA(samples), imageB(samples);
+    MP_WorkBuffer<float> positions(std::int64_t(width) * height * 2);
     MP_WorkBuffer<MP_Params> toneBlock(1);
     MP_CurveTable sine;
-    if (!imageA || !imageB || !toneBlock || !sine) return MP_OUTOFMEMORY;
+    if (!imageA || !imageB || !positions || !toneBlock || !sine) return MP_OUTOFMEMORY;
     std::memcpy(toneBlock.get(), params, sizeof(MP_Params));
     std::uint16_t* A = imageA.get();
     std::uint16_t* B = imageB.get();
@@ -89,11 +118,13 @@ int MP_calcPixelKaleidoskop(int width, int height, const std::uint16_t* source, 
     args.job = &table;
     MP_FrameRunTablePass(MP_calcSinLUT, args);
 
+    // Every pass turns the pixels to the same positions: found once.
+    MP_kaleidoskopPositions(width, height, s, sine.get(), positions.get());
     const std::uint16_t* in = source;
     for (int w = 0; w < s.segments; ++w)
     {
         std::uint16_t* out = w % 2 == 0 ? B : A;
-        MP_kaleidoskopRotate(in, out, width, height, s, sine.get());
+        MP_kaleidoskopRotate(in, out, width, height, s, sine.get(), positions.get());
         in = out;
         progress.report(static_cast<float>(w + 1) * 0.8f / static_cast<float>(s.segments));
     }

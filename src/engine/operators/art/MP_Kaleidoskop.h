@@ -18,6 +18,11 @@ SKaleidoskopSettings MP_kaleidoskopSettings(int width, int height, const MP_Para
 
 // One rotation pass: every pixel of out is the per-channel maximum of in at that pixel and in
 // sampled (wrapping at the borders) at the turned and shrunk position. sine holds
-// sin(2 pi i / 65535) for i = 0..65535.
+// sin(2 pi i / 65535) for i = 0..65535. Where positions is given (MP_kaleidoskopPositions of the
+// same settings), the pass reads each pixel's position from it instead of computing it.
 void MP_kaleidoskopRotate(const std::uint16_t* in, std::uint16_t* out, int width, int height,
-                          const SKaleidoskopSettings& s, const float* sine);
+                          const SKaleidoskopSettings& s, const float* sine, const float* positions = nullptr);
+// Every pass samples each pixel at the same turned and shrunk position: (x, y) of pixel i at
+// positions[2 i], positions[2 i + 1], as the pass computes them.
+void MP_kaleidoskopPositions(int width, int height, const SKaleidoskopSettings& s, const float* sine,
+                             float* positions);

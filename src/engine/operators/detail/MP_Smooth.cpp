@@ -211,8 +211,8 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
     if (job.units != nullptr)
     {
         float sums[5];
-        MP_FrameQuickWindowSums(EFrameLaneSums::ColourPower, smoothWindow(job, params, y), job.panorama != 0,
-                                x, y, sums);
+        MP_FrameQuickWindowSums(job.kind == EBilateral::Image ? EFrameLaneSums::ColourPower : EFrameLaneSums::Colour,
+                                smoothWindow(job, params, y), job.panorama != 0, x, y, sums);
         smoothFinish(job, x, y, SBilateralSums{sums[0], {sums[1], sums[2], sums[3]}, sums[4]}, out);
         return;
     }
@@ -323,8 +323,8 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     int step = params->loopstep;
     MP_applyLoopstep(&step, &radius, params);
     radius = std::clamp(radius, 1, MP_MAX_KERNEL_HEIGHT);
-    // ImageSmooth's quick sums read the units and the float planes at any radius.
-    const bool quick = kind == EBilateral::Image && MP_quickSmoothSums();
+    // ImageSmooth's and VeilingGlare's quick sums read the units and the float planes at any radius.
+    const bool quick = (kind == EBilateral::Image || kind == EBilateral::Veiling) && MP_quickSmoothSums();
     const bool wide = quick || MP_FrameWidePlanesPay(radius, step,
                                                      std::clamp<int>(std::max<int>(radius, params->lx_max), 0,
                                                                      MP_MAX_KERNEL_HEIGHT));
@@ -397,7 +397,7 @@ int runBilateral(EBilateral kind, int width, int height, const std::uint16_t* so
     job.wideLuminance = wideLuminance;
     job.wideChannels = wideChannels;
     job.units = units;
-    if (quick) MP_FrameQuickPowerOf(job.exponent, job.quickPower);
+    if (quick && kind == EBilateral::Image) MP_FrameQuickPowerOf(job.exponent, job.quickPower);
     job.channels = channels;
     // Each pixel's samples stand alone: rows claimed a few at a time keep every task busy.
     MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? bilateralRowsBlend : bilateralRows, args,

@@ -422,14 +422,18 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     const MP_EffectWindow window = MP_effectSliderWindow(controls[CFocus::size], params);
     const int radius = window.radius;
 
-    // The luminance plane and the source's three channel planes in one block.
+    // The luminance plane and the source's three channel planes in one block or, with the quick
+    // colour sums (MP_quickSmoothSums), the luminance plane and a block of its units and the
+    // source's three float planes.
+    const bool quick = MP_quickSmoothSums();
     const std::int64_t pixels = std::int64_t(width) * height;
-    MP_WorkBuffer<std::uint16_t> plane(4 * pixels);
+    MP_WorkBuffer<std::uint16_t> plane(quick ? pixels : 4 * pixels);
+    MP_WorkBuffer<float> floats(quick ? 4 * pixels : 0);
     auto* result = static_cast<std::uint16_t*>(MP_GetBuffer(MP_effectImageBytes(width, height)));
     const std::shared_ptr<const MP_RadialWeights> radial =
         MP_FrameRadialWeights(radius, 65535.0f / (2.0f * float(radius) * float(radius)), params);
     const std::shared_ptr<const MP_LumDiffWeights> range = MP_lumDiffWeights(0.25f, false, 0.0f);
-    if (!plane || result == nullptr || !radial || !range) return MP_OUTOFMEMORY;
+    if (!plane || (quick && !floats) || result == nullptr || !radial || !range) return MP_OUTOFMEMORY;
     MP_prepareGeometrySets(width, height, CFocus::geometry.row, params);
     MP_runLuminancePlanePass(source, plane.get(), width, height, params);
     MP_MT_BandArgs args;
@@ -446,9 +450,22 @@ int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::u
     job.radial = radial.get();
     job.range = range->weight;
     job.rangeEpsilon = kFocusRangeEpsilon;
-    std::uint16_t* channels = plane.get() + pixels;
-    MP_FrameChannelPlanes(source, channels, width, height);
-    job.channels = channels;
+    if (quick)
+    {
+        float* units = floats.get();
+        float* wide = units + pixels;
+        MP_FrameUnitPlane(plane.get(), units, width, height);
+        MP_FrameFloatChannelPlanes(source, wide, width, height);
+        job.lumUnits = units;
+        job.wideChannels = wide;
+        job.quickRange = true;
+    }
+    else
+    {
+        std::uint16_t* channels = plane.get() + pixels;
+        MP_FrameChannelPlanes(source, channels, width, height);
+        job.channels = channels;
+    }
     args.job = &job;
     if (MP_FrameBlendNeeded(job, params))
         MP_effectRunRows<KFocus>(job, params, 1, true);

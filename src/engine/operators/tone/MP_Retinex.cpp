@@ -13,6 +13,7 @@
 #include "engine/operators/tone/MP_ToneFrame.h"
 
 #include <algorithm>
+#include <immintrin.h>
 #include <cmath>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct SRetinexCore
     float* acc = nullptr;
     MP_WorkBuffer<float> plane1, plane2, lines;
     int lineLength = 0;
+    bool lanes = false; // eight lines at a time (MP_calcRecursiveGaussLines8)
 
     bool allocate(int w, int h)
     {
@@ -74,13 +76,30 @@ struct SRetinexCore
         height = h;
         const std::int64_t pixels = std::int64_t(w) * h;
         lineLength = std::max(w, h) + 3;
+        lanes = MP_FrameHasAvx2();
         acc = static_cast<float*>(MP_GetBuffer(std::uint64_t(pixels) * 3 * sizeof(float)));
+        // Each task's two line buffers, or the sixteen of its eight lanes.
         return acc != nullptr && plane1.allocate(pixels) && plane2.allocate(pixels) &&
-               lines.allocate(std::int64_t(kRetinexMaxTasks) * 2 * lineLength);
+               lines.allocate(std::int64_t(kRetinexMaxTasks) * (lanes ? 16 : 2) * lineLength);
     }
     float* line(int task, int which) const
     {
-        return lines.get() + (std::int64_t(task) * 2 + which) * lineLength;
+        return lines.get() + (std::int64_t(task) * (lanes ? 16 : 2) + which) * lineLength;
+    }
+
+    // Lines [first, end) of the plane, lines lineStride and samples stride apart: eight at a
+    // time in the lanes, the rest one by one (the same values either way).
+    void blurLines(int task, const float* in, float* out, std::int64_t first, std::int64_t end, int count,
+                   std::int64_t stride, std::int64_t lineStride, const MP_RecursiveGaussCoeffs& c) const
+    {
+        std::int64_t n = first;
+        if (lanes)
+            for (; n + 8 <= end; n += 8)
+                MP_calcRecursiveGaussLines8(in + n * lineStride, out + n * lineStride, line(task, 0), count, stride,
+                                            lineStride, c);
+        for (; n < end; ++n)
+            MP_calcRecursiveGaussLineStrided(in + n * lineStride, out + n * lineStride, line(task, 0),
+                                             line(task, 1), count, stride, c);
     }
 
     // plane1 blurred at one width: rows into plane2, columns back into plane1.
@@ -92,20 +111,10 @@ struct SRetinexCore
         float* p2 = plane2.get();
         const int w = width;
         const int h = height;
-        retinexTasks(h,
-                     [&](int task, std::int64_t y0, std::int64_t y1)
-                     {
-                         for (std::int64_t y = y0; y < y1; ++y)
-                             MP_calcRecursiveGaussLine(p1 + y * w, p2 + y * w, line(task, 0), line(task, 1),
-                                                       w, c);
-                     });
-        retinexTasks(w,
-                     [&](int task, std::int64_t x0, std::int64_t x1)
-                     {
-                         for (std::int64_t x = x0; x < x1; ++x)
-                             MP_calcRecursiveGaussLineStrided(p2 + x, p1 + x, line(task, 0), line(task, 1), h,
-                                                              w, c);
-                     });
+        retinexTasks(h, [&](int task, std::int64_t y0, std::int64_t y1)
+                     { blurLines(task, p1, p2, y0, y1, w, 1, w, c); });
+        retinexTasks(w, [&](int task, std::int64_t x0, std::int64_t x1)
+                     { blurLines(task, p2, p1, x0, x1, h, w, 1, c); });
     }
 
     // acc[3i + channel] = ln(plane1) for the first scale, += for the others.
@@ -366,6 +375,68 @@ void MP_calcRecursiveGaussLine(const float* input, float* output, float* lineBuf
                                int count, const MP_RecursiveGaussCoeffs& c)
 {
     MP_calcRecursiveGaussLineStrided(input, output, lineBuffer1, lineBuffer2, count, 1, c);
+}
+
+namespace
+{
+// Sample k of the eight lines: one load where the lines lie side by side (lineStride 1), else
+// eight.
+__attribute__((target("avx2"))) inline __m256 gaussLanesLoad(const float* p, std::int64_t lineStride)
+{
+    if (lineStride == 1) return _mm256_loadu_ps(p);
+    return _mm256_setr_ps(p[0], p[lineStride], p[2 * lineStride], p[3 * lineStride], p[4 * lineStride],
+                          p[5 * lineStride], p[6 * lineStride], p[7 * lineStride]);
+}
+} // namespace
+
+__attribute__((target("avx2"))) void MP_calcRecursiveGaussLines8(const float* input, float* output, float* buffer,
+                                                                 int count, std::int64_t stride,
+                                                                 std::int64_t lineStride,
+                                                                 const MP_RecursiveGaussCoeffs& c)
+{
+    if (count <= 0) return;
+    constexpr int lanes = 8;
+    const __m256 B = _mm256_set1_ps(c.B), b0 = _mm256_set1_ps(c.b0), b1 = _mm256_set1_ps(c.b1),
+                 b2 = _mm256_set1_ps(c.b2), b3 = _mm256_set1_ps(c.b3);
+    // Forward into buffer[3 ..], three copies of the first samples before it.
+    float* w = buffer + 3 * lanes;
+    const __m256 first = gaussLanesLoad(input, lineStride);
+    __m256 w1 = first, w2 = first, w3 = first;
+    for (int k = 0; k < count; ++k)
+    {
+        const __m256 in = gaussLanesLoad(input + std::int64_t(k) * stride, lineStride);
+        const __m256 r = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b1, w1), _mm256_mul_ps(b2, w2)),
+                                       _mm256_mul_ps(b3, w3));
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(B, in), _mm256_div_ps(r, b0));
+        _mm256_storeu_ps(w + std::int64_t(k) * lanes, v);
+        w3 = w2;
+        w2 = w1;
+        w1 = v;
+    }
+    // Backward, three copies of the last forward samples after the line.
+    float* o = w + std::int64_t(count + 3) * lanes; // count lanes' results
+    __m256 o1 = w1, o2 = w1, o3 = w1;
+    for (int k = count - 1; k >= 0; --k)
+    {
+        const __m256 r = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b1, o1), _mm256_mul_ps(b2, o2)),
+                                       _mm256_mul_ps(b3, o3));
+        const __m256 v =
+            _mm256_add_ps(_mm256_mul_ps(B, _mm256_loadu_ps(w + std::int64_t(k) * lanes)), _mm256_div_ps(r, b0));
+        o3 = o2;
+        o2 = o1;
+        o1 = v;
+        if (lineStride == 1)
+            _mm256_storeu_ps(output + std::int64_t(k) * stride, v);
+        else
+            _mm256_storeu_ps(o + std::int64_t(k) * lanes, v);
+    }
+    if (lineStride == 1) return;
+    for (int i = 0; i < lanes; ++i)
+    {
+        float* line = output + std::int64_t(i) * lineStride;
+        for (int k = 0; k < count; ++k)
+            line[std::int64_t(k) * stride] = o[std::int64_t(k) * lanes + i];
+    }
 }
 
 void MP_calcRetinexScales(float* table, int n, float sigmaMax)

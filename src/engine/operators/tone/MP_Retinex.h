@@ -49,6 +49,12 @@ void MP_calcRecursiveGaussLine(const float* input, float* output, float* lineBuf
 void MP_calcRecursiveGaussLineStrided(const float* input, float* output, float* lineBuffer1,
                                       float* lineBuffer2, int count, std::int64_t stride,
                                       const MP_RecursiveGaussCoeffs& c);
+// Eight lines at once, line i's sample k at input[i x lineStride + k x stride] (output alike): the
+// same operations as MP_calcRecursiveGaussLineStrided in each lane of AVX registers, so each line
+// comes out bit for bit as the line alone does; buffer holds 16 (count + 3) floats. Call only where
+// the processor has AVX (MP_FrameHasAvx2()).
+void MP_calcRecursiveGaussLines8(const float* input, float* output, float* buffer, int count,
+                                 std::int64_t stride, std::int64_t lineStride, const MP_RecursiveGaussCoeffs& c);
 // table[i] = 2 + (sigmaMax / 2) (i / max(1, n - 1))², i = 0..n-1.
 void MP_calcRetinexScales(float* table, int n, float sigmaMax);
 // The output window: trunc of (value - lower) x 65535 / (upper - lower) clamped to 0..65535,
