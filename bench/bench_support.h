@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -197,19 +198,61 @@ inline float& Control(MP_Params& p, const SKernelControl& control, int offset = 
     return MP_controlsOf(p).at(control, offset);
 }
 
+// The engine as the program starts it, once per benchmark run: start values, lookup tables,
+// every kernel family registered, timing output off.
+inline void StartEngineOnce()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       MP_SetStartValues();
+                       MP_InitLookupTables();
+                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
+                       MP_UI_SetTimingOutput(0);
+                   });
+}
+
+// The engine's settings kernel runs take, once per benchmark run: the program's start values
+// (StartEngineOnce), whose kernel-size and loop-step multipliers (0.5 and 0.65) every kernel
+// the program runs gets; NIVOREL_BENCH_MULTIPLIERS = "<size>,<loop step>" sets others for the
+// whole run, e.g. "1,1" for twice the radii and finer loop steps.
+inline void UseBenchMultipliersOnce()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       StartEngineOnce();
+                       const char* text = std::getenv("NIVOREL_BENCH_MULTIPLIERS");
+                       float size = 0.0f, loopstep = 0.0f;
+                       if (text == nullptr || std::sscanf(text, "%f,%f", &size, &loopstep) != 2) return;
+                       if (size > 0.0f) MP_UI_SetUnitKernelMultiplier(size);
+                       if (loopstep > 0.0f) MP_UI_SetLoopstepMultiplier(loopstep);
+                   });
+}
+
 // A block at the program's start values with the kernel's controls, completed as the kernel
-// runner completes it for a CPU run (loop-step multiplier, kernel shape of its radius).
+// runner completes it for a CPU run: the engine's kernel-size multiplier, the loop-step divisor of
+// the engine's loop-step multiplier, the kernel's factor and 17.5, and the kernel shape of the
+// radius the size multiplier gives.
 template <class Controls> std::unique_ptr<MP_Params> CompletedBlock(const char* name, Controls&& controls)
 {
+    UseBenchMultipliersOnce();
     auto block = std::make_unique<MP_Params>();
     block->loopstep = 1;
     MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
     block->previewscalingfactor = 1.0f;
-    block->unit_kernel_multiplier = 1.0f;
+    block->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
     block->kernel_exponent = MP_UI_GetKernelExponent();
     controls(*block);
-    block->cpu_loopstep_mulitplier = 17.5f * MP_getLoopstepFactor(name);
-    MP_calcKernelGeometry(std::clamp(MP_getKernelSize(name, block.get()), 1, 500), block.get());
+    const float loopstep =
+        static_cast<float>(static_cast<float>(MP_UI_GetLoopstepMultiplier() * MP_getLoopstepFactor(name)) * 17.5);
+    block->cpu_loopstep_mulitplier = loopstep;
+    block->gpu_loopstep_mulitplier = loopstep;
+    const int size = std::clamp(MP_getKernelSize(name, block.get()), 1, 500);
+    MP_calcKernelGeometry(std::max(1, static_cast<int>(static_cast<float>(size) * block->unit_kernel_multiplier)),
+                          block.get());
     return block;
 }
 
@@ -286,21 +329,6 @@ void RunNamedKernelBenchmark(benchmark::State& state, const char* name, const ch
     RunNamedKernelBenchmarkOn(state, name, label, std::forward<Controls>(controls), threads, source, kWidth,
                               kHeight);
 }
-// The engine as the program starts it, once per benchmark run: start values, lookup tables,
-// every kernel family registered, timing output off.
-inline void StartEngineOnce()
-{
-    static std::once_flag once;
-    std::call_once(once,
-                   []
-                   {
-                       MP_SetStartValues();
-                       MP_InitLookupTables();
-                       if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
-                       MP_UI_SetTimingOutput(0);
-                   });
-}
-
 inline void RunKernelBenchmark(benchmark::State& state, const SKernelSetting& kernel, long long threads)
 {
     RunNamedKernelBenchmark(state, kernel.name, kernel.label, kernel.controls, threads);
