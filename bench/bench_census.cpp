@@ -18,6 +18,7 @@
 #include "engine/MP_KernelControls.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Params.h"
+#include "engine/operators/glow/MP_GlowFrame.h"
 #include "engine/operators/styles/MP_StyleRecipe.h"
 #include "engine/operators/styles/MP_StylesKernels.h"
 
@@ -28,6 +29,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -145,6 +147,26 @@ SCensusDefaults censusDefaults(const SKernelDescriptor& kernel)
     return d;
 }
 
+// Each picture made once, when a row first asks for it.
+const std::vector<std::uint16_t>& photograph()
+{
+    static const std::vector<std::uint16_t> picture = bench::Photograph();
+    return picture;
+}
+const std::vector<std::uint16_t>& previewPicture()
+{
+    static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
+    return picture;
+}
+
+// A block's rows at a kernel's census defaults, at the preview's scale where asked.
+void setCensusRows(const SCensusDefaults& defaults, bool preview, MP_Params& p)
+{
+    for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
+        std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
+    if (preview) p.previewscalingfactor = 0.25f;
+}
+
 // One census row: the kernel at its starting rows, on the 12-megapixel photograph or, for the
 // preview, as the window's preview runs it at scale 0.25: on the 3-megapixel middle of the
 // photograph, with the preview's radii.
@@ -158,28 +180,59 @@ void runCensusRow(benchmark::State& state, const SKernelDescriptor* kernel, bool
         state.SkipWithError("the generated textures could not be installed");
         return;
     }
-    // Each picture made once, when a row first asks for it.
-    const auto photograph = []() -> const std::vector<std::uint16_t>&
-    {
-        static const std::vector<std::uint16_t> picture = bench::Photograph();
-        return picture;
-    };
-    const auto previewPicture = []() -> const std::vector<std::uint16_t>&
-    {
-        static const std::vector<std::uint16_t> picture = bench::PreviewPicture();
-        return picture;
-    };
     const SCensusDefaults defaults = censusDefaults(*kernel);
     bench::RunNamedKernelBenchmarkOn(
-        state, kernel->name, defaults.source,
-        [&](MP_Params& p)
-        {
-            for (std::size_t r = 0; r < defaults.rows.size() && r < std::size_t(MP_MAX_PARAMETER); ++r)
-                std::copy(defaults.rows[r].begin(), defaults.rows[r].end(), p.p[r]);
-            if (preview) p.previewscalingfactor = 0.25f;
-        },
+        state, kernel->name, defaults.source, [&](MP_Params& p) { setCensusRows(defaults, preview, p); },
         state.range(0), preview ? previewPicture() : photograph(),
         preview ? bench::kPreviewWidth : bench::kWidth, preview ? bench::kPreviewHeight : bench::kHeight);
+}
+
+// The glow kernels whose streaks take a faster form than every streak traced to its end.
+constexpr const char* kCascadeKernels[] = {"Fire", "Smoke", "Kirlian"};
+
+// Rows BM_CascadeCensus/<kernel word>/preview:<0 or 1>: the kernel at its census defaults on all
+// threads, in its fast form and with every streak traced to its end step by step, as the
+// counter psnr_db of the one against the other (16-bit PSNR), and each form's CPU seconds. The
+// exact form takes several times as long; these rows look at what the fast form costs the
+// picture on the census photograph itself, far larger than the tests' frames.
+void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    const bool preview = state.range(0) != 0;
+    const std::vector<std::uint16_t>& source = preview ? previewPicture() : photograph();
+    const int width = preview ? bench::kPreviewWidth : bench::kWidth;
+    const int height = preview ? bench::kPreviewHeight : bench::kHeight;
+    bench::UseThreads(0);
+    MP_InitLookupTables();
+    const SCensusDefaults defaults = censusDefaults(*kernel);
+    const auto block =
+        bench::CompletedBlock(kernel->name, [&](MP_Params& p) { setCensusRows(defaults, preview, p); });
+    std::vector<std::uint16_t> fast(source.size()), exact(source.size());
+    double seconds[2] = {};
+    for (auto _ : state)
+        for (const bool cascade : {true, false})
+        {
+            MP_setGlowStreakCascade(cascade);
+            auto params = std::make_unique<MP_Params>(*block);
+            MP_ClearBuffer();
+            const double before = bench::ProcessCpuSeconds();
+            if (MP_calcPixelByName(kernel->name, width, height, source.data(),
+                                   (cascade ? fast : exact).data(), 6, 6, params.get(), -1, 0.0f,
+                                   1.0f) != MP_SUCCESS)
+                state.SkipWithError("kernel failed");
+            seconds[cascade ? 0 : 1] = bench::ProcessCpuSeconds() - before;
+        }
+    MP_setGlowStreakCascade(true);
+    MP_ClearBuffer();
+    double squares = 0.0;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+    {
+        const double d = double(fast[i]) - double(exact[i]);
+        squares += d * d;
+    }
+    const double mse = squares / double(std::max<std::size_t>(1, fast.size()));
+    state.counters["psnr_db"] = mse > 0.0 ? 10.0 * std::log10(65535.0 * 65535.0 / mse) : 999.0;
+    state.counters["fast_cpu_s"] = seconds[0];
+    state.counters["exact_cpu_s"] = seconds[1];
 }
 
 void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
@@ -250,6 +303,16 @@ const bool s_censusRegistered = []
                     ->Iterations(1)
                     ->UseRealTime();
         }
+    for (const char* word : kCascadeKernels)
+        if (const SKernelDescriptor* kernel = MP_findKernel((std::string(MP_KERNEL_PREFIX) + word).c_str()))
+            benchmark::RegisterBenchmark((std::string("BM_CascadeCensus/") + word).c_str(), BM_CascadeCensus,
+                                         kernel)
+                ->ArgName("preview")
+                ->Arg(0)
+                ->Arg(1)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
     for (const SKernelDescriptor& kernel : MP_stylesKernels)
         if (MP_findStyleRecipe(kernel.name) != nullptr)
             for (const auto& [prefix, row] : {std::pair{"BM_StyleStepCensus/", &BM_StyleStepCensus},

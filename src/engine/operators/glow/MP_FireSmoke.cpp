@@ -750,7 +750,13 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                             }
                     });
     }
-    std::fill(sums.get(), sums.get() + pixels * 3, 0);
+    // Cleared (and so first touched) band by band: 24 bytes a pixel, 288 MB at 12 megapixels.
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    std::fill(sums.get() + std::int64_t(y0) * width * 3, sums.get() + std::int64_t(y1) * width * 3,
+                              0);
+                });
     const int lanes = MP_glowTracerLanes();
     const bool interleave = lanes > 1 && f.fixed;
     // The fixed-point streaks read only the two velocity channels: a copy of them in the

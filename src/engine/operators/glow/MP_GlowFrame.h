@@ -167,12 +167,14 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
 // the passes kept the bands waiting for about a third of the streaks' time). The calling
 // thread is band 0 and reports the rows of the passes it reaches as progress. Once the engine
 // is told to stop, no band takes another block. fn(y0, y1, x0, x1, band).
-template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn)
+// `share` is the blocks per band and pass (four unless asked otherwise).
+template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn, int share = 4)
 {
     const int threads = std::max(1, MP_thread_count);
     const int passes = std::max(1, rows / (threads * factor));
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
-    const int blocks = 4 * bands;
+    share = std::max(1, share);
+    const int blocks = share * bands;
     const std::int64_t total = std::int64_t(passes) * blocks;
     std::atomic<std::int64_t> claimed{0};
     const auto work = [&](int band)
@@ -189,7 +191,7 @@ template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int fa
                 MP_reportDriverProgress(float(y0) / float(rows));
                 reached = k;
             }
-            const int b = (i % bands) * 4 + i / bands;
+            const int b = (i % bands) * share + i / bands;
             if (y1 > y0)
                 fn(y0, y1, static_cast<int>(std::int64_t(columns) * b / blocks),
                    static_cast<int>(std::int64_t(columns) * (b + 1) / blocks), band);
@@ -580,10 +582,11 @@ void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int ste
 // The streak blocks of kernels that deposit into glow sums (MP_glowClaimedStreakBlocks): each
 // band gathers its deposits in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the
 // tables give up reach the shared sums when a band's spill lists fill up, the rest and what the
-// tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables.
+// tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables;
+// `share` is the blocks per band and pass.
 template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn,
-                          std::int64_t pixels = -1)
+                          std::int64_t pixels = -1, int share = 4)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     CGlowSpills<Channels> spills(sums, bands);
@@ -593,7 +596,7 @@ void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums,
         deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns);
     MP_glowClaimedStreakBlocks(rows, columns, factor,
                                [&](int y0, int y1, int x0, int x1, int band)
-                               { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); });
+                               { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); }, share);
     MP_runBands(bands, bands,
                 [&](int t0, int t1)
                 {
@@ -689,6 +692,14 @@ struct SGlowCascade
 // The deposit blocks of the glows are this many rows of tiles tall (the cascade of Fire and
 // Smoke, Kirlian's streaks): a band's streaks keep their deposits in its table from tile to tile.
 inline constexpr int kGlowPassTileRows = 4;
+
+// The cascade's blocks per band and pass. Its tiles' costs differ widely (streaks that merge
+// early against streaks that keep apart to their ends), and the bands wait at the end for the
+// last heavy block: the blocks' measured times dealt to 8 bands in their claiming order gave
+// streak stages 1.02-1.03 (Fire, 12 MP), 1.08-1.14 (its preview) and 1.09-1.12 (Smoke, 12 MP)
+// times as long as the mean band's work with four blocks a band, 1.01, 1.04-1.07 and
+// 1.04-1.07 with sixteen.
+inline constexpr int kGlowCascadeShare = 16;
 
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
@@ -917,5 +928,5 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                 for (int ty = bottom - 1; ty >= top; --ty)
                     tile(tx, ty, deposits, w);
         },
-        std::int64_t(width) * height);
+        std::int64_t(width) * height, kGlowCascadeShare);
 }
