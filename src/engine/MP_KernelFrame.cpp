@@ -551,8 +551,9 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
 }
 
 // The quick power curve of eight differences of units x (MP_FrameQuickPowerAt, lane by lane): the
-// table's scale at the exponent's low four bits (two permutes and a blend), times the cubic.
-__attribute__((target("avx2"))) inline __m256 frameQuickPower8(const SFrameQuickPower& power, __m256 x)
+// table's scale at the exponent's low four bits (two permutes and a blend), times the cubic in
+// fused multiply-adds.
+__attribute__((target("avx2,fma"))) inline __m256 frameQuickPower8(const SFrameQuickPower& power, __m256 x)
 {
     const __m256i bits = _mm256_castps_si256(x);
     const __m256i exponent = _mm256_srli_epi32(bits, 23);
@@ -564,10 +565,9 @@ __attribute__((target("avx2"))) inline __m256 frameQuickPower8(const SFrameQuick
         _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi32(0x007fffff)),
                                             _mm256_set1_epi32(0x3f800000))),
         _mm256_set1_ps(1.0f));
-    __m256 c =
-        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(power.cubic[3]), t), _mm256_set1_ps(power.cubic[2]));
-    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[1]));
-    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[0]));
+    __m256 c = _mm256_fmadd_ps(_mm256_set1_ps(power.cubic[3]), t, _mm256_set1_ps(power.cubic[2]));
+    c = _mm256_fmadd_ps(c, t, _mm256_set1_ps(power.cubic[1]));
+    c = _mm256_fmadd_ps(c, t, _mm256_set1_ps(power.cubic[0]));
     return _mm256_and_ps(_mm256_mul_ps(scale, c), _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ));
 }
 
@@ -597,7 +597,7 @@ inline void frameWrappedColumn(const SFrameWindowLanes& window, std::int64_t row
 // One column of the quick lanes: its weights (0 in the lanes it lies outside for) and its terms;
 // false where it lies outside for every lane.
 template <EFrameLaneSums S, EFrameLaneColumns C>
-__attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
+__attribute__((target("avx2,fma"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
                                                              std::int64_t rowStart, int dx, int dy, __m256 u0,
                                                              __m256 offset, __m256& w, __m256 (&term)[4])
 {
@@ -646,20 +646,22 @@ __attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowL
     return true;
 }
 
-// A column's weight and terms added to partial sums.
+// A column's weight and terms added to partial sums; the colour sums' terms (more than one) in
+// fused multiply-adds.
 template <int Terms>
-__attribute__((target("avx2"))) inline void frameQuickAdd(__m256 (&acc)[Terms + 1], __m256 w,
-                                                          const __m256 (&term)[4])
+__attribute__((target("avx2,fma"))) inline void frameQuickAdd(__m256 (&acc)[Terms + 1], __m256 w,
+                                                              const __m256 (&term)[4])
 {
     acc[0] = _mm256_add_ps(acc[0], w);
     for (int k = 0; k < Terms; ++k)
-        acc[k + 1] = _mm256_add_ps(acc[k + 1], _mm256_mul_ps(w, term[k]));
+        acc[k + 1] = Terms > 1 ? _mm256_fmadd_ps(w, term[k], acc[k + 1])
+                               : _mm256_add_ps(acc[k + 1], _mm256_mul_ps(w, term[k]));
 }
 
 // The quick sums of eight pixels (MP_FrameQuickWindowSums): the columns of a row alternate between
 // the partial sums a and b, counted from the row's first offset -L.
 template <EFrameLaneSums S, EFrameLaneColumns C>
-__attribute__((target("avx2"))) void frameQuickLanes(const SFrameWindowLanes& window, int x0, int y,
+__attribute__((target("avx2,fma"))) void frameQuickLanes(const SFrameWindowLanes& window, int x0, int y,
                                                      float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int terms = frameQuickTerms<S>;
@@ -718,9 +720,9 @@ MP_FRAME_WIDE_TARGET inline __m512 frameQuickPower16(const SFrameQuickPower16& p
     const __m512 scale = _mm512_permutexvar_ps(_mm512_srli_epi32(_mm512_castps_si512(x), 23), power.scale);
     const __m512 t =
         _mm512_sub_ps(_mm512_getmant_ps(x, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_zero), _mm512_set1_ps(1.0f));
-    __m512 c = _mm512_add_ps(_mm512_mul_ps(power.c3, t), power.c2);
-    c = _mm512_add_ps(_mm512_mul_ps(c, t), power.c1);
-    c = _mm512_add_ps(_mm512_mul_ps(c, t), power.c0);
+    __m512 c = _mm512_fmadd_ps(power.c3, t, power.c2);
+    c = _mm512_fmadd_ps(c, t, power.c1);
+    c = _mm512_fmadd_ps(c, t, power.c0);
     return _mm512_maskz_mul_ps(_mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_GT_OQ), scale, c);
 }
 
@@ -781,7 +783,8 @@ MP_FRAME_WIDE_TARGET inline void frameQuickAdd16(__m512 (&acc)[Terms + 1], __m51
 {
     acc[0] = _mm512_add_ps(acc[0], w);
     for (int k = 0; k < Terms; ++k)
-        acc[k + 1] = _mm512_add_ps(acc[k + 1], _mm512_mul_ps(w, term[k]));
+        acc[k + 1] = Terms > 1 ? _mm512_fmadd_ps(w, term[k], acc[k + 1])
+                               : _mm512_add_ps(acc[k + 1], _mm512_mul_ps(w, term[k]));
 }
 
 template <EFrameLaneSums S, EFrameLaneColumns C>
@@ -853,7 +856,20 @@ void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&
         if (computed && window.quickRange && window.units != nullptr &&
             (S == EFrameLaneSums::Luminance || window.wideChannels[0] != nullptr) &&
             (S != EFrameLaneSums::ColourPower || window.quickPower != nullptr))
-            return frameQuickLanes<S, C>(window, x0, y, sums);
+        {
+            if (S == EFrameLaneSums::Luminance || MP_cpuHasFma()) return frameQuickLanes<S, C>(window, x0, y, sums);
+            // The colour sums' fused multiply-adds without the instruction: pixel by pixel.
+            for (int k = 0; k < 5; ++k)
+                std::fill(std::begin(sums[k]), std::end(sums[k]), 0.0f);
+            for (int i = 0; i < MP_FRAME_LANES; ++i)
+            {
+                float one[5];
+                MP_FrameQuickWindowSums(S, window, C == EFrameLaneColumns::Wrapped, x0 + i, y, one);
+                for (int k = 0; k < 5; ++k)
+                    sums[k][i] = one[k];
+            }
+            return;
+        }
     if constexpr (S == EFrameLaneSums::Luminance)
         return !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
                : window.units != nullptr ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
@@ -1013,8 +1029,26 @@ SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const M
     return {sums[0], sums[1]};
 }
 
-void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
-                             int y, float (&sums)[5])
+namespace
+{
+// The curve at x: the scale times the cubic in fused multiply-adds (std::fma: the instruction where
+// the caller is compiled for it, the library's exact one elsewhere).
+[[gnu::always_inline]] inline float frameQuickPowerAt(const SFrameQuickPower& power, float x)
+{
+    if (!(x > 0.0f)) return 0.0f;
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint32_t mantissa = (bits & 0x007fffffu) | 0x3f800000u;
+    float m;
+    std::memcpy(&m, &mantissa, sizeof m);
+    const float t = m - 1.0f;
+    const float* c = power.cubic;
+    return power.scale[(bits >> 23) % 16] * std::fma(std::fma(std::fma(c[3], t, c[2]), t, c[1]), t, c[0]);
+}
+
+// MP_FrameQuickWindowSums; inlined into a form compiled with fused multiply-adds and a plain one.
+[[gnu::always_inline]] inline void frameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window,
+                                                        bool panorama, int x, int y, float (&sums)[5])
 {
     const int width = window.width;
     const int terms = kind == EFrameLaneSums::Luminance ? 1 : kind == EFrameLaneSums::ColourPower ? 4 : 3;
@@ -1048,14 +1082,42 @@ void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& windo
                 acc[1] += w * u;
             else
                 for (int c = 0; c < 3; ++c)
-                    acc[c + 1] += w * sampleAt(n, c);
+                    acc[c + 1] = std::fma(w, sampleAt(n, c), acc[c + 1]);
             if (kind == EFrameLaneSums::ColourPower)
-                acc[4] += w * MP_FrameQuickPowerAt(*window.quickPower, du);
+                acc[4] = std::fma(w, frameQuickPowerAt(*window.quickPower, du), acc[4]);
         }
     }
     for (int k = 0; k < 5; ++k)
         sums[k] = k <= terms ? a[0][k] + a[1][k] : 0.0f;
     if (kind == EFrameLaneSums::Luminance) sums[1] *= 65536.0f;
+}
+
+
+__attribute__((target("fma"))) float frameQuickPowerAtFused(const SFrameQuickPower& power, float x)
+{
+    return frameQuickPowerAt(power, x);
+}
+
+__attribute__((target("fma"))) void frameQuickWindowSumsFused(EFrameLaneSums kind, const SFrameWindowLanes& window,
+                                                              bool panorama, int x, int y, float (&sums)[5])
+{
+    frameQuickWindowSums(kind, window, panorama, x, y, sums);
+}
+
+void frameQuickWindowSumsPlain(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x, int y,
+                               float (&sums)[5])
+{
+    frameQuickWindowSums(kind, window, panorama, x, y, sums);
+}
+} // namespace
+
+void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
+                             int y, float (&sums)[5])
+{
+    if (MP_cpuHasFma())
+        frameQuickWindowSumsFused(kind, window, panorama, x, y, sums);
+    else
+        frameQuickWindowSumsPlain(kind, window, panorama, x, y, sums);
 }
 
 void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power)
@@ -1087,15 +1149,7 @@ void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power)
 
 float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x)
 {
-    if (!(x > 0.0f)) return 0.0f;
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const std::uint32_t mantissa = (bits & 0x007fffffu) | 0x3f800000u;
-    float m;
-    std::memcpy(&m, &mantissa, sizeof m);
-    const float t = m - 1.0f;
-    const float* c = power.cubic;
-    return power.scale[(bits >> 23) % 16] * (((c[3] * t + c[2]) * t + c[1]) * t + c[0]);
+    return MP_cpuHasFma() ? frameQuickPowerAtFused(power, x) : frameQuickPowerAt(power, x);
 }
 
 namespace
