@@ -293,9 +293,11 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &pencilRowsBlend<Colour>
-                                                          : &pencilRowsPlain<Colour>,
-                         args, height, 1);
+    // Each pixel's stroke stands alone: rows claimed a few at a time keep every task busy (rows
+    // near the picture's edges cost less than the others).
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? &pencilRowsBlend<Colour>
+                                                                 : &pencilRowsPlain<Colour>,
+                                args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
