@@ -551,8 +551,9 @@ __attribute__((target("avx2"))) void frameWindowLanes(const SFrameWindowLanes& w
 }
 
 // The quick power curve of eight differences of units x (MP_FrameQuickPowerAt, lane by lane): the
-// table's scale at the exponent's low four bits (two permutes and a blend), times the cubic.
-__attribute__((target("avx2"))) inline __m256 frameQuickPower8(const SFrameQuickPower& power, __m256 x)
+// table's scale at the exponent's low four bits (two permutes and a blend), times the cubic in
+// fused multiply-adds.
+__attribute__((target("avx2,fma"))) inline __m256 frameQuickPower8(const SFrameQuickPower& power, __m256 x)
 {
     const __m256i bits = _mm256_castps_si256(x);
     const __m256i exponent = _mm256_srli_epi32(bits, 23);
@@ -564,10 +565,9 @@ __attribute__((target("avx2"))) inline __m256 frameQuickPower8(const SFrameQuick
         _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi32(0x007fffff)),
                                             _mm256_set1_epi32(0x3f800000))),
         _mm256_set1_ps(1.0f));
-    __m256 c =
-        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(power.cubic[3]), t), _mm256_set1_ps(power.cubic[2]));
-    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[1]));
-    c = _mm256_add_ps(_mm256_mul_ps(c, t), _mm256_set1_ps(power.cubic[0]));
+    __m256 c = _mm256_fmadd_ps(_mm256_set1_ps(power.cubic[3]), t, _mm256_set1_ps(power.cubic[2]));
+    c = _mm256_fmadd_ps(c, t, _mm256_set1_ps(power.cubic[1]));
+    c = _mm256_fmadd_ps(c, t, _mm256_set1_ps(power.cubic[0]));
     return _mm256_and_ps(_mm256_mul_ps(scale, c), _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ));
 }
 
@@ -578,10 +578,26 @@ constexpr int frameQuickTerms = S == EFrameLaneSums::Luminance     ? 1
                                 : S == EFrameLaneSums::ColourPower ? 4
                                                                    : 3;
 
+// A column of the quick lanes across a panorama's seam, lane by lane at its column wrapped: the
+// units in wrapped[0] and, for the colour sums, the channels in wrapped[1..3].
+template <bool Colour, int Lanes>
+inline void frameWrappedColumn(const SFrameWindowLanes& window, std::int64_t rowStart, int first,
+                               float (&wrapped)[4][Lanes])
+{
+    for (int i = 0; i < Lanes; ++i)
+    {
+        const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, window.width);
+        wrapped[0][i] = window.units[n];
+        if constexpr (Colour)
+            for (int c = 0; c < 3; ++c)
+                wrapped[c + 1][i] = window.wideChannels[c][n];
+    }
+}
+
 // One column of the quick lanes: its weights (0 in the lanes it lies outside for) and its terms;
 // false where it lies outside for every lane.
 template <EFrameLaneSums S, EFrameLaneColumns C>
-__attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
+__attribute__((target("avx2,fma"))) inline bool frameQuickColumn(const SFrameWindowLanes& window, int x0,
                                                              std::int64_t rowStart, int dx, int dy, __m256 u0,
                                                              __m256 offset, __m256& w, __m256 (&term)[4])
 {
@@ -616,14 +632,7 @@ __attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowL
     else
     {
         alignas(32) float wrapped[4][lanes];
-        for (int i = 0; i < lanes; ++i)
-        {
-            const std::int64_t n = rowStart + MP_FrameWrapColumn(first + i, width);
-            wrapped[0][i] = window.units[n];
-            if constexpr (colour)
-                for (int c = 0; c < 3; ++c)
-                    wrapped[c + 1][i] = window.wideChannels[c][n];
-        }
+        frameWrappedColumn<colour>(window, rowStart, first, wrapped);
         u = _mm256_load_ps(wrapped[0]);
         if constexpr (colour)
             for (int c = 0; c < 3; ++c)
@@ -637,20 +646,22 @@ __attribute__((target("avx2"))) inline bool frameQuickColumn(const SFrameWindowL
     return true;
 }
 
-// A column's weight and terms added to partial sums.
+// A column's weight and terms added to partial sums; the colour sums' terms (more than one) in
+// fused multiply-adds.
 template <int Terms>
-__attribute__((target("avx2"))) inline void frameQuickAdd(__m256 (&acc)[Terms + 1], __m256 w,
-                                                          const __m256 (&term)[4])
+__attribute__((target("avx2,fma"))) inline void frameQuickAdd(__m256 (&acc)[Terms + 1], __m256 w,
+                                                              const __m256 (&term)[4])
 {
     acc[0] = _mm256_add_ps(acc[0], w);
     for (int k = 0; k < Terms; ++k)
-        acc[k + 1] = _mm256_add_ps(acc[k + 1], _mm256_mul_ps(w, term[k]));
+        acc[k + 1] = Terms > 1 ? _mm256_fmadd_ps(w, term[k], acc[k + 1])
+                               : _mm256_add_ps(acc[k + 1], _mm256_mul_ps(w, term[k]));
 }
 
 // The quick sums of eight pixels (MP_FrameQuickWindowSums): the columns of a row alternate between
 // the partial sums a and b, counted from the row's first offset -L.
 template <EFrameLaneSums S, EFrameLaneColumns C>
-__attribute__((target("avx2"))) void frameQuickLanes(const SFrameWindowLanes& window, int x0, int y,
+__attribute__((target("avx2,fma"))) void frameQuickLanes(const SFrameWindowLanes& window, int x0, int y,
                                                      float (&sums)[5][MP_FRAME_LANES])
 {
     constexpr int terms = frameQuickTerms<S>;
@@ -686,6 +697,156 @@ __attribute__((target("avx2"))) void frameQuickLanes(const SFrameWindowLanes& wi
         _mm256_storeu_ps(sums[1], _mm256_mul_ps(_mm256_loadu_ps(sums[1]), _mm256_set1_ps(65536.0f)));
 }
 
+// ---- Sixteen lanes (AVX-512) ----------------------------------------------------------------
+// The quick sums of sixteen pixels with the operations of frameQuickLanes lane by lane, in the
+// 32 registers AVX-512 has: the partial sums and the curve's constants stay in registers.
+#define MP_FRAME_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+// The compiler's AVX-512 intrinsics start from undefined registers it then warns of.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+constexpr int frameWideLanes = MP_FRAME_WIDE_LANES;
+
+// The power curve's constants in registers: the sixteen scales fill one register, so one permute
+// by the exponent's low four bits picks every lane's.
+struct SFrameQuickPower16
+{
+    __m512 scale, c0, c1, c2, c3;
+};
+
+// frameQuickPower8 in sixteen lanes: the same scale, the same t = m - 1 (the mantissa with the
+// exponent of 1, exactly the bits frameQuickPower8 builds), the same cubic and product; 0 at x = 0.
+MP_FRAME_WIDE_TARGET inline __m512 frameQuickPower16(const SFrameQuickPower16& power, __m512 x)
+{
+    const __m512 scale = _mm512_permutexvar_ps(_mm512_srli_epi32(_mm512_castps_si512(x), 23), power.scale);
+    const __m512 t =
+        _mm512_sub_ps(_mm512_getmant_ps(x, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_zero), _mm512_set1_ps(1.0f));
+    __m512 c = _mm512_fmadd_ps(power.c3, t, power.c2);
+    c = _mm512_fmadd_ps(c, t, power.c1);
+    c = _mm512_fmadd_ps(c, t, power.c0);
+    return _mm512_maskz_mul_ps(_mm512_cmp_ps_mask(x, _mm512_setzero_ps(), _CMP_GT_OQ), scale, c);
+}
+
+// One column of the sixteen lanes (frameQuickColumn's cases): false where it lies outside for
+// every lane; at a side, read from the sixteen columns at the picture's edge (which the run's
+// row has) and weighing +0 in the lanes it lies outside for.
+template <EFrameLaneSums S, EFrameLaneColumns C>
+MP_FRAME_WIDE_TARGET inline bool frameQuickColumn16(const SFrameWindowLanes& window, int x0, std::int64_t rowStart,
+                                                    int dx, int dy, __m512 u0, __m512 offset,
+                                                    const SFrameQuickPower16& power, __m512& w,
+                                                    __m512 (&term)[4])
+{
+    constexpr int lanes = frameWideLanes;
+    constexpr bool colour = S != EFrameLaneSums::Luminance;
+    const int width = window.width;
+    const int first = x0 + dx;
+    __mmask16 valid = 0xffff;
+    __m512 u;
+    if (C == EFrameLaneColumns::Inside || (first >= 0 && first + lanes - 1 <= width - 1))
+    {
+        const std::int64_t n = rowStart + first;
+        u = _mm512_loadu_ps(window.units + n);
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm512_loadu_ps(window.wideChannels[c] + n);
+    }
+    else if constexpr (C == EFrameLaneColumns::Cut)
+    {
+        if (first + lanes - 1 < 0 || first > width - 1) return false;
+        const int edge = std::clamp(first, 0, width - lanes);
+        const __m512i index = _mm512_add_epi32(
+            _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), _mm512_set1_epi32(first - edge));
+        valid = _mm512_cmp_epu32_mask(index, _mm512_set1_epi32(lanes), _MM_CMPINT_LT);
+        const std::int64_t n = rowStart + edge;
+        u = _mm512_permutexvar_ps(index, _mm512_loadu_ps(window.units + n));
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm512_permutexvar_ps(index, _mm512_loadu_ps(window.wideChannels[c] + n));
+    }
+    else
+    {
+        alignas(64) float wrapped[4][lanes];
+        frameWrappedColumn<colour>(window, rowStart, first, wrapped);
+        u = _mm512_load_ps(wrapped[0]);
+        if constexpr (colour)
+            for (int c = 0; c < 3; ++c)
+                term[c] = _mm512_load_ps(wrapped[c + 1]);
+    }
+    const __m512 du = _mm512_abs_ps(_mm512_sub_ps(u, u0));
+    w = _mm512_maskz_div_ps(valid, _mm512_set1_ps(window.radial->at(dx, dy)), _mm512_add_ps(du, offset));
+    if constexpr (!colour) term[0] = u;
+    if constexpr (S == EFrameLaneSums::ColourPower) term[3] = frameQuickPower16(power, du);
+    return true;
+}
+
+template <int Terms>
+MP_FRAME_WIDE_TARGET inline void frameQuickAdd16(__m512 (&acc)[Terms + 1], __m512 w, const __m512 (&term)[4])
+{
+    acc[0] = _mm512_add_ps(acc[0], w);
+    for (int k = 0; k < Terms; ++k)
+        acc[k + 1] = Terms > 1 ? _mm512_fmadd_ps(w, term[k], acc[k + 1])
+                               : _mm512_add_ps(acc[k + 1], _mm512_mul_ps(w, term[k]));
+}
+
+template <EFrameLaneSums S, EFrameLaneColumns C>
+MP_FRAME_WIDE_TARGET void frameQuickLanes16(const SFrameWindowLanes& window, int x0, int y,
+                                            float (&sums)[5][MP_FRAME_WIDE_LANES])
+{
+    constexpr int terms = frameQuickTerms<S>;
+    const std::int64_t centre = std::int64_t(y) * window.width + x0;
+    const __m512 u0 = _mm512_loadu_ps(window.units + centre);
+    const __m512 offset = _mm512_set1_ps(window.rangeEpsilon * (65535.0f / 65536.0f));
+    SFrameQuickPower16 power{};
+    if constexpr (S == EFrameLaneSums::ColourPower)
+    {
+        const SFrameQuickPower& p = *window.quickPower;
+        power = {_mm512_loadu_ps(p.scale), _mm512_set1_ps(p.cubic[0]), _mm512_set1_ps(p.cubic[1]),
+                 _mm512_set1_ps(p.cubic[2]), _mm512_set1_ps(p.cubic[3])};
+    }
+    __m512 a[terms + 1], b[terms + 1];
+    for (int k = 0; k <= terms; ++k)
+        a[k] = b[k] = _mm512_setzero_ps();
+    for (int dy = window.firstRow; dy <= window.lastRow; dy += window.step)
+    {
+        const int L = std::clamp<int>(window.halfWidths[MP_MAX_KERNEL_HEIGHT + dy], 0, MP_MAX_KERNEL_HEIGHT);
+        const std::int64_t rowStart = std::int64_t(y + dy) * window.width;
+        const int step = window.step;
+        int dx = -L;
+        __m512 w, term[4];
+        for (; dx + step <= L; dx += 2 * step)
+        {
+            if (frameQuickColumn16<S, C>(window, x0, rowStart, dx, dy, u0, offset, power, w, term))
+                frameQuickAdd16<terms>(a, w, term);
+            if (frameQuickColumn16<S, C>(window, x0, rowStart, dx + step, dy, u0, offset, power, w, term))
+                frameQuickAdd16<terms>(b, w, term);
+        }
+        if (dx <= L && frameQuickColumn16<S, C>(window, x0, rowStart, dx, dy, u0, offset, power, w, term))
+            frameQuickAdd16<terms>(a, w, term);
+    }
+    for (int k = 0; k < 5; ++k)
+        _mm512_storeu_ps(sums[k], k <= terms ? _mm512_add_ps(a[k], b[k]) : _mm512_setzero_ps());
+    if constexpr (S == EFrameLaneSums::Luminance)
+        _mm512_storeu_ps(sums[1], _mm512_mul_ps(_mm512_loadu_ps(sums[1]), _mm512_set1_ps(65536.0f)));
+}
+
+template <EFrameLaneSums S>
+void frameQuickLanes16Of(EFrameLaneColumns columns, const SFrameWindowLanes& window, int x0, int y,
+                         float (&sums)[5][MP_FRAME_WIDE_LANES])
+{
+    switch (columns)
+    {
+    case EFrameLaneColumns::Inside:
+        return frameQuickLanes16<S, EFrameLaneColumns::Inside>(window, x0, y, sums);
+    case EFrameLaneColumns::Cut:
+        return frameQuickLanes16<S, EFrameLaneColumns::Cut>(window, x0, y, sums);
+    case EFrameLaneColumns::Wrapped:
+        return frameQuickLanes16<S, EFrameLaneColumns::Wrapped>(window, x0, y, sums);
+    }
+}
+
+#pragma GCC diagnostic pop
+
+std::atomic<bool> s_frameWideLanes{true};
+
 template <EFrameLaneSums S, EFrameLaneColumns C>
 void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
 {
@@ -695,7 +856,20 @@ void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&
         if (computed && window.quickRange && window.units != nullptr &&
             (S == EFrameLaneSums::Luminance || window.wideChannels[0] != nullptr) &&
             (S != EFrameLaneSums::ColourPower || window.quickPower != nullptr))
-            return frameQuickLanes<S, C>(window, x0, y, sums);
+        {
+            if (S == EFrameLaneSums::Luminance || MP_cpuHasFma()) return frameQuickLanes<S, C>(window, x0, y, sums);
+            // The colour sums' fused multiply-adds without the instruction: pixel by pixel.
+            for (int k = 0; k < 5; ++k)
+                std::fill(std::begin(sums[k]), std::end(sums[k]), 0.0f);
+            for (int i = 0; i < MP_FRAME_LANES; ++i)
+            {
+                float one[5];
+                MP_FrameQuickWindowSums(S, window, C == EFrameLaneColumns::Wrapped, x0 + i, y, one);
+                for (int k = 0; k < 5; ++k)
+                    sums[k][i] = one[k];
+            }
+            return;
+        }
     if constexpr (S == EFrameLaneSums::Luminance)
         return !computed                 ? frameWindowLanes<S, C, false, Interleaved>(window, x0, y, sums)
                : window.units != nullptr ? frameWindowLanes<S, C, true, Planes>(window, x0, y, sums)
@@ -814,6 +988,35 @@ bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
     return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, true, sums);
 }
 
+bool MP_FrameQuickLanes16(EFrameLaneSums kind, const SFrameWindowLanes& window)
+{
+    return s_frameWideLanes && MP_cpuHasAvx512() && kind != EFrameLaneSums::ColourDistance &&
+           window.rangeEpsilon > 0.0f && window.quickRange && window.units != nullptr &&
+           (kind == EFrameLaneSums::Luminance || window.wideChannels[0] != nullptr) &&
+           (kind != EFrameLaneSums::ColourPower || window.quickPower != nullptr);
+}
+
+void MP_FrameQuickLanesAvx512(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
+                              int x0, int y, float (&sums)[5][MP_FRAME_WIDE_LANES])
+{
+    switch (kind)
+    {
+    case EFrameLaneSums::Luminance:
+        return frameQuickLanes16Of<EFrameLaneSums::Luminance>(columns, window, x0, y, sums);
+    case EFrameLaneSums::Colour:
+        return frameQuickLanes16Of<EFrameLaneSums::Colour>(columns, window, x0, y, sums);
+    case EFrameLaneSums::ColourPower:
+        return frameQuickLanes16Of<EFrameLaneSums::ColourPower>(columns, window, x0, y, sums);
+    case EFrameLaneSums::ColourDistance:
+        return;
+    }
+}
+
+void MP_setFrameWideLanes(bool on)
+{
+    s_frameWideLanes = on;
+}
+
 SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,
                                                int radius, int step, bool panorama, MP_FrameLaneRun<2>& run)
 {
@@ -840,8 +1043,26 @@ SFrameColourSums MP_FrameQuickColourSums(const MP_MT_BandJob& job, const MP_Para
     return {sums[0], {sums[1], sums[2], sums[3]}};
 }
 
-void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
-                             int y, float (&sums)[5])
+namespace
+{
+// The curve at x: the scale times the cubic in fused multiply-adds (std::fma: the instruction where
+// the caller is compiled for it, the library's exact one elsewhere).
+[[gnu::always_inline]] inline float frameQuickPowerAt(const SFrameQuickPower& power, float x)
+{
+    if (!(x > 0.0f)) return 0.0f;
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint32_t mantissa = (bits & 0x007fffffu) | 0x3f800000u;
+    float m;
+    std::memcpy(&m, &mantissa, sizeof m);
+    const float t = m - 1.0f;
+    const float* c = power.cubic;
+    return power.scale[(bits >> 23) % 16] * std::fma(std::fma(std::fma(c[3], t, c[2]), t, c[1]), t, c[0]);
+}
+
+// MP_FrameQuickWindowSums; inlined into a form compiled with fused multiply-adds and a plain one.
+[[gnu::always_inline]] inline void frameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window,
+                                                        bool panorama, int x, int y, float (&sums)[5])
 {
     const int width = window.width;
     const int terms = kind == EFrameLaneSums::Luminance ? 1 : kind == EFrameLaneSums::ColourPower ? 4 : 3;
@@ -875,14 +1096,42 @@ void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& windo
                 acc[1] += w * u;
             else
                 for (int c = 0; c < 3; ++c)
-                    acc[c + 1] += w * sampleAt(n, c);
+                    acc[c + 1] = std::fma(w, sampleAt(n, c), acc[c + 1]);
             if (kind == EFrameLaneSums::ColourPower)
-                acc[4] += w * MP_FrameQuickPowerAt(*window.quickPower, du);
+                acc[4] = std::fma(w, frameQuickPowerAt(*window.quickPower, du), acc[4]);
         }
     }
     for (int k = 0; k < 5; ++k)
         sums[k] = k <= terms ? a[0][k] + a[1][k] : 0.0f;
     if (kind == EFrameLaneSums::Luminance) sums[1] *= 65536.0f;
+}
+
+
+__attribute__((target("fma"))) float frameQuickPowerAtFused(const SFrameQuickPower& power, float x)
+{
+    return frameQuickPowerAt(power, x);
+}
+
+__attribute__((target("fma"))) void frameQuickWindowSumsFused(EFrameLaneSums kind, const SFrameWindowLanes& window,
+                                                              bool panorama, int x, int y, float (&sums)[5])
+{
+    frameQuickWindowSums(kind, window, panorama, x, y, sums);
+}
+
+void frameQuickWindowSumsPlain(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x, int y,
+                               float (&sums)[5])
+{
+    frameQuickWindowSums(kind, window, panorama, x, y, sums);
+}
+} // namespace
+
+void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
+                             int y, float (&sums)[5])
+{
+    if (MP_cpuHasFma())
+        frameQuickWindowSumsFused(kind, window, panorama, x, y, sums);
+    else
+        frameQuickWindowSumsPlain(kind, window, panorama, x, y, sums);
 }
 
 void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power)
@@ -914,15 +1163,7 @@ void MP_FrameQuickPowerOf(float exponent, SFrameQuickPower& power)
 
 float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x)
 {
-    if (!(x > 0.0f)) return 0.0f;
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const std::uint32_t mantissa = (bits & 0x007fffffu) | 0x3f800000u;
-    float m;
-    std::memcpy(&m, &mantissa, sizeof m);
-    const float t = m - 1.0f;
-    const float* c = power.cubic;
-    return power.scale[(bits >> 23) % 16] * (((c[3] * t + c[2]) * t + c[1]) * t + c[0]);
+    return MP_cpuHasFma() ? frameQuickPowerAtFused(power, x) : frameQuickPowerAt(power, x);
 }
 
 namespace

@@ -462,9 +462,9 @@ void MP_FrameWindowLanesAvx2(EFrameLaneSums kind, EFrameLaneColumns columns, con
 
 // The power curve of the quick colour sums: x^q of a difference of units x = |u - u0| (0 <= x < 1,
 // a multiple of 2^-16) as 2^(q e) (65536 / 65535)^q, e the binary exponent of x, from a table of
-// sixteen, times a cubic in its mantissa m, fitted to m^q at four Chebyshev nodes of 1..2 (0 at
-// x = 0): within about 1e-4 of the power table's (x 65536 / 65535)^q for q in 0..2, with no table
-// read a neighbour.
+// sixteen, times a cubic in its mantissa m (in fused multiply-adds), fitted to m^q at four
+// Chebyshev nodes of 1..2 (0 at x = 0): within about 1e-4 of the power table's
+// (x 65536 / 65535)^q for q in 0..2, with no table read a neighbour.
 struct SFrameQuickPower
 {
     float scale[16] = {}; // at the biased exponent of x modulo 16
@@ -479,10 +479,25 @@ float MP_FrameQuickPowerAt(const SFrameQuickPower& power, float x);
 // radial(dx, dy) / (|u - u0| + rangeEpsilon x 65535 / 65536) on window.units, the columns of a row
 // in turn to two partial sums; the luminance sums as MP_FrameQuickLuminanceSums gives them, the
 // colour sums of the wide channel planes (ColourPower: with the power of |u - u0| from
-// window.quickPower). Columns outside the picture are left out, or wrapped where `panorama`.
-// Without units or wide channel planes it reads the same values from window.plane and window.rgb.
+// window.quickPower), each term w x c added in one fused multiply-add (the instruction where the
+// processor has it, else the library's exact std::fma: the same sums everywhere). Columns outside
+// the picture are left out, or wrapped where `panorama`. Without units or wide channel planes it reads the same values from window.plane and window.rgb.
 void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& window, bool panorama, int x,
                              int y, float (&sums)[5]);
+
+// The quick sums in sixteen lanes: pixels x0 .. x0 + 15 of row y side by side in AVX-512
+// registers, each lane with the operations of MP_FrameWindowLanesAvx2's quick sums in their order
+// (so the sums of MP_FrameQuickWindowSums bit for bit). Columns as there; Cut and Wrapped need a
+// row of at least sixteen columns. Call only where MP_FrameQuickLanes16(kind, window): the
+// processor has AVX-512 (MP_cpuHasAvx512), MP_setFrameWideLanes has not turned them off, and the
+// window takes the quick sums (rangeEpsilon above 0, quickRange, units, and for the colour sums the
+// wide channel planes, for ColourPower quickPower).
+inline constexpr int MP_FRAME_WIDE_LANES = 16;
+bool MP_FrameQuickLanes16(EFrameLaneSums kind, const SFrameWindowLanes& window);
+void MP_FrameQuickLanesAvx512(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
+                              int x0, int y, float (&sums)[5][MP_FRAME_WIDE_LANES]);
+// Off: the quick sums keep to eight lanes where the processor has AVX-512 too (on by default).
+void MP_setFrameWideLanes(bool on);
 
 // Whether the bilateral smoothing kernels (ImageSmooth, ColorSmooth, SkySmooth) and Focus take the
 // quick colour sums (on by default); off, the range and power tables' sums they took before.

@@ -485,7 +485,8 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
 {
     // Clouds, banding, flatten and the two smoothing kernels sum the windows of eight neighbours
     // at a time where the windows stay inside the image: one at a time (the reference),
-    // eight at a time in portable code and with AVX2 must agree bit for bit, on sizes
+    // eight at a time in portable code and with AVX2, and (the smoothing's quick sums) sixteen at
+    // a time where the processor has AVX-512, must agree bit for bit, on sizes
     // from one pixel to widths around the groups of eight, radii from a 3 x 3 window to
     // ones on a step grid and wider than the image, and in panorama mode; 1 and 4
     // threads, in place and into a separate destination; the smoothing kernels with their
@@ -529,16 +530,19 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
                 if (!quick && !k.smooth) continue;
                 MP_setQuickSmoothSums(quick);
                 std::vector<EdgeImage> results;
-                for (int lanes : {0, 1, 2})
+                // Lane modes 0, 1, 2; mode 2 once more with eight lanes where sixteen would serve.
+                for (int lanes : {0, 1, 2, 3})
                     for (int threads : {1, 4})
                         for (bool inPlace : {false, true})
                         {
-                            MP_setDeNoiseColorLanes(lanes);
+                            MP_setDeNoiseColorLanes(std::min(lanes, 2));
+                            MP_setFrameWideLanes(lanes != 3);
                             MP_thread_count = threads;
                             EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
                             EXPECT_EQ(run(k.name, inPlace ? out : src, out, p), MP_SUCCESS);
                             results.push_back(out);
                         }
+                MP_setFrameWideLanes(true);
                 MP_setDeNoiseColorLanes(4);
                 MP_setQuickSmoothSums(true);
                 if (c.w > 1)

@@ -641,15 +641,15 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
             });
     };
     const SGlowChecksumCase cases[] = {
-        {"test rows", kirlianRows, 0x009be5f90bf60431ull, 0x68e90c8d498f5d1dull},
-        {"package", packageRows<MP_Controls::Kirlian>, 0x075fafcea4c61062ull, 0xa11c12e2f3be5874ull},
+        {"test rows", kirlianRows, 0xb5e94c2c410701c3ull, 0x54268d768fbb753full},
+        {"package", packageRows<MP_Controls::Kirlian>, 0x1990e4ba9de9b30dull, 0x7a4a187634d5bda4ull},
         {"package preview",
          [](MP_Params& p)
          {
              packageRows<MP_Controls::Kirlian>(p);
              p.previewscalingfactor = 0.25f;
          },
-         0x27140ab03a8c1b6dull, 0xfae4fbeeff6b7394ull},
+         0x28be29eca4c721c7ull, 0x146da08e3ba143fcull},
         {"straight, fast",
          with(
              [](MP_Params& p)
@@ -658,7 +658,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
              }),
-         0x40ede6fe3035b418ull, 0xf628c3979a2e847eull},
+         0x9867ff538bf59a01ull, 0x3aeaa32495db5980ull},
         {"bent, noisy, lasting",
          with(
              [](MP_Params& p)
@@ -667,7 +667,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
              }),
-         0x60b2f69e4ddc5614ull, 0x1515b1515bfc4973ull},
+         0x10f64302d84c2bd6ull, 0x2f4ebabfd6d95d50ull},
     };
     expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }

@@ -5,6 +5,7 @@
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Spline.h"
+#include "engine/operators/paint/MP_Paint.h"
 
 #include "engine/built_textures_testing.h"
 #include "helpers_testing.h"
@@ -510,6 +511,49 @@ TEST_F(PaintKernels, ReliefLightFollowsItsDirection)
         EXPECT_NE(left[edge], right[edge]);
         EXPECT_LE(maxDifference(left, mirror(lit(step(true), 0.8f))), 1);
     }
+}
+
+// Both pencils take their footprint sums sixteen pixels at a time where the processor has
+// AVX-512, else eight, and pixel by pixel where a run's footprints leave the columns: the same
+// pictures byte for byte, plain and blended (a blend mode at 70 % inside the centre ellipse),
+// cut at the sides and wrapped around a panorama, at widths that are no multiple of sixteen.
+TEST_F(PaintKernels, PencilLanesGiveTheSamePictures)
+{
+    struct SCase
+    {
+        int width, height;
+        bool blended, panorama;
+    };
+    const SCase cases[] = {{75, 20, false, false}, {75, 20, true, false}, {75, 20, false, true}, {21, 9, false, false}};
+    for (const char* name : {MP_Kernel::PencilPaint, MP_Kernel::ColorPencilPaint})
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << name << " " << c.width << "x" << c.height << " blended "
+                                            << c.blended << " panorama " << c.panorama);
+            const Image src = picture(c.width, c.height, 23);
+            const SKernelCase* kernel = nullptr;
+            for (const SKernelCase& k : paintTypicalCases())
+                if (std::string(k.name) == name) kernel = &k;
+            ASSERT_NE(kernel, nullptr);
+            const auto block = blockFor(name,
+                                        [&](MP_Params& p)
+                                        {
+                                            kernel->setup(p);
+                                            p.unit_kernel_multiplier = 0.3f; // a footprint of radius 7
+                                            p.panoramamode = c.panorama ? 1 : 0;
+                                            if (!c.blended) return;
+                                            const int geometry = paintGeometryRow(name);
+                                            setBlendLayer(p, geometry - 1);
+                                            setCentreEllipse(p, geometry);
+                                        });
+            MP_setPencilWideLanes(false);
+            const SRun eight = run(name, nullptr, src, c.width, c.height, *block, 2, false);
+            MP_setPencilWideLanes(true);
+            const SRun sixteen = run(name, nullptr, src, c.width, c.height, *block, 2, false);
+            ASSERT_EQ(eight.result, MP_SUCCESS);
+            EXPECT_GT(maxDifference(eight.image, src), 1000);
+            EXPECT_EQ(sixteen.image, eight.image);
+        }
 }
 
 // A footprint far wider than a panorama image wraps around it as often as it reaches, and

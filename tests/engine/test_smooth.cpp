@@ -188,7 +188,8 @@ TEST_F(Smoothing, WithoutWorkBuffersNothingIsWritten)
 // leaves some of eight lanes outside), windows cut at both sides of the picture or wider
 // than it, panorama windows wrapped around it (also more than once), a width that is no
 // multiple of eight and one narrower than eight lanes, one thread and three; ImageSmooth with its
-// quick sums and with the range and power tables.
+// quick sums and with the range and power tables, the quick sums in sixteen lanes where the
+// processor has AVX-512 and in eight.
 TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
 {
     const auto panorama = [](operator_testing::Setup base)
@@ -284,13 +285,20 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
                     MP_setImageSmoothVectors(false);
                     const SRun plain = run(name, nullptr, src, w, h, *block, threads, false);
                     MP_setImageSmoothVectors(true);
-                    const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
-                    MP_setQuickSmoothSums(true);
                     ASSERT_EQ(plain.result, MP_SUCCESS) << name;
                     EXPECT_GT(maxDifference(plain.image, src), 100)
                         << name << " case " << k << " width " << w;
-                    EXPECT_EQ(lanes.image, plain.image) << name << " case " << k << " width " << w
-                                                        << " threads " << threads << " quick " << quick;
+                    for (bool sixteen : {true, false})
+                    {
+                        if (!sixteen && !quick) continue;
+                        MP_setFrameWideLanes(sixteen);
+                        const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
+                        MP_setFrameWideLanes(true);
+                        EXPECT_EQ(lanes.image, plain.image)
+                            << name << " case " << k << " width " << w << " threads " << threads << " quick "
+                            << quick << " sixteen lanes " << sixteen;
+                    }
+                    MP_setQuickSmoothSums(true);
                 }
         }
     }

@@ -237,6 +237,28 @@ void runOfLanes(const MP_EdgeAwareJob& job, const SLaneInputs& in, int x0, int x
     const bool lanes =
         Inside ? g_colourLanes > 0 : g_colourLanes > 0 && g_colourLanes % 2 == 0 && MP_FrameHasAvx2();
     int x = x0;
+    // The quick power sums sixteen at a time where they may take AVX-512, in the lane modes that
+    // take AVX2.
+    if constexpr (E == ELaneExtra::Power)
+        if (lanes && g_colourLanes % 2 == 0 && x + MP_FRAME_WIDE_LANES <= x1 && MP_FrameHasAvx2())
+        {
+            const SFrameWindowLanes window = laneWindow(job, in, y);
+            if (MP_FrameQuickLanes16(EFrameLaneSums::ColourPower, window))
+                for (; x + MP_FRAME_WIDE_LANES <= x1; x += MP_FRAME_WIDE_LANES)
+                {
+                    float sums[5][MP_FRAME_WIDE_LANES];
+                    const EFrameLaneColumns columns = Inside              ? EFrameLaneColumns::Inside
+                                                      : job.panorama != 0 ? EFrameLaneColumns::Wrapped
+                                                                          : EFrameLaneColumns::Cut;
+                    MP_FrameQuickLanesAvx512(EFrameLaneSums::ColourPower, columns, window, x, y, sums);
+                    for (int i = 0; i < MP_FRAME_WIDE_LANES; ++i)
+                    {
+                        const std::ptrdiff_t n = MP_pixelIndex(job, x + i, y);
+                        finish(n, static_cast<int>(job.plane[n]),
+                               MP_WindowSums{sums[0][i], sums[1][i], sums[2][i], sums[3][i], sums[4][i]});
+                    }
+                }
+        }
     for (; lanes && x + kLanes <= x1; x += kLanes)
     {
         MP_WindowSums sums[kLanes];

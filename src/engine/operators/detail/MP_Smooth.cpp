@@ -152,20 +152,32 @@ SFrameWindowLanes smoothWindow(const SSmoothJob& job, const MP_Params* params, i
     return window;
 }
 
-void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach,
+// The sums of pixels x .. x + lanes - 1: lanes is kSmoothLanes, or MP_FRAME_WIDE_LANES where
+// MP_FrameQuickLanes16 lets the quick sums take sixteen.
+void bilateralLanes(const SSmoothJob& job, const MP_Params* params, int x, int y, int reach, int lanes,
                     SBilateralSums* out)
 {
     const SFrameWindowLanes window = smoothWindow(job, params, y);
     const EFrameLaneColumns columns =
-        x - reach >= 0 && x + kSmoothLanes - 1 + reach <= job.width - 1
+        x - reach >= 0 && x + lanes - 1 + reach <= job.width - 1
             ? EFrameLaneColumns::Inside
             : (job.panorama != 0 ? EFrameLaneColumns::Wrapped : EFrameLaneColumns::Cut);
+    const EFrameLaneSums kind = job.kind == EBilateral::Image ? EFrameLaneSums::ColourPower : EFrameLaneSums::Colour;
+    const auto take = [&](const auto& sums)
+    {
+        for (int i = 0; i < lanes; ++i)
+            out[i] = SBilateralSums{sums[0][i], {sums[1][i], sums[2][i], sums[3][i]}, sums[4][i]};
+    };
+    if (lanes == MP_FRAME_WIDE_LANES)
+    {
+        float sums[5][MP_FRAME_WIDE_LANES];
+        MP_FrameQuickLanesAvx512(kind, columns, window, x, y, sums);
+        take(sums);
+        return;
+    }
     float sums[5][MP_FRAME_LANES];
-    MP_FrameWindowLanesAvx2(job.kind == EBilateral::Image ? EFrameLaneSums::ColourPower
-                                                          : EFrameLaneSums::Colour,
-                            columns, window, x, y, sums);
-    for (int i = 0; i < kSmoothLanes; ++i)
-        out[i] = SBilateralSums{sums[0][i], {sums[1][i], sums[2][i], sums[3][i]}, sums[4][i]};
+    MP_FrameWindowLanesAvx2(kind, columns, window, x, y, sums);
+    take(sums);
 }
 
 int toIndex(float d)
@@ -220,8 +232,8 @@ void smoothPixel(const SSmoothJob& job, const MP_Params* params, int x, int y, f
 }
 
 // The smoothed samples of row y, columns [x0, x1), handed to done(x, samples): eight at a
-// time where the processor has AVX2 (a last run shorter than eight takes the eight columns
-// that end at x1 and hands over only its new ones), else one by one. Where `wanted` is given,
+// time where the processor has AVX2, sixteen where the quick sums take AVX-512 (a last run
+// shorter takes the columns that end at x1 and hands over only its new ones), else one by one. Where `wanted` is given,
 // only the columns x with wanted[x] non-zero are smoothed (eight lanes run when any of their
 // columns is wanted; the others' samples are dropped).
 template <class Done>
@@ -233,15 +245,18 @@ void smoothRow(const SSmoothJob& job, const MP_Params* params, int y, int x0, in
     if (MP_FrameHasAvx2() && s_smoothVectors && x1 - x0 >= kSmoothLanes)
     {
         const int reach = smoothReach(job, params);
-        for (; x < x1; x += kSmoothLanes)
+        const bool wide = x1 - x0 >= MP_FRAME_WIDE_LANES &&
+                          MP_FrameQuickLanes16(EFrameLaneSums::ColourPower, smoothWindow(job, params, y));
+        const int lanes = wide ? MP_FRAME_WIDE_LANES : kSmoothLanes;
+        for (; x < x1; x += lanes)
         {
-            const int run = std::min(x, x1 - kSmoothLanes); // the lanes x .. x + 7 or the last eight
+            const int run = std::min(x, x1 - lanes); // the lanes x .. x + lanes - 1 or the last ones
             if (wanted != nullptr &&
-                std::none_of(wanted + x, wanted + run + kSmoothLanes, [](std::uint8_t b) { return b != 0; }))
+                std::none_of(wanted + x, wanted + run + lanes, [](std::uint8_t b) { return b != 0; }))
                 continue;
-            SBilateralSums sums[kSmoothLanes];
-            bilateralLanes(job, params, run, y, reach, sums);
-            for (int i = x - run; i < kSmoothLanes; ++i)
+            SBilateralSums sums[MP_FRAME_WIDE_LANES];
+            bilateralLanes(job, params, run, y, reach, lanes, sums);
+            for (int i = x - run; i < lanes; ++i)
             {
                 if (!isWanted(run + i)) continue;
                 float v[3];

@@ -8,6 +8,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Spline.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/art/MP_ArtFrame.h"
 #include "engine/operators/paint/MP_PaintKernels.h"
@@ -106,11 +107,47 @@ void pencilQuadSums(const SPencilJob& job, const MP_Params* params, std::int64_t
     sums[3] = _mm_cvtss_f32(s3);
 }
 
-// The sums of a run of MP_FRAME_LANES pixels x0 .. x0 + 7 of row y, four at a time, each the sum
-// strokeAt gives it. Only where every footprint lies inside the columns (there the plain and the
-// panorama walk visit the same columns); false, with no sums, elsewhere. n is the count every
-// pixel of the run divides by.
-bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, float* sums, int& n)
+// Sixteen pixels side by side in the lanes of AVX-512 registers: lane i reads its entries from
+// the same table with the index n - c of its own centre c (one gather a footprint column) and adds
+// them in the order strokeAt adds them, so the sums are strokeAt's bit for bit.
+#define MP_PENCIL_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+// The compiler's AVX-512 headers start some results from an undefined register on purpose,
+// which its uninitialised-value warnings take for a fault.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+constexpr int kPencilWideLanes = 16;
+bool s_pencilWideLanes = true; // MP_setPencilWideLanes
+
+// Sixteen consecutive luminances from p as 32-bit integers.
+MP_PENCIL_WIDE inline __m512i load16(const std::uint16_t* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+MP_PENCIL_WIDE void pencilSums16(const SPencilJob& job, const MP_Params* params, std::int64_t at, int first,
+                                 int last, float* sums)
+{
+    const float* power = job.diff + MP_ART_DIFF_CENTRE;
+    const __m512i centre = load16(job.plane + at);
+    __m512 s = _mm512_setzero_ps();
+    for (int dy = first; dy <= last; ++dy)
+    {
+        const std::uint16_t* row = job.plane + at + std::int64_t(dy) * job.width;
+        const int L = MP_artHalfWidth(params, dy);
+        for (int dx = -L; dx <= L; ++dx)
+            s = _mm512_add_ps(s, _mm512_i32gather_ps(_mm512_sub_epi32(load16(row + dx), centre), power, 4));
+    }
+    _mm512_storeu_ps(sums, s);
+}
+
+#pragma GCC diagnostic pop
+
+// The sums of a run of `lanes` pixels x0 .. x0 + lanes - 1 of row y (eight four at a time, or
+// sixteen in AVX-512 lanes), each the sum strokeAt gives it. Only where every footprint lies inside
+// the columns (there the plain and the panorama walk visit the same columns); false, with no sums,
+// elsewhere. n is the count every pixel of the run divides by.
+bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, int lanes, float* sums, int& n)
 {
     const auto [first, last] = pencilRows(job, y);
     int widest = 0, count = 0;
@@ -120,10 +157,15 @@ bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, fl
         widest = std::max(widest, L);
         count += 2 * L + 1;
     }
-    if (x0 - widest < 0 || x0 + MP_FRAME_LANES - 1 + widest > job.width - 1) return false;
+    if (x0 - widest < 0 || x0 + lanes - 1 + widest > job.width - 1) return false;
     const std::int64_t at = std::int64_t(y) * job.width + x0;
-    pencilQuadSums(job, params, at, first, last, sums);
-    pencilQuadSums(job, params, at + 4, first, last, sums + 4);
+    if (lanes == kPencilWideLanes)
+        pencilSums16(job, params, at, first, last, sums);
+    else
+    {
+        pencilQuadSums(job, params, at, first, last, sums);
+        pencilQuadSums(job, params, at + 4, first, last, sums + 4);
+    }
     n = count;
     return true;
 }
@@ -132,18 +174,30 @@ bool pencilRun(const SPencilJob& job, const MP_Params* params, int x0, int y, fl
 // that reaches past the columns takes strokeAt pixel by pixel.
 struct SPencilRun
 {
-    MP_FrameLaneRun<1> lanes;
+    int lanes = MP_FRAME_LANES; // sixteen where the processor has AVX-512
+    int x0 = -1;
+    int y = -1;
+    bool inside = false;
     int count = 0;
+    float sums[kPencilWideLanes] = {};
+    SPencilRun()
+    {
+        if (s_pencilWideLanes && MP_cpuHasAvx512()) lanes = kPencilWideLanes;
+    }
 };
 
 SStroke runStroke(const SPencilJob& job, const MP_Params* params, int x, int y, SPencilRun& run)
 {
-    MP_FrameLaneRun<1>& lanes = run.lanes;
-    if (!lanes.holds(x, y))
-        lanes.inside = lanes.x0 + MP_FRAME_LANES <= job.width &&
-                       pencilRun(job, params, lanes.x0, y, lanes.sums[0], run.count);
-    if (!lanes.inside) return strokeAt(job, params, x, y);
-    return strokeOf(job, lanes.at(0, x), run.count, job.plane[std::int64_t(y) * job.width + x]);
+    const int first = x - x % run.lanes;
+    if (first != run.x0 || y != run.y)
+    {
+        run.x0 = first;
+        run.y = y;
+        run.inside =
+            first + run.lanes <= job.width && pencilRun(job, params, first, y, run.lanes, run.sums, run.count);
+    }
+    if (!run.inside) return strokeAt(job, params, x, y);
+    return strokeOf(job, run.sums[x - first], run.count, job.plane[std::int64_t(y) * job.width + x]);
 }
 
 template <bool Colour> struct KPencil
@@ -239,12 +293,19 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     MP_MT_BandArgs args;
     args.params = params;
     args.job = &job;
-    MP_FrameRunRowPasses(MP_FrameBlendNeeded(job, params) ? &pencilRowsBlend<Colour>
-                                                          : &pencilRowsPlain<Colour>,
-                         args, height, 1);
+    // Each pixel's stroke stands alone: rows claimed a few at a time keep every task busy (rows
+    // near the picture's edges cost less than the others).
+    MP_FrameRunClaimedRowPasses(MP_FrameBlendNeeded(job, params) ? &pencilRowsBlend<Colour>
+                                                                 : &pencilRowsPlain<Colour>,
+                                args, height, 1);
     return MP_SUCCESS;
 }
 } // namespace
+
+void MP_setPencilWideLanes(bool on)
+{
+    s_pencilWideLanes = on;
+}
 
 int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, MP_Params* params)
