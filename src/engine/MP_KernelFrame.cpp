@@ -845,7 +845,6 @@ void frameQuickLanes16Of(EFrameLaneColumns columns, const SFrameWindowLanes& win
 
 #pragma GCC diagnostic pop
 
-std::atomic<bool> s_frameWideLanes{true};
 
 template <EFrameLaneSums S, EFrameLaneColumns C>
 void frameWindowLanesIn(const SFrameWindowLanes& window, int x0, int y, float (&sums)[5][MP_FRAME_LANES])
@@ -990,7 +989,7 @@ bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
 
 bool MP_FrameQuickLanes16(EFrameLaneSums kind, const SFrameWindowLanes& window)
 {
-    return s_frameWideLanes && MP_cpuHasAvx512() && kind != EFrameLaneSums::ColourDistance &&
+    return MP_cpuHasAvx512() && kind != EFrameLaneSums::ColourDistance &&
            window.rangeEpsilon > 0.0f && window.quickRange && window.units != nullptr &&
            (kind == EFrameLaneSums::Luminance || window.wideChannels[0] != nullptr) &&
            (kind != EFrameLaneSums::ColourPower || window.quickPower != nullptr);
@@ -1010,11 +1009,6 @@ void MP_FrameQuickLanesAvx512(EFrameLaneSums kind, EFrameLaneColumns columns, co
     case EFrameLaneSums::ColourDistance:
         return;
     }
-}
-
-void MP_setFrameWideLanes(bool on)
-{
-    s_frameWideLanes = on;
 }
 
 SFrameLuminanceSums MP_FrameQuickLuminanceSums(const MP_MT_BandJob& job, const MP_Params* params, int x, int y,

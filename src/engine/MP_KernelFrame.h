@@ -489,15 +489,13 @@ void MP_FrameQuickWindowSums(EFrameLaneSums kind, const SFrameWindowLanes& windo
 // registers, each lane with the operations of MP_FrameWindowLanesAvx2's quick sums in their order
 // (so the sums of MP_FrameQuickWindowSums bit for bit). Columns as there; Cut and Wrapped need a
 // row of at least sixteen columns. Call only where MP_FrameQuickLanes16(kind, window): the
-// processor has AVX-512 (MP_cpuHasAvx512), MP_setFrameWideLanes has not turned them off, and the
+// processor has AVX-512 and allows it (MP_cpuHasAvx512, MP_setAvx512Allowed), and the
 // window takes the quick sums (rangeEpsilon above 0, quickRange, units, and for the colour sums the
 // wide channel planes, for ColourPower quickPower).
 inline constexpr int MP_FRAME_WIDE_LANES = 16;
 bool MP_FrameQuickLanes16(EFrameLaneSums kind, const SFrameWindowLanes& window);
 void MP_FrameQuickLanesAvx512(EFrameLaneSums kind, EFrameLaneColumns columns, const SFrameWindowLanes& window,
                               int x0, int y, float (&sums)[5][MP_FRAME_WIDE_LANES]);
-// Off: the quick sums keep to eight lanes where the processor has AVX-512 too (on by default).
-void MP_setFrameWideLanes(bool on);
 
 // Whether the bilateral smoothing kernels (ImageSmooth, ColorSmooth, SkySmooth) and Focus take the
 // quick colour sums (on by default); off, the range and power tables' sums they took before.

@@ -3,6 +3,7 @@
 #include "denoise_edge_testing.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseColorTiles.h"
 #include "engine/denoise/MP_DeNoiseEdgeAware.h"
@@ -536,13 +537,13 @@ TEST_F(ColourKernels, WindowKernelLanesGiveThePixelByPixelResult)
                         for (bool inPlace : {false, true})
                         {
                             MP_setDeNoiseColorLanes(std::min(lanes, 2));
-                            MP_setFrameWideLanes(lanes != 3);
+                            MP_setAvx512Allowed(lanes != 3);
                             MP_thread_count = threads;
                             EdgeImage out = inPlace ? src : EdgeImage(c.w, c.h, 7);
                             EXPECT_EQ(run(k.name, inPlace ? out : src, out, p), MP_SUCCESS);
                             results.push_back(out);
                         }
-                MP_setFrameWideLanes(true);
+                MP_setAvx512Allowed(true);
                 MP_setDeNoiseColorLanes(4);
                 MP_setQuickSmoothSums(true);
                 if (c.w > 1)

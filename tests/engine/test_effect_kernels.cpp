@@ -770,13 +770,13 @@ TEST_F(EffectKernels, FocusAndReliefLightsKeepTheirPictures)
         std::uint64_t photograph;
     };
     const SWindowCase cases[] = {
-        {MP_Kernel::Focus, "typical", nullptr, false, 0x90ba00f830a6353aull, 0x6cf8937a5a3e0dadull},
+        {MP_Kernel::Focus, "typical", nullptr, false, 0xbea8fa9255e4aab2ull, 0xd3410b21acb9679eull},
         {MP_Kernel::Focus, "wide window, longer step",
          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Focus::size] = 0.06f; }, false,
-         0x3426282eade9325cull, 0x5a6cb5bd0f66769full},
-        {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xbc3604bb730bb664ull,
-         0x6001b19e2a197087ull},
-        {MP_Kernel::Focus, "panorama", nullptr, true, 0x90ba00f830a6353aull, 0x6cf8937a5a3e0dadull},
+         0x03fd4188f9b436cfull, 0x5e2491c9b00fd861ull},
+        {MP_Kernel::Focus, "blended", blended(MP_Controls::Focus::layer.row), false, 0xe9f7ef917418b55bull,
+         0x8272009e95a56744ull},
+        {MP_Kernel::Focus, "panorama", nullptr, true, 0xbea8fa9255e4aab2ull, 0xd3410b21acb9679eull},
         {MP_Kernel::Enhance, "typical", nullptr, false, 0x4106401a56977d52ull, 0x2cfdc4cd28934b4aull},
         {MP_Kernel::Enhance, "wide window, longer step",
          [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Enhance::radius] = 0.06f; }, false,

@@ -721,7 +721,7 @@ TEST(KernelFrame, QuickLuminanceSumsAreTheAlternatingWalksAndTheTablesMean)
                         weight[half] += w;
                         sum[half] += w * u;
                         for (std::size_t k = 0; k < 3; ++k)
-                            channel[half][k] += w * float(rgb[n * 3 + k]);
+                            channel[half][k] = std::fma(w, float(rgb[n * 3 + k]), channel[half][k]);
                         const double t = double(range->weight[plane[n] - plane[centre]]) * radial->at(dx, dy);
                         tableWeight += t;
                         tableSum += t * plane[n];

@@ -546,9 +546,11 @@ TEST_F(PaintKernels, PencilLanesGiveTheSamePictures)
                                             setBlendLayer(p, geometry - 1);
                                             setCentreEllipse(p, geometry);
                                         });
-            MP_setPencilWideLanes(false);
-            const SRun eight = run(name, nullptr, src, c.width, c.height, *block, 2, false);
-            MP_setPencilWideLanes(true);
+            const SRun eight = [&]
+            {
+                const MP_TestLaneWidth width(false);
+                return run(name, nullptr, src, c.width, c.height, *block, 2, false);
+            }();
             const SRun sixteen = run(name, nullptr, src, c.width, c.height, *block, 2, false);
             ASSERT_EQ(eight.result, MP_SUCCESS);
             EXPECT_GT(maxDifference(eight.image, src), 1000);

@@ -291,9 +291,11 @@ TEST_F(Smoothing, EightPixelLanesGiveThePixelByPixelResult)
                     for (bool sixteen : {true, false})
                     {
                         if (!sixteen && !quick) continue;
-                        MP_setFrameWideLanes(sixteen);
-                        const SRun lanes = run(name, nullptr, src, w, h, *block, threads, false);
-                        MP_setFrameWideLanes(true);
+                        const SRun lanes = [&]
+                        {
+                            const MP_TestLaneWidth width(sixteen);
+                            return run(name, nullptr, src, w, h, *block, threads, false);
+                        }();
                         EXPECT_EQ(lanes.image, plain.image)
                             << name << " case " << k << " width " << w << " threads " << threads << " quick "
                             << quick << " sixteen lanes " << sixteen;

@@ -35,9 +35,6 @@ struct MP_Params;
 [[nodiscard]] int MP_calcPixelColorPencilPaint(int width, int height, const std::uint16_t* source,
                                                std::uint16_t* destination, int srcBpp, int dstBpp,
                                                MP_Params* params);
-// Both pencils sum sixteen pixels at a time where the processor has AVX-512 (the same sums bit
-// for bit as eight at a time); off, eight at a time there too (on by default).
-void MP_setPencilWideLanes(bool on);
 // Light painting: the edges' colour spread in glow steps over a weighted source (the
 // geometry's opacity acts twice).
 [[nodiscard]] int MP_calcPixelLightPaint(int width, int height, const std::uint16_t* source,

@@ -117,7 +117,6 @@ void pencilQuadSums(const SPencilJob& job, const MP_Params* params, std::int64_t
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 constexpr int kPencilWideLanes = 16;
-bool s_pencilWideLanes = true; // MP_setPencilWideLanes
 
 // Sixteen consecutive luminances from p as 32-bit integers.
 MP_PENCIL_WIDE inline __m512i load16(const std::uint16_t* p)
@@ -182,7 +181,7 @@ struct SPencilRun
     float sums[kPencilWideLanes] = {};
     SPencilRun()
     {
-        if (s_pencilWideLanes && MP_cpuHasAvx512()) lanes = kPencilWideLanes;
+        if (MP_cpuHasAvx512()) lanes = kPencilWideLanes;
     }
 };
 
@@ -301,11 +300,6 @@ template <bool Colour> int runPencil(int width, int height, const std::uint16_t*
     return MP_SUCCESS;
 }
 } // namespace
-
-void MP_setPencilWideLanes(bool on)
-{
-    s_pencilWideLanes = on;
-}
 
 int MP_calcPixelPencilPaint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, MP_Params* params)
