@@ -352,9 +352,8 @@ constexpr float kExp2Coefficients[] = {1.5403530393381606e-4f,
 float computedWeight(float i, float s)
 {
     const float t = (i * i) * s;
-    const float kept = t < -127.0f ? -127.0f : t;
-    const float n = std::nearbyint(kept);
-    const float f = kept - n;
+    const float n = std::nearbyint(t);
+    const float f = t - n;
     float p = kExp2Coefficients[0];
     for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
         p = std::fma(p, f, kExp2Coefficients[k]);
@@ -416,7 +415,7 @@ template <int K>
                                                    float s, float* __restrict w, int n)
 {
     const __m512 scale = _mm512_set1_ps(s);
-    const __m512 lowest = _mm512_set1_ps(-127.0f);
+    const __m512 limits = _mm512_set1_ps(limit);
     const __m512 least = _mm512_set1_ps(-126.0f);
     // Every lane: the masked forms, whose other lanes are 0, not left undefined.
     const __mmask16 all = 0xffff;
@@ -428,12 +427,12 @@ template <int K>
     {
         NlmWideLanes D;
         patchDistance<K>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
-        const NlmWideLanes kept = D < limit ? D : NlmWideLanes{} + limit;
-        const __m512 i = _mm512_maskz_roundscale_ps(all, reinterpret_cast<__m512>(kept), _MM_FROUND_TO_ZERO);
+        // min takes its second operand where the distance is NaN, as weightIndex does.
+        const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
+        const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_ZERO);
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
-        const __m512 tk = _mm512_maskz_max_ps(all, t, lowest);
-        const __m512 nearest = _mm512_maskz_roundscale_ps(all, tk, _MM_FROUND_TO_NEAREST_INT);
-        const __m512 f = _mm512_sub_ps(tk, nearest);
+        const __m512 nearest = _mm512_maskz_roundscale_ps(all, t, _MM_FROUND_TO_NEAREST_INT);
+        const __m512 f = _mm512_sub_ps(t, nearest);
         __m512 p = c[0];
         for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
             p = _mm512_fmadd_ps(p, f, c[k]);
