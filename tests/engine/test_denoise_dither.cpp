@@ -100,4 +100,44 @@ TEST_F(DitherKernel, RemoveArtifactsScalesAreHeldAtTheLargest)
     EXPECT_EQ(removeArtifacts(noisy, 40, 30, 10.0f, 0.5f), removeArtifacts(noisy, 40, 30, 1.0f, 0.5f));
 }
 
+// The error diffusion's rows run on the band tasks as a wave: on 1, 3 and 8 threads both
+// kernels give the same pictures, on sizes from one pixel and single columns to widths
+// around the 64-pixel pieces of a row and images of more rows than threads, plain and
+// blended at part opacity.
+TEST_F(DitherKernel, DiffusionOnManyThreadsGivesTheSingleScan)
+{
+    struct SSize
+    {
+        int w, h;
+    };
+    for (const SSize size : {SSize{1, 1}, SSize{1, 17}, SSize{3, 40}, SSize{64, 9}, SSize{66, 12},
+                             SSize{130, 33}, SSize{201, 45}})
+        for (const float opacity : {100.0f, 60.0f})
+        {
+            SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " opacity " << opacity);
+            const TestImage noisy = noisyImage(size.w, size.h, 7000);
+            std::vector<TestImage> results;
+            for (const int threads : {1, 3, 8})
+            {
+                MP_thread_count = threads;
+                auto dither = newKernelParams();
+                MP_controlsOf(*dither)[MP_Controls::DitherFS::intensity] = 0.6f;
+                setLayer(*dither, MP_Controls::DitherFS::layer.row, 0, opacity);
+                results.push_back(run(MP_Kernel::DitherFS, noisy, size.w, size.h, *dither));
+                auto artifacts = newKernelParams();
+                MP_controlsOf(*artifacts)[MP_Controls::RemoveArtifacts::sharpness] = 0.5f;
+                MP_controlsOf(*artifacts)[MP_Controls::RemoveArtifacts::scales] = 0.3f;
+                MP_controlsOf(*artifacts)[MP_Controls::RemoveArtifacts::levels] = 0.5f;
+                setLayer(*artifacts, MP_Controls::RemoveArtifacts::layer.row, 0, opacity);
+                results.push_back(run(MP_Kernel::RemoveArtifacts, noisy, size.w, size.h, *artifacts));
+            }
+            if (size.w * size.h > 1)
+            {
+                EXPECT_NE(results[0], noisy);
+            }
+            for (std::size_t i = 2; i < results.size(); ++i)
+                EXPECT_EQ(results[i], results[i % 2]) << "run " << i;
+        }
+}
+
 } // namespace

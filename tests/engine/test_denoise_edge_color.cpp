@@ -335,6 +335,50 @@ TEST_F(RecoverKernel, MovesTexturedAreasTowardTheReferenceLuminance)
     EXPECT_LT(after, 0.9 * before);
 }
 
+// The pixels whose windows stay inside the image walk them 32 and 8 at a time where the
+// processor has AVX2: one at a time (the lanes off) and in lanes must agree bit for bit, on
+// widths around the groups of 32 and 8 and radii from a few steps to windows wider than the
+// image, on 1 and 4 threads, with the masking curve and a layer effect at part opacity.
+TEST_F(RecoverKernel, LanesGiveThePixelByPixelResult)
+{
+    struct SCase
+    {
+        int w, h;
+        float radius;
+        bool masking;
+        float opacity;
+    };
+    const SCase cases[] = {
+        {47, 30, 0.02f, false, 100.0f}, {83, 41, 0.04f, true, 100.0f}, {130, 60, 0.08f, false, 100.0f},
+        {71, 33, 0.5f, false, 100.0f},  {90, 40, 0.04f, false, 60.0f},
+    };
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius);
+        const EdgeImage reference = noisyPicture(c.w, c.h, 30000, 20000, 5);
+        const EdgeImage toCorrect = noisyPicture(c.w, c.h, 26000, 15000, 9);
+        MP_Params p = callerBlock();
+        sliderControls(c.radius, 0.8f)(p);
+        if (c.masking) setFlatSpline(p, MP_Controls::DeNoiseRecover::masking.row, 0.6f);
+        setLayer(p, MP_Controls::DeNoiseRecover::layer.row, 0, c.opacity);
+        std::vector<EdgeImage> results;
+        for (int lanes : {0, 4})
+            for (int threads : {1, 4})
+            {
+                MP_setDeNoiseColorLanes(lanes);
+                MP_thread_count = threads;
+                EdgeImage out = toCorrect;
+                EXPECT_EQ(run(MP_Kernel::DeNoiseRecover, reference, out, p), MP_SUCCESS);
+                results.push_back(out);
+            }
+        MP_setDeNoiseColorLanes(4);
+        EXPECT_GT(maxDifference(results[0], toCorrect), 100);
+        for (size_t i = 1; i < results.size(); ++i)
+            EXPECT_EQ(maxDifference(results[i], results[0]), 0) << "run " << i;
+    }
+}
+
 // ---- Colour smooth and sky smooth ---------------------------------------------------------------------
 
 class SmoothKernels : public EdgeKernelTest

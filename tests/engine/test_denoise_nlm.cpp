@@ -94,6 +94,12 @@ NlmImage nlmNoisyImage(int W, int H, double sigma = 0.03, unsigned seed = 7)
     return addNoise(cleanImage(W, H), sigma, seed);
 }
 
+// Puts the filter's own exponential back when a test ends, however it ends.
+struct SOwnExponentialAfter
+{
+    ~SOwnExponentialAfter() { MP_setNLMLibraryExponential(false); }
+};
+
 double psnr(const NlmImage& a, const NlmImage& b)
 {
     double sum = 0.0;
@@ -635,11 +641,13 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
 }
 
 // The run's tables are built once for h and the "Maskierung" knots: the weight table holds
-// exp(-(i/65535)^2 / h^2) bit for bit (also where the exponential is 0 in float, which the
-// table takes without calling it), the masking table the spline; the same parameters share
-// one table, other ones get their own.
+// exp(-(i/65535)^2 / h^2), the masking table the spline; the same parameters share one table,
+// other ones get their own. The filter's own exponential is within a few float steps of the
+// library's, except below 2^-126, where it gives 0; the library's is kept bit for bit (also
+// where the exponential is 0 in float, which the table takes without calling it).
 TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
 {
+    const SOwnExponentialAfter restore;
     MP_Params P{};
     for (int i = 0; i < 6; ++i)
     {
@@ -650,49 +658,71 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
     const float* k = MP_controlsOf(P).row(NlmControls::masking);
     MP_calcCubicSplineTable(0, MP_NLM_TABLE_SIZE, spline.data(), k[0], k[2], k[4], k[6], k[8], k[10], k[1],
                             k[3], k[5], k[7], k[9], k[11]);
-    for (const float h : {0.0005f, 0.004f, 0.0217f, 0.1f, 0.75f, 3.0f})
-    {
-        MP_NLMJob job;
-        job.h = h;
-        job.maskingRow = 2;
-        const MP_NLMTables tables = MP_takeNLMTables(job, &P, false);
-        ASSERT_TRUE(tables);
-        const float hh = h * h;
-        for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+    for (const bool library : {false, true})
+        for (const float h : {0.0005f, 0.004f, 0.0217f, 0.1f, 0.75f, 3.0f})
         {
-            const float x = static_cast<float>(i) * MP_INV_65535;
-            const float expected = std::exp(-(x * x) / hh);
-            ASSERT_EQ(std::memcmp(&job.weightTable[i], &expected, sizeof expected), 0)
-                << "h " << h << " entry " << i << ": " << job.weightTable[i] << " against " << expected;
-            ASSERT_EQ(job.maskingTable[i], spline[static_cast<std::size_t>(i)]) << i;
+            MP_setNLMLibraryExponential(library);
+            MP_NLMJob job;
+            job.h = h;
+            job.maskingRow = 2;
+            const MP_NLMTables tables = MP_takeNLMTables(job, &P, false);
+            MP_setNLMLibraryExponential(!library);
+            MP_NLMJob otherJob = job;
+            const MP_NLMTables other = MP_takeNLMTables(otherJob, &P, false);
+            MP_setNLMLibraryExponential(false);
+            ASSERT_TRUE(tables);
+            ASSERT_TRUE(other);
+            EXPECT_NE(tables.weight, other.weight) << "h " << h;
+            const float hh = h * h;
+            for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+            {
+                const float x = static_cast<float>(i) * MP_INV_65535;
+                const float e = -(x * x) / hh;
+                const float expected = std::exp(e);
+                const float got = job.weightTable[i];
+                if (library)
+                {
+                    ASSERT_EQ(std::memcmp(&got, &expected, sizeof expected), 0)
+                        << "h " << h << " entry " << i << ": " << got << " against " << expected;
+                }
+                else
+                {
+                    // The exponent itself carries a few float steps of |e| (three roundings).
+                    const double step = 4e-7 * (1.0 + std::abs(static_cast<double>(e)));
+                    ASSERT_NEAR(got, expected, step * expected + 1.2e-38) << "h " << h << " entry " << i;
+                }
+                ASSERT_EQ(job.maskingTable[i], spline[static_cast<std::size_t>(i)]) << i;
+            }
+            // Distances are kept below the first entry of the run of 0 weights that ends the
+            // table (below its end where the last weight is not 0): every lookup from there
+            // on reads that one entry, so the limit must not cut off a weight above 0.
+            const int limit = static_cast<int>(job.weightLimit);
+            ASSERT_EQ(static_cast<float>(limit), job.weightLimit) << "h " << h;
+            ASSERT_GE(limit, 1) << "h " << h;
+            ASSERT_LE(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
+            EXPECT_GT(job.weightTable[limit - 1], 0.0f) << "h " << h << " limit " << limit;
+            if (limit < MP_NLM_TABLE_SIZE - 1)
+            {
+                for (int i = limit; i < MP_NLM_TABLE_SIZE; ++i)
+                    ASSERT_EQ(job.weightTable[i], 0.0f) << "h " << h << " entry " << i << " from " << limit;
+            }
+            // The smallest filter parameters cut the table short, the largest keep all of it
+            // (at h = 0.1 the last entries lie below 2^-126, under the library's float limit).
+            if (h <= 0.0005f)
+            {
+                EXPECT_LT(limit, 512) << "h " << h;
+            }
+            if (h >= (library ? 0.1f : 0.75f))
+            {
+                EXPECT_EQ(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
+            }
+            MP_setNLMLibraryExponential(library);
+            MP_NLMJob again = job;
+            const MP_NLMTables kept = MP_takeNLMTables(again, &P, true);
+            EXPECT_EQ(kept.weight, tables.weight);
+            EXPECT_EQ(kept.masking, tables.masking);
+            MP_setNLMLibraryExponential(false);
         }
-        // Distances are kept below the first entry of the run of 0 weights that ends the
-        // table (below its end where the last weight is not 0): every lookup from there
-        // on reads that one entry, so the limit must not cut off a weight above 0.
-        const int limit = static_cast<int>(job.weightLimit);
-        ASSERT_EQ(static_cast<float>(limit), job.weightLimit) << "h " << h;
-        ASSERT_GE(limit, 1) << "h " << h;
-        ASSERT_LE(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
-        EXPECT_GT(job.weightTable[limit - 1], 0.0f) << "h " << h << " limit " << limit;
-        if (limit < MP_NLM_TABLE_SIZE - 1)
-        {
-            for (int i = limit; i < MP_NLM_TABLE_SIZE; ++i)
-                ASSERT_EQ(job.weightTable[i], 0.0f) << "h " << h << " entry " << i << " from " << limit;
-        }
-        // The smallest filter parameters cut the table short, the largest keep all of it.
-        if (h <= 0.0005f)
-        {
-            EXPECT_LT(limit, 512) << "h " << h;
-        }
-        if (h >= 0.1f)
-        {
-            EXPECT_EQ(limit, MP_NLM_TABLE_SIZE - 1) << "h " << h;
-        }
-        MP_NLMJob again = job;
-        const MP_NLMTables kept = MP_takeNLMTables(again, &P, true);
-        EXPECT_EQ(kept.weight, tables.weight);
-        EXPECT_EQ(kept.masking, tables.masking);
-    }
     MP_NLMJob job;
     job.h = 0.1f;
     job.maskingRow = 2;

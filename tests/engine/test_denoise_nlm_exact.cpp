@@ -222,7 +222,11 @@ protected:
         ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
         MP_UI_SetLuminanceWeights(0.299f, 0.587f, 0.114f);
     }
-    void TearDown() override { MP_setNLMVectorPaths(true); }
+    void TearDown() override
+    {
+        MP_setNLMVectorLanes(16);
+        MP_setNLMLibraryExponential(false);
+    }
 
     MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
     MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
@@ -237,26 +241,36 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
     const NlmExactImage src = nlmExactPicture(c.W, c.H, static_cast<unsigned>(c.W * 131 + c.H));
     MP_Params P = nlmExactBlock(k, 0.45f, c.quality);
 
-    // The job record and tables exactly as a run makes them.
-    MP_Params completed = P;
-    MP_NLMJob job;
-    MP_NLMTables tables;
-    MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
-    const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
-    if (c.W * c.H > 100)
+    // The paths: the widest lanes (sixteen where the processor has AVX-512, computing the
+    // weights; with the library's exponential, gathering them from the table), eight lanes
+    // and portable code.
+    struct SPath
     {
-        ASSERT_NE(expected, src) << "the case must filter something";
-    }
-
-    for (const bool vectors : {true, false})
+        int lanes;
+        bool library;
+        const char* name;
+    };
+    for (const SPath path : {SPath{16, false, " widest"}, SPath{16, true, " widest, library exponential"},
+                             SPath{8, false, " eight lanes"}, SPath{0, false, " portable"}})
+    {
+        MP_setNLMLibraryExponential(path.library);
+        // The job record and tables exactly as a run makes them.
+        MP_Params completed = P;
+        MP_NLMJob job;
+        MP_NLMTables tables;
+        MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
+        const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
+        if (c.W * c.H > 100)
+        {
+            ASSERT_NE(expected, src) << "the case must filter something";
+        }
+        MP_setNLMVectorLanes(path.lanes);
         for (const int threads : {1, 3, 8})
         {
-            MP_setNLMVectorPaths(vectors);
             MP_thread_count = threads;
             const std::string what = std::string(k.name) + " K=" + std::to_string(job.K) +
                                      " L=" + std::to_string(job.L) + " " + std::to_string(c.W) + "x" +
-                                     std::to_string(c.H) + " threads=" + std::to_string(threads) +
-                                     (vectors ? " vector" : " portable");
+                                     std::to_string(c.H) + " threads=" + std::to_string(threads) + path.name;
             NlmExactImage separate(src.size(), 0);
             MP_Params Q = P;
             ASSERT_EQ(MP_TestRunKernel(k.name, c.W, c.H, src.data(), separate.data(), &Q), MP_SUCCESS)
@@ -269,13 +283,15 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
                 << what;
             EXPECT_EQ(inPlace, expected) << what << " in place";
         }
+    }
 }
 
 // Sizes: a single pixel and thin strips (no pixel with a whole patch), widths that are no
 // multiple of the vector width, images wider than one tile (256 columns) and taller than
 // one (64 rows; the chroma filter's slices are 16 rows a thread, so its case of 150 rows
 // has tiles above one another at 8 threads), search windows wider than the image. Rows of whole patches
-// narrower than eight pixels, exactly eight, and eight and a few more (the last eight overlapping); search
+// narrower than eight pixels, exactly eight, and eight and a few more (the last eight overlapping), and
+// rows of sixteen and more, with eight and fewer left over (UHD at 90 columns, U2HD at 45); search
 // windows with more offsets than the filter weighs at once (U2HD at L = 4, HD iter at L = 5, the chroma
 // filters), so that the sums of a pixel pass from one group of offsets to the next.
 INSTANTIATE_TEST_SUITE_P(
@@ -289,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         SNlmExactCase{kNlmExactHD, 0.0f, 33, 35}, SNlmExactCase{kNlmExactUHD, 0.0f, 30, 26},
         SNlmExactCase{kNlmExactLumHD, 0.223f, 10, 12}, SNlmExactCase{kNlmExactLumHD, 0.223f, 12, 40},
         SNlmExactCase{kNlmExactLumHD, 0.223f, 21, 33}, SNlmExactCase{kNlmExactLumU2HD, 0.08f, 270, 43},
-        SNlmExactCase{kNlmExactHD, 0.223f, 13, 9}, SNlmExactCase{kNlmExactHD, 0.223f, 70, 150}));
+        SNlmExactCase{kNlmExactHD, 0.223f, 13, 9}, SNlmExactCase{kNlmExactHD, 0.223f, 70, 150},
+        SNlmExactCase{kNlmExactUHD, 0.0f, 90, 24}, SNlmExactCase{kNlmExactLumU2HD, 0.08f, 45, 30}));
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_DeNoiseNLM.h"
 
+#include "SyntheticPhotograph.h"
 #include "engine/denoise_edge_testing.h"
 #include "engine/test_denoise_nlm_support.h"
 #include "engine/test_state_guard.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -141,24 +143,74 @@ protected:
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
 };
 
+// The non-local-means filter's own exponential in place of the library's (the pictures
+// it gave before) stays within what the eye cannot see, PSNR at least 45 dB, for every
+// kernel built on it (the denoise and the sharpen families), at full size and at the
+// preview's scaling, on a noisy picture and on a photograph.
+TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
+{
+    struct SOwnExponentialAfter
+    {
+        ~SOwnExponentialAfter() { MP_setNLMLibraryExponential(false); }
+    } restore;
+    const int W = 160, H = 120;
+    const RunStateImage frames[] = {testImage(W, H, 7), test_support::SyntheticPhotograph(W, H)};
+    auto psnr = [](const RunStateImage& a, const RunStateImage& b)
+    {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+        {
+            const double d = (double(a[i]) - double(b[i])) / 65535.0;
+            sum += d * d;
+        }
+        return 10.0 * std::log10(double(a.size()) / sum);
+    };
+    for (std::span<const SKernelDescriptor> family :
+         {std::span<const SKernelDescriptor>(MP_deNoiseNLMKernels),
+          std::span<const SKernelDescriptor>(MP_deNoiseSharpenKernels)})
+        for (const SKernelDescriptor& d : family)
+            for (const float scaling : {1.0f, 0.25f})
+                for (std::size_t f = 0; f < std::size(frames); ++f)
+                {
+                    MP_Params P = controlsFor(d, 0.0f, 0);
+                    P.previewscalingfactor = scaling;
+                    auto runOn = [&](bool library)
+                    {
+                        MP_setNLMLibraryExponential(library);
+                        RunStateImage out(frames[f].size(), 0);
+                        MP_Params Q = P;
+                        EXPECT_EQ(MP_TestRunKernel(d.name, W, H, frames[f].data(), out.data(), &Q),
+                                  MP_SUCCESS);
+                        return out;
+                    };
+                    const RunStateImage before = runOn(true);
+                    const RunStateImage after = runOn(false);
+                    const double db = psnr(before, after);
+                    SCOPED_TRACE(std::string(d.name) + " scaling " + std::to_string(scaling) + " frame " +
+                                 std::to_string(f) + " PSNR " + std::to_string(db));
+                    EXPECT_NE(before, frames[f]);
+                    EXPECT_GE(db, 45.0);
+                }
+}
+
 // Results of every table-building kernel, plain into a second buffer and with a
 // layer effect in place, as checksums of the results these kernels have always given.
 TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
 {
     const std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> expected = {
-        {MP_Kernel::DeNoiseHD, {0x70a9141d7e387b91ull, 0x5a3072a9a4c024ecull}},
-        {MP_Kernel::DeNoiseUHD, {0x7c716e4394a1c424ull, 0xbb676a32a2c33b7eull}},
-        {MP_Kernel::DeNoiseU2HD, {0x6784d54c49fc32bdull, 0xe8efe1268e50b25bull}},
-        {MP_Kernel::DeNoiseLumHD, {0x48b80eb4713e2cbbull, 0x99508f801f4ed98bull}},
-        {MP_Kernel::DeNoiseLumIterHD, {0x4d0fadd2eb053034ull, 0x0cab2288c350de52ull}},
-        {MP_Kernel::DeNoiseLumUHD, {0x789dba6316ae4814ull, 0x45e96eea7477fbb7ull}},
-        {MP_Kernel::DeNoiseLumU2HD, {0xdc424ccb8bed5339ull, 0xb145f8be61632cc3ull}},
-        {MP_Kernel::HDSharpen, {0x0b6c5d1f65552fc6ull, 0x5e0a2474923c800cull}},
-        {MP_Kernel::HDLumSharpen, {0xdb3a264ad66e2fe7ull, 0x483d15dd4b8eb29bull}},
-        {MP_Kernel::UHDLumSharpen, {0xfc4e33baba81894bull, 0x4be2b86af5903257ull}},
-        {MP_Kernel::U2HDLumSharpen, {0xf571a314db06fd51ull, 0x3eabe7cb2dcdb96eull}},
-        {MP_Kernel::MaskHDLumSharpen, {0x62d91231c3f9b06dull, 0xdd57bab6907ac7a5ull}},
-        {MP_Kernel::MaskDeNoiseLumHD, {0x82f91fe4b0a2a602ull, 0x5cfeadf3420c3ba7ull}},
+        {MP_Kernel::DeNoiseHD, {0x8caeeed83399accfull, 0x5473b316f0eb4badull}},
+        {MP_Kernel::DeNoiseUHD, {0x24b1d17ba2ba2557ull, 0xbb676a32a2c33b7eull}},
+        {MP_Kernel::DeNoiseU2HD, {0x587d4dd30effe6a8ull, 0x9593f9e1ec1c2702ull}},
+        {MP_Kernel::DeNoiseLumHD, {0x290d4eec48039abcull, 0x96fa784ad0d8b3a4ull}},
+        {MP_Kernel::DeNoiseLumIterHD, {0x3e648cd2dbab3921ull, 0x9f0540a89af62a6bull}},
+        {MP_Kernel::DeNoiseLumUHD, {0xda3c18d8bf3c03d1ull, 0xc0ceef16c19af746ull}},
+        {MP_Kernel::DeNoiseLumU2HD, {0x1a291c37e5dd4ad4ull, 0xb8803b57794b6996ull}},
+        {MP_Kernel::HDSharpen, {0x71c04b34e1b5fa8cull, 0x23da400cd819cff9ull}},
+        {MP_Kernel::HDLumSharpen, {0x261086ae1119a677ull, 0xa988ea3095de0a9dull}},
+        {MP_Kernel::UHDLumSharpen, {0x8889089ccc8bc28bull, 0x1cb6ef26f12a11fcull}},
+        {MP_Kernel::U2HDLumSharpen, {0x44502839acf34da8ull, 0x5bad81c46b3a3d98ull}},
+        {MP_Kernel::MaskHDLumSharpen, {0xa354ab2f16f40c12ull, 0xbd89bd056c89ca7cull}},
+        {MP_Kernel::MaskDeNoiseLumHD, {0x82f91fe4b0a2a602ull, 0xd093fb88bce550d5ull}},
         {MP_Kernel::ColorClouds, {0x8c5c6565e82e7846ull, 0xfe4532dc9384b0d5ull}},
         {MP_Kernel::DeNoiseBanding, {0xb73922525c4fd2e2ull, 0xda76db18beb9c873ull}},
         {MP_Kernel::DeNoiseColor, {0xc3702e4112dfac5bull, 0x85346e8a010555b8ull}},

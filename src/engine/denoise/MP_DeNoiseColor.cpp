@@ -589,22 +589,56 @@ struct Flatten
 // Where the image to correct (the window image) shows luminance activity, each
 // channel moves toward the value that carries the reference's luminance.
 
+// Eight pixels of a row a lane each, N groups of them side by side (their sums grow
+// independently): the activity sums of Recover's window walk for the pixels from x on,
+// whose windows stay inside the image, with luminance indices lc, into activity; and the
+// weight sum, the same for all of them. MP_visitWindow's order and single-precision
+// operations, so every lane's sums are those of the pixel-by-pixel walk bit for bit.
+template <int N>
+__attribute__((target("avx2"))) float recoverActivityLanes(const MP_EdgeAwareJob& job, int x, int y,
+                                                           const int* lc, float* activity)
+{
+    __m256i c[N];
+    __m256 a[N];
+    for (int n = 0; n < N; ++n)
+    {
+        c[n] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lc + 8 * n));
+        a[n] = _mm256_setzero_ps();
+    }
+    float weights = 0.0f;
+    const int s = job.step;
+    int y1 = 0, y2 = 0;
+    MP_windowRows(job, y, &y1, &y2);
+    for (int ky = y1; ky <= y2; ky += s)
+    {
+        const int h = job.halfWidth[MP_MAX_KERNEL_HEIGHT + ky];
+        const std::uint16_t* row = job.plane + static_cast<std::ptrdiff_t>(y + ky) * job.width + x;
+        for (int kx = -h; kx <= h; kx += s)
+        {
+            const float w = job.radial->at(kx, ky);
+            weights += w;
+            const __m256 wv = _mm256_set1_ps(w);
+            for (int n = 0; n < N; ++n)
+            {
+                const __m256i ln = MP_widenInt8(MP_load8(row + kx + 8 * n));
+                const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(c[n], ln)));
+                a[n] = _mm256_add_ps(a[n], _mm256_mul_ps(wv, d));
+            }
+        }
+    }
+    for (int n = 0; n < N; ++n)
+        _mm256_storeu_ps(activity + 8 * n, a[n]);
+    return weights;
+}
+
 struct Recover
 {
-    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)
+    // The result of pixel i of colour d, luminance ld and luminance index lc, from its
+    // window's weight and activity sums.
+    static MP_float3 fromSums(const MP_EdgeAwareJob& job, std::ptrdiff_t i, MP_float3 d, float ld, int lc,
+                              float weights, float activity)
     {
         const MP_Params* p = job.params;
-        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
-        const float ld = MP_luminanceOf(p, d);
-        const int lc = MP_tableIndex(65535.0f * ld);
-        float weights = 0.0f, activity = 0.0f;
-        MP_visitWindow<Inside>(job, x, y,
-                               [&](std::ptrdiff_t n, int kx, int ky)
-                               {
-                                   const float w = job.radial->at(kx, ky);
-                                   weights += w;
-                                   activity += w * static_cast<float>(std::abs(lc - job.plane[n]));
-                               });
         const float a =
             weights > 0.0f ? MP_clampf((1.0f / weights) * MP_INV_65535 * activity * 4.0f, 0.0f, 1.0f) : 0.0f;
         const float lr = MP_luminanceOf(p, MP_pixelToUnit(job.reference + 3 * i));
@@ -620,11 +654,64 @@ struct Recover
         return MP_mixed({recover(d.r), recover(d.g), recover(d.b)}, v, d, 1.0f - v);
     }
 
+    template <bool Inside> static MP_float3 unitPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)
+    {
+        const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+        const float ld = MP_luminanceOf(job.params, d);
+        const int lc = MP_tableIndex(65535.0f * ld);
+        float weights = 0.0f, activity = 0.0f;
+        MP_visitWindow<Inside>(job, x, y,
+                               [&](std::ptrdiff_t n, int kx, int ky)
+                               {
+                                   const float w = job.radial->at(kx, ky);
+                                   weights += w;
+                                   activity += w * static_cast<float>(std::abs(lc - job.plane[n]));
+                               });
+        return fromSums(job, i, d, ld, lc, weights, activity);
+    }
+
     template <bool Inside> static void plainPixel(const MP_EdgeAwareJob& job, int x, int y)
     {
         const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
         MP_storeUnitPixel(job.result + 3 * i,
                           unitPixel<Inside>(job, x, y, MP_pixelToUnit(job.source + 3 * i)));
+    }
+
+    // 8 N pixels from x on, their windows in lanes.
+    template <int N> static void lanes(const MP_EdgeAwareJob& job, int x, int y)
+    {
+        constexpr int count = 8 * N;
+        MP_float3 d[count];
+        float ld[count];
+        alignas(32) int lc[count];
+        alignas(32) float activity[count];
+        const std::ptrdiff_t first = MP_pixelIndex(job, x, y);
+        for (int j = 0; j < count; ++j)
+        {
+            d[j] = MP_pixelToUnit(job.source + 3 * (first + j));
+            ld[j] = MP_luminanceOf(job.params, d[j]);
+            lc[j] = MP_tableIndex(65535.0f * ld[j]);
+        }
+        const float weights = recoverActivityLanes<N>(job, x, y, lc, activity);
+        for (int j = 0; j < count; ++j)
+            MP_storeUnitPixel(job.result + 3 * (first + j),
+                              fromSums(job, first + j, d[j], ld[j], lc[j], weights, activity[j]));
+    }
+
+    // The plain pixels x0 .. x1 - 1 of row y, whose windows stay inside the image: 32 and
+    // then 8 at a time where the processor has AVX2 and the lanes are on, the rest one by one.
+    static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
+    {
+        int x = x0;
+        if (g_colourLanes > 0 && MP_FrameHasAvx2())
+        {
+            for (; x + 32 <= x1; x += 32)
+                lanes<4>(job, x, y);
+            for (; x + 8 <= x1; x += 8)
+                lanes<1>(job, x, y);
+        }
+        for (; x < x1; ++x)
+            plainPixel<true>(job, x, y);
     }
 
     static MP_float3 blendPixel(const MP_EdgeAwareJob& job, int x, int y, MP_float3 d)

@@ -5,11 +5,16 @@
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_State.h"
+#include "engine/MP_Tasks.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <type_traits>
 
 namespace
 {
@@ -163,52 +168,131 @@ void artifactsSmoothRows(const MP_MT_BandArgs& args)
 // and 1 lower right, and weight = weightOf(receiving sample index). The quantised
 // value, blended over the unprocessed pixel, replaces the image pixel. Pixels
 // outside every geometry set keep their value and pass nothing on.
-template <class WeightOf>
-void diffuseErrors(std::uint16_t* image, std::uint16_t* work, int w, int h, float levels, float errorScale,
-                   WeightOf&& weightOf, const MP_Params* params, int blendRow, int geometryRow)
+//
+// The rows run on the band tasks at once, as a wave: each task claims the next row and
+// takes it a piece at a time, a piece only once the row above has been done two pixels
+// beyond its end. Every sample then receives its errors, and is read, in the order of
+// the single scan (its row above first, left to right, then its left neighbour), and no
+// two tasks touch one sample at once, so the result is the scan's bit for bit.
+constexpr int kDiffusionPiece = 64; // pixels of a row done at a time
+
+template <class WeightOf> struct SDiffusion
 {
-    const int layerType = static_cast<int>(params->p[blendRow][0]);
-    const float opacity = params->p[blendRow][1] * 0.01f;
-    const bool geometry = params->geometry_needed != 0;
-    const bool blend = MP_needsLayerBlend(layerType, opacity, params);
+    std::uint16_t* image = nullptr;
+    std::uint16_t* work = nullptr;
+    int w = 0, h = 0;
+    float levels = 1.0f, errorScale = 0.0f;
+    const WeightOf* weightOf = nullptr;
+    const MP_Params* params = nullptr;
+    int geometryRow = 0;
+    int layerType = 0;
+    float opacity = 1.0f;
+    bool geometry = false, blend = false;
+    std::atomic<int> nextRow{0};
+    std::unique_ptr<std::atomic<int>[]> done; // pixels of each row done
+};
+
+template <class WeightOf> void diffusePixels(const SDiffusion<WeightOf>& d, int y, int x0, int x1)
+{
+    const int w = d.w;
+    std::uint16_t* work = d.work;
     auto give = [&](std::ptrdiff_t at, int e, int k)
     {
-        const int v = work[at] + ((e * weightOf(at) * k) >> 11);
+        const int v = work[at] + ((e * (*d.weightOf)(at)*k) >> 11);
         work[at] = static_cast<std::uint16_t>(std::clamp(v, 0, 65535));
     };
-    for (int y = 0; y < h; ++y)
+    for (int x = x0; x < x1; ++x)
     {
-        if (y % kProgressRows == 0) MP_reportDriverProgress(0.7f + 0.3f * static_cast<float>(y) / h);
-        for (int x = 0; x < w; ++x)
+        const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
+        float g = 1.0f;
+        if (d.geometry)
         {
-            const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) * w + x) * 3;
-            float g = 1.0f;
-            if (geometry)
+            g = MP_calcGeometryMethodOpacity(x, y, w, d.h, d.geometryRow, d.params);
+            if (g <= 0.0f) continue;
+        }
+        float q[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            const float s = work[i + ch] * MP_UNIT_16;
+            q[ch] = std::trunc(s * d.levels) / d.levels;
+            const int e = static_cast<int>((s - q[ch]) * d.errorScale);
+            const std::ptrdiff_t at = i + ch;
+            if (x < w - 1) give(at + 3, e, 7);
+            if (y < d.h - 1)
             {
-                g = MP_calcGeometryMethodOpacity(x, y, w, h, geometryRow, params);
-                if (g <= 0.0f) continue;
+                const std::ptrdiff_t below = at + static_cast<std::ptrdiff_t>(w) * 3;
+                if (x >= 2) give(below - 3, e, 3);
+                give(below, e, 5);
+                if (x < w - 1) give(below + 3, e, 1);
             }
-            float q[3];
-            for (int ch = 0; ch < 3; ++ch)
+        }
+        MP_float3 res = {q[0], q[1], q[2]};
+        if (d.blend) res = MP_finishBlendPixel(MP_unitPixel(d.image + i), res, d.layerType, d.opacity, g);
+        MP_storeUnitPixel(d.image + i, res);
+    }
+}
+
+// The rows one task claims; task 0 (the driver) reports the progress of the rows claimed.
+template <class WeightOf> void diffusionTask(const MP_MT_BandArgs& args)
+{
+    auto& d = *static_cast<SDiffusion<WeightOf>*>(args.job);
+    const bool driver = args.x0 == 0;
+    int reported = 0; // progress points reported, one every kProgressRows rows
+    for (int y = d.nextRow.fetch_add(1); y < d.h; y = d.nextRow.fetch_add(1))
+    {
+        for (; driver && reported * kProgressRows <= y; ++reported)
+            MP_reportDriverProgress(0.7f + 0.3f * static_cast<float>(reported * kProgressRows) / d.h);
+        for (int x0 = 0; x0 < d.w; x0 += kDiffusionPiece)
+        {
+            const int x1 = std::min(d.w, x0 + kDiffusionPiece);
+            if (y > 0)
             {
-                const float s = work[i + ch] * MP_UNIT_16;
-                q[ch] = std::trunc(s * levels) / levels;
-                const int e = static_cast<int>((s - q[ch]) * errorScale);
-                const std::ptrdiff_t at = i + ch;
-                if (x < w - 1) give(at + 3, e, 7);
-                if (y < h - 1)
-                {
-                    const std::ptrdiff_t below = at + static_cast<std::ptrdiff_t>(w) * 3;
-                    if (x >= 2) give(below - 3, e, 3);
-                    give(below, e, 5);
-                    if (x < w - 1) give(below + 3, e, 1);
-                }
+                const int need = std::min(d.w, x1 + 2);
+                while (d.done[y - 1].load(std::memory_order_acquire) < need)
+                    std::this_thread::yield();
             }
-            MP_float3 res = {q[0], q[1], q[2]};
-            if (blend) res = MP_finishBlendPixel(MP_unitPixel(image + i), res, layerType, opacity, g);
-            MP_storeUnitPixel(image + i, res);
+            diffusePixels(d, y, x0, x1);
+            d.done[y].store(x1, std::memory_order_release);
         }
     }
+    for (; driver && reported * kProgressRows < d.h; ++reported)
+        MP_reportDriverProgress(0.7f + 0.3f * static_cast<float>(reported * kProgressRows) / d.h);
+}
+
+template <class WeightOf>
+void diffuseErrors(std::uint16_t* image, std::uint16_t* work, int w, int h, float levels, float errorScale,
+                   WeightOf&& weightOf, MP_Params* params, int blendRow, int geometryRow)
+{
+    using W = std::remove_reference_t<WeightOf>;
+    SDiffusion<W> d;
+    d.image = image;
+    d.work = work;
+    d.w = w;
+    d.h = h;
+    d.levels = levels;
+    d.errorScale = errorScale;
+    d.weightOf = &weightOf;
+    d.params = params;
+    d.geometryRow = geometryRow;
+    d.layerType = static_cast<int>(params->p[blendRow][0]);
+    d.opacity = params->p[blendRow][1] * 0.01f;
+    d.geometry = params->geometry_needed != 0;
+    d.blend = MP_needsLayerBlend(d.layerType, d.opacity, params);
+    d.done.reset(new std::atomic<int>[static_cast<std::size_t>(std::max(h, 1))]);
+    for (int y = 0; y < h; ++y)
+        d.done[y].store(0, std::memory_order_relaxed);
+    MP_MT_BandArgs args;
+    args.params = params;
+    args.job = &d;
+    const int tasks = std::clamp(MP_thread_count, 1, std::max(h, 1));
+    for (int t = 1; t < tasks; ++t)
+    {
+        args.x0 = t;
+        MP_MT_StartTask(diffusionTask<W>, args);
+    }
+    args.x0 = 0;
+    diffusionTask<W>(args);
+    MP_MT_WaitTasks();
 }
 
 } // namespace

@@ -157,17 +157,29 @@ constexpr int kMaxPatchTaps =
 // whose window reaches past the border but whose patch is whole take this path too:
 // each offset is restricted to the pixels whose candidate patch lies inside the image.
 
-// The inner loops are compiled once for the baseline and once for AVX2 (picked at run
-// time where the processor has it, unless MP_setNLMVectorPaths turned it off); both do the same
-// single-precision operations per pixel, so results do not depend on the processor.
+// The inner loops are compiled for the baseline, for AVX2 and, for the means of a
+// rectangle, for AVX-512 with sixteen pixels a value (the widest the processor has is
+// picked at run time, within what MP_setNLMVectorLanes allows); all do the same
+// single-precision operations per pixel, without fused multiply-adds, so results do not
+// depend on the processor.
 #define NLM_INLINE [[gnu::always_inline]] inline
 #define NLM_AVX2 __attribute__((target("avx2")))
+#define NLM_AVX512 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
 
-bool s_nlmVectorPaths = true; // MP_setNLMVectorPaths
+int s_nlmVectorLanes = 16; // MP_setNLMVectorLanes
 
 bool useAvx2()
 {
-    return MP_cpuHasAvx2() && s_nlmVectorPaths;
+    return MP_cpuHasAvx2() && s_nlmVectorLanes >= 8;
+}
+
+// MP_setNLMLibraryExponential: weight tables from the library's exponential, which the
+// sixteen-lane path then reads.
+bool s_nlmLibraryExponential = false;
+
+bool useAvx512()
+{
+    return MP_cpuHasAvx512() && s_nlmVectorLanes >= 16;
 }
 #define NLM_LAMBDA_INLINE __attribute__((always_inline))
 
@@ -289,19 +301,27 @@ Tile loadTile(const MP_NLMJob& job, const MP_Params* P, float* storage, const La
 // differs with and without AVX) never meets a call. The note comes when the functions
 // are compiled, at the end of the file, so it stays off from here on.
 #pragma GCC diagnostic ignored "-Wpsabi"
+
 typedef float NlmLanes __attribute__((vector_size(32)));
 constexpr int kNlmLanes = 8;
+// Sixteen pixels in one value, for the AVX-512 clone; the same operations lane by lane.
+typedef float NlmWideLanes __attribute__((vector_size(64)));
+template <class V> constexpr int kLanesOf = static_cast<int>(sizeof(V) / sizeof(float));
+template <class V> struct NlmLaneType
+{
+    using type = V;
+};
 // Longest row of candidate weights: a tile row and the widest search radius.
 constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
-NLM_INLINE NlmLanes loadLanes(const float* p)
+template <class V = NlmLanes> NLM_INLINE V loadLanes(const float* p)
 {
-    NlmLanes v;
+    V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-NLM_INLINE void storeLanes(float* p, NlmLanes v)
+template <class V> NLM_INLINE void storeLanes(float* p, V v)
 {
     std::memcpy(p, &v, sizeof v);
 }
@@ -311,10 +331,34 @@ struct NlmLoadOne
 {
     NLM_INLINE float operator()(const float* p) const { return *p; }
 };
-struct NlmLoadLanes
+template <class V = NlmLanes> struct NlmLoadLanes
 {
-    NLM_INLINE NlmLanes operator()(const float* p) const { return loadLanes(p); }
+    NLM_INLINE V operator()(const float* p) const { return loadLanes<V>(p); }
 };
+
+// The candidate weight of table index i (a whole number): exp(-(i/65535)^2 / h^2), as
+// 2^t with t = i^2 s and s = -log2(e) / (65535 h)^2 (the table's exponentScale): 2^n for
+// the integer n nearest t times a polynomial of degree 6 in t - n (within 2e-7 of
+// 2^(t - n)), by fused multiply-adds; 0 below 2^-126. Each step is one correctly rounded
+// operation, so this and the sixteen lanes of weighRowComputed give the same bits.
+constexpr float kExp2Coefficients[] = {1.5403530393381606e-4f,
+                                       1.3333558146428443e-3f,
+                                       9.6181291076284772e-3f,
+                                       5.5504108664821580e-2f,
+                                       2.4022650695910071e-1f,
+                                       6.9314718055994531e-1f,
+                                       1.0f};
+
+float computedWeight(float i, float s)
+{
+    const float t = (i * i) * s;
+    const float n = std::nearbyint(t);
+    const float f = t - n;
+    float p = kExp2Coefficients[0];
+    for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
+        p = std::fma(p, f, kExp2Coefficients[k]);
+    return t >= -126.0f ? std::ldexp(p, static_cast<int>(n)) : 0.0f;
+}
 
 // Patch distance of pixel i (one pixel, or eight from i on with T = NlmLanes) from the
 // rows of squared differences around it: r[0..2K] (row K the pixel's own), each
@@ -344,22 +388,95 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
     }
 }
 
+// The candidate weights of weighRow for n >= 16 pixels, sixteen at a time, the table
+// read by the processor's gather. A call of its own, for the gather is AVX-512 code.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRowGathered(const float* const* r, const float* fw, const float* lut,
+                                                   float limit, float* __restrict w, int n)
+{
+    typedef int NlmIndexLanes __attribute__((vector_size(64)));
+    // The last sixteen overlap the ones before where n is no multiple of sixteen.
+    for (int i = 0;; i = std::min(i + 16, n - 16))
+    {
+        NlmWideLanes D;
+        patchDistance<K>(r, fw, i, NlmLoadLanes<NlmWideLanes>{}, D);
+        const NlmWideLanes kept = D < limit ? D : NlmWideLanes{} + limit;
+        const NlmIndexLanes index = __builtin_convertvector(kept, NlmIndexLanes);
+        _mm512_storeu_ps(w + i, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xffff,
+                                                         reinterpret_cast<__m512i>(index), lut, 4));
+        if (i == n - 16) break;
+    }
+}
+
+// The same, the weights computed (computedWeight) instead of read: sixteen lanes of
+// about fourteen operations cost less than a gather of sixteen entries.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
+                                                   float s, float* __restrict w, int n)
+{
+    const __m512 scale = _mm512_set1_ps(s);
+    const __m512 limits = _mm512_set1_ps(limit);
+    const __m512 least = _mm512_set1_ps(-126.0f);
+    // Every lane: the masked forms, whose other lanes are 0, not left undefined.
+    const __mmask16 all = 0xffff;
+    __m512 c[std::size(kExp2Coefficients)];
+    for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
+        c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
+    // The last sixteen overlap the ones before where n is no multiple of sixteen.
+    for (int x = 0;; x = std::min(x + 16, n - 16))
+    {
+        NlmWideLanes D;
+        patchDistance<K>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        // min takes its second operand where the distance is NaN, as weightIndex does.
+        const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
+        const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_ZERO);
+        const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
+        const __m512 nearest = _mm512_maskz_roundscale_ps(all, t, _MM_FROUND_TO_NEAREST_INT);
+        const __m512 f = _mm512_sub_ps(t, nearest);
+        __m512 p = c[0];
+        for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
+            p = _mm512_fmadd_ps(p, f, c[k]);
+        const __mmask16 live = _mm512_cmp_ps_mask(t, least, _CMP_GE_OQ);
+        _mm512_storeu_ps(w + x, _mm512_maskz_scalef_ps(live, p, nearest));
+        if (x == n - 16) break;
+    }
+}
+
 // Candidate weights of n pixels (at most kNlmMaxRow): the table entry of each one's
 // patch distance. The distances eight at a time; the last eight overlap the ones before
-// where n is no multiple of eight.
+// where n is no multiple of eight. With V the sixteen lanes (n >= 16), the weights are
+// computed sixteen at a time instead (weighRowComputed), or read by the gather from a
+// table of the library's exponential (MP_setNLMLibraryExponential).
 //
-// The table lookups go one at a time through an integer register: the processor's
-// gathers, and the lane extracts that the compiler makes of a vectorised lookup loop,
-// are slower than plain loads, and so is a weight computed by a vectorised exponential
-// (about 25 vector operations for eight weights). Two indices come in one load and two
+// With eight lanes, the table lookups go one at a time through an integer register: the
+// processor's gathers, and the lane extracts that the compiler makes of a vectorised
+// lookup loop, are slower than plain loads, and so is a weight computed by a vectorised
+// exponential (with fused multiply-adds, a DeNoiseUHD preview took 5.3-6.1 s on one
+// thread against 4.0-4.6 s by the table). Two indices come in one load and two
 // weights go out in one store (x86 is little-endian: the first is the low half), which
 // spares the loads and stores that bound this loop.
-template <int K>
-NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit,
+template <int K, class V = NlmLanes>
+NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
 {
-    typedef int NlmIndexLanes __attribute__((vector_size(32)));
-    if (n < kNlmLanes)
+    constexpr int lanes = kLanesOf<V>;
+    typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
+    if constexpr (lanes > kNlmLanes)
+    {
+        if (n < lanes)
+        {
+            weighRow<K>(r, fw, lut, limit, scale, w, n);
+            return;
+        }
+        if (s_nlmLibraryExponential)
+        {
+            weighRowGathered<K>(r, fw, lut, limit, w, n);
+            return;
+        }
+        weighRowComputed<K>(r, fw, limit, scale, w, n);
+        return;
+    }
+    else if (n < kNlmLanes)
     {
         for (int i = 0; i < n; ++i)
         {
@@ -372,15 +489,15 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
     alignas(32) int index[kNlmMaxRow];
     auto indices = [&](int i) NLM_LAMBDA_INLINE
     {
-        NlmLanes D;
-        patchDistance<K>(r, fw, i, NlmLoadLanes{}, D);
-        const NlmLanes kept = D < limit ? D : NlmLanes{} + limit;
-        const NlmIndexLanes lanes = __builtin_convertvector(kept, NlmIndexLanes);
-        std::memcpy(index + i, &lanes, sizeof lanes);
+        V D;
+        patchDistance<K>(r, fw, i, NlmLoadLanes<V>{}, D);
+        const V kept = D < limit ? D : V{} + limit;
+        const NlmIndexLanes laneIndex = __builtin_convertvector(kept, NlmIndexLanes);
+        std::memcpy(index + i, &laneIndex, sizeof laneIndex);
     };
-    for (int i = 0; i < n - kNlmLanes; i += kNlmLanes)
+    for (int i = 0; i < n - lanes; i += lanes)
         indices(i);
-    indices(n - kNlmLanes);
+    indices(n - lanes);
     int j = 0;
 #pragma GCC unroll 4
     for (; j + 2 <= n; j += 2)
@@ -446,7 +563,7 @@ struct NlmPairWalk
 // the offset moves it back to) shrinks the planes to a fraction, with the same results
 // and the same time: the loops are bound by arithmetic and loads from the cache, not by
 // the planes' traffic.
-template <int K, bool Chroma>
+template <int K, bool Chroma, class V>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
 {
@@ -497,8 +614,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 const float* rows[ringRows];
                 for (int j = 0; j < ringRows; ++j)
                     rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-                weighRow<K>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
-                            omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                weighRow<K, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale,
+                               omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
             }
         }
     };
@@ -567,33 +684,35 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     RowReads reads[kMaxGroup];
     const std::size_t P = tile.planeSize;
 
-    // Eight pixels [x0 + i, x0 + i + 8) of row y that have both candidates of every
-    // offset of the group.
-    auto addStrip = [&](int count, bool first, bool last, int i, int y) NLM_LAMBDA_INLINE
+    // Eight (or sixteen, with T the wide lanes) pixels [x0 + i, x0 + i + lanes) of row y
+    // that have both candidates of every offset of the group.
+    auto addStrip = [&](auto lanes, int count, bool first, bool last, int i, int y) NLM_LAMBDA_INLINE
     {
+        using T = typename decltype(lanes)::type;
         const int at = (y - y0) * TW + i;
-        NlmLanes aw[WS];
-        NlmLanes ac[3];
+        T aw[WS];
+        T ac[3];
         const float* own = tile.at(0, x0 + i, y);
         for (int c = 0; c < 3; ++c)
-            ac[c] = first ? self * loadLanes(own + c * P) : loadLanes(acc[WS + c] + at);
+            ac[c] = first ? self * loadLanes<T>(own + c * P) : loadLanes<T>(acc[WS + c] + at);
         for (int a = 0; a < WS; ++a)
-            aw[a] = first ? NlmLanes{} + self : loadLanes(acc[a] + at);
+            aw[a] = first ? T{} + self : loadLanes<T>(acc[a] + at);
         for (int g = 0; g < count; ++g)
         {
             const RowReads& r = reads[g];
-            NlmLanes w[M::distPlanes];
-            NlmLanes v[M::distPlanes];
+            T w[M::distPlanes];
+            T v[M::distPlanes];
             for (int a = 0; a < M::distPlanes; ++a)
             {
-                w[a] = loadLanes(r.wp[a] + i);
-                v[a] = loadLanes(r.wm[a] + i);
+                w[a] = loadLanes<T>(r.wp[a] + i);
+                v[a] = loadLanes<T>(r.wm[a] + i);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
             {
                 const int wc = Chroma ? c : 0;
-                ac[c] = (ac[c] + w[wc] * loadLanes(r.cp + c * P + i)) + v[wc] * loadLanes(r.cm + c * P + i);
+                ac[c] =
+                    (ac[c] + w[wc] * loadLanes<T>(r.cp + c * P + i)) + v[wc] * loadLanes<T>(r.cm + c * P + i);
             }
         }
         for (int c = 0; c < 3; ++c)
@@ -636,14 +755,17 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             for (int x = x0; x < f0; ++x)
                 addPixel(group, count, first, last, x, y);
             int x = f0;
+            if constexpr (kLanesOf < V >> kNlmLanes)
+                for (; x + kLanesOf<V> <= f1; x += kLanesOf<V>)
+                    addStrip(NlmLaneType<V>{}, count, first, last, x - x0, y);
             for (; x + kNlmLanes <= f1; x += kNlmLanes)
-                addStrip(count, first, last, x - x0, y);
+                addStrip(NlmLaneType<NlmLanes>{}, count, first, last, x - x0, y);
             if (x < f1)
             {
                 // The last strip overlaps the one before where a strip is all of the
                 // work of its pixels; otherwise its pixels go one by one.
                 if (first && last)
-                    addStrip(count, first, last, f1 - kNlmLanes - x0, y);
+                    addStrip(NlmLaneType<NlmLanes>{}, count, first, last, f1 - kNlmLanes - x0, y);
                 else
                     for (; x < f1; ++x)
                         addPixel(group, count, first, last, x, y);
@@ -696,41 +818,50 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
 
 // The patch radii and filters that have whole-patch code, in one function per
 // instruction set.
+template <class V>
 NLM_INLINE void meansOfRectAny(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                                const Layout& lay, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
         if (K == 1)
-            meansOfRectImpl<1, true>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, true, V>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, true>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, true, V>(job, tile, storage, lay, x0, x1, y0, y1);
     }
     else
     {
         if (K == 1)
-            meansOfRectImpl<1, false>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, false, V>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, false>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, false, V>(job, tile, storage, lay, x0, x1, y0, y1);
     }
+}
+
+NLM_AVX512 void meansOfRectAvx512(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
+                                  const Layout& lay, int x0, int x1, int y0, int y1)
+{
+    meansOfRectAny<NlmWideLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 NLM_AVX2 void meansOfRectAvx2(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                               const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    meansOfRectAny(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    meansOfRectAny<NlmLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 void meansOfRectPortable(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                          const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    meansOfRectAny(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    meansOfRectAny<NlmLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                  const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    if (useAvx2())
+    if (useAvx512())
+        meansOfRectAvx512(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    else if (useAvx2())
         meansOfRectAvx2(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
     else
         meansOfRectPortable(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
@@ -1272,10 +1403,12 @@ template <bool Blend> void chromaRowsDeNoiseNLM(const MP_MT_BandArgs& args)
 // takes 0 there without the library's underflow path, which sets errno on every entry.
 constexpr float kNLMZeroWeightExponent = -104.0f;
 
-// Weight tables by the bits of h, masking tables by the bits of the row's twelve knots.
+// Weight tables by the bits of h and the exponential, masking tables by the bits of the
+// row's twelve knots.
 struct SNLMWeightKey
 {
     std::uint32_t h = 0;
+    bool library = false;
     bool operator==(const SNLMWeightKey&) const = default;
 };
 struct SNLMMaskingKey
@@ -1286,20 +1419,35 @@ struct SNLMMaskingKey
 MP_TableCache<SNLMWeightKey, MP_NLMTable> g_nlmWeightTables;
 MP_TableCache<SNLMMaskingKey, MP_NLMTable> g_nlmMaskingTables;
 
+// The weight table's entries from computedWeight.
+void fillComputedWeights(MP_NLMTable& table)
+{
+    for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+        table.entries[i] = computedWeight(static_cast<float>(i), table.exponentScale);
+}
+
 std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
 {
-    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h)},
-                                 [h]() -> std::shared_ptr<const MP_NLMTable>
+    const bool library = s_nlmLibraryExponential;
+    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h), library},
+                                 [h, library]() -> std::shared_ptr<const MP_NLMTable>
                                  {
                                      std::shared_ptr<MP_NLMTable> table(new (std::nothrow) MP_NLMTable);
                                      if (!table) return nullptr;
+                                     const double scaled = 65535.0 * static_cast<double>(h);
+                                     table->exponentScale =
+                                         static_cast<float>(-1.4426950408889634 / (scaled * scaled));
                                      const float hh = h * h;
-                                     for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
-                                     {
-                                         const float x = static_cast<float>(i) * MP_INV_65535;
-                                         const float e = -(x * x) / hh;
-                                         table->entries[i] = e < kNLMZeroWeightExponent ? 0.0f : std::exp(e);
-                                     }
+                                     if (!library)
+                                         fillComputedWeights(*table);
+                                     else
+                                         for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
+                                         {
+                                             const float x = static_cast<float>(i) * MP_INV_65535;
+                                             const float e = -(x * x) / hh;
+                                             table->entries[i] =
+                                                 e < kNLMZeroWeightExponent ? 0.0f : std::exp(e);
+                                         }
                                      while (table->zeroFrom > 0 && table->entries[table->zeroFrom] == 0.0f &&
                                             table->entries[table->zeroFrom - 1] == 0.0f)
                                          --table->zeroFrom;
@@ -1636,6 +1784,7 @@ MP_NLMTables MP_takeNLMTables(MP_NLMJob& job, const MP_Params* params, bool chro
     if (!tables) return {};
     job.weightTable = tables.weight->entries;
     job.weightLimit = static_cast<float>(tables.weight->zeroFrom);
+    job.weightScale = tables.weight->exponentScale;
     job.maskingTable = tables.masking->entries;
     return tables;
 }
@@ -1692,9 +1841,14 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end)
     *end = edge(block + 1);
 }
 
-void MP_setNLMVectorPaths(bool on)
+void MP_setNLMVectorLanes(int lanes)
 {
-    s_nlmVectorPaths = on;
+    s_nlmVectorLanes = lanes;
+}
+
+void MP_setNLMLibraryExponential(bool on)
+{
+    s_nlmLibraryExponential = on;
 }
 
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)
@@ -1767,4 +1921,5 @@ int MP_calcPixelDeNoiseU2HD(int width, int height, const uint16_t* source, uint1
 
 #undef NLM_INLINE
 #undef NLM_AVX2
+#undef NLM_AVX512
 #undef NLM_LAMBDA_INLINE

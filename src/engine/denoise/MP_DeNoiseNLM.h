@@ -95,6 +95,8 @@ struct MP_NLMJob
     // float): distances are kept below it instead of below the table's end, so that the
     // lookups of dissimilar candidates all read one entry instead of the whole table.
     float weightLimit = 65535.0f;
+    // The table's exponentScale: the lanes that compute the weights instead of reading them.
+    float weightScale = 0.0f;
 };
 
 constexpr int MP_NLM_TABLE_SIZE = 65536;
@@ -106,6 +108,8 @@ struct MP_NLMTable
     // The first index of the run of 0 entries that ends the table (its last index where
     // the last entry is not 0).
     int zeroFrom = MP_NLM_TABLE_SIZE - 1;
+    // s of the entries 2^(i^2 s) = exp(-(i/65535)^2 / h^2): -log2(e) / (65535 h)^2.
+    float exponentScale = 0.0f;
 };
 
 // The tables a run reads, held while its passes run. Built once for the filter parameter h
@@ -196,10 +200,17 @@ int MP_nlmColumnBlockCount(int width, int tasks);
 // Columns [*first, *end) of block `block` of `blocks`, starting on a multiple of eight columns.
 void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end);
 
-// Whether the filter's inner loops take the processor's vector unit where it has AVX2
-// (the start value) or portable code; the results are the same bit for bit. Tests and
-// benchmarks compare them; not to be switched while a filter runs.
-void MP_setNLMVectorPaths(bool on);
+// The widest vectors the filter's inner loops may take: 16 (AVX-512 where the processor
+// has it, else AVX2; the start value), 8 (AVX2 at most) or 0 (portable code). The results
+// are the same bit for bit. Tests and benchmarks compare them; not to be switched while a
+// filter runs.
+void MP_setNLMVectorLanes(int lanes);
+
+// Whether the weight tables are built from the library's exponential (the pictures the
+// filter gave before its own exponential; tests compare them) instead of the filter's
+// own, which its widest lanes compute instead of reading the table. Tables are kept
+// apart by it; not to be switched while a filter runs.
+void MP_setNLMLibraryExponential(bool on);
 
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
