@@ -989,6 +989,10 @@ TEST_F(StructureKernels, MicroStructureReadsEachTextureAtItsOwnSize)
 // spot, the firework, the glow shapes and the tones turn on their canvases included.
 TEST_F(StructureKernels, PicturesStayAsTheyWere)
 {
+    // The luminance weights the program starts with (the masks and black and white points
+    // weigh the channels by them), whatever an earlier case left.
+    const MP_TestRestore<float> red(MP_luminance_weights[0], 0.3333f), green(MP_luminance_weights[1], 0.3334f),
+        blue(MP_luminance_weights[2], 0.3333f);
     const int w = 64, h = 48;
     const Image src = picture(w, h);
     const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
@@ -1004,7 +1008,7 @@ TEST_F(StructureKernels, PicturesStayAsTheyWere)
         {"MP_calcPixelStructureSpot", 0x0f0a42a7a6db9f28ull},
         {"MP_calcPixelStructureTone", 0xe6b128debd8f6252ull},
         {"MP_calcPixelStructureDust", 0x2013c0e5be216553ull},
-        {"MP_calcPixelStructureLight", 0x5d80268c9e408a87ull},
+        {"MP_calcPixelStructureLight", 0xfcbffa362318b251ull},
         {"MP_calcPixelStructureFirework", 0xbd6910879b8a4a70ull},
         {"MP_calcPixelStructureCloth", 0x31ebec7316fc1fefull},
         {"MP_calcPixelStructureCrack", 0x8f124181e535f6bfull},
