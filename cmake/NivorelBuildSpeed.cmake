@@ -22,11 +22,10 @@
 option(NIVOREL_PCH "Precompiled system and library headers" ON)
 # Optimisation of the test executables' own sources in a Debug build, after the build
 # type's flags (empty: those alone); the libraries they test keep the build type's level.
-# At -O0 a test file compiles in half the time. The engine's tests keep the build type's
-# level: their own code draws, samples and compares pictures pixel by pixel and would
-# run half as slow again.
+# At -O0 a test file compiles in half the time. The engine's tests too: with the engine
+# itself at -O2 (below) their pixel loops are a small part of their run time.
 set(NIVOREL_TEST_OPTIMIZE "-O0" CACHE STRING "Optimisation of the test sources in Debug builds")
-set(NIVOREL_TEST_OPTIMIZE_KEEP "engine_tests" CACHE STRING
+set(NIVOREL_TEST_OPTIMIZE_KEEP "" CACHE STRING
     "Test executables that keep the build type's optimisation")
 # Optimisation of the engine library in a Debug build, after the build type's flags (empty:
 # those alone). Nearly every test spends its time in the engine's kernels, which at -O2 run

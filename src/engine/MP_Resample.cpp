@@ -222,6 +222,9 @@ struct Warp
     uint16_t* work;
     const float* sine; // one period over the curve table
     float angle, twistRate, radial, cx, cy;
+    // Source points farther than this from the centre read only black samples (the result
+    // is black without sampling); infinite for an image that wraps around.
+    float blackBeyond;
     bool seamless;
 
     void rows(int y0, int y1) const
@@ -234,6 +237,11 @@ struct Warp
                 const float dx = static_cast<float>(x) - cx;
                 const float dy = static_cast<float>(y) - cy;
                 const float rho = std::sqrt(dx * dx + dy * dy) * radial;
+                if (rho > blackBeyond)
+                {
+                    out[0] = out[1] = out[2] = 0;
+                    continue;
+                }
                 const float theta = std::atan2(dy, dx) + angle + rho * twistRate;
                 const int q = static_cast<int>(theta * kIndexPerRadian) & 0xFFFF;
                 const float sx = cx - rho * sine[q];
@@ -253,6 +261,50 @@ struct Warp
         }
     }
 };
+
+// The distance from (cx, cy) beyond which a point's bilinear taps hold only black samples:
+// the farthest corner of the box around the image's other samples, widened by two pixels
+// (the taps lie within a pixel of the point) and one more for rounding. Negative for an
+// image that is black throughout. The source point of a polar warp lies as far from the
+// centre as rho says (the sine table's pairs are unit vectors), so a sparse canvas, a
+// texture in the middle of black, is turned at the cost of its texture.
+float blackBeyondRadius(const uint16_t* image, int width, int height, float cx, float cy)
+{
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width) * 3;
+    const auto black = [](const uint16_t* p) { return (p[0] | p[1] | p[2]) == 0; };
+    const auto blackRow = [&](int y)
+    {
+        const uint16_t* p = image + y * row;
+        return std::all_of(p, p + row, [](uint16_t v) { return v == 0; });
+    };
+    int top = 0;
+    while (top < height && blackRow(top))
+        ++top;
+    if (top == height) return -1.0f;
+    int bottom = height - 1;
+    while (blackRow(bottom))
+        --bottom;
+    int left = width - 1, right = 0;
+    for (int y = top; y <= bottom; ++y)
+    {
+        const uint16_t* p = image + y * row;
+        for (int x = 0; x < left; ++x)
+            if (!black(p + 3 * x))
+            {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x > right; --x)
+            if (!black(p + 3 * x))
+            {
+                right = x;
+                break;
+            }
+    }
+    const float fx = std::max(std::abs(float(left - 2) - cx), std::abs(float(right + 2) - cx));
+    const float fy = std::max(std::abs(float(top - 2) - cy), std::abs(float(bottom + 2) - cy));
+    return std::sqrt(fx * fx + fy * fy) + 1.0f;
+}
 
 } // namespace
 
@@ -430,6 +482,7 @@ int MP_MT_PolarWarpRGB16(int width, int height, const uint16_t* source, uint16_t
     warp.cx = static_cast<float>(width) * centreX;
     warp.cy = static_cast<float>(height) * centreY;
     warp.seamless = seamless != 0;
+    warp.blackBeyond = warp.seamless ? HUGE_VALF : blackBeyondRadius(source, width, height, warp.cx, warp.cy);
 
     MP_MT_BandArgs args;
     args.job = &warp;

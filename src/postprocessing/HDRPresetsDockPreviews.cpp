@@ -39,6 +39,11 @@ void HDRPresetsDockWidget::createOnePreview()
     ++m_iPreviewsRunning;
     [this]
     {
+        if (m_bPreviewsHeld)
+        {
+            m_PreviewTimer.stop();
+            return;
+        }
         if (!isVisible()) return;
         // Engine work already under way (its progress lets timers run): never nest in it.
         const CEngineOperationGuard guard;
@@ -66,6 +71,12 @@ void HDRPresetsDockWidget::createOnePreview()
     }();
     --m_iPreviewsRunning;
     runDeferredWork();
+}
+
+void HDRPresetsDockWidget::holdPreviews(bool hold)
+{
+    m_bPreviewsHeld = hold;
+    if (!hold) startPreviewTimer();
 }
 
 void HDRPresetsDockWidget::updatePresetPreviews()

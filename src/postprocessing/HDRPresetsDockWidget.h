@@ -57,6 +57,9 @@ public:
     void startPreviewTimer() { m_PreviewTimer.start(PREVIEW_INTERVAL_MS); }
     bool isPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
     int previewsRunning() const { return m_iPreviewsRunning; }
+    // Holds the tiles' background previews back (the timer computes none) until released;
+    // for a host that reads the dock's texts and never its pictures.
+    void holdPreviews(bool hold);
     void updatePresetPreviews();
     void ClearAllPreviews();
 
@@ -173,6 +176,7 @@ private:
     bool m_bAutoSelect = true;
     QTimer m_PreviewTimer;
     int m_iPreviewsRunning = 0;
+    bool m_bPreviewsHeld = false;
     int m_iFavouritesButton = -1;
     QVector<std::function<void()>> m_vecDeferredWork;
 

@@ -12,6 +12,7 @@
 #include "gui/GUI_Dialogs.h"
 #include "gui/GUI_ListWidgets.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPresetsDockWidget.h"
 #include "postprocessing/OperatorCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "raw/RawModule.h"
@@ -95,13 +96,22 @@ inline void Settle(int rounds = 10)
 inline const char* const kStackedKernels[] = {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelMaskHighlights",
                                               "MP_calcPixelChromaticAberration"};
 
+// Whether the presets dock computes its tiles' previews in the background: a tour that reads
+// texts holds them back (they took half of its time and hold no text), a picture of the
+// window shows them.
+enum class ETilePreviews
+{
+    Computed,
+    Held
+};
+
 // The main window with a 320 x 240 photograph opened as a user opens one (its automatic
 // denoise chooses a preset), the dock in expert mode with three operators stacked: the
 // preset's, topped up from kStackedKernels.
 class CPhotoWindow
 {
 public:
-    CPhotoWindow()
+    explicit CPhotoWindow(ETilePreviews previews = ETilePreviews::Computed)
     {
         MainWindowTest::cleanStart();
         // The RAW adjustment window takes its size from the screen: the tests' platform has
@@ -111,6 +121,8 @@ public:
         const QString input = m_dir.filePath("photo.tif");
         PictureTest::WriteNoisyPicture(input, 320, 240);
         m_window = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        if (previews == ETilePreviews::Held)
+            qobject_cast<HDRPresetsDockWidget*>(m_window->m_pPresetsDockWidget)->holdPreviews(true);
         g_pOptionsWindow->optionCheckBox(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"))
             ->setChecked(false);
         m_window->resize(1600, 1000);

@@ -167,7 +167,7 @@ TEST_P(NoGermanText, InTheMainWindowWithAPhotoAndInEveryMenuWindow)
 
     WindowTour::CLanguage language(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(language.loaded());
-    WindowTour::CPhotoWindow photo;
+    WindowTour::CPhotoWindow photo(WindowTour::ETilePreviews::Held);
     HDRMainWindow& window = photo.window();
     ASSERT_NE(g_pExposureSeries, nullptr);
     ASSERT_EQ(photo.dock()->chosenList()->count(), 3);

@@ -433,7 +433,7 @@ TEST_P(TextFit, ExpertPanelPainterAndEveryMenuWindow)
     WindowTour::CLanguage translation(language());
     ASSERT_TRUE(translation.loaded());
     WindowTour::CFontScale font(fontScale());
-    WindowTour::CPhotoWindow photo;
+    WindowTour::CPhotoWindow photo(WindowTour::ETilePreviews::Held);
     HDRMainWindow& window = photo.window();
     HDRPostProcessingDockWidget* dock = photo.dock();
     ASSERT_NE(g_pExposureSeries, nullptr);

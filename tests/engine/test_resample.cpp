@@ -297,6 +297,38 @@ TEST_F(PolarWarp, OutsidePointsAreBlackUnlessTheImageWraps)
         ASSERT_GE(v, 29999);
 }
 
+// A texture in the middle of a black canvas turns as it does on a canvas whose black is not
+// all black: a sample in a corner that no setting brings into the picture (it lies farther
+// from the centre than any pixel the result shows) makes the warp sample every pixel.
+TEST_F(PolarWarp, ATextureOnBlackTurnsAsOnACanvasWithAStraySample)
+{
+    constexpr int w = 120, h = 90;
+    struct SWarpCase
+    {
+        float rotation, twist, zoom;
+    };
+    const SWarpCase cases[] = {{0.3f, 0.5f, 0.0f}, {0.175f, 0.5f, 0.0f}, {0.62f, 0.8f, 0.1f}, {0.41f, 0.3f, 0.0f}};
+    std::vector<uint16_t> texture(std::size_t(w) * h * 3, 0);
+    const auto src = noise16(std::size_t(32) * 20 * 3, 11);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 32; ++x)
+            for (int c = 0; c < 3; ++c)
+                texture[((std::size_t(y) + 35) * w + x + 44) * 3 + c] = std::max<uint16_t>(src[(y * 32 + x) * 3 + c], 1);
+    auto stray = texture;
+    stray[1] = 1; // green of the top left pixel
+    for (const SWarpCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rotation << " " << c.twist << " " << c.zoom);
+        std::vector<uint16_t> black(texture.size()), grey(texture.size());
+        ASSERT_EQ(MP_MT_PolarWarpRGB16(w, h, texture.data(), black.data(), c.rotation, c.twist, c.zoom, 0.5f, 0.5f, 0),
+                  MP_SUCCESS);
+        ASSERT_EQ(MP_MT_PolarWarpRGB16(w, h, stray.data(), grey.data(), c.rotation, c.twist, c.zoom, 0.5f, 0.5f, 0),
+                  MP_SUCCESS);
+        EXPECT_EQ(black, grey);
+        EXPECT_GT(std::count_if(black.begin(), black.end(), [](uint16_t v) { return v > 0; }), 32 * 20 * 2);
+    }
+}
+
 TEST_F(PolarWarp, ResultsDoNotDependOnTheBands)
 {
     const auto src = noise16(kW * kH * 3, 3);

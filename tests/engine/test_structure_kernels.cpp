@@ -984,3 +984,54 @@ TEST_F(StructureKernels, MicroStructureReadsEachTextureAtItsOwnSize)
     ASSERT_EQ(r.result, MP_SUCCESS);
     EXPECT_GT(maxDifference(r.image, red), 500);
 }
+
+// Every kernel at its case's settings gives the picture it has always given, the textures the
+// spot, the firework, the glow shapes and the tones turn on their canvases included.
+TEST_F(StructureKernels, PicturesStayAsTheyWere)
+{
+    // The luminance weights the program starts with (the masks and black and white points
+    // weigh the channels by them), whatever an earlier case left.
+    const MP_TestRestore<float> red(MP_luminance_weights[0], 0.3333f), green(MP_luminance_weights[1], 0.3334f),
+        blue(MP_luminance_weights[2], 0.3333f);
+    const int w = 64, h = 48;
+    const Image src = picture(w, h);
+    const bool print = std::getenv("NIVOREL_PRINT_CHECKSUMS") != nullptr;
+    struct SPinnedPicture
+    {
+        const char* kernel;
+        std::uint64_t checksum;
+    };
+    const SPinnedPicture pinned[] = {
+        {"MP_calcPixelStructureGlow", 0x2959b80e3456477bull},
+        {"MP_calcPixelLightBorder", 0xf69bf2389f15b265ull},
+        {"MP_calcPixelFaultExposure", 0x7f29d4cbecf1248aull},
+        {"MP_calcPixelStructureSpot", 0x0f0a42a7a6db9f28ull},
+        {"MP_calcPixelStructureTone", 0xe6b128debd8f6252ull},
+        {"MP_calcPixelStructureDust", 0x2013c0e5be216553ull},
+        {"MP_calcPixelStructureLight", 0xfcbffa362318b251ull},
+        {"MP_calcPixelStructureFirework", 0xbd6910879b8a4a70ull},
+        {"MP_calcPixelStructureCloth", 0x31ebec7316fc1fefull},
+        {"MP_calcPixelStructureCrack", 0x8f124181e535f6bfull},
+        {"MP_calcPixelStructureStone", 0x5a26c3ff4424c0c0ull},
+        {"MP_calcPixelStructurePaper", 0xbc05187c28e7aad5ull},
+        {"MP_calcPixelStructureMetal", 0x853a307d3be1f39eull},
+        {"MP_calcPixelStructureWave", 0x972929834a9a28d4ull},
+        {"MP_calcPixelStructurePuzzle", 0x8577dacbba7ea3bdull},
+        {"MP_calcPixelStructureFilmframe", 0x95c5f898e83fa77cull},
+        {"MP_calcPixelStructureVignette", 0x055fe900b3cb8982ull},
+        {"MP_calcPixelStructureDouble", 0x45f47d8a4d6171b5ull},
+        {"MP_calcPixelStructureProjection", 0xcbb9824c65fe5755ull},
+        {"MP_calcPixelStructureLaser", 0x1e134a2dd6d9c516ull},
+        {"MP_calcPixelLightWindow", 0x8cc95829ca9846c7ull},
+        {"MP_calcPixelAddMicroStructure", 0xf2afb21abaa5e1b4ull},
+    };
+    for (const SPinnedPicture& p : pinned)
+    {
+        const SRun r = structureRun(p.kernel, src, w, h, nullptr);
+        ASSERT_EQ(r.result, MP_SUCCESS) << p.kernel;
+        if (print)
+            std::printf("        {\"%s\", 0x%016llxull},\n", p.kernel,
+                        static_cast<unsigned long long>(pictureChecksum(r.image)));
+        EXPECT_EQ(pictureChecksum(r.image), p.checksum) << p.kernel;
+    }
+}

@@ -755,9 +755,12 @@ void drawFilmFrame(int member, std::uint16_t* rgb)
     SRandom random{0xF11Eu + std::uint32_t(member) * 131u};
     const double scratchX = random.unit(), scratchY = random.unit();
     for (int y = 0; y < side; ++y)
+    {
+        const double v = (y + 0.5) / side;
+        const double bend = 0.05 * std::sin(v * 7.0 + scratchY * 6.0); // the scratch's course
         for (int x = 0; x < side; ++x)
         {
-            const double u = (x + 0.5) / side, v = (y + 0.5) / side;
+            const double u = (x + 0.5) / side;
             double left = border, right = border, top = border, bottom = border;
             if (kind == 0) top = bottom = 0.12; // a 35 mm strip across
             if (kind == 2) bottom = 0.18;       // instant print
@@ -780,10 +783,14 @@ void drawFilmFrame(int member, std::uint16_t* rgb)
             }
             if (kind == 4 && inside < 0.0 && std::fabs(u - 0.5) < 0.05 && v < 0.02) // notch
                 frame[0] = frame[1] = frame[2] = 0.8;
-            // A faint scratch and a soft falloff at the window's edge.
-            const double scratch = std::exp(
-                -std::pow((u - scratchX - 0.05 * std::sin(v * 7.0 + scratchY * 6.0)) * side, 2.0) / 2.0);
-            value *= 1.0 - 0.35 * scratch * (member % 2);
+            // A faint scratch on the odd members (a few pixels wide: farther off its weight is
+            // below the smallest double and exp gives 0) and a soft falloff at the window's edge.
+            if (member % 2 != 0)
+            {
+                const double spread = std::pow((u - scratchX - bend) * side, 2.0) / 2.0;
+                const double scratch = spread > 746.0 ? 0.0 : std::exp(-spread);
+                value *= 1.0 - 0.35 * scratch;
+            }
             const double edge = 0.85 + 0.15 * smoothstep(0.0, 0.05, inside);
             double c[3];
             for (int k = 0; k < 3; ++k)
@@ -791,6 +798,7 @@ void drawFilmFrame(int member, std::uint16_t* rgb)
                        (1.0 - value) * frame[k];
             store(rgb, side, x, y, c[0], c[1], c[2]);
         }
+    }
 }
 
 // Pictures for the double exposure: landscapes with hills and sky, a forest of trunks, clouds,
