@@ -744,7 +744,17 @@ TEST_F(RawModuleTest, InputIsHandledWhileThePreviewDevelopsAndOnlyTheLatestValue
                   const quint64 first = image->m_uiWorker;
                   ASSERT_TRUE(test_support::WaitUntil([] { return g_rawPassGate.Reached() > 0; }));
 
-                  // A key and the wheel reach their widgets meanwhile.
+                  // The wheel reaches the image view meanwhile; the held development goes on.
+                  const float zoomBefore = image->m_fZoom;
+                  Wheel(image, image->contentsRect().center(), 120);
+                  EXPECT_GT(image->m_fZoom, zoomBefore);
+                  ASSERT_EQ(image->m_uiWorker, first);
+                  EXPECT_TRUE(g_pRawModuleCalcThread->isRunning());
+                  EXPECT_FALSE(g_pRawModuleCalcThread->IsCancelled());
+
+                  // A key reaches its spin box too. The newer value it makes cancels the running
+                  // development: that ends at its next pass and its picture is never shown; the
+                  // newest values (the slider's too) follow.
                   m.m_pControls->m_pGroups[0]->setExpanded(true);
                   auto* spin = dynamic_cast<CRawModuleSpinBox*>(m.m_pControls->FindControl(1));
                   ASSERT_NE(spin, nullptr);
@@ -752,16 +762,8 @@ TEST_F(RawModuleTest, InputIsHandledWhileThePreviewDevelopsAndOnlyTheLatestValue
                   const bool down = spinBefore > spin->minimum();
                   QTest::keyClick(spin, down ? Qt::Key_Down : Qt::Key_Up);
                   EXPECT_EQ(spin->value(), spinBefore + (down ? -1 : 1));
-                  const float zoomBefore = image->m_fZoom;
-                  Wheel(image, image->contentsRect().center(), 120);
-                  EXPECT_GT(image->m_fZoom, zoomBefore);
-                  ASSERT_EQ(image->m_uiWorker, first);
-                  EXPECT_TRUE(g_pRawModuleCalcThread->isRunning());
-
-                  // A newer value cancels the running development: it ends at its next pass
-                  // and its picture is never shown; the newer one follows.
-                  DragSlider(Slider(m, 24), 2);
                   EXPECT_TRUE(g_pRawModuleCalcThread->IsCancelled());
+                  DragSlider(Slider(m, 24), 2);
                   ASSERT_TRUE(test_support::WaitUntil([&] { return image->m_uiWorker != first; }));
                   EXPECT_EQ(image->pixmap().cacheKey(), shownBefore);
                   EXPECT_TRUE(image->m_bCalcPending);
