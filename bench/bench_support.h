@@ -7,6 +7,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 
 #include <FreeImage.h>
@@ -155,10 +156,13 @@ inline double ProcessCpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Sets the engine's band count and the pool size: threads > 0 as given, else all.
+// Sets the engine's band count and the pool size: threads > 0 as given, else all, or as many as
+// NIVOREL_BENCH_THREADS says (e.g. the eight bands of an eight-core run replayed on the cores at hand).
 inline int UseThreads(long long threads)
 {
-    const int n = threads > 0 ? static_cast<int>(threads) : QThread::idealThreadCount();
+    const char* text = std::getenv("NIVOREL_BENCH_THREADS");
+    const int all = text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : QThread::idealThreadCount();
+    const int n = threads > 0 ? static_cast<int>(threads) : all;
     MP_thread_count = n;
     QThreadPool::globalInstance()->setMaxThreadCount(n);
     return n;
@@ -199,7 +203,9 @@ inline float& Control(MP_Params& p, const SKernelControl& control, int offset = 
 }
 
 // The engine as the program starts it, once per benchmark run: start values, lookup tables,
-// every kernel family registered, timing output off.
+// every kernel family registered, timing output off (on with NIVOREL_BENCH_STAGE_TIMES set: the
+// kernels that time their stages print them); NIVOREL_BENCH_EIGHT_LANES set keeps every
+// sixteen-lane form off, so one binary compares both lane widths.
 inline void StartEngineOnce()
 {
     static std::once_flag once;
@@ -209,7 +215,8 @@ inline void StartEngineOnce()
                        MP_SetStartValues();
                        MP_InitLookupTables();
                        if (MP_registerKernelFamilies(MP_kernelDrivers()) != 0) std::abort();
-                       MP_UI_SetTimingOutput(0);
+                       MP_UI_SetTimingOutput(std::getenv("NIVOREL_BENCH_STAGE_TIMES") != nullptr ? 1 : 0);
+                       if (std::getenv("NIVOREL_BENCH_EIGHT_LANES") != nullptr) MP_setAvx512Allowed(false);
                    });
 }
 
