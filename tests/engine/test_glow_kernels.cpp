@@ -612,7 +612,7 @@ void expectGlowChecksums(const char* kernel, const SGlowChecksumCase (&cases)[N]
 TEST_F(GlowKernels, FirePicturesStayAsTheyWere)
 {
     const SGlowChecksumCase cases[] = {
-        {"package", packageRows<MP_Controls::Fire>, 0x555321be257aac7dull, 0x5d3d48a00ed5df5bull},
+        {"package", packageRows<MP_Controls::Fire>, 0x867a7e4eac89148full, 0xe7db7be7678404daull},
         {"bright, lasting",
          [](MP_Params& p)
          {
@@ -620,7 +620,7 @@ TEST_F(GlowKernels, FirePicturesStayAsTheyWere)
              MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
              MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
          },
-         0xb755c217b36fa50bull, 0xfc4197efa95f20b5ull},
+         0x38c01b9be6371b94ull, 0xe39f5fc1a84163c0ull},
     };
     expectGlowChecksums(MP_Kernel::Fire, cases, 320, 300);
 }
