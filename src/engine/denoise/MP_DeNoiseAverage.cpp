@@ -5,9 +5,11 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -26,7 +28,8 @@ const MP_DeNoiseAverageJob& jobOfDeNoiseAverage(const MP_MT_BandArgs& args)
     return *static_cast<const MP_DeNoiseAverageJob*>(args.job);
 }
 
-template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
+// Rows y0..y1 of args, columns [x0, x1).
+template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args, int x0, int x1)
 {
     const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
     const MP_Params* p = args.params;
@@ -62,15 +65,116 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
         if constexpr (Blend) res = MP_finishBlendPixel(c0, res, job.layerType, job.opacity, g);
         MP_storeUnitPixel(out, res);
     };
-    MP_forEachWindow3<Wrap>(job.width, job.height, args.y0, args.y1, job.wrapColumns, pixel);
+    MP_forEachWindow3Columns<Wrap>(job.width, job.height, args.y0, args.y1, x0, x1, job.wrapColumns, pixel);
+}
+
+// Eight entries of a line of columns x0 - 1 ..., those of the pixels x0 + dx ... x0 + dx + 7.
+__attribute__((target("avx2"))) inline __m256i lanesAt(const std::int32_t* line, int dx)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + 1 + dx));
+}
+
+// The plain average of the eight pixels x0..x0 + 7 of row y, whose windows lie inside the
+// picture, lane by lane the operations of averageRows (the luminances in unsigned 32 bits,
+// exact for weights of at most 65,536 together; the tables read one entry a lane).
+__attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job, const MP_Params* p,
+                                                 const MP_FixedLuminance& lum, int x0, int y)
+{
+    // Channels and luminance of the ten columns x0 - 1 .. x0 + 8 of the three rows.
+    alignas(32) std::int32_t channel[3][3][16];
+    alignas(32) std::int32_t luminance[3][16];
+    for (int r = 0; r < 3; ++r)
+    {
+        const std::uint16_t* row = job.source + ((std::int64_t(y) + r - 1) * job.width + x0 - 1) * 3;
+        for (int i = 0; i < 10; ++i)
+            for (int c = 0; c < 3; ++c)
+                channel[r][c][i] = row[3 * i + c];
+        for (int i = 0; i < 16; i += 8)
+        {
+            const __m256i weighted = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(lanesAt(channel[r][0], i - 1), _mm256_set1_epi32(int(lum.r))),
+                                 _mm256_mullo_epi32(lanesAt(channel[r][1], i - 1), _mm256_set1_epi32(int(lum.g)))),
+                _mm256_mullo_epi32(lanesAt(channel[r][2], i - 1), _mm256_set1_epi32(int(lum.b))));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&luminance[r][i]), _mm256_srli_epi32(weighted, 14));
+        }
+    }
+    const __m256 unit = _mm256_set1_ps(MP_UNIT_16), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    __m256 c0[3];
+    for (int c = 0; c < 3; ++c)
+        c0[c] = _mm256_mul_ps(_mm256_cvtepi32_ps(lanesAt(channel[1][c], 0)), unit);
+    const __m256 y0 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), c0[0]),
+                                                  _mm256_mul_ps(_mm256_set1_ps(p->lumg), c0[1])),
+                                    _mm256_mul_ps(_mm256_set1_ps(p->lumb), c0[2]));
+    const __m256i lc = _mm256_cvttps_epi32(
+        _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(y0, _mm256_set1_ps(65535.0f)), zero), _mm256_set1_ps(65535.0f)));
+    __m256 curve = zero;
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (int i = 0; i < 9; ++i)
+    {
+        const int r = i / 3, dx = i % 3 - 1;
+        for (int c = 0; c < 3; ++c)
+            sum[c] = _mm256_add_epi32(sum[c], lanesAt(channel[r][c], dx));
+        if (i == 4) continue;
+        const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, lanesAt(luminance[r], dx))),
+                                           _mm256_set1_epi32(0xFFFF));
+        curve = _mm256_add_ps(curve, MP_lookup8(job.curve, d));
+    }
+    const __m256 w = _mm256_mul_ps(curve, _mm256_set1_ps(0.11111111f));
+    const __m256 meanShare = _mm256_mul_ps(_mm256_sub_ps(one, w), _mm256_set1_ps(1.6954469e-6f));
+    const __m256 a = MP_lookup8(job.masking, lc);
+    const __m256 b = _mm256_sub_ps(one, a);
+    alignas(32) std::int32_t out[3][8];
+    for (int c = 0; c < 3; ++c)
+    {
+        const __m256 res =
+            _mm256_add_ps(_mm256_mul_ps(w, c0[c]), _mm256_mul_ps(meanShare, _mm256_cvtepi32_ps(sum[c])));
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(b, c0[c]), _mm256_mul_ps(a, res));
+        // MP_sample16 of the sample: 0 below or not a number, 65535 at most, else truncated.
+        const __m256 v = _mm256_max_ps(_mm256_mul_ps(mixed, _mm256_set1_ps(65535.0f)), zero);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]),
+                           _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(65535.0f))));
+    }
+    std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x0) * 3;
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            d[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+}
+
+// The plain average without wrap: the pixels whose windows lie inside the picture eight at a
+// time with AVX2 (weights of at most 65,536 together, none below 0), the others one by one.
+void averageRowsPlain(const MP_MT_BandArgs& args)
+{
+    const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
+    const MP_FixedLuminance lum(args.params, 16383.0f);
+    const bool lanes = MP_cpuHasAvx2() && lum.r >= 0 && lum.g >= 0 && lum.b >= 0 && lum.r + lum.g + lum.b <= 65536;
+    const int w = job.width, h = job.height;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        MP_MT_BandArgs row = args;
+        row.y0 = y;
+        row.y1 = y + 1;
+        if (!lanes || y < 1 || y >= h - 1 || w < 10)
+        {
+            averageRows<false, false>(row, 0, w);
+            continue;
+        }
+        averageRows<false, false>(row, 0, 1);
+        int x = 1;
+        for (; x + 8 <= w - 1; x += 8)
+            averageRun8(job, args.params, lum, x, y);
+        averageRows<false, false>(row, x, w);
+    }
 }
 
 template <bool Blend> void averageRowsOf(const MP_MT_BandArgs& args)
 {
+    const int width = jobOfDeNoiseAverage(args).width;
     if (jobOfDeNoiseAverage(args).wrapColumns != nullptr)
-        averageRows<Blend, true>(args);
+        averageRows<Blend, true>(args, 0, width);
+    else if constexpr (Blend)
+        averageRows<Blend, false>(args, 0, width);
     else
-        averageRows<Blend, false>(args);
+        averageRowsPlain(args);
 }
 
 template <bool Geometry> void subAverageRows(const MP_MT_BandArgs& args)
