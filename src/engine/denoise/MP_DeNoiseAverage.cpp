@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -68,40 +69,17 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args, in
     MP_forEachWindow3Columns<Wrap>(job.width, job.height, args.y0, args.y1, x0, x1, job.wrapColumns, pixel);
 }
 
-// Eight entries of a line of columns x0 - 1 ..., those of the pixels x0 + dx ... x0 + dx + 7.
-__attribute__((target("avx2"))) inline __m256i lanesAt(const std::int32_t* line, int dx)
-{
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + 1 + dx));
-}
-
 // The plain average of the eight pixels x0..x0 + 7 of row y, whose windows lie inside the
-// picture, lane by lane the operations of averageRows (the luminances in unsigned 32 bits,
-// exact for weights of at most 65,536 together; the tables read one entry a lane).
+// picture, lane by lane the operations of averageRows (the tables read one entry a lane).
+// lines[r][k] holds channel k (the luminance for k = 3) of row y - 1 + r, column by column.
 __attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job, const MP_Params* p,
-                                                 const MP_FixedLuminance& lum, int x0, int y)
+                                                 const std::int32_t* const (&lines)[3][4], int x0, int y)
 {
-    // Channels and luminance of the ten columns x0 - 1 .. x0 + 8 of the three rows.
-    alignas(32) std::int32_t channel[3][3][16];
-    alignas(32) std::int32_t luminance[3][16];
-    for (int r = 0; r < 3; ++r)
-    {
-        const std::uint16_t* row = job.source + ((std::int64_t(y) + r - 1) * job.width + x0 - 1) * 3;
-        for (int i = 0; i < 10; ++i)
-            for (int c = 0; c < 3; ++c)
-                channel[r][c][i] = row[3 * i + c];
-        for (int i = 0; i < 16; i += 8)
-        {
-            const __m256i weighted = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(lanesAt(channel[r][0], i - 1), _mm256_set1_epi32(int(lum.r))),
-                                 _mm256_mullo_epi32(lanesAt(channel[r][1], i - 1), _mm256_set1_epi32(int(lum.g)))),
-                _mm256_mullo_epi32(lanesAt(channel[r][2], i - 1), _mm256_set1_epi32(int(lum.b))));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(&luminance[r][i]), _mm256_srli_epi32(weighted, 14));
-        }
-    }
     const __m256 unit = _mm256_set1_ps(MP_UNIT_16), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
     __m256 c0[3];
     for (int c = 0; c < 3; ++c)
-        c0[c] = _mm256_mul_ps(_mm256_cvtepi32_ps(lanesAt(channel[1][c], 0)), unit);
+        c0[c] = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[1][c] + x0))), unit);
     const __m256 y0 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), c0[0]),
                                                   _mm256_mul_ps(_mm256_set1_ps(p->lumg), c0[1])),
                                     _mm256_mul_ps(_mm256_set1_ps(p->lumb), c0[2]));
@@ -111,12 +89,12 @@ __attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job
     __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     for (int i = 0; i < 9; ++i)
     {
-        const int r = i / 3, dx = i % 3 - 1;
+        const int r = i / 3, x = x0 + i % 3 - 1;
         for (int c = 0; c < 3; ++c)
-            sum[c] = _mm256_add_epi32(sum[c], lanesAt(channel[r][c], dx));
+            sum[c] = _mm256_add_epi32(sum[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[r][c] + x)));
         if (i == 4) continue;
-        const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, lanesAt(luminance[r], dx))),
-                                           _mm256_set1_epi32(0xFFFF));
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[r][3] + x));
+        const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, l)), _mm256_set1_epi32(0xFFFF));
         curve = _mm256_add_ps(curve, MP_lookup8(job.curve, d));
     }
     const __m256 w = _mm256_mul_ps(curve, _mm256_set1_ps(0.11111111f));
@@ -141,27 +119,55 @@ __attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job
 }
 
 // The plain average without wrap: the pixels whose windows lie inside the picture eight at a
-// time with AVX2 (weights of at most 65,536 together, none below 0), the others one by one.
+// time with AVX2, the others one by one. The band keeps the channels and luminances of three
+// rows, each row read once.
 void averageRowsPlain(const MP_MT_BandArgs& args)
 {
     const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
-    const MP_FixedLuminance lum(args.params, 16383.0f);
-    const bool lanes = MP_cpuHasAvx2() && lum.r >= 0 && lum.g >= 0 && lum.b >= 0 && lum.r + lum.g + lum.b <= 65536;
     const int w = job.width, h = job.height;
+    if (!MP_cpuHasAvx2() || w < 10 || h < 3)
+    {
+        averageRows<false, false>(args, 0, w);
+        return;
+    }
+    const MP_FixedLuminance lum(args.params, 16383.0f);
+    std::vector<std::int32_t> cache(std::size_t(12) * std::size_t(w));
+    int held[3] = {-1, -1, -1}; // the row in each of the cache's three places
+    const auto lineOf = [&](int y, int k) { return cache.data() + (std::size_t(y % 3) * 4 + std::size_t(k)) * w; };
+    const auto hold = [&](int y)
+    {
+        if (held[y % 3] == y) return;
+        held[y % 3] = y;
+        const std::uint16_t* px = job.source + std::int64_t(y) * w * 3;
+        std::int32_t* line[4] = {lineOf(y, 0), lineOf(y, 1), lineOf(y, 2), lineOf(y, 3)};
+        for (int x = 0; x < w; ++x, px += 3)
+        {
+            line[0][x] = px[0];
+            line[1][x] = px[1];
+            line[2][x] = px[2];
+            line[3][x] = lum.of(px);
+        }
+    };
     for (int y = args.y0; y < args.y1; ++y)
     {
         MP_MT_BandArgs row = args;
         row.y0 = y;
         row.y1 = y + 1;
-        if (!lanes || y < 1 || y >= h - 1 || w < 10)
+        if (y < 1 || y >= h - 1)
         {
             averageRows<false, false>(row, 0, w);
             continue;
         }
+        for (int r = y - 1; r <= y + 1; ++r)
+            hold(r);
+        const std::int32_t* const lines[3][4] = {
+            {lineOf(y - 1, 0), lineOf(y - 1, 1), lineOf(y - 1, 2), lineOf(y - 1, 3)},
+            {lineOf(y, 0), lineOf(y, 1), lineOf(y, 2), lineOf(y, 3)},
+            {lineOf(y + 1, 0), lineOf(y + 1, 1), lineOf(y + 1, 2), lineOf(y + 1, 3)}};
         averageRows<false, false>(row, 0, 1);
         int x = 1;
         for (; x + 8 <= w - 1; x += 8)
-            averageRun8(job, args.params, lum, x, y);
+            averageRun8(job, args.params, lines, x, y);
         averageRows<false, false>(row, x, w);
     }
 }
