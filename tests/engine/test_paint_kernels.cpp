@@ -723,6 +723,60 @@ TEST_F(PaintKernels, LargeUniformRegionsGrowWithoutDeepRecursion)
     }
 }
 
+// Beyond the first rings the four sides of a ring grow side by side. On four threads, and on
+// one thread taking the sides' pieces in random orders (any order their waits allow), the
+// paintings are those of the ring-by-ring order: small regions on landscape and portrait
+// pictures of odd and even sizes, whose outer rings lose their top and bottom rows or their
+// columns.
+TEST_F(PaintKernels, RegionSidesGrowTheRegionsOfTheRingOrder)
+{
+    struct SRegionCase
+    {
+        const char* name;
+        int width, height;
+        float size, tolerance;
+    };
+    const SRegionCase cases[] = {
+        {MP_Kernel::Oelbild, 241, 160, 0.01f, 0.3f},
+        {MP_Kernel::Oelbild, 150, 231, 0.03f, 0.6f},
+        {MP_Kernel::Painting, 240, 161, 0.01f, 0.15f},
+        {MP_Kernel::Painting, 151, 230, 0.02f, 0.3f},
+    };
+    for (const SRegionCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.width << "x" << c.height << " size " << c.size);
+        const bool oel = std::string(c.name) == MP_Kernel::Oelbild;
+        const auto block = blockFor(c.name,
+                                    [&](MP_Params& p)
+                                    {
+                                        p.previewscalingfactor = 1.0f;
+                                        if (oel)
+                                        {
+                                            MP_controlsOf(p)[MP_Controls::Oelbild::size] = c.size;
+                                            MP_controlsOf(p)[MP_Controls::Oelbild::tolerance] = c.tolerance;
+                                        }
+                                        else
+                                        {
+                                            MP_controlsOf(p)[MP_Controls::Painting::size] = c.size;
+                                            MP_controlsOf(p)[MP_Controls::Painting::tolerance] = c.tolerance;
+                                        }
+                                    });
+        const Image photo = picture(c.width, c.height, 31);
+        const SRun ringOrder = run(c.name, nullptr, photo, c.width, c.height, *block, 1, false);
+        ASSERT_EQ(ringOrder.result, MP_SUCCESS);
+        const SRun sides = run(c.name, nullptr, photo, c.width, c.height, *block, 4, false);
+        ASSERT_EQ(sides.result, MP_SUCCESS);
+        EXPECT_TRUE(sides.image == ringOrder.image) << "four threads";
+        for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u})
+        {
+            MP_setRegionSideOrderSeed(seed);
+            const SRun shuffled = run(c.name, nullptr, photo, c.width, c.height, *block, 1, false);
+            MP_setRegionSideOrderSeed(0);
+            EXPECT_TRUE(shuffled.image == ringOrder.image) << "random order " << seed;
+        }
+    }
+}
+
 // Hatching draws into the destination: with separate buffers the source keeps its picture, and
 // the hatched result equals the in-place one.
 TEST_F(PaintKernels, HatchingLeavesTheSourceAlone)

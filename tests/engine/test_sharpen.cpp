@@ -133,12 +133,17 @@ TEST_F(Sharpening, ResultsStayWithinTheSampleRange)
     const SRun r40 = run(MP_Kernel::SubSharpen, nullptr, specks, 12, 9, *subSharpenBlock(40.0f, 1.0f), 2, false);
     ASSERT_EQ(r40.result, MP_SUCCESS);
     EXPECT_EQ(r40.image[(std::size_t(4) * 12 + 5) * 3 + 1], 65535);
-    // Black pixels between brighter neighbours stay black in Sharpen.
-    Image hole = sharpenEdge(8, 4);
-    hole[(std::size_t(1) * 8 + 3) * 3 + 0] = hole[(std::size_t(1) * 8 + 3) * 3 + 1] =
-        hole[(std::size_t(1) * 8 + 3) * 3 + 2] = 0;
-    const SRun r = run(MP_Kernel::Sharpen, nullptr, hole, 8, 4, *sharpenBlock(1.0f), 2, false);
-    EXPECT_EQ(sharpenGreen(r.image, 8, 3, 1), 0);
+    // Black pixels between brighter neighbours stay black in Sharpen: inside the picture, where
+    // pixels are taken eight at a time, and on its border.
+    const int w = 12;
+    Image hole = sharpenEdge(w, 4);
+    for (const int x : {0, 3, 8})
+        for (int k = 0; k < 3; ++k)
+            hole[(std::size_t(1) * w + x) * 3 + k] = 0;
+    const SRun r = run(MP_Kernel::Sharpen, nullptr, hole, w, 4, *sharpenBlock(1.0f), 2, false);
+    for (const int x : {0, 3, 8})
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(r.image[(std::size_t(1) * w + x) * 3 + k], 0) << "x " << x << " channel " << k;
 }
 
 TEST_F(Sharpening, LayerOpacityMixesTheSharpenedImageWithTheSource)

@@ -5,10 +5,13 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -26,7 +29,8 @@ const MP_DeNoiseAverageJob& jobOfDeNoiseAverage(const MP_MT_BandArgs& args)
     return *static_cast<const MP_DeNoiseAverageJob*>(args.job);
 }
 
-template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
+// Rows y0..y1 of args, columns [x0, x1).
+template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args, int x0, int x1)
 {
     const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
     const MP_Params* p = args.params;
@@ -62,15 +66,121 @@ template <bool Blend, bool Wrap> void averageRows(const MP_MT_BandArgs& args)
         if constexpr (Blend) res = MP_finishBlendPixel(c0, res, job.layerType, job.opacity, g);
         MP_storeUnitPixel(out, res);
     };
-    MP_forEachWindow3<Wrap>(job.width, job.height, args.y0, args.y1, job.wrapColumns, pixel);
+    MP_forEachWindow3Columns<Wrap>(job.width, job.height, args.y0, args.y1, x0, x1, job.wrapColumns, pixel);
+}
+
+// The plain average of the eight pixels x0..x0 + 7 of row y, whose windows lie inside the
+// picture, lane by lane the operations of averageRows (the tables read one entry a lane).
+// lines[r][k] holds channel k (the luminance for k = 3) of row y - 1 + r, column by column.
+__attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job, const MP_Params* p,
+                                                 const std::int32_t* const (&lines)[3][4], int x0, int y)
+{
+    const __m256 unit = _mm256_set1_ps(MP_UNIT_16), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    __m256 c0[3];
+    for (int c = 0; c < 3; ++c)
+        c0[c] = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[1][c] + x0))), unit);
+    const __m256 y0 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), c0[0]),
+                                                  _mm256_mul_ps(_mm256_set1_ps(p->lumg), c0[1])),
+                                    _mm256_mul_ps(_mm256_set1_ps(p->lumb), c0[2]));
+    const __m256i lc = _mm256_cvttps_epi32(
+        _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(y0, _mm256_set1_ps(65535.0f)), zero), _mm256_set1_ps(65535.0f)));
+    __m256 curve = zero;
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (int i = 0; i < 9; ++i)
+    {
+        const int r = i / 3, x = x0 + i % 3 - 1;
+        for (int c = 0; c < 3; ++c)
+            sum[c] = _mm256_add_epi32(sum[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[r][c] + x)));
+        if (i == 4) continue;
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines[r][3] + x));
+        const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, l)), _mm256_set1_epi32(0xFFFF));
+        curve = _mm256_add_ps(curve, MP_lookup8(job.curve, d));
+    }
+    const __m256 w = _mm256_mul_ps(curve, _mm256_set1_ps(0.11111111f));
+    const __m256 meanShare = _mm256_mul_ps(_mm256_sub_ps(one, w), _mm256_set1_ps(1.6954469e-6f));
+    const __m256 a = MP_lookup8(job.masking, lc);
+    const __m256 b = _mm256_sub_ps(one, a);
+    alignas(32) std::int32_t out[3][8];
+    for (int c = 0; c < 3; ++c)
+    {
+        const __m256 res =
+            _mm256_add_ps(_mm256_mul_ps(w, c0[c]), _mm256_mul_ps(meanShare, _mm256_cvtepi32_ps(sum[c])));
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(b, c0[c]), _mm256_mul_ps(a, res));
+        // MP_sample16 of the sample: 0 below or not a number, 65535 at most, else truncated.
+        const __m256 v = _mm256_max_ps(_mm256_mul_ps(mixed, _mm256_set1_ps(65535.0f)), zero);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]),
+                           _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(65535.0f))));
+    }
+    std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x0) * 3;
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            d[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+}
+
+// The plain average without wrap: the pixels whose windows lie inside the picture eight at a
+// time with AVX2, the others one by one. The band keeps the channels and luminances of three
+// rows, each row read once.
+void averageRowsPlain(const MP_MT_BandArgs& args)
+{
+    const MP_DeNoiseAverageJob& job = jobOfDeNoiseAverage(args);
+    const int w = job.width, h = job.height;
+    if (!MP_cpuHasAvx2() || w < 10 || h < 3)
+    {
+        averageRows<false, false>(args, 0, w);
+        return;
+    }
+    const MP_FixedLuminance lum(args.params, 16383.0f);
+    std::vector<std::int32_t> cache(std::size_t(12) * std::size_t(w));
+    int held[3] = {-1, -1, -1}; // the row in each of the cache's three places
+    const auto lineOf = [&](int y, int k) { return cache.data() + (std::size_t(y % 3) * 4 + std::size_t(k)) * w; };
+    const auto hold = [&](int y)
+    {
+        if (held[y % 3] == y) return;
+        held[y % 3] = y;
+        const std::uint16_t* px = job.source + std::int64_t(y) * w * 3;
+        std::int32_t* line[4] = {lineOf(y, 0), lineOf(y, 1), lineOf(y, 2), lineOf(y, 3)};
+        for (int x = 0; x < w; ++x, px += 3)
+        {
+            line[0][x] = px[0];
+            line[1][x] = px[1];
+            line[2][x] = px[2];
+            line[3][x] = lum.of(px);
+        }
+    };
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        MP_MT_BandArgs row = args;
+        row.y0 = y;
+        row.y1 = y + 1;
+        if (y < 1 || y >= h - 1)
+        {
+            averageRows<false, false>(row, 0, w);
+            continue;
+        }
+        for (int r = y - 1; r <= y + 1; ++r)
+            hold(r);
+        const std::int32_t* const lines[3][4] = {
+            {lineOf(y - 1, 0), lineOf(y - 1, 1), lineOf(y - 1, 2), lineOf(y - 1, 3)},
+            {lineOf(y, 0), lineOf(y, 1), lineOf(y, 2), lineOf(y, 3)},
+            {lineOf(y + 1, 0), lineOf(y + 1, 1), lineOf(y + 1, 2), lineOf(y + 1, 3)}};
+        averageRows<false, false>(row, 0, 1);
+        int x = 1;
+        for (; x + 8 <= w - 1; x += 8)
+            averageRun8(job, args.params, lines, x, y);
+        averageRows<false, false>(row, x, w);
+    }
 }
 
 template <bool Blend> void averageRowsOf(const MP_MT_BandArgs& args)
 {
+    const int width = jobOfDeNoiseAverage(args).width;
     if (jobOfDeNoiseAverage(args).wrapColumns != nullptr)
-        averageRows<Blend, true>(args);
+        averageRows<Blend, true>(args, 0, width);
+    else if constexpr (Blend)
+        averageRows<Blend, false>(args, 0, width);
     else
-        averageRows<Blend, false>(args);
+        averageRowsPlain(args);
 }
 
 template <bool Geometry> void subAverageRows(const MP_MT_BandArgs& args)

@@ -161,15 +161,16 @@ inline MP_Columns3 MP_columns3(int x, [[maybe_unused]] int width, [[maybe_unused
 // Calls fn(x, y, n) for every pixel of rows [y0, y1), n holding the pixel indices
 // of the 3 x 3 window row by row (n[4] is the pixel). Rows y - 1 and y + 1 are
 // clamped to the image, so an edge row counts twice.
+// The same for the columns [x0, x1) only.
 template <bool Wrap, class Fn>
-void MP_forEachWindow3(int width, int height, int y0, int y1, const int* wrap, Fn&& fn)
+void MP_forEachWindow3Columns(int width, int height, int y0, int y1, int x0, int x1, const int* wrap, Fn&& fn)
 {
     for (int y = y0; y < y1; ++y)
     {
         const std::ptrdiff_t rows[3] = {
             static_cast<std::ptrdiff_t>(y > 0 ? y - 1 : 0) * width, static_cast<std::ptrdiff_t>(y) * width,
             static_cast<std::ptrdiff_t>(y + 1 < height ? y + 1 : height - 1) * width};
-        for (int x = 0; x < width; ++x)
+        for (int x = x0; x < x1; ++x)
         {
             const MP_Columns3 c = MP_columns3<Wrap>(x, width, wrap);
             const std::ptrdiff_t n[9] = {rows[0] + c.left, rows[0] + c.centre, rows[0] + c.right,
@@ -178,6 +179,11 @@ void MP_forEachWindow3(int width, int height, int y0, int y1, const int* wrap, F
             fn(x, y, n);
         }
     }
+}
+template <bool Wrap, class Fn>
+void MP_forEachWindow3(int width, int height, int y0, int y1, const int* wrap, Fn&& fn)
+{
+    MP_forEachWindow3Columns<Wrap>(width, height, y0, y1, 0, width, wrap, fn);
 }
 
 // Median of nine of channel ch over the window n of image.

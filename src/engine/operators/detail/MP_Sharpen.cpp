@@ -5,6 +5,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_KernelFrame.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
@@ -92,16 +93,88 @@ bool sharpenPixel(const SSharpenJob& job, int x, int y, MP_float3& out)
     return true;
 }
 
+// sharpenPixel and its writing for the eight pixels x0..x0 + 7 of row y, all inside the picture's
+// border, lane by lane the same operations (the masking table read one entry a lane).
+__attribute__((target("avx2"))) void sharpenRun8(const SSharpenJob& job, int x0, int y)
+{
+    const std::int64_t at = std::int64_t(y) * job.width + x0;
+    const std::uint16_t* centre = job.lumPlane + at;
+    __m128i lo = _mm_set1_epi16(-1), hi = _mm_setzero_si128();
+    for (const std::uint16_t* row : {centre - job.width, centre, centre + job.width})
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const __m128i v = MP_load8(row + dx);
+            lo = _mm_min_epu16(lo, v);
+            hi = _mm_max_epu16(hi, v);
+        }
+    const __m256i loI = MP_widenInt8(lo), hiI = MP_widenInt8(hi), vI = MP_widenInt8(MP_load8(centre));
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 strength = _mm256_set1_ps(job.strength);
+    const __m256 v = _mm256_cvtepi32_ps(vI);
+    const __m256 k = _mm256_min_ps(
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hiI, loI)), _mm256_set1_ps(0.0003051804378628731f)), one);
+    const __m256i loHalf = _mm256_srli_epi32(loI, 1);
+    const __m256 ratio = _mm256_div_ps(
+        _mm256_cvtepi32_ps(_mm256_sub_epi32(vI, loHalf)),
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_sub_epi32(_mm256_srli_epi32(hiI, 1), loHalf),
+                                                          _mm256_set1_epi32(32768))),
+                      _mm256_mul_ps(v, _mm256_set1_ps(1.0f / 65535.0f))));
+    const __m256 ranged = _mm256_add_ps(
+        _mm256_sub_ps(one, strength),
+        _mm256_mul_ps(strength, _mm256_add_ps(_mm256_sub_ps(one, k), _mm256_mul_ps(k, ratio))));
+    const __m256i flat = _mm256_cmpeq_epi32(loI, hiI);
+    const __m256 gain = _mm256_blendv_ps(ranged, one, _mm256_castsi256_ps(flat));
+    // A black pixel inside a range is written black.
+    const __m256 black = _mm256_castsi256_ps(
+        _mm256_andnot_si256(flat, _mm256_cmpeq_epi32(vI, _mm256_setzero_si256())));
+    const __m256 m = MP_lookup8(job.masking, vI);
+    const __m256 keep = _mm256_sub_ps(one, m);
+    const std::uint16_t* s = job.source + at * 3;
+    std::uint16_t* d = job.destination + at * 3;
+    alignas(32) float channel[3][8];
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            channel[c][i] = static_cast<float>(s[3 * i + c]);
+    alignas(32) std::int32_t out[3][8];
+    for (int c = 0; c < 3; ++c)
+    {
+        const __m256 u = _mm256_mul_ps(_mm256_load_ps(channel[c]), _mm256_set1_ps(1.0f / 65535.0f));
+        const __m256 r = _mm256_add_ps(_mm256_mul_ps(u, keep), _mm256_mul_ps(_mm256_mul_ps(u, gain), m));
+        const __m256 clamped = _mm256_andnot_ps(black, _mm256_min_ps(_mm256_max_ps(r, zero), one));
+        // Inside 0..1 the sample is trunc(r x 65535), 65535 at 1 included.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]),
+                           _mm256_cvttps_epi32(_mm256_mul_ps(clamped, _mm256_set1_ps(65535.0f))));
+    }
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            d[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+}
+
 void sharpenRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SSharpenJob*>(args.job);
+    const bool avx2 = MP_cpuHasAvx2();
     for (int y = args.y0; y < args.y1; ++y)
-        for (int x = 0; x < job.width; ++x)
+    {
+        int x = 0;
+        auto scalarTo = [&](int end)
         {
-            MP_float3 r{0.0f, 0.0f, 0.0f};
-            sharpenPixel(job, x, y, r);
-            MP_FrameWritePixel(job.destination + (std::int64_t(y) * job.width + x) * 3, r);
+            for (; x < end; ++x)
+            {
+                MP_float3 r{0.0f, 0.0f, 0.0f};
+                sharpenPixel(job, x, y, r);
+                MP_FrameWritePixel(job.destination + (std::int64_t(y) * job.width + x) * 3, r);
+            }
+        };
+        if (avx2 && y >= 1 && y < job.height - 1)
+        {
+            // Runs of eight between the first and the last column.
+            scalarTo(std::min(1, job.width));
+            for (; x + 8 <= job.width - 1; x += 8)
+                sharpenRun8(job, x, y);
         }
+        scalarTo(job.width);
+    }
 }
 
 void sharpenRowsBlend(const MP_MT_BandArgs& args)

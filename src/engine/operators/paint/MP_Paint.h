@@ -46,6 +46,10 @@ struct MP_Params;
                                        std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
 [[nodiscard]] int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source,
                                       std::uint16_t* destination, int srcBpp, int dstBpp, MP_Params* params);
+// Their outer rings grow side by side on up to four threads, which gives the regions of the
+// ring-by-ring order. For tests: a seed other than 0 has the calling thread alone take the
+// sides' pieces in a random order (any order the sides' waits allow); 0 is the program's way.
+void MP_setRegionSideOrderSeed(unsigned seed);
 // Hatching: short slanted strokes in the picture's own colours, scattered with a fixed seed.
 // The source stays as it is; MP_OUTOFMEMORY without the work blocks.
 [[nodiscard]] int MP_calcPixelHatching(int width, int height, const std::uint16_t* source,
