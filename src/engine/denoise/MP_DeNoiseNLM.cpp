@@ -603,8 +603,9 @@ struct NlmPairWalk
 // the offset moves it back to) shrinks the planes to a fraction, with the same results
 // and the same time: the loops are bound by arithmetic and loads from the cache, not by
 // the planes' traffic. Also measured and no faster: tiles 128 rows tall (fewer weights
-// computed twice at the tiles' edges, more storage), and one pointer per offset for the
-// weights of all three planes instead of one per plane. Skipping candidates whose
+// computed twice at the tiles' edges, more storage), one pointer per offset for the
+// weights of all three planes instead of one per plane, and the sixteen lanes weighing
+// a row of all three planes in one call instead of one call per plane. Skipping candidates whose
 // weights are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the
 // weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
 template <int K, bool Chroma, class V, class F>
