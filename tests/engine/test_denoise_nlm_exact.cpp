@@ -73,11 +73,15 @@ MP_Params nlmExactBlock(const SNlmExactKernel& k, float strength, float quality)
 // own weight, then for each offset o of one half of the diamond window (rows 0..L, left
 // to right, the pixel's own row from +1) candidate p + o and then p - o, where their patch
 // lies inside the image; the distance adds the squared differences of the patch in the
-// filter's grouping with the scaled patch weights. Any other pixel sums its clipped patch
-// tap by tap and its window in row order.
+// filter's grouping with the scaled patch weights, the centre's product first and each
+// distance's sum in a fused multiply-add, and each candidate's colour goes into its sum
+// in a fused multiply-add. Any other pixel sums its clipped patch tap by tap and its
+// window in row order. Without `fused`, the filter's former arithmetic: the distance's
+// terms and the candidates' colours as products added one by one, left to right.
 NlmExactImage nlmExactPlainForm(const NlmExactImage& src, int W, int H, const SNlmExactKernel& k,
-                                const MP_NLMJob& job, const MP_Params& P)
+                                const MP_NLMJob& job, const MP_Params& P, bool fused = true)
 {
+    auto mulAdd = [fused](float a, float b, float c) { return fused ? std::fma(a, b, c) : c + a * b; };
     const int K = job.K;
     const int L = job.L;
     const std::size_t n = static_cast<std::size_t>(W) * H;
@@ -104,10 +108,12 @@ NlmExactImage nlmExactPlainForm(const NlmExactImage& src, int W, int H, const SN
             return t * t;
         };
         const float* w = job.scaledPatchWeight;
-        float D = w[0] * d(0, 0) + w[1] * ((d(-1, 0) + d(1, 0)) + (d(0, -1) + d(0, 1)));
+        float D = mulAdd(w[1], (d(-1, 0) + d(1, 0)) + (d(0, -1) + d(0, 1)), w[0] * d(0, 0));
         if (K == 2)
-            D = D + w[2] * ((d(-1, -1) + d(1, -1)) + (d(-1, 1) + d(1, 1))) +
-                w[4] * ((d(-2, 0) + d(2, 0)) + (d(0, -2) + d(0, 2)));
+        {
+            D = mulAdd(w[2], (d(-1, -1) + d(1, -1)) + (d(-1, 1) + d(1, 1)), D);
+            D = mulAdd(w[4], (d(-2, 0) + d(2, 0)) + (d(0, -2) + d(0, 2)), D);
+        }
         return lookUp(D);
     };
 
@@ -139,17 +145,17 @@ NlmExactImage nlmExactPlainForm(const NlmExactImage& src, int W, int H, const SN
                             if (plus && minus)
                             {
                                 sumW[c] = (sumW[c] + w) + v;
-                                sumC[c] = (sumC[c] + w * R) + v * S;
+                                sumC[c] = mulAdd(v, S, mulAdd(w, R, sumC[c]));
                             }
                             else if (plus)
                             {
                                 sumW[c] += w;
-                                sumC[c] += w * R;
+                                sumC[c] = mulAdd(w, R, sumC[c]);
                             }
                             else if (minus)
                             {
                                 sumW[c] += v;
-                                sumC[c] += v * S;
+                                sumC[c] = mulAdd(v, S, sumC[c]);
                             }
                         }
                     }
@@ -263,6 +269,16 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
         if (c.W * c.H > 100)
         {
             ASSERT_NE(expected, src) << "the case must filter something";
+        }
+        if (path.library)
+        {
+            // The fused sums move the pictures of the former arithmetic by rounding only.
+            const NlmExactImage former = nlmExactPlainForm(src, c.W, c.H, k, job, completed, false);
+            double squares = 0.0;
+            for (std::size_t i = 0; i < src.size(); ++i)
+                squares += std::pow((double(former[i]) - double(expected[i])) / 65535.0, 2);
+            const double db = squares > 0.0 ? 10.0 * std::log10(double(src.size()) / squares) : 999.0;
+            EXPECT_GE(db, 45.0) << k.name << " " << c.W << "x" << c.H << ": fused sums against the former";
         }
         MP_setNLMVectorLanes(path.lanes);
         for (const int threads : {1, 3, 8})

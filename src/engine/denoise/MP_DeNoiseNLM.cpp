@@ -160,17 +160,19 @@ constexpr int kMaxPatchTaps =
 // The inner loops are compiled for the baseline, for AVX2 and, for the means of a
 // rectangle, for AVX-512 with sixteen pixels a value (the widest the processor has is
 // picked at run time, within what MP_setNLMVectorLanes allows); all do the same
-// single-precision operations per pixel, without fused multiply-adds, so results do not
-// depend on the processor.
+// single-precision operations per pixel in the same order, the patch distances and the
+// sums of the candidates in fused multiply-adds (the instruction in the vector clones,
+// the library's exact std::fma in portable code), so results do not depend on the
+// processor.
 #define NLM_INLINE [[gnu::always_inline]] inline
-#define NLM_AVX2 __attribute__((target("avx2")))
-#define NLM_AVX512 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+#define NLM_AVX2 __attribute__((target("avx2,fma")))
+#define NLM_AVX512 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2,fma")))
 
 int s_nlmVectorLanes = 16; // MP_setNLMVectorLanes
 
 bool useAvx2()
 {
-    return MP_cpuHasAvx2() && s_nlmVectorLanes >= 8;
+    return MP_cpuHasAvx2() && MP_cpuHasFma() && s_nlmVectorLanes >= 8;
 }
 
 // MP_setNLMLibraryExponential: weight tables from the library's exponential, which the
@@ -311,6 +313,41 @@ template <class V> struct NlmLaneType
 {
     using type = V;
 };
+// a * b + c rounded once, for one float, eight lanes or sixteen: Fused::mulAdd. Each clone
+// takes its own form, all giving the same bits. The float form is the library's, which the
+// compiler makes the instruction where the clone has it; the lanes' forms are inlined into
+// the clones' lambdas only once those are in the clones (always_inline would be refused
+// in a lambda compiled for the baseline).
+struct NlmFusedPortable
+{
+    NLM_INLINE static float mulAdd(float a, float b, float c) { return std::fma(a, b, c); }
+    NLM_INLINE static NlmLanes mulAdd(NlmLanes a, NlmLanes b, NlmLanes c)
+    {
+        NlmLanes r;
+        for (int l = 0; l < kLanesOf<NlmLanes>; ++l)
+            r[l] = std::fma(a[l], b[l], c[l]);
+        return r;
+    }
+};
+struct NlmFusedAvx2
+{
+    NLM_INLINE static float mulAdd(float a, float b, float c) { return std::fma(a, b, c); }
+    inline NLM_AVX2 static NlmLanes mulAdd(NlmLanes a, NlmLanes b, NlmLanes c)
+    {
+        return reinterpret_cast<NlmLanes>(_mm256_fmadd_ps(reinterpret_cast<__m256>(a), reinterpret_cast<__m256>(b),
+                                                          reinterpret_cast<__m256>(c)));
+    }
+};
+struct NlmFusedAvx512 : NlmFusedAvx2
+{
+    using NlmFusedAvx2::mulAdd;
+    inline NLM_AVX512 static NlmWideLanes mulAdd(NlmWideLanes a, NlmWideLanes b, NlmWideLanes c)
+    {
+        return reinterpret_cast<NlmWideLanes>(_mm512_fmadd_ps(
+            reinterpret_cast<__m512>(a), reinterpret_cast<__m512>(b), reinterpret_cast<__m512>(c)));
+    }
+};
+
 // Longest row of candidate weights: a tile row and the widest search radius.
 constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
@@ -338,16 +375,12 @@ template <class V = NlmLanes> struct NlmLoadLanes
 
 // The candidate weight of table index i (a whole number): exp(-(i/65535)^2 / h^2), as
 // 2^t with t = i^2 s and s = -log2(e) / (65535 h)^2 (the table's exponentScale): 2^n for
-// the integer n nearest t times a polynomial of degree 6 in t - n (within 2e-7 of
-// 2^(t - n)), by fused multiply-adds; 0 below 2^-126. Each step is one correctly rounded
-// operation, so this and the sixteen lanes of weighRowComputed give the same bits.
-constexpr float kExp2Coefficients[] = {1.5403530393381606e-4f,
-                                       1.3333558146428443e-3f,
-                                       9.6181291076284772e-3f,
-                                       5.5504108664821580e-2f,
-                                       2.4022650695910071e-1f,
-                                       6.9314718055994531e-1f,
-                                       1.0f};
+// the integer n nearest t times a polynomial of degree 5 in t - n (a fit within 2.2e-7 of
+// 2^(t - n), 1 at 0), by fused multiply-adds; 0 below 2^-126. Each step is one correctly
+// rounded operation (t - n is exact), so this and the sixteen lanes of weighRowComputed
+// give the same bits: there t - n is one reduction of t, and n = t - (t - n).
+constexpr float kExp2Coefficients[] = {1.327647245e-03f, 9.675540961e-03f, 5.550713092e-02f,
+                                       2.402212024e-01f, 6.931469440e-01f, 1.0f};
 
 float computedWeight(float i, float s)
 {
@@ -363,16 +396,18 @@ float computedWeight(float i, float s)
 // Patch distance of pixel i (one pixel, or eight from i on with T = NlmLanes) from the
 // rows of squared differences around it: r[0..2K] (row K the pixel's own), each
 // starting K columns left of the first pixel. The weights fw are divided by the
-// diamond's sum and multiplied by 65535.
-template <int K, class T, class Load>
+// diamond's sum and multiplied by 65535. The centre's product, then the taps of each
+// distance from it, summed, added in a fused multiply-add by distance.
+template <int K, class F, class T, class Load>
 NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Load load, T& D)
 {
+    const auto weight = [fw](int k) NLM_LAMBDA_INLINE { return T{} + fw[k]; };
     if constexpr (K == 1)
     {
         const float* m = r[0] + i;
         const float* c = r[1] + i;
         const float* p = r[2] + i;
-        D = fw[0] * load(c + 1) + fw[1] * ((load(c) + load(c + 2)) + (load(m + 1) + load(p + 1)));
+        D = F::mulAdd(weight(1), (load(c) + load(c + 2)) + (load(m + 1) + load(p + 1)), fw[0] * load(c + 1));
     }
     else
     {
@@ -382,9 +417,10 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
         const float* c = r[2] + i;
         const float* p1 = r[3] + i;
         const float* p2 = r[4] + i;
-        D = fw[0] * load(c + 2) + fw[1] * ((load(c + 1) + load(c + 3)) + (load(m1 + 2) + load(p1 + 2))) +
-            fw[2] * ((load(m1 + 1) + load(m1 + 3)) + (load(p1 + 1) + load(p1 + 3))) +
-            fw[4] * ((load(c) + load(c + 4)) + (load(m2 + 2) + load(p2 + 2)));
+        D = F::mulAdd(weight(1), (load(c + 1) + load(c + 3)) + (load(m1 + 2) + load(p1 + 2)),
+                      fw[0] * load(c + 2));
+        D = F::mulAdd(weight(2), (load(m1 + 1) + load(m1 + 3)) + (load(p1 + 1) + load(p1 + 3)), D);
+        D = F::mulAdd(weight(4), (load(c) + load(c + 4)) + (load(m2 + 2) + load(p2 + 2)), D);
     }
 }
 
@@ -399,7 +435,7 @@ template <int K>
     for (int i = 0;; i = std::min(i + 16, n - 16))
     {
         NlmWideLanes D;
-        patchDistance<K>(r, fw, i, NlmLoadLanes<NlmWideLanes>{}, D);
+        patchDistance<K, NlmFusedAvx512>(r, fw, i, NlmLoadLanes<NlmWideLanes>{}, D);
         const NlmWideLanes kept = D < limit ? D : NlmWideLanes{} + limit;
         const NlmIndexLanes index = __builtin_convertvector(kept, NlmIndexLanes);
         _mm512_storeu_ps(w + i, _mm512_mask_i32gather_ps(_mm512_setzero_ps(), 0xffff,
@@ -409,7 +445,7 @@ template <int K>
 }
 
 // The same, the weights computed (computedWeight) instead of read: sixteen lanes of
-// about fourteen operations cost less than a gather of sixteen entries.
+// about a dozen operations cost less than a gather of sixteen entries.
 template <int K>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
                                                    float s, float* __restrict w, int n)
@@ -417,6 +453,8 @@ template <int K>
     const __m512 scale = _mm512_set1_ps(s);
     const __m512 limits = _mm512_set1_ps(limit);
     const __m512 least = _mm512_set1_ps(-126.0f);
+    // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
+    const __m512 whole = _mm512_set1_ps(8388608.0f);
     // Every lane: the masked forms, whose other lanes are 0, not left undefined.
     const __mmask16 all = 0xffff;
     __m512 c[std::size(kExp2Coefficients)];
@@ -426,13 +464,15 @@ template <int K>
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
         NlmWideLanes D;
-        patchDistance<K>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        patchDistance<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
-        const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_ZERO);
+        const __m512 i = _mm512_sub_ps(
+            _mm512_maskz_add_round_ps(all, kept, whole, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), whole);
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
-        const __m512 nearest = _mm512_maskz_roundscale_ps(all, t, _MM_FROUND_TO_NEAREST_INT);
-        const __m512 f = _mm512_sub_ps(t, nearest);
+        // t less its nearest whole number, exact; so is that number, t - f.
+        const __m512 f = _mm512_maskz_reduce_ps(all, t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m512 nearest = _mm512_sub_ps(t, f);
         __m512 p = c[0];
         for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
             p = _mm512_fmadd_ps(p, f, c[k]);
@@ -455,7 +495,7 @@ template <int K>
 // thread against 4.0-4.6 s by the table). Two indices come in one load and two
 // weights go out in one store (x86 is little-endian: the first is the low half), which
 // spares the loads and stores that bound this loop.
-template <int K, class V = NlmLanes>
+template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
 {
@@ -465,7 +505,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
     {
         if (n < lanes)
         {
-            weighRow<K>(r, fw, lut, limit, scale, w, n);
+            weighRow<K, F>(r, fw, lut, limit, scale, w, n);
             return;
         }
         if (s_nlmLibraryExponential)
@@ -481,7 +521,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         for (int i = 0; i < n; ++i)
         {
             float D;
-            patchDistance<K>(r, fw, i, NlmLoadOne{}, D);
+            patchDistance<K, F>(r, fw, i, NlmLoadOne{}, D);
             w[i] = lut[weightIndex(D, limit)];
         }
         return;
@@ -490,7 +530,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
     auto indices = [&](int i) NLM_LAMBDA_INLINE
     {
         V D;
-        patchDistance<K>(r, fw, i, NlmLoadLanes<V>{}, D);
+        patchDistance<K, F>(r, fw, i, NlmLoadLanes<V>{}, D);
         const V kept = D < limit ? D : V{} + limit;
         const NlmIndexLanes laneIndex = __builtin_convertvector(kept, NlmIndexLanes);
         std::memcpy(index + i, &laneIndex, sizeof laneIndex);
@@ -562,8 +602,13 @@ struct NlmPairWalk
 // L + 8 rows of each offset's weights (a row of pixels reads its own row and the one
 // the offset moves it back to) shrinks the planes to a fraction, with the same results
 // and the same time: the loops are bound by arithmetic and loads from the cache, not by
-// the planes' traffic.
-template <int K, bool Chroma, class V>
+// the planes' traffic. Also measured and no faster: tiles 128 rows tall (fewer weights
+// computed twice at the tiles' edges, more storage), one pointer per offset for the
+// weights of all three planes instead of one per plane, and the sixteen lanes weighing
+// a row of all three planes in one call instead of one call per plane. Skipping candidates whose
+// weights are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the
+// weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
+template <int K, bool Chroma, class V, class F>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
 {
@@ -614,7 +659,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 const float* rows[ringRows];
                 for (int j = 0; j < ringRows; ++j)
                     rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-                weighRow<K, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale,
+                weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale,
                                omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
             }
         }
@@ -651,17 +696,17 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 if (withPlus && withMinus)
                 {
                     if (weightSum) aw[wc] = (aw[wc] + w) + v;
-                    ac[c] = (ac[c] + w * R) + v * S;
+                    ac[c] = F::mulAdd(v, S, F::mulAdd(w, R, ac[c]));
                 }
                 else if (withPlus)
                 {
                     if (weightSum) aw[wc] = aw[wc] + w;
-                    ac[c] = ac[c] + w * R;
+                    ac[c] = F::mulAdd(w, R, ac[c]);
                 }
                 else if (withMinus)
                 {
                     if (weightSum) aw[wc] = aw[wc] + v;
-                    ac[c] = ac[c] + v * S;
+                    ac[c] = F::mulAdd(v, S, ac[c]);
                 }
             }
         }
@@ -711,8 +756,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             for (int c = 0; c < 3; ++c)
             {
                 const int wc = Chroma ? c : 0;
-                ac[c] =
-                    (ac[c] + w[wc] * loadLanes<T>(r.cp + c * P + i)) + v[wc] * loadLanes<T>(r.cm + c * P + i);
+                ac[c] = F::mulAdd(v[wc], loadLanes<T>(r.cm + c * P + i),
+                                  F::mulAdd(w[wc], loadLanes<T>(r.cp + c * P + i), ac[c]));
             }
         }
         for (int c = 0; c < 3; ++c)
@@ -818,42 +863,42 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
 
 // The patch radii and filters that have whole-patch code, in one function per
 // instruction set.
-template <class V>
+template <class V, class F>
 NLM_INLINE void meansOfRectAny(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                                const Layout& lay, int x0, int x1, int y0, int y1)
 {
     if (chroma)
     {
         if (K == 1)
-            meansOfRectImpl<1, true, V>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, true, V, F>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, true, V>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, true, V, F>(job, tile, storage, lay, x0, x1, y0, y1);
     }
     else
     {
         if (K == 1)
-            meansOfRectImpl<1, false, V>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<1, false, V, F>(job, tile, storage, lay, x0, x1, y0, y1);
         else
-            meansOfRectImpl<2, false, V>(job, tile, storage, lay, x0, x1, y0, y1);
+            meansOfRectImpl<2, false, V, F>(job, tile, storage, lay, x0, x1, y0, y1);
     }
 }
 
 NLM_AVX512 void meansOfRectAvx512(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                                   const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    meansOfRectAny<NlmWideLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    meansOfRectAny<NlmWideLanes, NlmFusedAvx512>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 NLM_AVX2 void meansOfRectAvx2(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                               const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    meansOfRectAny<NlmLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    meansOfRectAny<NlmLanes, NlmFusedAvx2>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 void meansOfRectPortable(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,
                          const Layout& lay, int x0, int x1, int y0, int y1)
 {
-    meansOfRectAny<NlmLanes>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+    meansOfRectAny<NlmLanes, NlmFusedPortable>(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
 }
 
 void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, float* storage,

@@ -206,8 +206,8 @@ void MP_nlmColumnBlock(int width, int blocks, int block, int* first, int* end);
 // filter runs.
 void MP_setNLMVectorLanes(int lanes);
 
-// Whether the weight tables are built from the library's exponential (the pictures the
-// filter gave before its own exponential; tests compare them) instead of the filter's
+// Whether the weight tables are built from the library's exponential (the weights the
+// filter took before its own exponential; tests compare the pictures) instead of the filter's
 // own, which its widest lanes compute instead of reading the table. Tables are kept
 // apart by it; not to be switched while a filter runs.
 void MP_setNLMLibraryExponential(bool on);
