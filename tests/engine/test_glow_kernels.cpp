@@ -429,15 +429,15 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 }
 
 // The cascades of Smoke and Fire, which let neighbouring streaks that run alike go on as one,
-// and Kirlian's streaks, which deposit the steps they take on one pixel at once, change the
-// picture only within what the eye cannot see: at least 45 dB against every streak traced to
-// its end step by step, on the landscape and on the synthetic photograph, at the test's and
-// the package's settings, denser, bent or drifting, straight, more turbulent and at the
-// preview scale, for Smoke and Fire on a larger photograph whose streaks run their whole
-// length, Fire's also bright, and for thick Smoke over a finely textured meadow, whose
-// neighbouring streaks run alike long enough to show where merges come too early; they do
-// change it (so the comparison is not of one form with itself), and they give the same on
-// one thread and four.
+// and Kirlian's streaks, which deposit the steps they take on one pixel at once and end before
+// their faintest steps, change the picture only within what the eye cannot see: at least 45 dB
+// against every streak traced to its end step by step, on the landscape and on the synthetic
+// photograph, at the test's and the package's settings, denser, bent or drifting, straight,
+// more turbulent and at the preview scale, for Smoke, Fire and Kirlian on a larger photograph
+// whose streaks run their whole length, Fire's also bright, and for thick Smoke over a finely
+// textured meadow, whose neighbouring streaks run alike long enough to show where merges come
+// too early; they do change it (so the comparison is not of one form with itself), and they
+// give the same on one thread and four.
 TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
 {
     const auto with = [](operator_testing::Setup base, operator_testing::Setup change)
@@ -541,6 +541,8 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
         {MP_Kernel::Smoke, "package", packageRows<MP_Controls::Smoke>},
         {MP_Kernel::Fire, "package", packageRows<MP_Controls::Fire>},
         {MP_Kernel::Fire, "package preview", with(packageRows<MP_Controls::Fire>, preview)},
+        // Kirlian's faint tails, which its fast form ends early, fall on many pixels here.
+        {MP_Kernel::Kirlian, "package", packageRows<MP_Controls::Kirlian>},
         {MP_Kernel::Fire, "fading fast",
          with(packageRows<MP_Controls::Fire>,
               [](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.0f; })},
@@ -641,15 +643,15 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
             });
     };
     const SGlowChecksumCase cases[] = {
-        {"test rows", kirlianRows, 0xb5e94c2c410701c3ull, 0x54268d768fbb753full},
-        {"package", packageRows<MP_Controls::Kirlian>, 0x1990e4ba9de9b30dull, 0x7a4a187634d5bda4ull},
+        {"test rows", kirlianRows, 0x9bbf1011d2d0e002ull, 0xebeb1462778215cfull},
+        {"package", packageRows<MP_Controls::Kirlian>, 0xb5625b3ef374a2ccull, 0x5a5d8f7689ebe4a2ull},
         {"package preview",
          [](MP_Params& p)
          {
              packageRows<MP_Controls::Kirlian>(p);
              p.previewscalingfactor = 0.25f;
          },
-         0x28be29eca4c721c7ull, 0x146da08e3ba143fcull},
+         0xa483ae6aea89d768ull, 0x82bfe237bc0d249bull},
         {"straight, fast",
          with(
              [](MP_Params& p)
@@ -658,7 +660,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 0.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::direction] = 0.0f;
              }),
-         0x9867ff538bf59a01ull, 0x3aeaa32495db5980ull},
+         0x9867ff538bf59a01ull, 0xd9f80ce97d048841ull},
         {"bent, noisy, lasting",
          with(
              [](MP_Params& p)
@@ -667,7 +669,7 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
                  MP_controlsOf(p)[MP_Controls::Kirlian::noise] = 1.0f;
                  MP_controlsOf(p)[MP_Controls::Kirlian::persistence] = 1.0f;
              }),
-         0x10f64302d84c2bd6ull, 0x2f4ebabfd6d95d50ull},
+         0x5bf1960c3710688aull, 0x40b9d04fda96f02eull},
     };
     expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }

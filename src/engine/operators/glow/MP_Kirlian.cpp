@@ -24,6 +24,12 @@ using KirlianControls = MP_Controls::Kirlian;
 constexpr int kKirlianLayerRow = KirlianControls::layer.row;
 constexpr int kKirlianGeometryRow = KirlianControls::geometry.row;
 constexpr int kMaxSteps = 5000;
+// The weight below which a streak of the fast form (the deposits of a pixel's steps at once)
+// ends: one and a half times the weight at which every streak traced step by step ends
+// (MP_glowStepLimit). Its faintest steps are about a tenth of the streaks' work and leave the
+// census photograph at 54 dB against every step traced, its preview at 63 dB; twice the
+// weight came near the 45 dB bar on a 680 x 560 photograph whose streaks run their whole length.
+constexpr float kFastEndWeight = 0.00015f;
 
 // The fixed-point factor of the bend or the noise: the velocity changes by (factor x value) >> 14.
 std::int64_t kirlianFixedFactor(float v)
@@ -37,6 +43,7 @@ struct SKirlian
     float decay = 0.99f, weight = 0.001f, bend = 0.0f, speed = 0.0f, noise = 0.0f, base = 0.0f, peak = 1.0f;
     float target[3] = {0.0f, 0.0f, 0.0f};
     int maxSteps = 0;   // Nmax
+    int fastSteps = 0;  // the fast form's limit: the steps before the weight falls below kFastEndWeight
     float reach = 0.0f; // S x 0.5 x 5000
     const std::uint16_t* smoothed = nullptr;
     const std::uint16_t* gradient = nullptr;
@@ -170,7 +177,7 @@ template <bool Bent> struct SKirlianTracer
         const std::uint16_t* K = k.gradient + pixel * 3;
         const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
         if (length.n <= 0) return;
-        int n = length.n; // steps left
+        int n = std::min(length.n, k.fastSteps); // steps left; the colour runs over all of length.steps
         const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
         // The colour and its step in units of the glow sums: scaled by 2^32 beforehand, the
         // products and sums of the deposits are those scaled afterwards, exactly.
@@ -336,8 +343,11 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // Straight streaks that deposit by the pixel read no field.
     if (!interleave || !k.straight()) kirlianField(k, field, interleave);
     timer.end("create random vector field");
+    k.fastSteps = 0;
+    for (float w = k.weight; w >= kFastEndWeight && k.fastSteps < k.maxSteps; w *= k.decay)
+        ++k.fastSteps;
     const std::vector<double> weightSums =
-        interleave ? kirlianWeightSums(k.weight, k.decay, k.maxSteps) : std::vector<double>();
+        interleave ? kirlianWeightSums(k.weight, k.decay, k.fastSteps) : std::vector<double>();
     // Blocks four rows of tiles tall on any number of threads: a band's block is a column of
     // tiles, whose streaks keep their deposits in the band's table from tile to tile.
     const int factor =
