@@ -32,6 +32,11 @@ set(NIVOREL_TEST_OPTIMIZE_KEEP "" CACHE STRING
 # in half the CPU time under the sanitizers (heavy engine cases 295 s -> 150 s), for about
 # half as much again of the engine's own compile time. The sanitizers check the same code.
 set(NIVOREL_ENGINE_OPTIMIZE "-O2" CACHE STRING "Optimisation of the engine library in Debug builds")
+# Optimisation of the layer libraries above the engine in a Debug build, after the build
+# type's flags (empty: those alone). Their code is windows, documents and files: the tests
+# spend their time in the engine's kernels (and the model's pixel functions, which take the
+# engine's level), so at -O0 they run as fast and compile in about half the time.
+set(NIVOREL_LAYER_OPTIMIZE "-O0" CACHE STRING "Optimisation of the libraries above the engine in Debug builds")
 option(NIVOREL_UNITY_TESTS "Compile the test executables as unity builds" ON)
 option(NIVOREL_UNITY_LIBS "Compile the layer libraries as unity builds" ON)
 set(NIVOREL_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a unity build")
@@ -113,6 +118,21 @@ endfunction()
 function(nivorel_engine_optimize target)
   if(NIVOREL_ENGINE_OPTIMIZE)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${NIVOREL_ENGINE_OPTIMIZE}>)
+  endif()
+endfunction()
+
+# A layer library's own optimisation level in a Debug build (the libraries above the engine).
+function(nivorel_layer_optimize target)
+  if(NIVOREL_LAYER_OPTIMIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${NIVOREL_LAYER_OPTIMIZE}>)
+  endif()
+endfunction()
+
+# Sources of a layer above the engine that are pixel code and take the engine's level: a
+# source's own options come after its target's.
+function(nivorel_engine_optimize_sources)
+  if(NIVOREL_ENGINE_OPTIMIZE)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Debug>:${NIVOREL_ENGINE_OPTIMIZE}>)
   endif()
 endfunction()
 

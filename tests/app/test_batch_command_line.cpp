@@ -191,6 +191,8 @@ TEST(BatchCommandLine, TwoHalvesOfAFolderGiveTheBytesOfTheWhole)
         preset.m_vecOperators = {grain};
         ASSERT_TRUE(preset.savePresetTo(grainPreset, true));
     }
+    // The automatic denoise's results of the first round: the preset's must differ.
+    std::map<QString, QByteArray> automatic;
     for (const QStringList& options :
          {QStringList{"-Format", "tif"}, QStringList{"-Preset", grainPreset, "-Format", "tif"}})
     {
@@ -208,14 +210,14 @@ TEST(BatchCommandLine, TwoHalvesOfAFolderGiveTheBytesOfTheWhole)
         for (const auto& [name, bytes] : one)
             EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
         EXPECT_TRUE(one == cliBatchResults(apart.path()));
-        if (options.contains("-Preset"))
+        if (!options.contains("-Preset"))
         {
-            // The preset ran: its result is not the automatic denoise's.
-            QTemporaryDir plain;
-            const SCliBatchRun run =
-                runCliBatch({first.path(), plain.path(), "-Format", "tif"}, home.path(), "C.UTF-8");
-            ASSERT_EQ(run.exitCode, 0) << run.out.constData();
-            EXPECT_NE(cliBatchBytes(plain.filePath("a.tif")), one.at("a.tif"));
+            automatic = one;
+            continue;
         }
+        // The preset ran: no result of it is the automatic denoise's.
+        ASSERT_EQ(automatic.size(), one.size());
+        for (const auto& [name, bytes] : one)
+            EXPECT_FALSE(bytes == automatic.at(name)) << name.toStdString();
     }
 }
