@@ -123,6 +123,18 @@ __attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t*
     return MP_Rgb8{channels[0], channels[1], channels[2]};
 }
 
+// The opposite of MP_splitRgb8 for results: eight pixels' channels, samples 0..65535 in the
+// 32-bit lanes of samples[c] (pixel i in lane i), written interleaved at px.
+__attribute__((target("avx2"))) inline void MP_storeRgb8(std::uint16_t* px, const __m256i (&samples)[3])
+{
+    alignas(32) std::int32_t out[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]), samples[c]);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            px[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+}
+
 // The range weights 1 / (x + epsilon) of eight luminance differences d, x the float of |d| / 65535
 // the weight tables hold (the double product |d| x (1 / 65535) rounded to float;
 // MP_lumDiffWeights). In float, u + u (1 / 65535) with u = |d| 2^-16 is that same float for every

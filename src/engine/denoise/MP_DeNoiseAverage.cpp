@@ -101,7 +101,7 @@ __attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job
     const __m256 meanShare = _mm256_mul_ps(_mm256_sub_ps(one, w), _mm256_set1_ps(1.6954469e-6f));
     const __m256 a = MP_lookup8(job.masking, lc);
     const __m256 b = _mm256_sub_ps(one, a);
-    alignas(32) std::int32_t out[3][8];
+    __m256i out[3];
     for (int c = 0; c < 3; ++c)
     {
         const __m256 res =
@@ -109,13 +109,9 @@ __attribute__((target("avx2"))) void averageRun8(const MP_DeNoiseAverageJob& job
         const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(b, c0[c]), _mm256_mul_ps(a, res));
         // MP_sample16 of the sample: 0 below or not a number, 65535 at most, else truncated.
         const __m256 v = _mm256_max_ps(_mm256_mul_ps(mixed, _mm256_set1_ps(65535.0f)), zero);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]),
-                           _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(65535.0f))));
+        out[c] = _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(65535.0f)));
     }
-    std::uint16_t* d = job.result + (std::int64_t(y) * job.width + x0) * 3;
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 3; ++c)
-            d[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+    MP_storeRgb8(job.result + (std::int64_t(y) * job.width + x0) * 3, out);
 }
 
 // The plain average without wrap: the pixels whose windows lie inside the picture eight at a

@@ -131,23 +131,18 @@ __attribute__((target("avx2"))) void sharpenRun8(const SSharpenJob& job, int x0,
     const __m256 keep = _mm256_sub_ps(one, m);
     const std::uint16_t* s = job.source + at * 3;
     std::uint16_t* d = job.destination + at * 3;
-    alignas(32) float channel[3][8];
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 3; ++c)
-            channel[c][i] = static_cast<float>(s[3 * i + c]);
-    alignas(32) std::int32_t out[3][8];
+    const MP_Rgb8 rgb = MP_splitRgb8(s);
+    const __m256 channel[3] = {rgb.r, rgb.g, rgb.b};
+    __m256i out[3];
     for (int c = 0; c < 3; ++c)
     {
-        const __m256 u = _mm256_mul_ps(_mm256_load_ps(channel[c]), _mm256_set1_ps(1.0f / 65535.0f));
+        const __m256 u = _mm256_mul_ps(channel[c], _mm256_set1_ps(1.0f / 65535.0f));
         const __m256 r = _mm256_add_ps(_mm256_mul_ps(u, keep), _mm256_mul_ps(_mm256_mul_ps(u, gain), m));
         const __m256 clamped = _mm256_andnot_ps(black, _mm256_min_ps(_mm256_max_ps(r, zero), one));
         // Inside 0..1 the sample is trunc(r x 65535), 65535 at 1 included.
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out[c]),
-                           _mm256_cvttps_epi32(_mm256_mul_ps(clamped, _mm256_set1_ps(65535.0f))));
+        out[c] = _mm256_cvttps_epi32(_mm256_mul_ps(clamped, _mm256_set1_ps(65535.0f)));
     }
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 3; ++c)
-            d[3 * i + c] = static_cast<std::uint16_t>(out[c][i]);
+    MP_storeRgb8(d, out);
 }
 
 void sharpenRows(const MP_MT_BandArgs& args)
