@@ -255,7 +255,8 @@ TEST(StartupSteps, CommandLineNamesWhatItDoesNotOpen)
     ASSERT_TRUE(AppTest::WriteFile(pictures.path() + "/icon.xpm", "x"));
     QProcess process;
     process.setWorkingDirectory(pictures.path());
-    program.start(process, {"icon.xpm", "."}, 8000);
+    // The refusals are named once the window is shown; the run ends a second after.
+    program.start(process, {"icon.xpm", "."}, 0, {{"NIVOREL_TEST_EXIT_WHEN", "shown"}});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
@@ -299,7 +300,10 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     ASSERT_TRUE(photo.save(pictures.path() + "/photo 1.jpg"));
     QProcess process;
     process.setWorkingDirectory(pictures.path());
-    program.start(process, {"photo 1.jpg"}, 9000);
+    // The run ends once the window shows the photo and has been idle (no first question
+    // holds it).
+    ASSERT_TRUE(program.answerFirstQuestion());
+    program.start(process, {"photo 1.jpg"}, 0, {{"NIVOREL_TEST_EXIT_WHEN", "picture"}});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
