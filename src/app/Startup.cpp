@@ -56,6 +56,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -121,6 +122,24 @@ void reportTestRunView(QMainWindow* window)
     std::fflush(stdout);
 }
 
+// Ends the test run once the condition has held for the given number of looks in a row
+// (a look every 250 ms).
+void endTestRunOnceSeen(QMainWindow* window, int looks, const std::function<bool()>& condition)
+{
+    auto* poll = new QTimer(window);
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, window,
+                     [window, poll, seen, looks, condition]
+                     {
+                         *seen = condition() ? *seen + 1 : 0;
+                         if (*seen < looks) return;
+                         poll->stop();
+                         reportTestRunView(window);
+                         endTestRun();
+                     });
+    poll->start(250);
+}
+
 // Test runs only (NIVOREL_TEST_HOME set): end the event loop after a time, or take a
 // picture of the screen (by default once the window is shown) and end then. With
 // NIVOREL_TEST_SHOW=options the options window is opened a second before the picture.
@@ -139,34 +158,39 @@ void armTestSwitches(QMainWindow* window)
                            });
     // NIVOREL_TEST_EXIT_WHEN=picture: the run ends once the window shows a picture and has
     // been idle (no calculation, no modal window) for a few looks in a row.
-    if (qEnvironmentVariable("NIVOREL_TEST_EXIT_WHEN") == QLatin1String("picture"))
-    {
-        auto* poll = new QTimer(window);
-        auto idleLooks = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, window,
-                         [window, poll, idleLooks]
-                         {
-                             const auto* main = qobject_cast<HDRMainWindow*>(window);
-                             const HDRImagePreview* preview =
-                                 main != nullptr ? main->m_pImagePreview : nullptr;
-                             const bool idle = window->isVisible() &&
-                                               QApplication::activeModalWidget() == nullptr &&
-                                               MP_UI_GetCalculationActive() == 0 && preview != nullptr &&
-                                               preview->isVisible() && preview->m_iImageWidth > 0;
-                             *idleLooks = idle ? *idleLooks + 1 : 0;
-                             if (*idleLooks < 4) return;
-                             poll->stop();
-                             reportTestRunView(window);
-                             endTestRun();
-                         });
-        poll->start(250);
-    }
+    const QString exitWhen = qEnvironmentVariable("NIVOREL_TEST_EXIT_WHEN");
+    if (exitWhen == QLatin1String("picture"))
+        endTestRunOnceSeen(window, 4,
+                           [window]
+                           {
+                               const auto* main = qobject_cast<HDRMainWindow*>(window);
+                               const HDRImagePreview* preview =
+                                   main != nullptr ? main->m_pImagePreview : nullptr;
+                               return window->isVisible() && QApplication::activeModalWidget() == nullptr &&
+                                      MP_UI_GetCalculationActive() == 0 && preview != nullptr &&
+                                      preview->isVisible() && preview->m_iImageWidth > 0;
+                           });
+    // NIVOREL_TEST_EXIT_WHEN=waiting: the run ends once the program waits for the user: a
+    // modal window asks, or a progress window waits for "continue" (an error holds the
+    // program until the user has read it).
+    if (exitWhen == QLatin1String("waiting"))
+        endTestRunOnceSeen(window, 1,
+                           []
+                           {
+                               if (QApplication::activeModalWidget() != nullptr) return true;
+                               for (QWidget* widget : QApplication::topLevelWidgets())
+                                   if (auto* progress = qobject_cast<HDRProgressWindow*>(widget);
+                                       progress != nullptr && progress->isVisible() &&
+                                       progress->continueButton()->isVisible())
+                                       return true;
+                               return false;
+                           });
     // NIVOREL_TEST_SHOW=maximized: the user maximises the window once it is up.
     if (qEnvironmentVariable("NIVOREL_TEST_SHOW") == QLatin1String("maximized"))
         RunOnceWindowShown(window, [window] { window->showMaximized(); });
     // NIVOREL_TEST_EXIT_WHEN=shown: the run ends a second after the window is up, however
     // long the start took.
-    if (qEnvironmentVariable("NIVOREL_TEST_EXIT_WHEN") == QLatin1String("shown"))
+    if (exitWhen == QLatin1String("shown"))
         RunOnceWindowShown(window,
                            [window]
                            {

@@ -82,12 +82,15 @@ private:
     QFont m_previous;
 };
 
+// Rounds of the event loop, so that a window's layout, polish and deferred work have come
+// before its texts are read. A millisecond between rounds: every window of the tour showed
+// the same texts, sizes and states with ten.
 inline void Settle(int rounds = 10)
 {
     for (int i = 0; i < rounds; ++i)
     {
         QApplication::processEvents();
-        QThread::msleep(10);
+        QThread::msleep(1);
     }
 }
 

@@ -25,9 +25,10 @@ struct SRun
 };
 
 // The program of this build with HOME and NIVOREL_TEST_HOME at `home`, the XDG folders in
-// `xdg` (none when empty) and, unless `display`, no display at all.
+// `xdg` (none when empty) and, unless `display`, no display at all. The run ends after
+// `exitAfterMs`, or on the event `exitWhen` names (NIVOREL_TEST_EXIT_WHEN).
 SRun runProgram(const QStringList& arguments, const QString& home, const QString& xdg, bool display,
-                int exitAfterMs = 0)
+                int exitAfterMs = 0, const QString& exitWhen = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
@@ -45,6 +46,7 @@ SRun runProgram(const QStringList& arguments, const QString& home, const QString
     }
     if (display) env.insert("QT_QPA_PLATFORM", "offscreen");
     if (exitAfterMs > 0) env.insert("NIVOREL_TEST_EXIT_AFTER_MS", QString::number(exitAfterMs));
+    if (!exitWhen.isEmpty()) env.insert("NIVOREL_TEST_EXIT_WHEN", exitWhen);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationDirPath() + "/nivorel", arguments);
@@ -195,8 +197,9 @@ TEST(CommandLine, FilesThatCannotBeOpenedAreNamedInTheLog)
     QTemporaryDir home;
     QTemporaryDir xdg;
     ASSERT_TRUE(WriteFile(xdg.path() + "/text.jpg", "no picture at all"));
-    const SRun run =
-        runProgram({xdg.path() + "/missing.jpg", xdg.path() + "/text.jpg"}, home.path(), xdg.path(), true, 12000);
+    // The run ends once the error holds the program, waiting for "continue".
+    const SRun run = runProgram({xdg.path() + "/missing.jpg", xdg.path() + "/text.jpg"}, home.path(), xdg.path(),
+                                true, 0, QStringLiteral("waiting"));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString log = ReadFile(xdg.path() + "/state/Nivorel 3/startup.log");
     EXPECT_TRUE(log.contains("Starting..."));

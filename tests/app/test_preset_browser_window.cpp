@@ -56,7 +56,7 @@ TEST(PresetBrowserWindow, TheDoubleClickedPresetBecomesCurrent)
     CRuntimeSettings::instance()->bPreviewMode = false;
     CRuntimeSettings::instance()->bRealtimeMode = true;
     const QString input = dir.filePath("landscape.tif");
-    writeLandscape(input, 900, 600);
+    writeLandscape(input, 450, 300);
 
     HDRMainWindow window(0, QString(), QString());
     ASSERT_NE(g_pOptionsWindow, nullptr);

@@ -77,10 +77,11 @@ public:
     }
 
     // Runs the program to its end; its exit code, or -1 when it did not end normally.
-    int run(const QStringList& arguments, int exitAfterMs = 0, QByteArray* output = nullptr) const
+    int run(const QStringList& arguments, int exitAfterMs = 0, QByteArray* output = nullptr,
+            const Switches& switches = {}) const
     {
         QProcess process;
-        start(process, arguments, exitAfterMs);
+        start(process, arguments, exitAfterMs, switches);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return -1;
         if (output) *output = process.readAllStandardOutput();
         return process.exitCode();
@@ -254,7 +255,8 @@ TEST(StartupSteps, CommandLineNamesWhatItDoesNotOpen)
     ASSERT_TRUE(AppTest::WriteFile(pictures.path() + "/icon.xpm", "x"));
     QProcess process;
     process.setWorkingDirectory(pictures.path());
-    program.start(process, {"icon.xpm", "."}, 8000);
+    // The refusals are named once the window is shown; the run ends a second after.
+    program.start(process, {"icon.xpm", "."}, 0, {{"NIVOREL_TEST_EXIT_WHEN", "shown"}});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
@@ -298,7 +300,10 @@ TEST(StartupSteps, CommandLinePathsAreMadeAbsoluteInTheCallersFolder)
     ASSERT_TRUE(photo.save(pictures.path() + "/photo 1.jpg"));
     QProcess process;
     process.setWorkingDirectory(pictures.path());
-    program.start(process, {"photo 1.jpg"}, 9000);
+    // The run ends once the window shows the photo and has been idle (no first question
+    // holds it).
+    ASSERT_TRUE(program.answerFirstQuestion());
+    program.start(process, {"photo 1.jpg"}, 0, {{"NIVOREL_TEST_EXIT_WHEN", "picture"}});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
@@ -574,13 +579,14 @@ TEST(StartupWindow, MaximisedWindowIsRestoredWithItsNormalGeometry)
 }
 
 // A path on the command line that names no picture gets the message a chosen file gets,
-// and the test exit timer ends the run although the progress window waits for "continue".
+// and the end of a test run ends it although the progress window waits for "continue" (the
+// run ends as soon as the window waits: a run that is not released fails by its time limit).
 TEST(StartupSteps, MissingCommandLinePathIsReportedAndTheExitTimerStillEnds)
 {
     ProgramRun program;
     const QString missing = program.home() + "/no such photo.jpg";
     QByteArray output;
-    ASSERT_EQ(program.run({missing}, 12000, &output), 0);
+    ASSERT_EQ(program.run({missing}, 0, &output, {{"NIVOREL_TEST_EXIT_WHEN", "waiting"}}), 0);
     // The message is in the language of the run's locale; file name and reason stand in every one.
     static const QRegularExpression line(QStringLiteral("Error: no such photo\\.jpg: [^\n]+\\(") +
                                          QRegularExpression::escape(qt_error_string(ENOENT)) + "\\)");
@@ -658,7 +664,9 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
 
     ProgramRun program;
     QProcess process;
-    QProcessEnvironment env = program.environment(15000);
+    // The run lasts until a second after the window is up: the decoding helper, started
+    // before the window is made, runs at least the splash screen's 2.5 s.
+    QProcessEnvironment env = program.environment(0, {{"NIVOREL_TEST_EXIT_WHEN", "shown"}});
     env.insert("GLIBC_TUNABLES", "glibc.malloc.arena_max=4");
     process.setProgram(QCoreApplication::applicationDirPath() + "/nivorel");
     process.setProcessEnvironment(env);
@@ -687,6 +695,7 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
     ASSERT_TRUE(WaitFor([&] { return !(children = childrenOf(process.processId())).isEmpty(); }, 30000));
     const QString programFile = programOf(process.processId());
     ASSERT_FALSE(programFile.isEmpty());
+    int read = 0;
     for (const qint64 child : children)
     {
         QStringList environment;
@@ -701,11 +710,13 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
             30000))
             << "child " << child << " still runs the program's own file";
         if (environment.isEmpty()) continue; // already gone
+        ++read;
         EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.arena_max=4"))
             << environment.join('\n').toStdString();
         for (const QString& entry : environment)
             EXPECT_FALSE(entry.startsWith("NIVOREL_TUNABLES_BEFORE=")) << entry.toStdString();
     }
+    EXPECT_GT(read, 0) << "no child read while it ran";
 
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

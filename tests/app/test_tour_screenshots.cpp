@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1200x24" build/test/bin/app_tests
 //   --gtest_filter=TourScreenshots.*
 // (one command line)
+#include "AppTestSupport.h"
 #include "WindowTourSupport.h"
 
 #include "raw/RawModule.h"
@@ -24,7 +25,8 @@ TEST(TourScreenshots, ExpertModeAndRawAdjustment)
     WindowTour::CPhotoWindow photo;
     HDRMainWindow& window = photo.window();
     ASSERT_EQ(photo.dock()->chosenList()->count(), 3);
-    WindowTour::Settle(50);
+    // Half a second for the tiles' previews, as the person looking would wait.
+    AppTest::Pump(500);
     EXPECT_TRUE(window.grab().save(folder + "/" + language + "-expert.png"));
 
     bool shot = false;
@@ -34,7 +36,7 @@ TEST(TourScreenshots, ExpertModeAndRawAdjustment)
     test_support::WhenReady([raw] { return raw->isVisible(); },
                             [&]
                             {
-                                WindowTour::Settle(100);
+                                AppTest::Pump(1000);
                                 shot = raw->grab().save(folder + "/" + language + "-raw_adjust.png");
                                 WindowTour::CloseWithoutChange(raw);
                             });
