@@ -505,12 +505,14 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
               })},
     };
     // The cascade against every streak traced to its end on one picture, and the cascade on
-    // one thread against four where `threads` says so.
+    // one thread against four where `threads` says so. The streaks traced to their end give one
+    // picture on any number of threads (their sums are exact integers); on one thread they keep
+    // no spill lists, which saves about an eighth of their time under the sanitizers.
     const auto compare =
         [](const SCase& c, const Image& src, int w, int h, const std::string& what, bool threads)
     {
         MP_setGlowStreakCascade(false);
-        const SRun exact = runNamed(c.name, src, w, h, c.setup, 4);
+        const SRun exact = runNamed(c.name, src, w, h, c.setup, 1);
         MP_setGlowStreakCascade(true);
         const SRun cascade = runNamed(c.name, src, w, h, c.setup, 4);
         ASSERT_EQ(exact.result, MP_SUCCESS) << what;

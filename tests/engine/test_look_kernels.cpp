@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -1191,6 +1192,33 @@ std::unique_ptr<MP_Params> looksSlidersBlock(const char* name, const std::vector
                     });
 }
 
+// The two frames of the local contrast cases: the synthetic photograph and a landscape.
+constexpr int kLooksFrameW = 320, kLooksFrameH = 240;
+const Image& looksContrastFrame(std::size_t f)
+{
+    static const std::array<Image, 2> frames = {test_support::SyntheticPhotograph(kLooksFrameW, kLooksFrameH),
+                                                picture(kLooksFrameW, kLooksFrameH, 23)};
+    return frames.at(f);
+}
+
+// The picture kernel `name` gives on frame f with every quick and sparse form on (as shipped), its
+// sliders as looksSlidersBlock sets them: made once and shared by the cases that compare it with a
+// reference form, so that no case recomputes a picture another has made.
+const SRun& looksShippedPicture(const char* name, const std::vector<SKernelControl>& varied, float setting,
+                                std::size_t f)
+{
+    static std::map<std::string, SRun> made;
+    std::string key = std::string(name) + " " + std::to_string(setting) + " " + std::to_string(f);
+    for (const SKernelControl& c : varied)
+        key += " " + std::to_string(c.row) + ":" + std::to_string(c.column);
+    const auto found = made.find(key);
+    if (found != made.end()) return found->second;
+    const auto block = looksSlidersBlock(name, varied, setting);
+    block->panoramamode = 0;
+    return made.emplace(key, run(name, nullptr, looksContrastFrame(f), kLooksFrameW, kLooksFrameH, *block, 3, false))
+        .first->second;
+}
+
 // A kernel made of local contrast steps (or Enhance), with the sliders a case sets, and the switch
 // between the quick form of its window sums (on) and the one it had before (off).
 struct SLooksContrastCase
@@ -1225,25 +1253,25 @@ std::vector<SLooksContrastCase> looksContrastStyles()
 // weak settings; the sparser windows do change the picture.
 TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 {
-    const int w = 320, h = 240;
-    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 23)};
+    const int w = kLooksFrameW, h = kLooksFrameH;
     // Negative: every slider at its catalogue default.
     for (const SLooksContrastCase& style : looksContrastStyles())
         for (const float setting : {-1.0f, 1.0f, 0.2f})
-            for (std::size_t f = 0; f < std::size(frames); ++f)
+            for (std::size_t f = 0; f < 2; ++f)
             {
+                const Image& frame = looksContrastFrame(f);
                 const auto block = looksSlidersBlock(style.name, style.varied, setting);
-                const SRun sparse = run(style.name, nullptr, frames[f], w, h, *block, 3, false);
+                const SRun& sparse = looksShippedPicture(style.name, style.varied, setting, f);
                 g_looksCallerMultiplier = block->cpu_loopstep_mulitplier;
                 MP_setStyleKernelCall(&looksDenseStep);
-                const SRun dense = run(style.name, nullptr, frames[f], w, h, *block, 3, false);
+                const SRun dense = run(style.name, nullptr, frame, w, h, *block, 3, false);
                 MP_setStyleKernelCall(nullptr);
                 ASSERT_EQ(sparse.result, MP_SUCCESS);
                 ASSERT_EQ(dense.result, MP_SUCCESS);
                 const double db = psnr16(sparse.image, dense.image);
                 SCOPED_TRACE(std::string(style.name) + " setting " + std::to_string(setting) + " frame " +
                              std::to_string(f) + " PSNR " + std::to_string(db));
-                EXPECT_GT(maxDifference(dense.image, frames[f]), 2000);
+                EXPECT_GT(maxDifference(dense.image, frame), 2000);
                 EXPECT_NE(sparse.image, dense.image);
                 EXPECT_GE(db, 45.0);
             }
@@ -1261,14 +1289,14 @@ TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 // and as the bleach style's step.
 TEST_F(LookKernels, QuickContrastSumsStayInvisible)
 {
-    const int w = 320, h = 240;
-    const Image frames[] = {test_support::SyntheticPhotograph(w, h), picture(w, h, 23)};
+    const int w = kLooksFrameW, h = kLooksFrameH;
     std::vector<SLooksContrastCase> cases = {
         {MP_Kernel::LocalContrast, {MP_Controls::LocalContrast::radius, MP_Controls::LocalContrast::strength}},
         {MP_Kernel::LocalContrast, {MP_Controls::LocalContrast::radius}, true},
         {MP_Kernel::MaskLocalContrast, {MP_Controls::MaskLocalContrast::strength}},
     };
-    for (const SLooksContrastCase& style : looksContrastStyles())
+    const std::vector<SLooksContrastCase> styles = looksContrastStyles();
+    for (const SLooksContrastCase& style : styles)
         cases.push_back(style);
     const auto smooth = &MP_setQuickSmoothSums;
     cases.push_back({MP_Kernel::ImageSmooth,
@@ -1306,26 +1334,33 @@ TEST_F(LookKernels, QuickContrastSumsStayInvisible)
     // Negative: every slider at its catalogue default.
     for (const SLooksContrastCase& c : cases)
         for (const float setting : {-1.0f, 1.0f, 0.2f})
-            for (std::size_t f = 0; f < std::size(frames); ++f)
+            for (std::size_t f = 0; f < 2; ++f)
             {
                 if (c.varied.empty() && setting >= 0.0f) continue;
+                const Image& frame = looksContrastFrame(f);
                 const auto block = looksSlidersBlock(c.name, c.varied, setting);
                 block->panoramamode = c.panorama ? 1 : 0;
                 // The smoothing kernels' blending pass sums each pixel's window on its own.
-                if (c.quickSums == &MP_setQuickSmoothSums && setting == 0.2f)
+                const bool blended = c.quickSums == &MP_setQuickSmoothSums && setting == 0.2f;
+                if (blended)
                     for (const SKernelControl& layer : MP_kernelControls(c.name))
                         if (layer.role == EControlRole::Layer) MP_controlsOf(*block).at(layer, 1) = 60.0f;
                 c.quickSums(true);
-                const SRun quick = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
+                // Every switch is on here: the styles' pictures are those the sparser windows'
+                // case compares too (and the bleach style's is that of its own Enhance case).
+                const bool style = std::any_of(styles.begin(), styles.end(), [&](const SLooksContrastCase& s)
+                                               { return std::string(s.name) == c.name; });
+                const SRun quick = style ? looksShippedPicture(c.name, c.varied, setting, f)
+                                         : run(c.name, nullptr, frame, w, h, *block, 3, false);
                 c.quickSums(false);
-                const SRun table = run(c.name, nullptr, frames[f], w, h, *block, 3, false);
+                const SRun table = run(c.name, nullptr, frame, w, h, *block, 3, false);
                 c.quickSums(true);
                 ASSERT_EQ(quick.result, MP_SUCCESS);
                 ASSERT_EQ(table.result, MP_SUCCESS);
                 const double db = psnr16(quick.image, table.image);
                 SCOPED_TRACE(std::string(c.name) + " setting " + std::to_string(setting) + " frame " +
                              std::to_string(f) + " PSNR " + std::to_string(db));
-                EXPECT_NE(table.image, frames[f]);
+                EXPECT_NE(table.image, frame);
                 EXPECT_GE(db, 45.0);
             }
 }

@@ -448,8 +448,10 @@ TEST_F(Sharpeners, LocalKernelSharpenOffsetBlocksStayInvisible)
                 controls[MP_Controls::LocalKernelSharpen::detailCurve] = 0.3f;
                 controls.at(MP_Controls::LocalKernelSharpen::layer, 1) = 100.0f;
             };
+            // Every offset on its own gives one picture on any number of threads (its sums are
+            // integers), and on one thread it takes about half the time it takes on three.
             MP_setLocalKernelSharpenOffsetBlocks(false);
-            const SRun exact = runNamed(MP_Kernel::LocalKernelSharpen, frames[f], w, h, setup);
+            const SRun exact = runNamed(MP_Kernel::LocalKernelSharpen, frames[f], w, h, setup, 1);
             MP_setLocalKernelSharpenOffsetBlocks(true);
             const SRun blocks = runNamed(MP_Kernel::LocalKernelSharpen, frames[f], w, h, setup);
             ASSERT_EQ(exact.result, MP_SUCCESS);
