@@ -13,10 +13,12 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 
 BUILD=build/test
 JOBS=${NIVOREL_JOBS:-$(nproc)}
-# A build from scratch (CI) compiles larger unity batches of test files: fewer compiles of
-# the shared headers; a work tree keeps the smaller ones, which recompile faster on an edit.
+# A build from scratch (CI) compiles larger unity batches of test and library files: fewer
+# compiles of the shared headers; a work tree keeps the smaller ones, which recompile faster
+# on an edit.
 unity=()
-if [[ -n "${NIVOREL_UNITY_BATCH:-}" ]]; then unity=(-DNIVOREL_UNITY_BATCH="$NIVOREL_UNITY_BATCH"); fi
+if [[ -n "${NIVOREL_UNITY_BATCH:-}" ]]; then unity+=(-DNIVOREL_UNITY_BATCH="$NIVOREL_UNITY_BATCH"); fi
+if [[ -n "${NIVOREL_UNITY_LIB_BATCH:-}" ]]; then unity+=(-DNIVOREL_UNITY_LIB_BATCH="$NIVOREL_UNITY_LIB_BATCH"); fi
 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \

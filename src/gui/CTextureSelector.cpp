@@ -1,5 +1,6 @@
 #include "gui/CTextureSelector.h"
 
+#include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 
 #include "engine/operators/display/MP_ToolViews.h"
@@ -7,10 +8,8 @@
 #include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,12 +19,6 @@ namespace
 constexpr int kCells[CTextureSelector::kTilingCount][2] = {{3, 1}, {4, 1}, {6, 1}, {4, 2}, {5, 2}, {4, 3},
                                                            {5, 3}, {6, 3}, {7, 3}, {6, 4}, {7, 4}, {6, 5},
                                                            {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
-
-QRect screenGeometry()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
 
 QColor selectionColour()
 {
@@ -84,7 +77,7 @@ int CTextureSelector::tilingFor(int count)
 
 bool CTextureSelector::prepare(int first, int last, int selected)
 {
-    const QRect screen = screenGeometry();
+    const QRect screen = GUI::PrimaryScreenGeometry();
     m_iAreaWidth = int(float(screen.width()) * 0.7f);
     m_iAreaHeight = int(float(screen.height()) * 0.7f);
     m_Tilings = tilingsFor(m_iAreaWidth, m_iAreaHeight);
@@ -158,7 +151,7 @@ void CTextureSelector::fillGrid()
             m_pButtonGroup->setId(button, slot);
         }
     adjustSize();
-    const QRect screen = screenGeometry();
+    const QRect screen = GUI::PrimaryScreenGeometry();
     move(screen.center() - rect().center());
     setFocus(Qt::OtherFocusReason);
 }

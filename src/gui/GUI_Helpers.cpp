@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -268,6 +270,12 @@ void ClampRectInto(QRect& r, QRect bounds)
     r.setBottom(ClampInt(r.bottom(), bounds.top(), bounds.bottom()));
 }
 
+QRect PrimaryScreenGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
 QPoint ClampToBottomRight(QPoint p, QPoint limit)
 {
     return QPoint(std::min(p.x(), limit.x()), std::min(p.y(), limit.y()));
@@ -388,6 +396,11 @@ QString FormatMemorySize(unsigned bytes)
     const float scaled = value * 10.0f;
     value = float(int(scaled >= 0.0f ? scaled + 0.5f : scaled - 0.5f)) / 10.0f;
     return QStringLiteral("%1 %2").arg(double(value), 0, 'g', 6).arg(unit);
+}
+
+QString BitText(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 bool StyleColor(const QString& placeholder, QColor& color)

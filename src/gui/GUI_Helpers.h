@@ -75,6 +75,8 @@ QSizeF MatchAspectF(QSizeF size, QSizeF ref);
 QSize MatchAspect(QSize size, QSize ref);
 QSize ToSize(QSizeF s, bool round);
 void ClampRectInto(QRect& r, QRect bounds);
+// The primary screen's rectangle; 1024 x 768 at the origin when there is no screen.
+QRect PrimaryScreenGeometry();
 QPoint ClampToBottomRight(QPoint p, QPoint limit);
 QPoint ClampToTopLeft(QRect r, QPoint p);
 QPoint ClampPoint(QPoint p, QPoint c1, QPoint c2);
@@ -97,6 +99,8 @@ QString TranslateSplitList(const QString& context, const QString& text, const QS
 QString ElideText(const QString& text, const QString& separator, int n);
 QString ElideToWidth(const QString& text, const QString& separator, const QFont& font, int width);
 QString FormatMemorySize(unsigned bytes);
+// "1" or "0", as the trace lines write a switch.
+QString BitText(bool b);
 
 // A style colour: the placeholder (such as "STYLE_BORDERCOLOR") expanded by the main
 // window and read as six hexadecimal digits; false when the expansion is no number.

@@ -8,13 +8,11 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,12 +49,6 @@ constexpr SGridRow kPortrait[] = {
     {60, 10, 6},               {54, 9, 6},    {48, 8, 6},    {45, 9, 5},    {40, 8, 5},    {35, 7, 5},
     {30, 6, 5},                {24, 6, 4},    {20, 5, 4},    {18, 6, 3},    {15, 5, 3},    {12, 4, 3},
     {8, 4, 2},                 {6, 3, 2},     {4, 2, 2}};
-
-QRect screenGeometry()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
 
 // The lower bound is tested first: a range whose top lies below its bottom ends at the bottom.
 float clampLowFirst(float v, float low, float high)
@@ -147,7 +139,7 @@ void algorithmviewQLabel::paintEvent(QPaintEvent*)
 
 HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent)
 {
-    const QRect screen = screenGeometry();
+    const QRect screen = GUI::PrimaryScreenGeometry();
     float f = 0.9f;
     do
     {

@@ -6,6 +6,7 @@
 
 #include "gui/CShortcutRegistry.h"
 #include "gui/FixedToolDialog.h"
+#include "gui/GUI_Helpers.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/ThemeIcons.h"
 
@@ -33,11 +34,6 @@ QPushButton* CompareButton(QWidget* parent, GUI::IconName icon, const QString& t
     button->setChecked(false);
     button->setEnabled(true);
     return button;
-}
-
-QString Flag(bool b)
-{
-    return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 } // namespace
 
@@ -122,14 +118,14 @@ void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
 
 void CSuRe_TopControls::OnRadarEnabled(bool bState)
 {
-    GUI::WriteLine(QStringLiteral("CSuRe_TopControls::OnRadarEnabled() -> %1").arg(Flag(bState)));
+    GUI::WriteLine(QStringLiteral("CSuRe_TopControls::OnRadarEnabled() -> %1").arg(GUI::BitText(bState)));
     m_bRadar = bState;
     emit SigUpdate(eUF_VIEW);
 }
 
 void CSuRe_TopControls::OnZoomEnabled(bool bState)
 {
-    GUI::WriteLine(QStringLiteral("CSuRe_TopControls::OnZoomEnabled() -> %1").arg(Flag(bState)));
+    GUI::WriteLine(QStringLiteral("CSuRe_TopControls::OnZoomEnabled() -> %1").arg(GUI::BitText(bState)));
     m_bZoom = bState;
     emit SigUpdate(bState ? (eUF_LOUPE | eUF_LOUPE_RESET) : eUF_REPAINT);
 }

@@ -31,11 +31,6 @@ void SetStyleWhenChanged(QWidget* widget, const char* style)
     const QString expanded = GUI::ApplyStyleCodes(QLatin1String(style), 0);
     if (widget->styleSheet() != expanded) widget->setStyleSheet(expanded);
 }
-
-QString Flag(bool b)
-{
-    return b ? QStringLiteral("1") : QStringLiteral("0");
-}
 } // namespace
 
 CCropWindow::CCropWindow(QWidget* parent) : GUI::CDialog(parent)
@@ -217,7 +212,7 @@ void CCropWindow::Reset(bool bResetData, bool bCreation)
 {
     GUI::WriteLine(QStringLiteral("CCropWindow::Reset() - Window mode: %1 - Reset data: %2 - Creation: %3")
                        .arg(m_iMode)
-                       .arg(Flag(bResetData), Flag(bCreation)));
+                       .arg(GUI::BitText(bResetData), GUI::BitText(bCreation)));
     if (bResetData)
     {
         m_CropData.reset();

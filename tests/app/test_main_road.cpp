@@ -47,12 +47,12 @@
 
 namespace
 {
-constexpr int kWidth = 600;
-constexpr int kHeight = 400;
+constexpr int kRoadWidth = 600;
+constexpr int kRoadHeight = 400;
 
 void writeNoisyPicture(const QString& path)
 {
-    PictureTest::WriteNoisyPicture(path, kWidth, kHeight);
+    PictureTest::WriteNoisyPicture(path, kRoadWidth, kRoadHeight);
 }
 
 // At night: black but for a lit, noisy window in the middle.
@@ -295,7 +295,7 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     const QString input = dir.filePath("noisy.tif");
     writeNoisyPicture(input);
     const SPicture original = readBack(input);
-    ASSERT_EQ(original.width, kWidth);
+    ASSERT_EQ(original.width, kRoadWidth);
     const float inputNoise = noiseOf(original);
 
     CProgressRecorder progress;
@@ -347,7 +347,7 @@ TEST(MainRoad, OpensDenoisesSavesAndKeepsThePictureOnErrors)
     // the input's orientation and aspect ratio.
     EXPECT_EQ(w, series->m_iWidth);
     EXPECT_EQ(h, series->m_iHeight);
-    EXPECT_EQ(w * kHeight, h * kWidth);
+    EXPECT_EQ(w * kRoadHeight, h * kRoadWidth);
     for (const char* name : {"result.tif", "result.jpg"})
     {
         SCOPED_TRACE(name);
