@@ -948,9 +948,23 @@ constexpr int kSmokeWholeSide = 8;
 constexpr float kSmokeNearShare = 0.4375f;
 
 // Two of Smoke's streaks go on as one only while their steps left differ by at most this
-// share of the longer's (1 / kSmokeLengthParts). A quarter traces 11-15 % fewer steps than an
-// eighth: what keeps the picture is the nearness above, not alike lengths.
-constexpr int kSmokeLengthParts = 4;
+// share of the longer's (1 / kSmokeLengthParts): a third at the first two levels, half from
+// the third on (kSmokeLongParts). A merged streak runs for its members' mean steps left
+// (weighted by their start pixels), so the longer members' last deposits fall away about as
+// much as the shorter ones run on; running for the longest member's, as before, at a third
+// took the preview scale's landscape in the cascade test to 43.8 dB.
+constexpr int kSmokeLengthParts = 3;
+constexpr int kSmokeLongParts = 2;
+
+// By how much the velocities of two of Smoke's streaks may differ from the third level on:
+// half as much again as at the first two, where they part by at most a pixel over the
+// level's next stretch. With these bounds and the mean length, the census photograph's
+// cascade took 48.0 M steps at the preview (48.9 dB against every streak traced) and 177.6 M
+// at 12 megapixels (48.5 dB), where a quarter at every level, the plain velocity bound and
+// the longest member's length took 54.6 M (50.2 dB) and 206.8 M (51.1 dB). Half as much
+// again at the first two levels as well took the cascade test's denser, drifting photograph
+// to 44.2 dB.
+constexpr float kSmokeLongVelocity = 1.5f;
 
 // Smoke's streaks through the cascade. A merged streak carries the summed start fractions
 // (theta) of its members and their summed steps of it, and turns with their mean.
@@ -999,17 +1013,23 @@ struct SSmokeCascade
     }
     bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<1>& deposits) const;
     double key(const State& st) const { return double(st.vx); }
-    double keySpan(int cell) const { return 1.0 / (double(head) * cell); }
+    // By how much the velocities of alike streaks may differ at a level of `cell` pixels.
+    static float velocityTolerance(int head, int cell)
+    {
+        return (cell > kSmokeWholeSide ? kSmokeLongVelocity : 1.0f) / float(head * cell);
+    }
+    double keySpan(int cell) const { return double(velocityTolerance(head, cell)); }
     // Alike while their velocities differ so little that they part by at most a pixel over
-    // the next stretch (head x 2^L steps), they lie within the level's nearness of each other
-    // (kSmokeNearShare) and their lengths differ by at most a quarter (kSmokeLengthParts).
+    // the next stretch (head x 2^L steps; half a pixel more from the third level), they lie
+    // within the level's nearness of each other (kSmokeNearShare) and their lengths differ by
+    // at most a third, from the third level half (kSmokeLengthParts, kSmokeLongParts).
     bool alike(const State& a, const State& b, int cell) const
     {
-        const float v = 1.0f / float(head * cell),
-                    p = cell > kSmokeWholeSide ? float(cell) * kSmokeNearShare : float(cell);
+        const bool late = cell > kSmokeWholeSide;
+        const float v = velocityTolerance(head, cell), p = late ? float(cell) * kSmokeNearShare : float(cell);
         return std::fabs(a.vx - b.vx) <= v && std::fabs(a.vy - b.vy) <= v && std::fabs(a.px - b.px) <= p &&
                std::fabs(a.py - b.py) <= p &&
-               kSmokeLengthParts * std::abs(a.n - b.n) <= std::max(a.n, b.n);
+               (late ? kSmokeLongParts : kSmokeLengthParts) * std::abs(a.n - b.n) <= std::max(a.n, b.n);
     }
     void merge(const State* const* members, int count, State& st) const
     {
@@ -1023,8 +1043,12 @@ struct SSmokeCascade
             px += m.px * k, py += m.py * k, vx += m.vx * k, vy += m.vy * k;
             st.theta += m.theta, st.dtheta += m.dtheta;
             st.starts += m.starts;
-            st.n = std::max(st.n, m.n);
         }
+        // The members' mean steps left, weighted by their start pixels, to the nearest step.
+        std::int64_t steps = 0;
+        for (int i = 0; i < count; ++i)
+            steps += std::int64_t(members[i]->n) * members[i]->starts;
+        st.n = int((steps + st.starts / 2) / st.starts);
         const float k = float(st.starts);
         st.px = px / k, st.py = py / k, st.vx = vx / k, st.vy = vy / k;
     }
