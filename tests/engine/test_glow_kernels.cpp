@@ -337,13 +337,14 @@ template <class Controls> void packageRows(MP_Params& p)
 
 // Tracers advanced side by side (level by level in the cascades of Smoke and Fire, in the lanes
 // of vector registers where the processor has them: three lanes asked for take Fire's eight
-// AVX2 lanes, sixteen its sixteen AVX-512 lanes) give every kernel the picture of tracers run
-// one after the other, byte for byte: on every kernel, with Kirlian's straight, bent, noisy and
-// out-of-table streaks (which run one after the other whatever the lanes, so the setting must
-// not change them), with the centre ellipse fading Fire's streaks and SoftKirlian's paths, Fire's
-// and Smoke's at the package's settings on a picture large enough that merged streaks run
-// through every level (Fire's also bright and lasting), on a picture of a few start pixels per
-// band (lanes left empty) and on one thread and four.
+// AVX2 lanes, sixteen its sixteen AVX-512 lanes; either takes Kirlian's eight AVX-512 lanes,
+// whose rounds of up to sixteen steps split a long stay on a pixel) give every kernel the
+// picture of tracers run one after the other, byte for byte: on every kernel, with Kirlian's
+// straight, bent, noisy and out-of-table streaks (the last run one after the other whatever the
+// lanes, so the setting must not change them), with the centre ellipse fading Fire's streaks
+// and SoftKirlian's paths, Fire's and Smoke's at the package's settings on a picture large
+// enough that merged streaks run through every level (Fire's also bright and lasting), on a
+// picture of a few start pixels per band (lanes left empty) and on one thread and four.
 TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
 {
     struct SCase

@@ -9,6 +9,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_RandomGenerator.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 #include "engine/operators/detail/MP_Smooth.h"
@@ -233,6 +234,218 @@ template <bool Bent> struct SKirlianTracer
     }
 };
 
+// Kirlian's fixed-point streaks eight at a time in the lanes of AVX-512 registers, where the
+// processor has them: the same steps and deposits as SKirlianTracer, so the same sums. A round
+// takes every lane's streak as far as it goes on its pixel, up to sixteen steps: the positions
+// of the next sixteen steps of all eight streaks come one step after the other in two registers
+// (position and velocity), a test per step marks the lanes that have left their pixel by then,
+// and the first step marked, or the sixteenth or the streak's last, is where each lane's walk on
+// the pixel stops for the round. No branch depends on how many steps a streak takes on a pixel
+// (the one that mispredicts about once per pixel in SKirlianTracer). A streak that stays longer
+// on a pixel deposits its steps on it so far and goes on there in the next round: each round
+// deposits the rounded units of all the pixel's steps so far less those it already deposited,
+// so that the pixel gets exactly the units of SKirlianTracer's single deposit. The lanes' weight
+// sums and velocity increments come by gathers, their deposits go into the band's table one lane
+// after the other, and a lane whose streak has ended takes the next start pixel's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define MP_KIRLIAN_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2,bmi,bmi2")))
+template <bool Bent> struct SKirlianWide
+{
+    static constexpr int kAhead = 16; // the steps a round looks at
+    using Tracer = SKirlianTracer<Bent>;
+    static constexpr std::uint64_t kOutside = Tracer::kOutside, kCorner = Tracer::kCorner,
+                                   kBias = Tracer::kBias;
+
+    const SKirlian& k;
+    const std::int16_t* increments;
+    const double* sums;
+    CGlowDeposits<3>& glow;
+    int x0, x1, y1;
+    int tx, ty, x, y; // the next start pixel: (x, y) of the tile at (tx, ty)
+
+    // The next start pixel in the tile order of SKirlianTracer::run, false once none is left.
+    bool nextStart(int& sx, int& sy)
+    {
+        if (ty >= y1 || tx >= x1) return false;
+        sx = x, sy = y;
+        const int tileRight = std::min(x1, tx + Tracer::kTile), tileBottom = std::min(y1, ty + Tracer::kTile);
+        if (++x < tileRight) return true;
+        x = tx;
+        if (++y < tileBottom) return true;
+        tx += Tracer::kTile;
+        if (tx >= x1) tx = x0, ty += Tracer::kTile;
+        x = tx, y = ty;
+        return true;
+    }
+
+    // The state of all lanes, one 64-bit lane each.
+    struct SLanes
+    {
+        __m512i r, u, i;            // position in the pixel, velocity, the pixel's increment (pairs)
+        __m512i cx, cy, pixel, n;   // the pixel (-1 for an idle lane), the steps left
+        __m512i at;                 // the index of the weight sums of the steps taken (2 per step)
+        __m512d first0, first1;     // the weight sums before the pixel's first step
+        __m512i deposited[3];       // the units deposited so far on the pixel
+        __m512d colour[3], step[3]; // in units of the glow sums (0 for an idle lane)
+    };
+
+    // Sets lane l to the streak of the next start pixel that has one, else leaves it idle;
+    // returns whether it got one.
+    MP_KIRLIAN_WIDE bool start(SLanes& s, int l)
+    {
+        const __mmask8 lane = __mmask8(1u << l);
+        int sx = 0, sy = 0;
+        while (nextStart(sx, sy))
+        {
+            const std::int64_t pixel = std::int64_t(sy) * k.width + sx;
+            const std::uint16_t* K = k.gradient + pixel * 3;
+            const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
+            if (length.n <= 0) continue;
+            const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
+            constexpr double unit = MP_GLOW_SUM_UNIT;
+            for (int c = 0; c < 3; ++c)
+            {
+                s.colour[c] = _mm512_mask_mov_pd(s.colour[c], lane, _mm512_set1_pd(ramp.colour[c] * unit));
+                s.step[c] = _mm512_mask_mov_pd(s.step[c], lane, _mm512_set1_pd(ramp.step[c] * unit));
+                s.deposited[c] = _mm512_mask_mov_epi64(s.deposited[c], lane, _mm512_setzero_si512());
+            }
+            const std::uint64_t u = Tracer::pair(MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed),
+                                                 MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed));
+            s.u = _mm512_mask_set1_epi64(s.u, lane, std::int64_t(u));
+            s.r = _mm512_mask_set1_epi64(s.r, lane, std::int64_t(kCorner));
+            s.cx = _mm512_mask_set1_epi64(s.cx, lane, sx);
+            s.cy = _mm512_mask_set1_epi64(s.cy, lane, sy);
+            s.pixel = _mm512_mask_set1_epi64(s.pixel, lane, pixel);
+            s.n = _mm512_mask_set1_epi64(s.n, lane, std::min(length.n, k.fastSteps));
+            s.at = _mm512_mask_set1_epi64(s.at, lane, 0);
+            s.first0 = _mm512_mask_mov_pd(s.first0, lane, _mm512_set1_pd(sums[0]));
+            s.first1 = _mm512_mask_mov_pd(s.first1, lane, _mm512_set1_pd(sums[1]));
+            return true;
+        }
+        for (int c = 0; c < 3; ++c)
+        {
+            s.colour[c] = _mm512_mask_mov_pd(s.colour[c], lane, _mm512_setzero_pd());
+            s.step[c] = _mm512_mask_mov_pd(s.step[c], lane, _mm512_setzero_pd());
+        }
+        s.pixel = _mm512_mask_set1_epi64(s.pixel, lane, -1);
+        s.n = _mm512_mask_set1_epi64(s.n, lane, 0);
+        s.at = _mm512_mask_set1_epi64(s.at, lane, 0);
+        return false;
+    }
+
+    MP_KIRLIAN_WIDE void run()
+    {
+        SLanes s;
+        s.r = s.u = s.i = s.cx = s.cy = s.pixel = s.n = s.at = _mm512_setzero_si512();
+        s.first0 = s.first1 = _mm512_setzero_pd();
+        for (int c = 0; c < 3; ++c)
+            s.deposited[c] = _mm512_setzero_si512(), s.colour[c] = s.step[c] = _mm512_setzero_pd();
+        unsigned active = 0;
+        for (int l = 0; l < 8; ++l)
+            if (start(s, l)) active |= 1u << l;
+        const __m512i outsideBits = _mm512_set1_epi64(std::int64_t(kOutside));
+        const __m512i corner = _mm512_set1_epi64(std::int64_t(kCorner));
+        const __m512i width = _mm512_set1_epi64(k.width), height = _mm512_set1_epi64(k.height);
+        const __m512i ones = _mm512_set1_epi64(1);
+        const __m512i triangleLow = _mm512_set_epi64(36, 28, 21, 15, 10, 6, 3, 1);
+        const __m512i triangleHigh = _mm512_set_epi64(136, 120, 105, 91, 78, 66, 55, 45);
+        alignas(64) std::int64_t pixels[8], adds[3][8];
+        while (active != 0)
+        {
+            if constexpr (Bent)
+            {
+                // The increments (x, y) of the lanes' pixels as pairs.
+                const __m256i both = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), __mmask8(active),
+                                                                 s.pixel, increments, 4);
+                const __m512i wide = _mm512_cvtepi32_epi64(both);
+                const __m512i ix = _mm512_srai_epi64(_mm512_slli_epi64(wide, 48), 48);
+                s.i = _mm512_add_epi64(_mm512_slli_epi64(_mm512_srai_epi64(wide, 16), 32), ix);
+            }
+            // The steps after which each lane is outside its pixel, as bits 0 .. 15.
+            __m512i v = s.u, p = _mm512_sub_epi64(s.r, corner), outside = _mm512_setzero_si512();
+#pragma GCC unroll 16
+            for (int j = 0; j < kAhead; ++j)
+            {
+                if constexpr (Bent) v = _mm512_add_epi64(v, s.i);
+                p = _mm512_add_epi64(p, v);
+                outside = _mm512_mask_or_epi64(outside, _mm512_test_epi64_mask(p, outsideBits), outside,
+                                               _mm512_set1_epi64(std::int64_t(1) << j));
+            }
+            // The round's last step: the first outside, the sixteenth or the streak's last.
+            const __m512i capped = _mm512_or_si512(
+                outside, _mm512_sllv_epi64(
+                             ones, _mm512_sub_epi64(_mm512_min_epi64(s.n, _mm512_set1_epi64(kAhead)), ones)));
+            const __m512i lowest = _mm512_and_si512(capped, _mm512_sub_epi64(_mm512_setzero_si512(), capped));
+            const __mmask8 left = _mm512_test_epi64_mask(outside, lowest);
+            // The lowest bit's place (exact in double), less the idle lanes' garbage.
+            const __m512i last = _mm512_cvttpd_epi64(_mm512_getexp_pd(_mm512_cvtepi64_pd(lowest)));
+            const __m512i m = _mm512_maskz_add_epi64(__mmask8(active), last, ones);
+            const __m512i triangle = _mm512_permutex2var_epi64(triangleLow, last, triangleHigh);
+            s.r = _mm512_add_epi64(s.r, _mm512_mullo_epi64(m, s.u));
+            if constexpr (Bent)
+            {
+                s.r = _mm512_add_epi64(s.r, _mm512_maskz_mullo_epi64(__mmask8(active), triangle, s.i));
+                s.u = _mm512_add_epi64(s.u, _mm512_mullo_epi64(m, s.i));
+            }
+            s.n = _mm512_sub_epi64(s.n, m);
+            s.at = _mm512_add_epi64(s.at, _mm512_add_epi64(m, m));
+
+            // The units of each pixel's steps so far, less those deposited.
+            const __m512d plainSums = _mm512_i64gather_pd(s.at, sums, 8);
+            const __m512d numberedSums = _mm512_i64gather_pd(s.at, sums + 1, 8);
+            const __m512d plain = _mm512_sub_pd(plainSums, s.first0);
+            const __m512d numbered = _mm512_sub_pd(numberedSums, s.first1);
+            _mm512_store_si512(pixels, s.pixel);
+            for (int c = 0; c < 3; ++c)
+            {
+                const __m512i units = _mm512_cvtpd_epi64(
+                    _mm512_add_pd(_mm512_mul_pd(s.colour[c], plain), _mm512_mul_pd(s.step[c], numbered)));
+                _mm512_store_si512(adds[c], _mm512_sub_epi64(units, s.deposited[c]));
+                s.deposited[c] = _mm512_maskz_mov_epi64(__mmask8(~left), units);
+            }
+            s.first0 = _mm512_mask_mov_pd(s.first0, left, plainSums);
+            s.first1 = _mm512_mask_mov_pd(s.first1, left, numberedSums);
+            for (int l = 0; l < 8; ++l)
+            {
+                if (pixels[l] < 0) continue;
+                const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
+                glow.add(pixels[l], units);
+            }
+
+            // The pixels moved by (none while a streak is still on its pixel).
+            const __m512i offset = _mm512_set1_epi64(kBias >> 15);
+            s.cx = _mm512_add_epi64(
+                s.cx, _mm512_sub_epi64(
+                          _mm512_and_si512(_mm512_srli_epi64(s.r, 15), _mm512_set1_epi64(0x1ffff)), offset));
+            s.cy = _mm512_add_epi64(s.cy, _mm512_sub_epi64(_mm512_srli_epi64(s.r, 47), offset));
+            s.r = _mm512_or_si512(_mm512_andnot_si512(outsideBits, s.r), corner);
+            const __mmask8 going = _mm512_cmplt_epu64_mask(s.cx, width) &
+                                   _mm512_cmplt_epu64_mask(s.cy, height) &
+                                   _mm512_cmpgt_epi64_mask(s.n, _mm512_setzero_si512());
+            // Lanes whose streaks end take the next ones below, or stay idle (pixel -1).
+            s.pixel =
+                _mm512_mask_add_epi64(_mm512_set1_epi64(-1), going, _mm512_mullo_epi64(s.cy, width), s.cx);
+            unsigned ended = active & ~unsigned(going);
+            while (ended != 0)
+            {
+                const int l = __builtin_ctz(ended);
+                ended &= ended - 1;
+                if (!start(s, l)) active &= ~(1u << l);
+            }
+        }
+    }
+};
+
+// The streaks of a block in SKirlianWide.
+template <bool Bent>
+MP_KIRLIAN_WIDE void kirlianWide(const SKirlian& k, const std::int16_t* increments, const double* sums,
+                                 CGlowDeposits<3>& glow, int x0, int x1, int y0, int y1)
+{
+    SKirlianWide<Bent>{k, increments, sums, glow, x0, x1, y1, x0, y0, x0, y0}.run();
+}
+#pragma GCC diagnostic pop
+
 // Whether a streak's velocity stays below 2^30 units in both parts to its last step (the
 // start velocity at most half the speed, each step's increment below 2^15).
 bool kirlianVelocityFits(const SKirlian& k)
@@ -352,6 +565,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // tiles, whose streaks keep their deposits in the band's table from tile to tile.
     const int factor =
         std::max(1, kGlowPassTileRows * SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
+    // More than one lane asked for takes eight streaks at a time where the processor has AVX-512.
+    const bool wide = MP_glowTracerLanes() > 1 && MP_cpuHasAvx512();
     MP_glowDepositPasses<3>(height, width, factor, glow.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
                             {
@@ -361,6 +576,13 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                                     for (int y = y0; y < y1; ++y)
                                         for (int x = x0; x < x1; ++x)
                                             k.streak(x, y, deposits);
+                                }
+                                else if (wide)
+                                {
+                                    if (k.straight())
+                                        kirlianWide<false>(k, nullptr, w, deposits, x0, x1, y0, y1);
+                                    else
+                                        kirlianWide<true>(k, field, w, deposits, x0, x1, y0, y1);
                                 }
                                 else if (k.straight())
                                     SKirlianTracer<false>{k, nullptr, w, deposits}.run(x0, x1, y0, y1);
