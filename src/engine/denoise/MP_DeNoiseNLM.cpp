@@ -642,7 +642,8 @@ struct NlmPairWalk
 // weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
 // Nor did these: the squared differences of the ring's next row made inside the sixteen
 // lanes' weighing loop instead of in a pass of their own, prefetching the tile rows that
-// pass reads next, tiles 128 columns wide, and two offset pairs in a group instead of four.
+// pass reads next, tiles 128 columns wide, two offset pairs in a group instead of four,
+// and two sixteen-lane strips added in one pass over a group's rows.
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
