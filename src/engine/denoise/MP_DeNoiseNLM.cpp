@@ -643,7 +643,10 @@ struct NlmPairWalk
 // Nor did these: the squared differences of the ring's next row made inside the sixteen
 // lanes' weighing loop instead of in a pass of their own, prefetching the tile rows that
 // pass reads next, tiles 128 columns wide, two offset pairs in a group instead of four,
-// and two sixteen-lane strips added in one pass over a group's rows.
+// two sixteen-lane strips added in one pass over a group's rows, six offset pairs in a
+// chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
+// K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
+// share them (the same bits, but the extra pass costs more than the additions it saves).
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
