@@ -14,6 +14,7 @@
 #include <limits>
 #include <new>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/MP_BandCallbacks.h"
@@ -348,6 +349,37 @@ struct NlmFusedAvx512 : NlmFusedAvx2
     }
 };
 
+// Lanes loaded and stored under a mask of lanes (bit l: lane l): the other lanes load as 0
+// and are not stored, and their memory is not touched. Eight lanes with AVX2, sixteen with
+// AVX-512.
+struct NlmMaskedNarrow
+{
+    NLM_AVX2 static __m256i laneMask(unsigned mask)
+    {
+        const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bit), bit);
+    }
+    inline NLM_AVX2 static NlmLanes load(unsigned mask, const float* p)
+    {
+        return reinterpret_cast<NlmLanes>(_mm256_maskload_ps(p, laneMask(mask)));
+    }
+    inline NLM_AVX2 static void store(float* p, unsigned mask, NlmLanes v)
+    {
+        _mm256_maskstore_ps(p, laneMask(mask), reinterpret_cast<__m256>(v));
+    }
+};
+struct NlmMaskedWide
+{
+    inline NLM_AVX512 static NlmWideLanes load(unsigned mask, const float* p)
+    {
+        return reinterpret_cast<NlmWideLanes>(_mm512_maskz_loadu_ps(static_cast<__mmask16>(mask), p));
+    }
+    inline NLM_AVX512 static void store(float* p, unsigned mask, NlmWideLanes v)
+    {
+        _mm512_mask_storeu_ps(p, static_cast<__mmask16>(mask), reinterpret_cast<__m512>(v));
+    }
+};
+
 // Longest row of candidate weights: a tile row and the widest search radius.
 constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
@@ -608,6 +640,17 @@ struct NlmPairWalk
 // a row of all three planes in one call instead of one call per plane. Skipping candidates whose
 // weights are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the
 // weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
+// Nor did these: the squared differences of the ring's next row made inside the sixteen
+// lanes' weighing loop instead of in a pass of their own, prefetching the tile rows that
+// pass reads next, tiles 128 columns wide, two offset pairs in a group instead of four,
+// two sixteen-lane strips added in one pass over a group's rows, six offset pairs in a
+// chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
+// K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
+// share them (the same bits, but the extra pass costs more than the additions it saves).
+//
+// Near the image's border some offsets lack a candidate for some pixels of a row. The
+// vector clones add those rows and columns in masked strips, where a missing candidate
+// takes weight and colour 0; portable code takes them pixel by pixel (addPixel).
 template <int K, bool Chroma, class V, class F>
 NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* storage, const Layout& lay,
                                 int x0, int x1, int y0, int y1)
@@ -667,8 +710,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     auto weightsAt = [&](const NlmPair& p, int c, int x, int y) NLM_LAMBDA_INLINE
     { return p.omega + c * lay.omegaPlane + (y - p.qy0) * lay.omegaStride + (x - p.qx0); };
 
-    // Pixel by pixel, where the offsets of the group do not all have both candidates
-    // for a whole strip: p takes candidate p + o with weight w(p), then candidate p - o
+    // Pixel by pixel (portable code), where the offsets of the group do not all have both
+    // candidates for a whole strip: p takes candidate p + o with weight w(p), then candidate p - o
     // with weight w(p - o), where their patch lies inside the image.
     auto addPixel = [&](const NlmPair* group, int count, bool first, bool last, int x, int y)
                         NLM_LAMBDA_INLINE
@@ -767,6 +810,76 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 storeLanes(acc[a] + at, aw[a]);
     };
 
+    // The lanes of pixels [x0 + i, x0 + i + n) of row y (n at most the lanes), near the image's border,
+    // where some offsets of the group lack a candidate for some of them: a missing candidate
+    // takes weight and colour 0, which leaves the sums as addPixel's one-sided steps leave them
+    // (x + 0 = x for the positive weight sums, and a fused multiply-add of 0 adds nothing), so
+    // the pixels come out as addPixel gives them. The lanes' loads and stores are masked.
+    auto addMaskedStrip = [&](auto lanes, const NlmPair* group, int count, bool first, bool last, int i, int n,
+                              int y) NLM_LAMBDA_INLINE
+    {
+        using T = typename decltype(lanes)::type;
+        using Mask = std::conditional_t<(kLanesOf<T> > kNlmLanes), NlmMaskedWide, NlmMaskedNarrow>;
+        const int x = x0 + i;
+        auto lanesIn = [x](int lo, int hi) NLM_LAMBDA_INLINE
+        {
+            const int a = std::clamp(lo - x, 0, kLanesOf<T>), b = std::clamp(hi - x, 0, kLanesOf<T>);
+            return a < b ? ((1u << b) - 1u) & ~((1u << a) - 1u) : 0u;
+        };
+        const unsigned live = (1u << n) - 1u;
+        const int at = (y - y0) * TW + i;
+        T aw[WS];
+        T ac[3];
+        const float* own = tile.at(0, x, y);
+        for (int c = 0; c < 3; ++c)
+            ac[c] = first ? self * Mask::load(live, own + c * P) : Mask::load(live, acc[WS + c] + at);
+        for (int a = 0; a < WS; ++a)
+            aw[a] = first ? T{} + self : Mask::load(live, acc[a] + at);
+        for (int g = 0; g < count; ++g)
+        {
+            const NlmPair& p = group[g];
+            const RowReads& r = reads[g];
+            const unsigned mp = p.plus && y >= p.py0 && y < p.py1 ? lanesIn(p.px0, p.px1) & live : 0u;
+            const unsigned mm = p.minus && y >= p.my0 && y < p.my1 ? lanesIn(p.mx0, p.mx1) & live : 0u;
+            T w[M::distPlanes];
+            T v[M::distPlanes];
+            for (int a = 0; a < M::distPlanes; ++a)
+            {
+                w[a] = Mask::load(mp, r.wp[a] + i);
+                v[a] = Mask::load(mm, r.wm[a] + i);
+                aw[a] = (aw[a] + w[a]) + v[a];
+            }
+            for (int c = 0; c < 3; ++c)
+            {
+                const int wc = Chroma ? c : 0;
+                ac[c] = F::mulAdd(v[wc], Mask::load(mm, r.cm + c * P + i),
+                                  F::mulAdd(w[wc], Mask::load(mp, r.cp + c * P + i), ac[c]));
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            Mask::store(acc[WS + c] + at, live, last ? ac[c] / aw[Chroma ? c : 0] : ac[c]);
+        if (!last)
+            for (int a = 0; a < WS; ++a)
+                Mask::store(acc[a] + at, live, aw[a]);
+    };
+    // Pixels [xa, xb) of row y through addMaskedStrip (vector clones) or addPixel (portable code).
+    constexpr bool maskedEdges = !std::is_same_v<F, NlmFusedPortable>;
+    auto addEdge = [&](const NlmPair* group, int count, bool first, bool last, int xa, int xb, int y)
+                       NLM_LAMBDA_INLINE
+    {
+        if constexpr (maskedEdges)
+        {
+            constexpr int lanes = kLanesOf<V>;
+            for (int x = xa; x < xb; x += lanes)
+                addMaskedStrip(NlmLaneType<V>{}, group, count, first, last, x - x0, std::min(lanes, xb - x), y);
+        }
+        else
+        {
+            for (int x = xa; x < xb; ++x)
+                addPixel(group, count, first, last, x, y);
+        }
+    };
+
     auto addGroup = [&](const NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
     {
         for (int y = y0; y < y1; ++y)
@@ -786,7 +899,9 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 f1 = std::min(f1, std::min(p.px1, p.mx1));
             }
             if (f1 - f0 < kNlmLanes) f0 = f1 = x1;
-            for (int g = 0; g < count && f0 < f1; ++g)
+            // The masked edges read the rows as the strips do.
+            const bool rowReads = f0 < f1 || maskedEdges;
+            for (int g = 0; g < count && rowReads; ++g)
             {
                 const NlmPair& p = group[g];
                 for (int a = 0; a < M::distPlanes; ++a)
@@ -797,8 +912,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 reads[g].cp = tile.at(0, x0 + p.ox, y + p.oy);
                 reads[g].cm = tile.at(0, x0 - p.ox, y - p.oy);
             }
-            for (int x = x0; x < f0; ++x)
-                addPixel(group, count, first, last, x, y);
+            addEdge(group, count, first, last, x0, f0, y);
             int x = f0;
             if constexpr (kLanesOf < V >> kNlmLanes)
                 for (; x + kLanesOf<V> <= f1; x += kLanesOf<V>)
@@ -812,11 +926,9 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 if (first && last)
                     addStrip(NlmLaneType<NlmLanes>{}, count, first, last, f1 - kNlmLanes - x0, y);
                 else
-                    for (; x < f1; ++x)
-                        addPixel(group, count, first, last, x, y);
+                    addEdge(group, count, first, last, x, f1, y);
             }
-            for (x = f1; x < x1; ++x)
-                addPixel(group, count, first, last, x, y);
+            addEdge(group, count, first, last, f1, x1, y);
         }
     };
 
