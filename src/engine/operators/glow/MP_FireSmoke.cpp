@@ -280,8 +280,9 @@ struct SFireCascade
     {
         const int l = std::countr_zero(unsigned(cell));
         const std::int64_t v = nearness.velocity[l], p = nearness.distance[l];
-        return std::abs(a.ux - b.ux) <= v && std::abs(a.uy - b.uy) <= v && std::abs(a.px - b.px) <= p &&
-               std::abs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
+        // Every test, then one branch: which of them fails first follows no pattern.
+        return (std::abs(a.ux - b.ux) <= v) & (std::abs(a.uy - b.uy) <= v) & (std::abs(a.px - b.px) <= p) &
+               (std::abs(a.py - b.py) <= p) & (8 * std::abs(a.n - b.n) <= std::max(a.n, b.n));
     }
     void merge(const State* const* members, int count, State& s) const
     {
