@@ -259,6 +259,16 @@ struct SFireCascade
         return true;
     }
     bool traceSideBySide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
+    // A band's deposit table holds a pixel in 64 of the picture, from 2^15 to 2^18 pixels (1 to
+    // 8 MB). A slot is the pixel's index modulo the table's size, and a band's streaks rise
+    // through a strip a few tiles wide and the picture's height, whose rows the smaller table
+    // folds onto each other: at 12 megapixels on two threads 98 M sums left the 2^15-slot
+    // tables and 40 M the 2^18-slot ones (2^19 gave no fewer), and each costs a miss in the
+    // shared sums.
+    static std::int64_t depositSlots(std::int64_t pixels)
+    {
+        return std::clamp<std::int64_t>(pixels / 64, std::int64_t(1) << 15, std::int64_t(1) << 18);
+    }
     void traceWide(State* states, std::size_t count, int steps, CGlowDeposits<3>& deposits) const;
     double key(const State& s) const { return double(s.ux); }
     double keySpan(int cell) const { return double(MP_GLOW_FIXED_ONE) / (double(head) * cell); }
@@ -270,8 +280,9 @@ struct SFireCascade
     {
         const int l = std::countr_zero(unsigned(cell));
         const std::int64_t v = nearness.velocity[l], p = nearness.distance[l];
-        return std::abs(a.ux - b.ux) <= v && std::abs(a.uy - b.uy) <= v && std::abs(a.px - b.px) <= p &&
-               std::abs(a.py - b.py) <= p && 8 * std::abs(a.n - b.n) <= std::max(a.n, b.n);
+        // Every test, then one branch: which of them fails first follows no pattern.
+        return (std::abs(a.ux - b.ux) <= v) & (std::abs(a.uy - b.uy) <= v) & (std::abs(a.px - b.px) <= p) &
+               (std::abs(a.py - b.py) <= p) & (8 * std::abs(a.n - b.n) <= std::max(a.n, b.n));
     }
     void merge(const State* const* members, int count, State& s) const
     {

@@ -355,10 +355,12 @@ private:
 template <int Channels> class CGlowDeposits
 {
 public:
-    // A table of at most kSlots pixels, no larger than the picture.
-    CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels)
+    // A table of at most `tableSlots` pixels (kSlots unless asked otherwise), no larger than the
+    // picture.
+    CGlowDeposits(CGlowSpills<Channels>& spills, int band, std::int64_t pixels, std::int64_t tableSlots = kSlots)
         : m_spills(&spills), m_band(band),
-          m_entries(std::bit_ceil(static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, kSlots)))),
+          m_entries(std::bit_ceil(
+              static_cast<std::size_t>(std::clamp<std::int64_t>(pixels, 1, std::max<std::int64_t>(1, tableSlots))))),
           m_table(m_entries.data()), m_mask(m_entries.size() - 1)
     {
     }
@@ -420,12 +422,13 @@ public:
         }
     }
 
-private:
     // 2^15 pixels; Smoke's one-channel table 2^17 (2 MB, a core's second-level cache): its
     // streaks run several times longer than the others', and with the larger table fewer sums
     // leave it during a pass, which several bands add into the shared sums atomically (at 12
     // MP on two threads about 13 % less time in its streaks).
     static constexpr std::int64_t kSlots = std::int64_t(1) << (Channels == 1 ? 17 : 15);
+
+private:
     static constexpr int kQueue = 16;
     using SEntry = SRecord;
 
@@ -582,18 +585,20 @@ void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int ste
 // The streak blocks of kernels that deposit into glow sums (MP_glowClaimedStreakBlocks): each
 // band gathers its deposits in a table of its own (fn(y0, y1, x0, x1, deposits)); the sums the
 // tables give up reach the shared sums when a band's spill lists fill up, the rest and what the
-// tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables;
-// `share` is the blocks per band and pass.
+// tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables,
+// of at most `tableSlots` pixels each (CGlowDeposits::kSlots when not given); `share` is the blocks
+// per band and pass.
 template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn,
-                          std::int64_t pixels = -1, int share = 4)
+                          std::int64_t pixels = -1, int share = 4,
+                          std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     CGlowSpills<Channels> spills(sums, bands);
     std::vector<CGlowDeposits<Channels>> deposits;
     deposits.reserve(std::size_t(bands));
     for (int t = 0; t < bands; ++t)
-        deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns);
+        deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns, tableSlots);
     MP_glowClaimedStreakBlocks(rows, columns, factor,
                                [&](int y0, int y1, int x0, int x1, int band)
                                { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); }, share);
@@ -727,7 +732,8 @@ template <int Channels> struct SGlowDeposit
 // deposits), which takes every streak of the level that has steps to go `steps` further (or
 // to its end) as step() would, side by side in the lanes of vector registers, and deposits
 // what step() deposits; false where it cannot, having done nothing. It runs where more than
-// one lane is asked for.
+// one lane is asked for. A tracer may give depositSlots(pixels), the size of the bands'
+// deposit tables for a picture of that many pixels.
 template <int Channels, class Tracer>
 void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGlowCascade& cascade,
                           std::int64_t* sums)
@@ -918,6 +924,9 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     // band's table (on the preview photograph about 45 % fewer sums leave the tables than
     // with the tiles taken row by row, one row of tiles to a pass).
     constexpr int group = kGlowPassTileRows;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots;
+    if constexpr (requires { tracer.depositSlots(pixels); }) tableSlots = tracer.depositSlots(pixels);
     MP_glowDepositPasses<Channels>(
         (tilesY + group - 1) / group, tilesX, 1, sums,
         [&](int y0, int y1, int x0, int x1, CGlowDeposits<Channels>& deposits)
@@ -928,5 +937,5 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                 for (int ty = bottom - 1; ty >= top; --ty)
                     tile(tx, ty, deposits, w);
         },
-        std::int64_t(width) * height, kGlowCascadeShare);
+        pixels, kGlowCascadeShare, tableSlots);
 }
