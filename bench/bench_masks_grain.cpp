@@ -1,7 +1,8 @@
 // The selection masks (a detail, a per-pixel and a geometric one, each with its selection
 // state), the three grain kernels, the vignette and the combined import pre-pass on a
 // 12-megapixel photograph, on 1 band thread and on all, with the peak of their work memory
-// (the selection state included) in bytes per pixel.
+// (the selection state included) in bytes per pixel; the grain kernels also on the least
+// picture of a batch.
 
 #include "engine/MP_Dispatcher.h"
 #include "engine/MP_GeneratedTextures.h"
@@ -108,4 +109,26 @@ void BM_MaskGrainKernel(benchmark::State& state)
 }
 
 BENCHMARK(BM_MaskGrainKernel)->Apply([](benchmark::internal::Benchmark* b) { bench::KernelTableArguments(b, std::size(kKernels)); });
+
+// The grain kernels on the least picture a batch processes: one under 500 pixels on a side is
+// enlarged on import to a shorter side of 500, so a 4:3 picture becomes 667 x 500. Arguments:
+// kernel index (the grain rows of the table), band threads (0 = all).
+void BM_GrainLeastBatchPicture(benchmark::State& state)
+{
+    constexpr int kLeastWidth = 667, kLeastHeight = 500;
+    static const std::vector<std::uint16_t> source = bench::MiddleOfPhotograph(kLeastWidth, kLeastHeight);
+    MP_installGeneratedTextures(900, 917);
+    const bench::SKernelSetting& kernel = kKernels[state.range(0)];
+    bench::RunNamedKernelBenchmarkOn(state, kernel.name, kernel.label, kernel.controls, state.range(1), source,
+                                     kLeastWidth, kLeastHeight);
+    for (int slot = 900; slot <= 917; ++slot)
+        MP_UI_FreeTexture(slot);
+}
+
+BENCHMARK(BM_GrainLeastBatchPicture)
+    ->ArgNames({"kernel", "threads"})
+    ->ArgsProduct({{3, 4, 5}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 } // namespace

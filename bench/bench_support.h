@@ -263,21 +263,28 @@ template <class Controls> std::unique_ptr<MP_Params> CompletedBlock(const char* 
     return block;
 }
 
+// The middle width x height of the photograph.
+inline std::vector<std::uint16_t> MiddleOfPhotograph(int width, int height)
+{
+    const std::vector<std::uint16_t> full = Photograph();
+    std::vector<std::uint16_t> middle;
+    middle.reserve(std::size_t(width) * height * 3);
+    const int x0 = (kWidth - width) / 2, y0 = (kHeight - height) / 2;
+    for (int y = y0; y < y0 + height; ++y)
+    {
+        const auto row = full.begin() + (std::ptrdiff_t(y) * kWidth + x0) * 3;
+        middle.insert(middle.end(), row, row + std::ptrdiff_t(width) * 3);
+    }
+    return middle;
+}
+
 // The picture a preview at scale 0.25 works on: the middle quarter of the photograph, half its
 // width and half its height (3 megapixels).
 constexpr int kPreviewWidth = kWidth / 2;
 constexpr int kPreviewHeight = kHeight / 2;
 inline std::vector<std::uint16_t> PreviewPicture()
 {
-    const std::vector<std::uint16_t> full = Photograph();
-    std::vector<std::uint16_t> middle;
-    middle.reserve(std::size_t(kPreviewWidth) * kPreviewHeight * 3);
-    for (int y = kHeight / 4; y < kHeight / 4 + kPreviewHeight; ++y)
-    {
-        const auto row = full.begin() + (std::ptrdiff_t(y) * kWidth + kWidth / 4) * 3;
-        middle.insert(middle.end(), row, row + std::ptrdiff_t(kPreviewWidth) * 3);
-    }
-    return middle;
+    return MiddleOfPhotograph(kPreviewWidth, kPreviewHeight);
 }
 
 // Runs the kernel by name on `source` (width x height, RGB48) with `threads` band threads (0 =

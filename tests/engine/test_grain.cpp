@@ -257,3 +257,35 @@ TEST_F(Grain, AnalogGrainRefusesAMissingOrForeignTexture)
                          });
     EXPECT_EQ(run(MP_Kernel::AnalogGrain, nullptr, src, w, h, *last, 2, false).result, MP_OUTOFMEMORY);
 }
+
+// AnalogGrain's stamps pinned by checksums: fine stamps of about one pixel and coarse ones of
+// eleven, on a picture whose sides are no multiple of the stamp grid, so that stamps wrap over
+// every border (a stamp's columns and rows are cut from the texture and folded back into the
+// picture; a wrong fold or texture column changes them).
+TEST_F(Grain, AnalogGrainStampsArePinned)
+{
+    struct Case
+    {
+        const char* label;
+        float size;
+        float previewScale;
+        std::uint64_t landscape, photograph;
+    };
+    const Case cases[] = {
+        {"fine", 0.251f, 1.0f, 0x90758f7409a22bdcull, 0x4e84e527ed8255feull},
+        {"coarse", 1.0f, 1.0f, 0x846382ff02892009ull, 0x825ff7ff8ac0912bull},
+        {"coarse preview", 1.0f, 0.37f, 0x809f457595859154ull, 0x4d55fad9d4793217ull},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto block = blockFor(MP_Kernel::AnalogGrain,
+                              [&](MP_Params& p)
+                              {
+                                  analogGrain(p);
+                                  MP_controlsOf(p)[MP_Controls::AnalogGrain::size] = c.size;
+                                  p.previewscalingfactor = c.previewScale;
+                              });
+        expectPictureChecksums(MP_Kernel::AnalogGrain, c.label, *block, 61, 47, c.landscape, c.photograph);
+    }
+}

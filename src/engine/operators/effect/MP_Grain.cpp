@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -279,7 +280,8 @@ struct SStampLayer
     float strength = 0.0f;
 };
 
-// Layer j: stamps of the texture on a jittered grid, each with its own amplitude.
+// Layer j: stamps of the texture on a jittered grid, each with its own amplitude. A stamp's
+// texture columns and folded picture columns are found once for all its rows.
 void stampLayer(const SStampLayer& job, int j, MP_RandomGenerator state)
 {
     float s = job.firstSize;
@@ -289,6 +291,7 @@ void stampLayer(const SStampLayer& job, int j, MP_RandomGenerator state)
     const float e = s / 16384.0f;
     const float texScaleX = float(job.tw) / (2.0f * s);
     const float texScaleY = float(job.th) / (2.0f * s);
+    std::vector<int> texColumns, pictureColumns;
     for (float y = -s; y < float(job.height) + s; y += 2.0f * s)
         for (float x = -s; x < float(job.width) + s; x += 2.0f * s)
         {
@@ -298,19 +301,39 @@ void stampLayer(const SStampLayer& job, int j, MP_RandomGenerator state)
             const float cx = x + float(u1) * e, cy = y + float(u2) * e;
             const int m = static_cast<int>(float(u3) * k);
             const int c0 = int(cx - s), c1 = int(cx + s), r0 = int(cy - s), r1 = int(cy + s);
+            if (c1 < c0) continue;
+            const std::size_t columns = std::size_t(c1 - c0) + 1;
+            if (texColumns.size() < columns)
+            {
+                texColumns.resize(columns);
+                pictureColumns.resize(columns);
+            }
+            const bool inside = c0 >= 0 && c1 < job.width;
+            for (int col = c0; col <= c1; ++col)
+            {
+                texColumns[std::size_t(col - c0)] =
+                    std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
+                pictureColumns[std::size_t(col - c0)] = inside ? col : MP_FrameWrapColumn(col, job.width);
+            }
             for (int row = r0; row <= r1; ++row)
             {
                 const int ty =
                     std::clamp(int(float(job.th / 2) + (cy - float(row)) * texScaleY), 0, job.th - 1);
-                const int wrappedRow = MP_FrameWrapColumn(row, job.height);
+                const int wrappedRow =
+                    row >= 0 && row < job.height ? row : MP_FrameWrapColumn(row, job.height);
                 std::uint16_t* line = job.layers + (std::int64_t(j) * job.height + wrappedRow) * job.width;
                 const std::uint16_t* texRow = job.texture + std::int64_t(ty) * job.tw;
-                for (int col = c0; col <= c1; ++col)
+                if (inside)
                 {
-                    const int tx =
-                        std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
-                    std::uint16_t& v = line[MP_FrameWrapColumn(col, job.width)];
-                    v = static_cast<std::uint16_t>(v + ((int(texRow[tx]) * m) >> 14));
+                    std::uint16_t* run = line + c0;
+                    for (std::size_t i = 0; i < columns; ++i)
+                        run[i] = static_cast<std::uint16_t>(run[i] + ((int(texRow[texColumns[i]]) * m) >> 14));
+                    continue;
+                }
+                for (std::size_t i = 0; i < columns; ++i)
+                {
+                    std::uint16_t& v = line[pictureColumns[i]];
+                    v = static_cast<std::uint16_t>(v + ((int(texRow[texColumns[i]]) * m) >> 14));
                 }
             }
         }
