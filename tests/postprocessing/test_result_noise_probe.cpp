@@ -3,6 +3,7 @@
 // every step in full, with the shipped presets on photographs of full size.
 #include "ControlTestSupport.h"
 #include "DockTestSupport.h"
+#include "GaussianNoise.h"
 
 #include "postprocessing/NoiseIsoProfiles.h"
 #include "postprocessing/PostProcessingHost.h"
@@ -102,9 +103,9 @@ enum class EPhoto
 
 std::vector<std::uint16_t> photograph(EPhoto kind, int w, int h, float sigma)
 {
-    std::mt19937 random(5);
-    std::normal_distribution<float> noise(0.0f, sigma * 65535.0f);
+    const float stddev = sigma * 65535.0f;
     std::vector<std::uint16_t> photo(size_t(w) * h * 3);
+    const std::vector<float>& noise = test_support::StandardNormalSamples(5, photo.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -114,8 +115,10 @@ std::vector<std::uint16_t> photograph(EPhoto kind, int w, int h, float sigma)
                 base = -1.0f;
             if (kind == EPhoto::ClippedSky && y < 45 * h / 100) base = 2.0f;
             for (int c = 0; c < 3; ++c)
-                photo[(size_t(y) * w + x) * 3 + c] = std::uint16_t(
-                    std::clamp((base + 0.05f * float(c)) * 65535.0f + noise(random), 0.0f, 65535.0f));
+            {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                photo[i] = std::uint16_t(std::clamp((base + 0.05f * float(c)) * 65535.0f + noise[i] * stddev, 0.0f, 65535.0f));
+            }
         }
     return photo;
 }
