@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace operator_testing;
 
 namespace
@@ -101,6 +104,24 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
+        // The first case draws the textures; the others get copies of what it drew.
+        struct SDrawn
+        {
+            int slot, width, height, bytesPerPixel;
+            std::vector<std::uint8_t> bytes;
+        };
+        static std::vector<SDrawn> drawn;
+        if (!drawn.empty())
+        {
+            for (const SDrawn& d : drawn)
+            {
+                void* block = MP_Alloc(std::uint64_t(d.bytes.size()));
+                ASSERT_NE(block, nullptr);
+                std::memcpy(block, d.bytes.data(), d.bytes.size());
+                MP_UI_SetTexture(d.slot, d.width, d.height, block, d.bytesPerPixel);
+            }
+            return;
+        }
         for (const SStructureSlots& s : kStructureSlots)
             for (int slot = s.base; slot <= s.base + s.last; ++slot)
             {
@@ -117,6 +138,10 @@ protected:
                     structurePutTexture(slot, s.width, s.height, s.bytesPerPixel,
                                         [&](int x, int y, int c)
                                         { return structureBlob(x, y, c, s.width, s.height); });
+                const int bytesPerPixel = MP_UI_GetTextureBytesPerPixel(slot);
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(MP_UI_GetTextureData(slot));
+                drawn.push_back({slot, s.width, s.height, bytesPerPixel,
+                                 std::vector<std::uint8_t>(bytes, bytes + std::size_t(s.width) * s.height * bytesPerPixel)});
             }
     }
     void TearDown() override

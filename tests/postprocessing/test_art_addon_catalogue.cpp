@@ -8,6 +8,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ protected:
             operators += addonOperator(o.kernel, o.kernel, o.sliders, o.colour ? kArtColour : nullptr, "artwork", o.extra);
         installCatalogue("art", operators);
         for (const auto& [first, last] : kArtAddonTextureSlots)
-            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 #include "engine/MP_State.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST(ArtContactSheet, EveryKernelRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
     for (const auto& [first, last] : kArtSheetTextureSlots)
-        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+        ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
     for (const SArtTile& t : kArtTiles)

@@ -17,6 +17,7 @@
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
 #include "postprocessing/textures/SystemTextures.h"
+#include "engine/built_textures_testing.h"
 
 #include <cstring>
 
@@ -175,7 +176,7 @@ TEST(ColourContactSheet, EveryOperatorRunsOnTheLandscape)
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     COperatorCatalogue catalogue;
     loadOperatorCatalogues(catalogue, CAddonTable(), QString());
-    ASSERT_EQ(MP_installGeneratedTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT), 30);
+    ASSERT_EQ(built_textures_testing::InstallBuiltTextures(MP_COLOR_HARMONIC_FIRST_SLOT, MP_COLOR_HARMONIC_LAST_SLOT), 30);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
 
     auto add = [&](const char* kernel, const QString& label, const operator_testing::Setup& setup)

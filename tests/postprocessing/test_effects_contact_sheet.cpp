@@ -12,6 +12,7 @@
 #include "engine/MP_Kernels.h"
 #include "postprocessing/PostProcessingRun.h"
 #include "postprocessing/AddonPackages.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,7 @@ TEST(EffectsContactSheet, EveryOperatorRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
-    ASSERT_EQ(MP_installGeneratedTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
+    ASSERT_EQ(built_textures_testing::InstallBuiltTextures(0, MP_MAX_TEXTURES - 1), MP_generatedTextureCount());
     COperatorCatalogue catalogue;
     loadOperatorCatalogues(catalogue, CAddonTable(), QString());
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};

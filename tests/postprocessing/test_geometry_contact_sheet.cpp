@@ -12,6 +12,7 @@
 #include "engine/MP_Kernels.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST(GeometryContactSheet, EveryKernelRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
-    ASSERT_EQ(MP_installGeneratedTextures(2, 2), 1); // the glass relief
+    ASSERT_EQ(built_textures_testing::InstallBuiltTextures(2, 2), 1); // the glass relief
     COperatorCatalogue catalogue;
     loadOperatorCatalogues(catalogue, CAddonTable(), QString());
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};

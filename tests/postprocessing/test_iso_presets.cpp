@@ -13,6 +13,7 @@
 #include "model/ModelHost.h"
 
 #include "engine/MP_Settings.h"
+#include "GaussianNoise.h"
 #include "engine/denoise/MP_NoiseEstimation.h"
 
 #include <gtest/gtest.h>
@@ -188,17 +189,19 @@ namespace
 // full scale) in every channel.
 std::vector<std::uint16_t> noisyPhoto(int w, int h, float sigma)
 {
-    std::mt19937 random(11);
-    std::normal_distribution<float> noise(0.0f, sigma * 65535.0f);
+    const float stddev = sigma * 65535.0f;
     std::vector<std::uint16_t> photo(size_t(w) * h * 3);
+    const std::vector<float>& noise = test_support::StandardNormalSamples(11, photo.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
             const float base =
                 0.25f + 0.35f * float(x) / float(w) + 0.15f * std::sin(6.0f * float(y) / float(h));
             for (int c = 0; c < 3; ++c)
-                photo[(size_t(y) * w + x) * 3 + c] = std::uint16_t(
-                    std::clamp((base + 0.08f * float(c)) * 65535.0f + noise(random), 0.0f, 65535.0f));
+            {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                photo[i] = std::uint16_t(std::clamp((base + 0.08f * float(c)) * 65535.0f + noise[i] * stddev, 0.0f, 65535.0f));
+            }
         }
     return photo;
 }

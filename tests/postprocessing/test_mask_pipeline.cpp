@@ -19,6 +19,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
 #include "engine/operators/mask/MP_MaskToolbox.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +227,7 @@ TEST_F(MaskPipeline, MaskRemoveEndsTheRestriction)
 // preset at their defaults; the masks leave the picture as it is, the grains change it.
 TEST_F(MaskPipeline, CatalogueOperatorsRunFromAPresetAtTheirDefaults)
 {
-    ASSERT_EQ(MP_installGeneratedTextures(900, 917), 18);
+    ASSERT_EQ(built_textures_testing::InstallBuiltTextures(900, 917), 18);
     const COperatorCatalogue& catalogue = m_host.m_dock.catalogue;
     std::vector<const char*> kernels;
     for (std::span<const SKernelDescriptor> family : {std::span<const SKernelDescriptor>(MP_maskKernels),
@@ -292,7 +293,7 @@ TEST_F(MaskPipeline, LaterVersionMasksAreLeftOutOfPresets)
 // The grain step: natural and fractal film grain from the dock's settings.
 TEST_F(MaskPipeline, GrainStepRunsBothGrains)
 {
-    ASSERT_EQ(MP_installGeneratedTextures(900, 917), 18);
+    ASSERT_EQ(built_textures_testing::InstallBuiltTextures(900, 917), 18);
     for (bool analog : {true, false})
     {
         SCOPED_TRACE(analog);

@@ -9,6 +9,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ protected:
                          o.controls + kNatureLayerAndGeometry + "</operator>";
         installCatalogue("nature", operators);
         for (const auto& [first, last] : kNatureAddonTextureSlots)
-            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {

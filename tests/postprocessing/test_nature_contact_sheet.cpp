@@ -13,6 +13,7 @@
 #include "engine/MP_State.h"
 #include "postprocessing/AddonPackages.h"
 #include "postprocessing/PostProcessingRun.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ TEST(NatureContactSheet, EveryKernelRunsOnTheLandscape)
 {
     const int w = 240, h = 160;
     for (const auto& [first, last] : kNatureTextureSlots)
-        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+        ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
     testing::internal::CaptureStdout(); // the flash's timing lines

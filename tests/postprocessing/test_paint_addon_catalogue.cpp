@@ -15,6 +15,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ protected:
         SetPostProcessingHost(&m_host);
         SetPPKernelExecutor(nullptr);
         for (const auto& [first, last] : kPaintAddonTextureSlots)
-            ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // every step in full, with the shipped presets on photographs of full size.
 #include "ControlTestSupport.h"
 #include "DockTestSupport.h"
+#include "GaussianNoise.h"
 
 #include "postprocessing/NoiseIsoProfiles.h"
 #include "postprocessing/PostProcessingHost.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <tuple>
 
 TEST(CutOutPlan, CoresCoverTheBoxesOnceAndCropsCarryTheMargin)
 {
@@ -101,9 +103,9 @@ enum class EPhoto
 
 std::vector<std::uint16_t> photograph(EPhoto kind, int w, int h, float sigma)
 {
-    std::mt19937 random(5);
-    std::normal_distribution<float> noise(0.0f, sigma * 65535.0f);
+    const float stddev = sigma * 65535.0f;
     std::vector<std::uint16_t> photo(size_t(w) * h * 3);
+    const std::vector<float>& noise = test_support::StandardNormalSamples(5, photo.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
@@ -113,10 +115,36 @@ std::vector<std::uint16_t> photograph(EPhoto kind, int w, int h, float sigma)
                 base = -1.0f;
             if (kind == EPhoto::ClippedSky && y < 45 * h / 100) base = 2.0f;
             for (int c = 0; c < 3; ++c)
-                photo[(size_t(y) * w + x) * 3 + c] = std::uint16_t(
-                    std::clamp((base + 0.05f * float(c)) * 65535.0f + noise(random), 0.0f, 65535.0f));
+            {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                photo[i] = std::uint16_t(std::clamp((base + 0.05f * float(c)) * 65535.0f + noise[i] * stddev, 0.0f, 65535.0f));
+            }
         }
     return photo;
+}
+
+// A photograph as the series opens it: its noise rectangles, measured, and the source noise.
+// Drawing the noise takes most of a search's set-up, and the same few photographs open again
+// and again, so each one is made once.
+struct SOpenedPhoto
+{
+    std::vector<std::uint16_t> photo;
+    MP_NoiseRects rects;
+    float source = 0.0f;
+};
+
+const SOpenedPhoto& openedPhoto(EPhoto kind, int w, int h, float sigma)
+{
+    static std::map<std::tuple<EPhoto, int, int, float>, SOpenedPhoto> opened;
+    auto [it, isNew] = opened.try_emplace({kind, w, h, sigma});
+    SOpenedPhoto& o = it->second;
+    if (isNew)
+    {
+        o.photo = photograph(kind, w, h, sigma);
+        o.rects = NoiseGridkspread(w, h, o.photo.data());
+        o.source = MP_EstimateDeNoiseAll(w, h, o.photo.data(), 1, o.rects);
+    }
+    return o;
 }
 
 // The presets dock with the shipped "Prozentual ISO n" presets, and the main window's
@@ -245,16 +273,35 @@ protected:
         return outcome(probing);
     }
 
+    // The outcome of a search on the fixture's own presets, as the first case found it: the
+    // cases that start from a search the first one made compare with its outcome instead of
+    // searching again.
+    SOutcome searchedBefore(EPhoto kind, float sigma, int level, bool probing)
+    {
+        const auto found = searched().find({kind, sigma, level, probing});
+        if (found != searched().end()) return found->second;
+        return remember(kind, sigma, level, probing, search(kind, sigma, level, probing));
+    }
+    static SOutcome remember(EPhoto kind, float sigma, int level, bool probing, const SOutcome& outcome)
+    {
+        return searched()[{kind, sigma, level, probing}] = outcome;
+    }
+    static std::map<std::tuple<EPhoto, float, int, bool>, SOutcome>& searched()
+    {
+        static std::map<std::tuple<EPhoto, float, int, bool>, SOutcome> outcomes;
+        return outcomes;
+    }
+
     void open(EPhoto kind, float sigma, int level, bool probing)
     {
         constexpr int w = 1100, h = 1060;
-        m_host.photo = photograph(kind, w, h, sigma);
+        const SOpenedPhoto& opened = openedPhoto(kind, w, h, sigma);
+        m_host.photo = opened.photo;
         m_host.width = m_host.series.m_iWidth = w;
         m_host.height = m_host.series.m_iHeight = h;
-        m_host.series.m_NoiseRects = NoiseGridkspread(w, h, m_host.photo.data());
-        const float source = MP_EstimateDeNoiseAll(w, h, m_host.photo.data(), 1, m_host.series.m_NoiseRects);
-        m_dock->m_fSourceNoise = source;
-        m_dock->m_fDeNoiseBeforeIso = float(NoiseIsoStep(NoiseIsoRow(source)));
+        m_host.series.m_NoiseRects = opened.rects;
+        m_dock->m_fSourceNoise = opened.source;
+        m_dock->m_fDeNoiseBeforeIso = float(NoiseIsoStep(NoiseIsoRow(opened.source)));
         m_dock->m_fResultNoise = 0.0f;
         m_dock->m_bAutoDenoisePending = true;
         m_dock->deNoiseAutoLevelButton(level)->setChecked(true);
@@ -319,6 +366,8 @@ TEST_F(SearchOnCutOuts, ChoosesMeasuresAndShowsExactlyAsTheFullSearch)
         EXPECT_EQ(cut.highlighted, full.highlighted);
         EXPECT_TRUE(cut.image == full.image) << "the shown results differ";
         EXPECT_EQ(cut.fullRuns, 1);
+        remember(c.kind, c.sigma, c.level, false, full);
+        remember(c.kind, c.sigma, c.level, true, cut);
     }
 }
 
@@ -348,7 +397,7 @@ TEST_F(SearchOnCutOuts, FallsBackToFullRunsWhereCutOutsDoNotServe)
 
 TEST_F(SearchOnCutOuts, ASearchAskedForDuringATilePreviewWaitsForItAndAClosedImageEndsIt)
 {
-    const SOutcome direct = search(EPhoto::Night, 0.02f, 4, true);
+    const SOutcome direct = searchedBefore(EPhoto::Night, 0.02f, 4, true);
     ASSERT_GE(direct.steps.size(), 2u);
 
     // Asked for while a tile preview runs: nothing is selected or measured until it
@@ -388,7 +437,7 @@ TEST_F(SearchOnCutOuts, ASearchAskedForDuringATilePreviewWaitsForItAndAClosedIma
 
 TEST_F(SearchOnCutOuts, AClickDuringTheSearchRunsAfterItNotInsideIt)
 {
-    const SOutcome direct = search(EPhoto::Night, 0.02f, 4, false);
+    const SOutcome direct = searchedBefore(EPhoto::Night, 0.02f, 4, false);
     ASSERT_GE(direct.steps.size(), 2u);
 
     // A step's progress lets a click on the optimal-preset button through.

@@ -9,6 +9,7 @@
 #include "engine/MP_KernelRegistry.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_State.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ protected:
         for (const SStructureOperator& o : structureOperators())
         {
             const int last = o.lastSlot < 0 ? o.firstSlot : o.lastSlot;
-            ASSERT_EQ(MP_installGeneratedTextures(o.firstSlot, last), last - o.firstSlot + 1) << o.kernel;
+            ASSERT_EQ(built_textures_testing::InstallBuiltTextures(o.firstSlot, last), last - o.firstSlot + 1) << o.kernel;
         }
     }
     void TearDown() override

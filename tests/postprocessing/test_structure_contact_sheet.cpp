@@ -8,6 +8,7 @@
 
 #include "engine/MP_GeneratedTextures.h"
 #include "engine/MP_Kernels.h"
+#include "engine/built_textures_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -314,7 +315,7 @@ TEST(StructureContactSheet, EveryOverlayRunsOnTheLandscape)
     const int w = 240, h = 160;
     const std::vector<std::uint16_t> photo = test_support::SyntheticPhotograph(w, h);
     for (const auto& [first, last] : kStructureSheetSlots)
-        ASSERT_EQ(MP_installGeneratedTextures(first, last), last - first + 1);
+        ASSERT_EQ(built_textures_testing::InstallBuiltTextures(first, last), last - first + 1);
     std::vector<test_support::SContactTile> tiles{{"Original", test_support::contactImage(photo, w, h)}};
     for (const SStructureTile& t : kStructureTiles)
     {
