@@ -310,11 +310,12 @@ void stampLayer(const SStampLayer& job, int j, MP_RandomGenerator state)
             }
             const bool inside = c0 >= 0 && c1 < job.width;
             for (int col = c0; col <= c1; ++col)
-            {
                 texColumns[std::size_t(col - c0)] =
                     std::clamp(int(float(job.tw / 2) + (cx - float(col)) * texScaleX), 0, job.tw - 1);
-                pictureColumns[std::size_t(col - c0)] = inside ? col : MP_FrameWrapColumn(col, job.width);
-            }
+            // A stamp inside the picture adds along its row; only one over a border folds.
+            if (!inside)
+                for (int col = c0; col <= c1; ++col)
+                    pictureColumns[std::size_t(col - c0)] = MP_FrameWrapColumn(col, job.width);
             for (int row = r0; row <= r1; ++row)
             {
                 const int ty =
