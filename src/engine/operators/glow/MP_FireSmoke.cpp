@@ -497,7 +497,10 @@ template <int N> struct SFireLaneValues
     }
 };
 
-// Fire's streaks eight at a time in AVX2 registers.
+// Fire's streaks eight at a time in AVX2 registers. Measured and dropped (ARCHITECTURE.md):
+// fetching the velocities and slots a few steps ahead (a fifth slower), the deposits listed
+// and added after 32 steps, the deposit tables in huge pages, the velocities in 4 x 4-pixel
+// tiles; none paid on the census rows.
 struct SFireLanes : SFireLaneValues<8>
 {
     using SFireLaneValues::SFireLaneValues;
