@@ -497,7 +497,10 @@ template <int N> struct SFireLaneValues
     }
 };
 
-// Fire's streaks eight at a time in AVX2 registers.
+// Fire's streaks eight at a time in AVX2 registers. Measured and dropped (ARCHITECTURE.md):
+// fetching the velocities and slots a few steps ahead (a fifth slower), the deposits listed
+// and added after 32 steps, the deposit tables in huge pages, the velocities in 4 x 4-pixel
+// tiles; none paid on the census rows.
 struct SFireLanes : SFireLaneValues<8>
 {
     using SFireLaneValues::SFireLaneValues;
@@ -751,49 +754,38 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     f.source = source;
     f.gradient = gradient.get();
     f.params = params;
-    // The fixed-point tracers add the bending-scaled gradient to their velocity directly.
-    if (f.fixed)
-    {
-        const float scale = std::clamp(f.bend, -16.0f, 16.0f) / 65535.0f * 32767.0f;
-        MP_glowRows(height,
-                    [&](int y0, int y1)
-                    {
-                        for (std::int64_t i = std::int64_t(y0) * width * 3; i < std::int64_t(y1) * width * 3;
-                             i += 3)
-                            for (int c : {0, 2})
-                            {
-                                std::uint16_t& v = gradient.get()[i + c];
-                                v = static_cast<std::uint16_t>(std::clamp<std::int64_t>(
-                                    32769 + static_cast<std::int64_t>(float(int(v) - MP_GLOW_ZERO) * scale),
-                                    0, 65535));
-                            }
-                    });
-    }
-    // Cleared (and so first touched) band by band: 24 bytes a pixel, 288 MB at 12 megapixels.
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    std::fill(sums.get() + std::int64_t(y0) * width * 3, sums.get() + std::int64_t(y1) * width * 3,
-                              0);
-                });
     const int lanes = MP_glowTracerLanes();
     const bool interleave = lanes > 1 && f.fixed;
     // The fixed-point streaks read only the two velocity channels: a copy of them in the
     // scratch block, whose luminance plane is no longer needed, keeps more pixels in the caches.
-    const std::uint16_t* velocity = gradient.get();
-    int stride = 3, second = 2;
-    if (f.fixed)
-        if (auto* pairs = static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 4)))
-        {
-            MP_glowRows(height,
-                        [&](int y0, int y1)
-                        {
-                            for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
-                                pairs[i * 2] = gradient.get()[i * 3],
-                                          pairs[i * 2 + 1] = gradient.get()[i * 3 + 2];
-                        });
-            velocity = pairs, stride = 2, second = 1;
-        }
+    auto* pairs = f.fixed ? static_cast<std::uint16_t*>(MP_GetBuffer(std::uint64_t(pixels) * 4)) : nullptr;
+    // One pass over the rows, band by band: it clears the glow sums (so they are first touched
+    // there: 24 bytes a pixel, 288 MB at 12 megapixels) and, for the fixed-point tracers, which
+    // add the bending-scaled gradient to their velocity directly, rescales the gradient's first
+    // and third channel and copies them out in the same read of the gradient.
+    const float scale = std::clamp(f.bend, -16.0f, 16.0f) / 65535.0f * 32767.0f;
+    const auto rescaled = [scale](std::uint16_t v)
+    {
+        return static_cast<std::uint16_t>(std::clamp<std::int64_t>(
+            32769 + static_cast<std::int64_t>(float(int(v) - MP_GLOW_ZERO) * scale), 0, 65535));
+    };
+    MP_glowRows(height,
+                [&](int y0, int y1)
+                {
+                    const std::int64_t i0 = std::int64_t(y0) * width, i1 = std::int64_t(y1) * width;
+                    std::fill(sums.get() + i0 * 3, sums.get() + i1 * 3, 0);
+                    if (!f.fixed) return;
+                    std::uint16_t* K = gradient.get();
+                    if (pairs == nullptr)
+                        for (std::int64_t i = i0; i < i1; ++i)
+                            K[i * 3] = rescaled(K[i * 3]), K[i * 3 + 2] = rescaled(K[i * 3 + 2]);
+                    else
+                        for (std::int64_t i = i0; i < i1; ++i)
+                            K[i * 3] = pairs[i * 2] = rescaled(K[i * 3]),
+                                  K[i * 3 + 2] = pairs[i * 2 + 1] = rescaled(K[i * 3 + 2]);
+                });
+    const std::uint16_t* velocity = pairs != nullptr ? pairs : gradient.get();
+    const int stride = pairs != nullptr ? 2 : 3, second = pairs != nullptr ? 1 : 2;
     if (f.fixed && MP_glowStreakCascade())
     {
         const SGlowCascade cascade{1, kFireHead};
@@ -818,19 +810,18 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
 
     const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
     const float factor = v > 0.0f ? f.peak / v : 1.0f;
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    for (std::int64_t i = std::int64_t(y0) * width * 3; i < std::int64_t(y1) * width * 3; ++i)
-                        glow.get()[i] = MP_glowSumValue(sums.get()[i]) * factor;
-                });
-    timer.endValue("normalize glow - %f", double(factor));
+    // The glow of pixels [i0, i1): their sums normalised to the peak.
+    float* const g = glow.get();
+    const auto normalise = [&](std::int64_t i0, std::int64_t i1)
+    {
+        for (std::int64_t i = i0 * 3; i < i1 * 3; ++i)
+            g[i] = MP_glowSumValue(sums.get()[i]) * factor;
+    };
 
     MP_MT_BandJob job;
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float share = controls[Controls::glow];
     const int soften = static_cast<int>(float(width + height) * 0.2f * root);
-    const float* g = glow.get();
     auto layerMerge = [&](const std::uint16_t* base, float mu)
     {
         MP_glowRows(height,
@@ -847,19 +838,27 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     };
     if (soften <= 0)
     {
+        MP_glowRows(height, [&](int y0, int y1) { normalise(std::int64_t(y0) * width, std::int64_t(y1) * width); });
+        timer.endValue("normalize glow - %f", double(factor));
         layerMerge(source, 1.0f - share * 0.5f);
         timer.end("merge base");
         return MP_SUCCESS;
     }
+    // Row by row, each row's glow normalised and merged over the source while it is still in
+    // the cache, instead of a pass for each.
     const float baseShare = 1.0f - share * 0.5f;
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
-                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
-                        MP_FrameWritePixel(destination + i * 3, fireColour(MP_FrameReadPixel(source + i * 3),
-                                                                           g + i * 3, baseShare));
+                    for (std::int64_t i0 = std::int64_t(y0) * width; i0 < std::int64_t(y1) * width; i0 += width)
+                    {
+                        normalise(i0, i0 + width);
+                        for (std::int64_t i = i0; i < i0 + width; ++i)
+                            MP_FrameWritePixel(destination + i * 3, fireColour(MP_FrameReadPixel(source + i * 3),
+                                                                               g + i * 3, baseShare));
+                    }
                 });
-    timer.end("merge base");
+    timer.endValue("normalize glow and merge base - %f", double(factor));
     if (MP_MT_BlurFloatBufferKernelSize(soften, 5, width, height, glow.get(), glow.get(), 0, 12) !=
         MP_SUCCESS)
         return MP_SUCCESS; // the base merge stands
