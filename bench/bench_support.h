@@ -80,7 +80,9 @@ inline std::vector<std::uint16_t> Photograph()
 }
 
 // Counts the work memory held by the engine's allocator while it lives: now and at its
-// peak (the allocation hooks are the engine's, restored at the end).
+// peak (the allocation hooks are the engine's, restored at the end). The blocks still come
+// from the program's own allocator (MP_AllocLarge, which asks for huge pages for image-sized
+// blocks), so that a run faults in its memory as it does in the program.
 class SWorkMemory
 {
 public:
@@ -105,7 +107,7 @@ private:
     static inline std::atomic<long long> s_held{0}, s_peak{0};
     static void* alloc(std::size_t bytes)
     {
-        void* block = std::malloc(bytes);
+        void* block = MP_AllocLarge(bytes);
         if (block != nullptr)
         {
             const long long now = s_held += static_cast<long long>(malloc_usable_size(block));
@@ -119,7 +121,7 @@ private:
     static void release(void* block)
     {
         if (block != nullptr) s_held -= static_cast<long long>(malloc_usable_size(block));
-        std::free(block);
+        MP_FreeLarge(block);
     }
 };
 
@@ -154,6 +156,23 @@ inline double ProcessCpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// The page faults of the process so far (those that needed no disk): a fresh block costs one
+// for each of its 4 KB pages, or for each 2 MB where it got huge pages.
+inline double ProcessPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
+// The CPU time the process has spent in the system so far (page faults above all), in seconds.
+inline double ProcessSystemSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
 }
 
 // Sets the engine's band count and the pool size: threads > 0 as given, else all, or as many as
@@ -304,14 +323,15 @@ void RunNamedKernelBenchmarkOn(benchmark::State& state, const char* name, const 
     const auto block = CompletedBlock(kernel.name, controls);
 
     MP_ClearBuffer();
-    double bytesPerPixel = 0.0, cpuSeconds = 0.0;
+    double bytesPerPixel = 0.0, cpuSeconds = 0.0, systemSeconds = 0.0, pageFaults = 0.0;
     {
         SWorkMemory memory;
         const bool selection = MP_isMaskKernel(kernel.name) != 0;
         MP_SelectionState selectionState;
         const MP_SelectionScope selectionScope(selectionState);
         if (selection) MP_UI_AllocMaskBuffers(width, height);
-        const double cpuBefore = ProcessCpuSeconds();
+        const double cpuBefore = ProcessCpuSeconds(), systemBefore = ProcessSystemSeconds(),
+                     faultsBefore = ProcessPageFaults();
         for (auto _ : state)
         {
             auto params = std::make_unique<MP_Params>(*block);
@@ -320,8 +340,10 @@ void RunNamedKernelBenchmarkOn(benchmark::State& state, const char* name, const 
             if (result != MP_SUCCESS) state.SkipWithError("kernel failed");
             benchmark::DoNotOptimize(destination.data());
         }
-        cpuSeconds = (ProcessCpuSeconds() - cpuBefore) /
-                     double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        const double runs = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        cpuSeconds = (ProcessCpuSeconds() - cpuBefore) / runs;
+        systemSeconds = (ProcessSystemSeconds() - systemBefore) / runs;
+        pageFaults = (ProcessPageFaults() - faultsBefore) / runs;
         if (selection) MP_UI_FreeMaskBuffers();
         MP_ClearBuffer();
         bytesPerPixel = memory.peakBytesPerPixel() * (double(kWidth) * kHeight) / (double(width) * height);
@@ -332,6 +354,9 @@ void RunNamedKernelBenchmarkOn(benchmark::State& state, const char* name, const 
     // The CPU time of all threads per run: on a busy machine the wall time grows with the
     // load, this much less.
     state.counters["process_cpu_s"] = cpuSeconds;
+    // Of that, the time in the system and the page faults of a run: fresh memory.
+    state.counters["system_cpu_s"] = systemSeconds;
+    state.counters["run_page_faults"] = pageFaults;
 }
 
 // The same on the 12-megapixel photograph.

@@ -99,19 +99,20 @@ int rgbBlur(int size, int passes, int width, int height, const uint16_t* source,
 // The float blurs: horizontal and vertical outputs differ per member.
 template <typename L, typename HOut, typename VOut>
 int floatBlur(int size, int passes, int width, int height, const float* source, float* destination,
-              bool threaded, HOut (*horizontalOut)(int), VOut (*verticalOut)(int))
+              bool threaded, HOut (*horizontalOut)(int), VOut (*verticalOut)(int), float* callerWork = nullptr)
 {
     if (width <= 0 || height <= 0 || passes < 1) return MP_SUCCESS;
     const int radius = size / passes;
     if (radius < 1) return MP_SUCCESS;
     MP_BoxFilter::Blur<L, MP_BoxFilter::Border::Clamp> blur(width, height, threaded);
-    MP_WorkBuffer<float> work(pixelCount(width, height) * L::stride);
+    MP_WorkBuffer<float> ownWork(callerWork ? 0 : pixelCount(width, height) * L::stride);
+    float* work = callerWork ? callerWork : ownWork.get();
     if (!work || !blur.allocate()) return MP_OUTOFMEMORY;
     for (int p = 0; p < passes; ++p)
     {
         const int r = blur.clampRadius(radius);
-        blur.horizontal(source, work.get(), r, horizontalOut(r));
-        blur.vertical(work.get(), destination, r, verticalOut(r));
+        blur.horizontal(source, work, r, horizontalOut(r));
+        blur.vertical(work, destination, r, verticalOut(r));
     }
     return MP_SUCCESS;
 }
@@ -266,7 +267,8 @@ namespace
 {
 // One float per pixel, clamped borders, vertical results below 0 as 0; on the band threads or
 // on the calling thread (the same results).
-int planeBlur(int size, int passes, int width, int height, const float* source, float* destination, bool threaded)
+int planeBlur(int size, int passes, int width, int height, const float* source, float* destination, bool threaded,
+              float* work = nullptr)
 {
     return floatBlur<MP_BoxFilter::Float1>(
         size, passes, width, height, source, destination, threaded,
@@ -275,7 +277,8 @@ int planeBlur(int size, int passes, int width, int height, const float* source, 
         },
         +[](int r) {
             return MP_BoxFilter::FloatScale{reciprocalWindow(r), true};
-        });
+        },
+        work);
 }
 } // namespace
 
@@ -285,7 +288,8 @@ int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float*
     return planeBlur(size, passes, width, height, source, destination, false);
 }
 
-int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const float* source, float* destination)
+int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const float* source, float* destination,
+                         float* work)
 {
-    return planeBlur(size, passes, width, height, source, destination, true);
+    return planeBlur(size, passes, width, height, source, destination, true, work);
 }

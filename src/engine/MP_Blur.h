@@ -61,9 +61,11 @@ inline constexpr int MP_BLUR_NORESOLUTION = -99;
                                                   const float* source, float* destination, int,
                                                   int bytesPerSample);
 
-// MP_BlurFloatBuffer below on the band threads, with the same results.
+// MP_BlurFloatBuffer below on the band threads, with the same results. `work`, when given,
+// is a plane of width x height floats for the passes' horizontal results (else the blur
+// takes one of its own).
 [[nodiscard]] int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const float* source,
-                                       float* destination);
+                                       float* destination, float* work = nullptr);
 
 // The block of the single-threaded members below: the kernel size in column 0 of row
 // MP_BLUR_SIZE_ROW and the pass count in column 0 of row MP_BLUR_PASSES_ROW; they read

@@ -677,6 +677,33 @@ TEST_F(GlowKernels, KirlianPicturesStayAsTheyWere)
     expectGlowChecksums(MP_Kernel::Kirlian, cases, 150, 110);
 }
 
+// Smoke's pictures stay as they were, byte for byte, wherever its planes live (the density and
+// its softening reuse the turbulence field's memory once the streaks are done): at the package
+// settings, at the test's settings turbulent and at the preview scale, on pictures tall enough
+// for several passes of streaks (checksums of the landscape and the synthetic photograph).
+TEST_F(GlowKernels, SmokePicturesStayAsTheyWere)
+{
+    const SGlowChecksumCase cases[] = {
+        {"package", packageRows<MP_Controls::Smoke>, 0x6673b62a838ff8a3ull, 0x588471ed8657acc1ull},
+        {"turbulent",
+         [](MP_Params& p)
+         {
+             smokeRows(p);
+             MP_controlsOf(p)[MP_Controls::Smoke::turbulence] = 1.0f;
+             MP_controlsOf(p)[MP_Controls::Smoke::variation] = 0.8f;
+         },
+         0x7c8aaca35c9c470eull, 0x9f9b9922bef316aeull},
+        {"test rows preview",
+         [](MP_Params& p)
+         {
+             smokeRows(p);
+             p.previewscalingfactor = 0.25f;
+         },
+         0x3c3de8ad40dcfe4full, 0xfafbb4dc188a0167ull},
+    };
+    expectGlowChecksums(MP_Kernel::Smoke, cases, 320, 300);
+}
+
 // Kirlian's streak blocks are four rows of tiles tall: on a picture tall enough for several of
 // them above each other on every thread count (claimed by the bands as they come free, the sums
 // they give up and the tables' last sums added at the end of the run), one thread, three and

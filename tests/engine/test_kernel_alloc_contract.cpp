@@ -107,7 +107,8 @@ const SDeliberateFallback* deliberateFallback(const char* name, int refused)
         // in for the smoothed or flattened copy.
         {MP_Kernel::Kirlian, 3, 3, "the source in place of the edge-preserving smoothing"},
         {MP_Kernel::Fire, 4, 9, "the source in place of the local-contrast flattening"},
-        {MP_Kernel::Smoke, 4, 9, "the source in place of the local-contrast flattening"},
+        // Smoke takes its sums only after the pre-pass.
+        {MP_Kernel::Smoke, 2, 9, "the source in place of the local-contrast flattening"},
         // Fire's last step: where the glow cannot be softened the merge of the unsoftened glow
         // over the source stands.
         {MP_Kernel::Fire, 16, 2, "the base merge without the softened glow"},

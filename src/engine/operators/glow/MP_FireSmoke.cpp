@@ -1224,9 +1224,7 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> gradient(pixels * 3);
-    MP_WorkBuffer<std::int64_t> sums(pixels);
-    MP_WorkBuffer<float> density(pixels);
-    if (!gradient || !sums || !density) return MP_OUTOFMEMORY;
+    if (!gradient) return MP_OUTOFMEMORY;
     const SGlowSettings settings = MP_glowSettings(params);
     const float root = std::sqrt(settings.scale);
     CGlowStageTimer timer;
@@ -1234,9 +1232,16 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
         MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    // The turbulence field replaces the luminance plane in the scratch block.
-    auto* field = static_cast<STurbulence*>(MP_GetBuffer(std::uint64_t(pixels) * sizeof(STurbulence)));
-    if (field == nullptr) return MP_OUTOFMEMORY;
+    // The turbulence field replaces the luminance plane in the scratch block; once the streaks
+    // are done, the density and its softening's work plane take its place, so that they find
+    // their memory faulted in already (a fresh 4 KB page costs a page fault and its clearing).
+    void* const scratch = MP_GetBuffer(std::uint64_t(pixels) * sizeof(STurbulence));
+    if (scratch == nullptr) return MP_OUTOFMEMORY;
+    static_assert(sizeof(STurbulence) >= 2 * sizeof(float));
+    auto* field = static_cast<STurbulence*>(scratch);
+    // From the streaks on; the pre-pass's planes are given back by now.
+    MP_WorkBuffer<std::int64_t> sums(pixels);
+    if (!sums) return MP_OUTOFMEMORY;
     using Controls = MP_Controls::Smoke;
     const auto controls = MP_controlsOf(params);
     const float variation = std::clamp(controls[Controls::variation], 0.0f, 100.0f);
@@ -1282,14 +1287,16 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
                         s.streak(x, y, deposits);
             });
     timer.end("calc streaks");
-    float* const rho = density.get();
+    float* const rho = static_cast<float*>(scratch);
+    float* const softening = rho + pixels;
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
                     for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
                         rho[i] = MP_glowSumValue(sum[i]);
                 });
-    if (MP_MT_BlurFloatPlane(2 * settings.b + 6, 3, width, height, rho, rho) != MP_SUCCESS) return MP_OUTOFMEMORY;
+    if (MP_MT_BlurFloatPlane(2 * settings.b + 6, 3, width, height, rho, rho, softening) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     timer.end("soften");
 
     MP_MT_BandJob job;
