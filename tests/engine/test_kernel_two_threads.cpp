@@ -110,6 +110,9 @@ MP_Params twoThreadsControls(const char* name, int side)
     // runs on the tiny pictures as short as the others'.
     if (std::string_view(name) == MP_Kernel::Snow)
         MP_controlsOf(P)[MP_Controls::Snow::density] = side == 0 ? 0.0f : 0.02f;
+    // Likewise the ornament's rings: each one draws the whole curve again, whatever the picture.
+    if (std::string_view(name) == MP_Kernel::Ornament)
+        MP_controlsOf(P)[MP_Controls::Ornament::rings] = side == 0 ? 0.0f : 0.03f;
     MP_TestCompleteBlock(name, kTwoThreadsW, kTwoThreadsH, &P);
     P.panoramamode = side;
     return P;
