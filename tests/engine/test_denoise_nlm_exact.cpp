@@ -301,7 +301,8 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
         const NlmExactImage& expected =
             made != plainForms.end()
                 ? made->second
-                : plainForms.emplace_back(std::move(inputs), nlmExactPlainForm(src, c.W, c.H, k, job, completed))
+                : plainForms
+                      .emplace_back(std::move(inputs), nlmExactPlainForm(src, c.W, c.H, k, job, completed))
                       .second;
         if (c.W * c.H > 100)
         {
