@@ -28,10 +28,16 @@ inline int InstallBuiltTextures(int firstSlot, int lastSlot)
     {
         const SGeneratedTexture& t = MP_generatedTexture(i);
         if (t.slot < firstSlot || t.slot > lastSlot) continue;
-        std::ifstream in(std::string(NIVOREL_TEXTURES_DIR) + "/" + t.fileName, std::ios::binary);
+        // The whole file in one read: byte by byte through stream iterators, the test
+        // build's unoptimised code took most of a suite's time for the larger sets.
+        std::ifstream in(std::string(NIVOREL_TEXTURES_DIR) + "/" + t.fileName,
+                         std::ios::binary | std::ios::ate);
         if (!in) return -1;
-        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                               std::istreambuf_iterator<char>());
+        const std::streamoff size = in.tellg();
+        if (size < 0) return -1;
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return -1;
         SPackedTexture form;
         if (!MP_ReadPackedTextureHeader(bytes.data(), bytes.size(), std::uint64_t(bytes.size()), form) ||
             form.width != t.width || form.height != t.height || form.halved != t.halved ||

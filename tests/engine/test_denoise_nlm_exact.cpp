@@ -21,8 +21,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -135,11 +137,16 @@ NlmExactImage nlmExactPlainForm(const NlmExactImage& src, int W, int H, const SN
                     {
                         const bool plus = inside(x + ox, y + oy);
                         const bool minus = inside(x - ox, y - oy);
+                        // The luminance filters weigh all three channels on the luminance.
+                        float w = 0.0f, v = 0.0f;
                         for (int c = 0; c < 3; ++c)
                         {
-                            const int dc = k.chroma ? c : 3;
-                            const float w = plus ? weight(dc, x, y, ox, oy) : 0.0f;
-                            const float v = minus ? weight(dc, x - ox, y - oy, ox, oy) : 0.0f;
+                            if (k.chroma || c == 0)
+                            {
+                                const int dc = k.chroma ? c : 3;
+                                w = plus ? weight(dc, x, y, ox, oy) : 0.0f;
+                                v = minus ? weight(dc, x - ox, y - oy, ox, oy) : 0.0f;
+                            }
                             const float R = plus ? at(c, x + ox, y + oy) : 0.0f;
                             const float S = minus ? at(c, x - ox, y - oy) : 0.0f;
                             if (plus && minus)
@@ -256,6 +263,29 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
         bool library;
         const char* name;
     };
+    // The plain form reads the patch sizes, the patch weights, the two tables and the
+    // luminance weights of the job; paths whose job holds the same ones (every path but the
+    // library exponential's, whose weight table is its own) share its picture.
+    struct SPlainInputs
+    {
+        int K = 0, L = 0;
+        std::vector<float> patch, scaledPatch, weights, masking, luminance;
+        bool operator==(const SPlainInputs&) const = default;
+    };
+    const auto plainInputs = [](const MP_NLMJob& job, const MP_Params& completed)
+    {
+        SPlainInputs in;
+        in.K = job.K;
+        in.L = job.L;
+        in.patch.assign(std::begin(job.patchWeight), std::end(job.patchWeight));
+        in.scaledPatch.assign(std::begin(job.scaledPatchWeight), std::end(job.scaledPatchWeight));
+        in.weights.assign(job.weightTable, job.weightTable + MP_NLM_TABLE_SIZE);
+        in.masking.assign(job.maskingTable, job.maskingTable + MP_NLM_TABLE_SIZE);
+        in.luminance = {completed.lumr, completed.lumg, completed.lumb};
+        return in;
+    };
+    std::vector<std::pair<SPlainInputs, NlmExactImage>> plainForms;
+    plainForms.reserve(4);
     for (const SPath path : {SPath{16, false, " widest"}, SPath{16, true, " widest, library exponential"},
                              SPath{8, false, " eight lanes"}, SPath{0, false, " portable"}})
     {
@@ -265,7 +295,15 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
         MP_NLMJob job;
         MP_NLMTables tables;
         MP_TestNLMJob(k.name, k.chroma, k.quality, c.W, c.H, src.data(), &completed, &job, &tables);
-        const NlmExactImage expected = nlmExactPlainForm(src, c.W, c.H, k, job, completed);
+        SPlainInputs inputs = plainInputs(job, completed);
+        const auto made = std::find_if(plainForms.begin(), plainForms.end(),
+                                       [&](const auto& form) { return form.first == inputs; });
+        const NlmExactImage& expected =
+            made != plainForms.end()
+                ? made->second
+                : plainForms
+                      .emplace_back(std::move(inputs), nlmExactPlainForm(src, c.W, c.H, k, job, completed))
+                      .second;
         if (c.W * c.H > 100)
         {
             ASSERT_NE(expected, src) << "the case must filter something";

@@ -110,6 +110,9 @@ MP_Params twoThreadsControls(const char* name, int side)
     // runs on the tiny pictures as short as the others'.
     if (std::string_view(name) == MP_Kernel::Snow)
         MP_controlsOf(P)[MP_Controls::Snow::density] = side == 0 ? 0.0f : 0.02f;
+    // Likewise the ornament's rings: each one draws the whole curve again, whatever the picture.
+    if (std::string_view(name) == MP_Kernel::Ornament)
+        MP_controlsOf(P)[MP_Controls::Ornament::rings] = side == 0 ? 0.0f : 0.03f;
     MP_TestCompleteBlock(name, kTwoThreadsW, kTwoThreadsH, &P);
     P.panoramamode = side;
     return P;
@@ -188,41 +191,62 @@ protected:
     static void TearDownTestSuite() { MP_UI_FreeAllTextures(); }
 };
 
+// One side's picture, the block of every kernel and every kernel's run alone: made once
+// and shared by the cases that compare runs with them.
+struct STwoThreadsSide
+{
+    TwoThreadsImage picture;
+    std::vector<MP_Params> blocks;
+    std::vector<STwoThreadsRun> alone;
+};
+
+const STwoThreadsSide& twoThreadsSide(int side)
+{
+    static std::vector<STwoThreadsSide> made;
+    made.reserve(2);
+    if (made.empty())
+        for (int s = 0; s < 2; ++s)
+        {
+            STwoThreadsSide& one = made.emplace_back();
+            one.picture = twoThreadsPicture(std::uint32_t(11 + s));
+            // The engine seed is the program's setting: a kernel may read it (the added grain
+            // does) but never moves it, since it draws from a generator of its run.
+            const int engineSeed = MP_GetRandomSeed();
+            for (const char* name : MP_kernelDrivers().names())
+            {
+                one.blocks.push_back(twoThreadsControls(name, s));
+                one.alone.push_back(twoThreadsRun(name, one.picture, one.blocks.back()));
+                EXPECT_EQ(MP_GetRandomSeed(), engineSeed) << name << " moved the engine seed";
+            }
+        }
+    return made.at(std::size_t(side));
+}
+
 TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();
     const int count = static_cast<int>(names.size());
     ASSERT_EQ(count, MP_DISPATCH_KERNEL_COUNT);
 
-    const TwoThreadsImage pictures[2] = {twoThreadsPicture(11), twoThreadsPicture(12)};
-    std::vector<MP_Params> blocks[2];
-    std::vector<STwoThreadsRun> alone[2];
-    // The engine seed is the program's setting: a kernel may read it (the added grain does)
-    // but never moves it, since it draws from a generator of its run.
-    const int engineSeed = MP_GetRandomSeed();
-    for (int side = 0; side < 2; ++side)
-        for (const char* name : names)
-        {
-            blocks[side].push_back(twoThreadsControls(name, side));
-            alone[side].push_back(twoThreadsRun(name, pictures[side], blocks[side].back()));
-            EXPECT_EQ(MP_GetRandomSeed(), engineSeed) << name << " moved the engine seed";
-        }
+    const TwoThreadsImage pictures[2] = {twoThreadsSide(0).picture, twoThreadsSide(1).picture};
+    const std::vector<MP_Params>* blocks[2] = {&twoThreadsSide(0).blocks, &twoThreadsSide(1).blocks};
+    const std::vector<STwoThreadsRun>* alone[2] = {&twoThreadsSide(0).alone, &twoThreadsSide(1).alone};
 
     // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again
     // and again beside it (at least once), so that the partner's table passes fall into
     // the first one's pixel passes.
     const auto check = [&](int k, int side, int other, const STwoThreadsRun& run)
     {
-        if (run == alone[side][k]) return;
+        if (run == (*alone[side])[k]) return;
         ADD_FAILURE() << names[k] << " beside " << names[other] << " (result " << run.result << ", alone "
-                      << alone[side][k].result << ") differs from its run alone";
+                      << (*alone[side])[k].result << ") differs from its run alone";
     };
     for (int i = 0; i < count; ++i)
     {
         const int j = (i + kTwoThreadsStep) % count;
         const auto [first, partner] =
-            twoThreadsBeside([&] { return twoThreadsRun(names[i], pictures[0], blocks[0][i]); },
-                             [&] { return twoThreadsRun(names[j], pictures[1], blocks[1][j]); });
+            twoThreadsBeside([&] { return twoThreadsRun(names[i], pictures[0], (*blocks[0])[i]); },
+                             [&] { return twoThreadsRun(names[j], pictures[1], (*blocks[1])[j]); });
         for (const STwoThreadsRun& run : first)
             check(i, 0, j, run);
         for (const STwoThreadsRun& run : partner)
@@ -249,14 +273,10 @@ void twoThreadsDropKeptTables(int round)
 TEST_F(KernelTwoThreads, NoKernelReadsTheTablesAnotherRunRewrites)
 {
     const std::span<const char* const> names = MP_kernelDrivers().names();
-    const TwoThreadsImage picture = twoThreadsPicture(13);
-    std::vector<MP_Params> blocks;
-    std::vector<STwoThreadsRun> alone;
-    for (const char* name : names)
-    {
-        blocks.push_back(twoThreadsControls(name, 0));
-        alone.push_back(twoThreadsRun(name, picture, blocks.back()));
-    }
+    // The first side of the pairs, whose runs alone the pairs compare with too.
+    const TwoThreadsImage& picture = twoThreadsSide(0).picture;
+    const std::vector<MP_Params>& blocks = twoThreadsSide(0).blocks;
+    const std::vector<STwoThreadsRun>& alone = twoThreadsSide(0).alone;
     std::atomic<bool> done{false};
     std::atomic<int> asked{0};
     std::thread scribbler(
