@@ -202,6 +202,16 @@ int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel)
     const std::uint64_t unit =
         std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0)) * std::uint64_t(std::max(bytesPerPixel, 0));
     const std::uint64_t budget = MP_MemoryBudget();
+    // The usual answer first: where the largest probe fits, every smaller one does, and one
+    // block instead of 31 is made and given back (each costs its pages' mapping, under the
+    // address checker also their shadow).
+    const std::uint64_t largest = 32 * unit + 65536;
+    if (largest <= budget)
+        if (void* probe = MP_Alloc(largest))
+        {
+            MP_Free(probe);
+            return 32;
+        }
     std::uint64_t size = 2 * unit + 65536;
     for (int k = 2; k <= 32; ++k, size += unit)
     {

@@ -64,7 +64,8 @@ bool MP_ImageExceedsLimit(double width, double height);
 // How many jobs that each hold one block of width x height x bytesPerPixel bytes may
 // run at once: unit = width x height x bytesPerPixel, size = 2 x unit + 64 KiB; for k
 // from 2 to 32 the block of size bytes must fit the memory budget and be allocatable
-// through MP_Alloc, else the budget is k - 1; size grows by unit per step. 1 to 32.
+// through MP_Alloc, else the budget is k - 1; size grows by unit per step. 1 to 32. The
+// probe of 32 is tried first: when it fits, the smaller ones are not made.
 int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel);
 
 // The engine scratch (MP_GetBuffer) is kept from one run to the next; this frees it only

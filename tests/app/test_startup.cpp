@@ -321,7 +321,9 @@ TEST(StartupSteps, WindowLayoutSurvivesDamage)
 {
     ProgramRun program;
     const QString windowIni = program.userFile("window.ini");
-    ASSERT_EQ(program.run({}, 4000), 0);
+    // Each run ends a second after its window is up: the layout is written as the run ends.
+    const ProgramRun::Switches shown = {{"NIVOREL_TEST_EXIT_WHEN", "shown"}};
+    ASSERT_EQ(program.run({}, 0, nullptr, shown), 0);
     QByteArray state;
     {
         const QSettings ini(windowIni, QSettings::IniFormat);
@@ -339,7 +341,7 @@ TEST(StartupSteps, WindowLayoutSurvivesDamage)
         ini.setValue("exifact/checked", "vielleicht");
     }
 
-    ASSERT_EQ(program.run({}, 4000), 0);
+    ASSERT_EQ(program.run({}, 0, nullptr, shown), 0);
     const QString log = ReadFile(program.logFile());
     EXPECT_TRUE(log.contains("window.ini: \"window/state\" ignored: its checksum does not match"))
         << log.toStdString();
