@@ -1819,14 +1819,22 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
         return;
     }
 
-    // The pass works in slices of at least a tile's height, taking as many of the given
-    // slices as that needs: tiles of a few rows would weigh every offset's candidates
-    // over far more rows than they filter. starts[n]: the first given slice (of `rows`)
-    // of work slice n.
+    // The pass joins the given slices into work slices: tiles of a few rows would weigh
+    // every offset's candidates over far more rows than they filter. A work slice takes
+    // given slices while they fit in one tile; once it is half a tile tall it takes no slice
+    // that would make it taller than one, for a slice just over a tile's height would be cut
+    // into two tiles of half the height (1500 rows in slices of 16.1: 48 rows a tile instead
+    // of 32). Only a work slice of at least a tile's height ends regardless. starts[n]: the
+    // first given slice (of `rows`) of work slice n.
     std::vector<int> starts;
     for (std::size_t n = 0; n < rows.size(); ++n)
-        if (starts.empty() || bounds[rows[n]] - bounds[rows[starts.back()]] >= MP_NLM_TILE_HEIGHT)
+    {
+        const int held = starts.empty() ? 0 : bounds[rows[n]] - bounds[rows[starts.back()]];
+        const int joined = starts.empty() ? 0 : bounds[rows[n] + 1] - bounds[rows[starts.back()]];
+        if (starts.empty() || held >= MP_NLM_TILE_HEIGHT ||
+            (2 * held >= MP_NLM_TILE_HEIGHT && joined > MP_NLM_TILE_HEIGHT))
             starts.push_back(static_cast<int>(n));
+    }
     auto workEnd = [&](std::size_t n)
     { return bounds[rows[n + 1 < starts.size() ? starts[n + 1] - 1 : rows.size() - 1] + 1]; };
 
