@@ -743,6 +743,15 @@ struct NlmPairWalk
 // chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
 // K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
 // share them (the same bits, but the extra pass costs more than the additions it saves).
+// Sharing them between the two rows that weighRows2 weighs at once, in registers, does pay.
+// Groups of eight chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview
+// on one thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
+// two). On that cut-out the work of one thread and of four is the same (four blocks of 256
+// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time against
+// 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
+// the machine's other load), not from more work. It was measured without processor counters,
+// which the virtual machine of that measure did not offer, so the share of cache misses in it
+// is not known.
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
