@@ -127,7 +127,7 @@ Layout layoutFor(bool chroma, int K, int L)
     l.inPlane = alignFloats(l.inWidth * (MP_NLM_TILE_HEIGHT + 2 * margin));
     l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
                             2 * static_cast<std::size_t>(std::max(0, K)));
-    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 1);
+    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 2);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
     // The weights of one offset cover the tile and the tile moved back by the offset.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
@@ -151,7 +151,8 @@ constexpr int kMaxPatchTaps =
 //
 // The work runs offset by offset over a tile. For one search offset o, the squared
 // differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
-// 2K + 1 patches that contain them (a ring of 2K + 1 rows); the patch sum uses the
+// 2K + 1 patches that contain them (a ring of 2K + 2 rows, for two rows of patches are
+// weighed at once, sharing their loads and the sums of both); the patch sum uses the
 // weights divided by the full diamond's sum and multiplied by 65535. The weight of
 // candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
 // same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
@@ -322,6 +323,8 @@ template <class V> struct NlmLaneType
 struct NlmFusedPortable
 {
     NLM_INLINE static float mulAdd(float a, float b, float c) { return std::fma(a, b, c); }
+    // d where d < limit, else the limit (also for NaN): the distance a weight index is taken of.
+    NLM_INLINE static NlmLanes below(NlmLanes d, float limit) { return d < limit ? d : NlmLanes{} + limit; }
     NLM_INLINE static NlmLanes mulAdd(NlmLanes a, NlmLanes b, NlmLanes c)
     {
         NlmLanes r;
@@ -333,6 +336,12 @@ struct NlmFusedPortable
 struct NlmFusedAvx2
 {
     NLM_INLINE static float mulAdd(float a, float b, float c) { return std::fma(a, b, c); }
+    // The processor's minimum takes its second operand unless the first is below it: one
+    // operation for the comparison and the blend that the expression otherwise gives.
+    inline NLM_AVX2 static NlmLanes below(NlmLanes d, float limit)
+    {
+        return reinterpret_cast<NlmLanes>(_mm256_min_ps(reinterpret_cast<__m256>(d), _mm256_set1_ps(limit)));
+    }
     inline NLM_AVX2 static NlmLanes mulAdd(NlmLanes a, NlmLanes b, NlmLanes c)
     {
         return reinterpret_cast<NlmLanes>(_mm256_fmadd_ps(reinterpret_cast<__m256>(a), reinterpret_cast<__m256>(b),
@@ -456,6 +465,43 @@ NLM_INLINE void patchDistance(const float* const* r, const float* fw, int i, Loa
     }
 }
 
+// Patch distances of pixel i in two neighbouring rows of weights from the rows of squared
+// differences r[0..2K + 1]: D0 from r[0..2K] as patchDistance gives it, D1 from r[1..2K + 1].
+// Each operation is one of patchDistance's, in its grouping; the loads and the sums that
+// both rows take (the row pair sums d[x - 1] + d[x + 1] of the rows that are the one row's
+// centre row and the other's next) are made once.
+template <int K, class F, class T, class Load>
+NLM_INLINE void patchDistances2(const float* const* r, const float* fw, int i, Load load, T& D0, T& D1)
+{
+    const auto weight = [fw](int k) NLM_LAMBDA_INLINE { return T{} + fw[k]; };
+    const float* q[2 * K + 2];
+    for (int k = 0; k < 2 * K + 2; ++k)
+        q[k] = r[k] + i;
+    if constexpr (K == 1)
+    {
+        const float *r0 = q[0], *r1 = q[1], *r2 = q[2], *r3 = q[3];
+        const T c1 = load(r1 + 1), c2 = load(r2 + 1);
+        D0 = F::mulAdd(weight(1), (load(r1) + load(r1 + 2)) + (load(r0 + 1) + c2), fw[0] * c1);
+        D1 = F::mulAdd(weight(1), (load(r2) + load(r2 + 2)) + (c1 + load(r3 + 1)), fw[0] * c2);
+    }
+    else
+    {
+        static_assert(K == 2);
+        const float *r0 = q[0], *r1 = q[1], *r2 = q[2], *r3 = q[3], *r4 = q[4], *r5 = q[5];
+        const T m1 = load(r1 + 2), c2 = load(r2 + 2), c3 = load(r3 + 2), p4 = load(r4 + 2);
+        const T h1 = load(r1 + 1) + load(r1 + 3);
+        const T h2 = load(r2 + 1) + load(r2 + 3);
+        const T h3 = load(r3 + 1) + load(r3 + 3);
+        const T h4 = load(r4 + 1) + load(r4 + 3);
+        D0 = F::mulAdd(weight(1), h2 + (m1 + c3), fw[0] * c2);
+        D1 = F::mulAdd(weight(1), h3 + (c2 + p4), fw[0] * c3);
+        D0 = F::mulAdd(weight(2), h1 + h3, D0);
+        D1 = F::mulAdd(weight(2), h2 + h4, D1);
+        D0 = F::mulAdd(weight(4), (load(r2) + load(r2 + 4)) + (load(r0 + 2) + p4), D0);
+        D1 = F::mulAdd(weight(4), (load(r3) + load(r3 + 4)) + (m1 + load(r5 + 2)), D1);
+    }
+}
+
 // The candidate weights of weighRow for n >= 16 pixels, sixteen at a time, the table
 // read by the processor's gather. A call of its own, for the gather is AVX-512 code.
 template <int K>
@@ -514,19 +560,46 @@ template <int K>
     }
 }
 
+// w[j] = lut[index[j]] for n indices: one at a time through an integer register, two
+// indices in one load and two weights in one store (x86 is little-endian: the first is the
+// low half), which spares the loads and stores that bound this loop.
+NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict w, int n)
+{
+    int j = 0;
+#pragma GCC unroll 4
+    for (; j + 2 <= n; j += 2)
+    {
+        std::uint64_t pair;
+        std::memcpy(&pair, index + j, sizeof pair);
+        asm("" : "+r"(pair)); // keeps the loop scalar
+        std::uint32_t lo, hi;
+        std::memcpy(&lo, lut + (pair & 0xffffffffu), sizeof lo);
+        std::memcpy(&hi, lut + (pair >> 32), sizeof hi);
+        std::uint64_t both = lo | (static_cast<std::uint64_t>(hi) << 32);
+        asm("" : "+r"(both)); // one store of two weights, not a vector of them
+        std::memcpy(w + j, &both, sizeof both);
+    }
+    for (; j < n; ++j)
+        w[j] = lut[index[j]];
+}
+
 // Candidate weights of n pixels (at most kNlmMaxRow): the table entry of each one's
 // patch distance. The distances eight at a time; the last eight overlap the ones before
 // where n is no multiple of eight. With V the sixteen lanes (n >= 16), the weights are
 // computed sixteen at a time instead (weighRowComputed), or read by the gather from a
 // table of the library's exponential (MP_setNLMLibraryExponential).
 //
-// With eight lanes, the table lookups go one at a time through an integer register: the
-// processor's gathers, and the lane extracts that the compiler makes of a vectorised
-// lookup loop, are slower than plain loads, and so is a weight computed by a vectorised
-// exponential (with fused multiply-adds, a DeNoiseUHD preview took 5.3-6.1 s on one
-// thread against 4.0-4.6 s by the table). Two indices come in one load and two
-// weights go out in one store (x86 is little-endian: the first is the low half), which
-// spares the loads and stores that bound this loop.
+// With eight lanes, the table lookups go one at a time through an integer register
+// (lookUpRow): the processor's gathers, and the lane extracts that the compiler makes of a
+// vectorised lookup loop, are slower than plain loads, and so is a weight computed by a
+// vectorised exponential (with fused multiply-adds, a DeNoiseUHD preview took 5.3-6.1 s on
+// one thread against 4.0-4.6 s by the table). Measured again with the two-row distances of
+// weighRows2 on a 512 x 384 cut-out of the preview (one thread, least of seven runs): the
+// gather of eight entries 239-247 ms against 212-215 ms by the table; computedWeight's steps
+// in eight lanes (the same bits, 2^n made from its exponent bits) 251-255 ms against 211-219
+// ms, and 224-232 ms where they weigh one plane of three and the table the others. On a
+// 1024 x 768 cut-out, indices read as two 32-bit loads instead of one of 64 bits made no
+// difference outside the noise (792-1141 ms against 802-1249 ms).
 template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
@@ -563,29 +636,52 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
     {
         V D;
         patchDistance<K, F>(r, fw, i, NlmLoadLanes<V>{}, D);
-        const V kept = D < limit ? D : V{} + limit;
+        V kept;
+        if constexpr (lanes == kNlmLanes)
+            kept = F::below(D, limit);
+        else
+            kept = D < limit ? D : V{} + limit; // not taken: the wide lanes weigh elsewhere
         const NlmIndexLanes laneIndex = __builtin_convertvector(kept, NlmIndexLanes);
         std::memcpy(index + i, &laneIndex, sizeof laneIndex);
     };
     for (int i = 0; i < n - lanes; i += lanes)
         indices(i);
     indices(n - lanes);
-    int j = 0;
-#pragma GCC unroll 4
-    for (; j + 2 <= n; j += 2)
+    lookUpRow(lut, index, w, n);
+}
+
+// Two neighbouring rows of candidate weights, w0 from the rows of squared differences
+// r[0..2K] and w1 from r[1..2K + 1], as two calls of weighRow give them. With eight lanes the
+// distances of both rows come from one pass (patchDistances2).
+template <int K, class F, class V = NlmLanes>
+NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* lut, float limit, float scale,
+                           float* __restrict w0, float* __restrict w1, int n)
+{
+    if constexpr (kLanesOf<V> == kNlmLanes)
     {
-        std::uint64_t pair;
-        std::memcpy(&pair, index + j, sizeof pair);
-        asm("" : "+r"(pair)); // keeps the loop scalar
-        std::uint32_t lo, hi;
-        std::memcpy(&lo, lut + (pair & 0xffffffffu), sizeof lo);
-        std::memcpy(&hi, lut + (pair >> 32), sizeof hi);
-        std::uint64_t both = lo | (static_cast<std::uint64_t>(hi) << 32);
-        asm("" : "+r"(both)); // one store of two weights, not a vector of them
-        std::memcpy(w + j, &both, sizeof both);
+        if (n >= kNlmLanes)
+        {
+            typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
+            alignas(32) int index[2][kNlmMaxRow];
+            auto indices = [&](int i) NLM_LAMBDA_INLINE
+            {
+                V D0, D1;
+                patchDistances2<K, F>(r, fw, i, NlmLoadLanes<V>{}, D0, D1);
+                const NlmIndexLanes i0 = __builtin_convertvector(F::below(D0, limit), NlmIndexLanes);
+                const NlmIndexLanes i1 = __builtin_convertvector(F::below(D1, limit), NlmIndexLanes);
+                std::memcpy(index[0] + i, &i0, sizeof i0);
+                std::memcpy(index[1] + i, &i1, sizeof i1);
+            };
+            for (int i = 0; i < n - kNlmLanes; i += kNlmLanes)
+                indices(i);
+            indices(n - kNlmLanes);
+            lookUpRow(lut, index[0], w0, n);
+            lookUpRow(lut, index[1], w1, n);
+            return;
+        }
     }
-    for (; j < n; ++j)
-        w[j] = lut[index[j]];
+    weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
+    weighRow<K, F, V>(r + 1, fw, lut, limit, scale, w1, n);
 }
 
 // One offset o of a group: the pixels whose candidate patch at +o lies inside the
@@ -647,6 +743,15 @@ struct NlmPairWalk
 // chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
 // K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
 // share them (the same bits, but the extra pass costs more than the additions it saves).
+// Sharing them between the two rows that weighRows2 weighs at once, in registers, does pay.
+// Groups of eight chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview
+// on one thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
+// two). On that cut-out the work of one thread and of four is the same (four blocks of 256
+// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time against
+// 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
+// the machine's other load), not from more work. It was measured without processor counters,
+// which the virtual machine of that measure did not offer, so the share of cache misses in it
+// is not known.
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
@@ -660,7 +765,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     const int W = job.width;
     const int H = job.height;
     const int L = job.L;
-    constexpr int ringRows = 2 * K + 1;
+    constexpr int ringRows = 2 * K + 2;
     constexpr int TW = MP_NLM_TILE_WIDTH;
     constexpr int kMaxGroup = std::max(kGroupPairsLum, kGroupPairsChroma);
 
@@ -689,21 +794,32 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         p.qy0 = qy0;
         p.omega = omega;
         const int n = qx1 - qx0;
-        for (int r = qy0 - K; r < qy1 + K; ++r)
+        // Ring row t: the squared differences of tile row qy0 - K + t. Weight row j takes
+        // ring rows j..j + 2K; the rows are weighed two at a time.
+        int made = 0;
+        for (int j = 0; j < qy1 - qy0; j += 2)
         {
-            const int t = r - (qy0 - K);
-            for (int c = 0; c < M::distPlanes; ++c)
-                squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
-                                   tile.at(M::firstDist + c, qx0 - K, r),
-                                   ring + c * lay.ringPlane + (t % ringRows) * lay.ringRow, n + 2 * K);
-            if (t < 2 * K) continue;
+            const int both = std::min(2, qy1 - qy0 - j);
+            for (; made < j + 2 * K + both; ++made)
+            {
+                const int r = qy0 - K + made;
+                for (int c = 0; c < M::distPlanes; ++c)
+                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
+                                       tile.at(M::firstDist + c, qx0 - K, r),
+                                       ring + c * lay.ringPlane + (made % ringRows) * lay.ringRow, n + 2 * K);
+            }
             for (int c = 0; c < M::distPlanes; ++c)
             {
                 const float* rows[ringRows];
-                for (int j = 0; j < ringRows; ++j)
-                    rows[j] = ring + c * lay.ringPlane + ((t - 2 * K + j) % ringRows) * lay.ringRow;
-                weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale,
-                               omega + c * lay.omegaPlane + (r - K - qy0) * lay.omegaStride, n);
+                for (int k = 0; k < ringRows; ++k)
+                    rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
+                float* w = omega + c * lay.omegaPlane + j * lay.omegaStride;
+                if (both == 2)
+                    weighRows2<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                        job.weightScale, w, w + lay.omegaStride, n);
+                else
+                    weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                      job.weightScale, w, n);
             }
         }
     };
@@ -1712,14 +1828,22 @@ void runSlices(MP_MT_BandFunc callback, MP_NLMJob& job, MP_MT_BandArgs args, int
         return;
     }
 
-    // The pass works in slices of at least a tile's height, taking as many of the given
-    // slices as that needs: tiles of a few rows would weigh every offset's candidates
-    // over far more rows than they filter. starts[n]: the first given slice (of `rows`)
-    // of work slice n.
+    // The pass joins the given slices into work slices: tiles of a few rows would weigh
+    // every offset's candidates over far more rows than they filter. A work slice takes
+    // given slices while they fit in one tile; once it is half a tile tall it takes no slice
+    // that would make it taller than one, for a slice just over a tile's height would be cut
+    // into two tiles of half the height (1500 rows in slices of 16.1: 48 rows a tile instead
+    // of 32). Only a work slice of at least a tile's height ends regardless. starts[n]: the
+    // first given slice (of `rows`) of work slice n.
     std::vector<int> starts;
     for (std::size_t n = 0; n < rows.size(); ++n)
-        if (starts.empty() || bounds[rows[n]] - bounds[rows[starts.back()]] >= MP_NLM_TILE_HEIGHT)
+    {
+        const int held = starts.empty() ? 0 : bounds[rows[n]] - bounds[rows[starts.back()]];
+        const int joined = starts.empty() ? 0 : bounds[rows[n] + 1] - bounds[rows[starts.back()]];
+        if (starts.empty() || held >= MP_NLM_TILE_HEIGHT ||
+            (2 * held >= MP_NLM_TILE_HEIGHT && joined > MP_NLM_TILE_HEIGHT))
             starts.push_back(static_cast<int>(n));
+    }
     auto workEnd = [&](std::size_t n)
     { return bounds[rows[n + 1 < starts.size() ? starts[n + 1] - 1 : rows.size() - 1] + 1]; };
 
