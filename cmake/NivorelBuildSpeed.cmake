@@ -157,6 +157,26 @@ function(nivorel_test_pch_owner)
     ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS} ${NIVOREL_PCH_TESTS})
 endfunction()
 
+# A test-support library (nivorel_test_support) compiles at the test executables' level in
+# one unity batch. With Qt it takes the widget layers' precompiled headers: a library is
+# position-independent code (-fPIC) and cannot read the test executables' set (-fPIE), and
+# the two sets are the same headers at the same level but GoogleTest. Without Qt (the
+# engine's) it needs none: it includes the standard library only.
+function(nivorel_test_support_speed target libs)
+  nivorel_test_optimize(${target})
+  get_property(widgets_pch GLOBAL PROPERTY NIVOREL_WIDGETS_PCH)
+  if(NIVOREL_PCH AND widgets_pch AND NIVOREL_TEST_OPTIMIZE STREQUAL NIVOREL_LAYER_OPTIMIZE AND
+     NOT target IN_LIST NIVOREL_TEST_OPTIMIZE_KEEP AND
+     ("nivorel_gui" IN_LIST libs OR "nivorel_model" IN_LIST libs))
+    # The set was compiled with QtWidgets' definitions.
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${target} REUSE_FROM ${widgets_pch})
+  endif()
+  if(NIVOREL_UNITY_TESTS)
+    nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})
+  endif()
+endfunction()
+
 # Precompiled headers and the unity build of the test executable of a layer library.
 function(nivorel_test_speed target library)
   nivorel_test_optimize(${target})
