@@ -11,8 +11,9 @@
 #     QtWidgets, every later one reuses it;
 #   - every test executable reuses the set of nivorel_test_pch (QtWidgets and GoogleTest),
 #     except the engine's, which gets the standard library and GoogleTest.
-# Libraries are compiled position-independent (-fPIC), executables as -fPIE: the compiler
-# refuses a precompiled header made with the other, so the two never share one.
+# Libraries are compiled position-independent (-fPIC), executables as -fPIE, but Qt's targets
+# add -fPIC to every target that links them (Qt6::Core's interface options), so here every
+# set is -fPIC code: what keeps two targets from sharing one is their definitions and level.
 #
 # Test executables are unity builds: every batch of NIVOREL_UNITY_BATCH test files is
 # compiled as one file, so names a test file keeps to itself (anonymous namespaces,
@@ -158,22 +159,34 @@ function(nivorel_test_pch_owner)
 endfunction()
 
 # A test-support library (nivorel_test_support) compiles at the test executables' level in
-# one unity batch. With Qt it takes the widget layers' precompiled headers: a library is
-# position-independent code (-fPIC) and cannot read the test executables' set (-fPIE), and
-# the two sets are the same headers at the same level but GoogleTest. Without Qt (the
-# engine's) it needs none: it includes the standard library only.
-function(nivorel_test_support_speed target libs)
+# one unity batch. With Qt it takes the widget layers' precompiled headers, which are the
+# test executables' set but GoogleTest at the same level (the tests' set also needs
+# GoogleTest's definitions). Without Qt (the engine's) it needs none: it includes the
+# standard library only.
+#   nivorel_test_support_speed(<target> <uses Qt: ON/OFF>)
+function(nivorel_test_support_speed target qt)
   nivorel_test_optimize(${target})
   get_property(widgets_pch GLOBAL PROPERTY NIVOREL_WIDGETS_PCH)
-  if(NIVOREL_PCH AND widgets_pch AND NIVOREL_TEST_OPTIMIZE STREQUAL NIVOREL_LAYER_OPTIMIZE AND
-     NOT target IN_LIST NIVOREL_TEST_OPTIMIZE_KEEP AND
-     ("nivorel_gui" IN_LIST libs OR "nivorel_model" IN_LIST libs))
+  if(NIVOREL_PCH AND qt AND widgets_pch AND NIVOREL_TEST_OPTIMIZE STREQUAL NIVOREL_LAYER_OPTIMIZE AND
+     NOT target IN_LIST NIVOREL_TEST_OPTIMIZE_KEEP)
     # The set was compiled with QtWidgets' definitions.
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM ${widgets_pch})
   endif()
   if(NIVOREL_UNITY_TESTS)
     nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})
+  endif()
+endfunction()
+
+# A fuzz corpus program (tests/fuzz): a test executable of one file, at the test
+# executables' level with their precompiled headers. The libFuzzer programs keep the build
+# type's level and compile their headers themselves.
+function(nivorel_fuzz_corpus_speed target)
+  nivorel_test_optimize(${target})
+  if(NIVOREL_PCH AND TARGET nivorel_test_pch)
+    # The set was compiled with QtWidgets' and GoogleTest's definitions.
+    target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(${target} REUSE_FROM nivorel_test_pch)
   endif()
 endfunction()
 
