@@ -144,6 +144,15 @@ function(nivorel_test_optimize target)
   endif()
 endfunction()
 
+# The file automoc compiles for a target's headers with Q_OBJECT (their moc output) takes no
+# precompiled headers: the tests' headers have none, so it is an empty file, and loading the
+# set took about a second of each such compile.
+function(nivorel_moc_stub_without_pch target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The executable whose precompiled headers every test executable reuses; it is never run.
 function(nivorel_test_pch_owner)
   if(NOT NIVOREL_PCH OR TARGET nivorel_test_pch)
@@ -156,6 +165,7 @@ function(nivorel_test_pch_owner)
   nivorel_test_optimize(nivorel_test_pch)
   target_precompile_headers(nivorel_test_pch PRIVATE
     ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS} ${NIVOREL_PCH_TESTS})
+  nivorel_moc_stub_without_pch(nivorel_test_pch)
 endfunction()
 
 # A test-support library (nivorel_test_support) compiles at the test executables' level in
@@ -187,6 +197,7 @@ function(nivorel_fuzz_corpus_speed target)
     # The set was compiled with QtWidgets' and GoogleTest's definitions.
     target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest)
     target_precompile_headers(${target} REUSE_FROM nivorel_test_pch)
+    nivorel_moc_stub_without_pch(${target})
   endif()
 endfunction()
 
@@ -205,6 +216,7 @@ function(nivorel_test_speed target library)
     else()
       target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} <gtest/gtest.h>)
     endif()
+    nivorel_moc_stub_without_pch(${target})
   endif()
   if(NIVOREL_UNITY_TESTS)
     nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})
