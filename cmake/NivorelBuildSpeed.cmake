@@ -11,8 +11,9 @@
 #     QtWidgets, every later one reuses it;
 #   - every test executable reuses the set of nivorel_test_pch (QtWidgets and GoogleTest),
 #     except the engine's, which gets the standard library and GoogleTest.
-# Libraries are compiled position-independent (-fPIC), executables as -fPIE: the compiler
-# refuses a precompiled header made with the other, so the two never share one.
+# Libraries are compiled position-independent (-fPIC), executables as -fPIE, but Qt's targets
+# add -fPIC to every target that links them (Qt6::Core's interface options), so here every
+# set is -fPIC code: what keeps two targets from sharing one is their definitions and level.
 #
 # Test executables are unity builds: every batch of NIVOREL_UNITY_BATCH test files is
 # compiled as one file, so names a test file keeps to itself (anonymous namespaces,
@@ -143,6 +144,15 @@ function(nivorel_test_optimize target)
   endif()
 endfunction()
 
+# The file automoc compiles for a target's headers with Q_OBJECT (their moc output) takes no
+# precompiled headers: the tests' headers have none, so it is an empty file, and loading the
+# set took about a second of each such compile.
+function(nivorel_moc_stub_without_pch target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The executable whose precompiled headers every test executable reuses; it is never run.
 function(nivorel_test_pch_owner)
   if(NOT NIVOREL_PCH OR TARGET nivorel_test_pch)
@@ -155,6 +165,40 @@ function(nivorel_test_pch_owner)
   nivorel_test_optimize(nivorel_test_pch)
   target_precompile_headers(nivorel_test_pch PRIVATE
     ${NIVOREL_PCH_STD} ${NIVOREL_PCH_CORE} ${NIVOREL_PCH_GUI} ${NIVOREL_PCH_WIDGETS} ${NIVOREL_PCH_TESTS})
+  nivorel_moc_stub_without_pch(nivorel_test_pch)
+endfunction()
+
+# A test-support library (nivorel_test_support) compiles at the test executables' level in
+# one unity batch. With Qt it takes the widget layers' precompiled headers, which are the
+# test executables' set but GoogleTest at the same level (the tests' set also needs
+# GoogleTest's definitions). Without Qt (the engine's) it needs none: it includes the
+# standard library only.
+#   nivorel_test_support_speed(<target> <uses Qt: ON/OFF>)
+function(nivorel_test_support_speed target qt)
+  nivorel_test_optimize(${target})
+  get_property(widgets_pch GLOBAL PROPERTY NIVOREL_WIDGETS_PCH)
+  if(NIVOREL_PCH AND qt AND widgets_pch AND NIVOREL_TEST_OPTIMIZE STREQUAL NIVOREL_LAYER_OPTIMIZE AND
+     NOT target IN_LIST NIVOREL_TEST_OPTIMIZE_KEEP)
+    # The set was compiled with QtWidgets' definitions.
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${target} REUSE_FROM ${widgets_pch})
+  endif()
+  if(NIVOREL_UNITY_TESTS)
+    nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})
+  endif()
+endfunction()
+
+# A fuzz corpus program (tests/fuzz): a test executable of one file, at the test
+# executables' level with their precompiled headers. The libFuzzer programs keep the build
+# type's level and compile their headers themselves.
+function(nivorel_fuzz_corpus_speed target)
+  nivorel_test_optimize(${target})
+  if(NIVOREL_PCH AND TARGET nivorel_test_pch)
+    # The set was compiled with QtWidgets' and GoogleTest's definitions.
+    target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(${target} REUSE_FROM nivorel_test_pch)
+    nivorel_moc_stub_without_pch(${target})
+  endif()
 endfunction()
 
 # Precompiled headers and the unity build of the test executable of a layer library.
@@ -172,6 +216,7 @@ function(nivorel_test_speed target library)
     else()
       target_precompile_headers(${target} PRIVATE ${NIVOREL_PCH_STD} <gtest/gtest.h>)
     endif()
+    nivorel_moc_stub_without_pch(${target})
   endif()
   if(NIVOREL_UNITY_TESTS)
     nivorel_unity(${target} ${NIVOREL_UNITY_BATCH})

@@ -69,3 +69,20 @@ include(\"${PROJECT_SOURCE_DIR}/cmake/NivorelSuiteTests.cmake\")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
   endif()
 endfunction()
+
+# A static library of test code that several test executables share (tests/support): its
+# headers stay beside the tests that include them and declare what it defines, so that it is
+# compiled once instead of in every unity batch of every executable that uses it.
+#   nivorel_test_support(<target> SOURCES <files...> LIBS <libs...>)
+function(nivorel_test_support target)
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} STATIC ${L_SOURCES})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${target} PUBLIC ${L_LIBS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(qt OFF)
+  if("nivorel_model" IN_LIST L_LIBS OR "nivorel_gui" IN_LIST L_LIBS)
+    set(qt ON)
+  endif()
+  nivorel_test_support_speed(${target} ${qt})
+endfunction()

@@ -2,26 +2,11 @@
 // What the large tool windows share as their frame (gui/FixedToolDialog.h): a dialog of
 // the given fixed size with a title and a close button only, modal to the window that
 // opens it.
+// The functions are compiled once, in tests/support/FixedToolDialogTesting.cpp (a test-support library).
 
 #include <QDialog>
 #include <QSizePolicy>
 
 #include <gtest/gtest.h>
 
-inline void ExpectFixedToolDialogFrame(const QDialog& dialog, QSize size)
-{
-    EXPECT_EQ(dialog.size(), size);
-    EXPECT_EQ(dialog.minimumSize(), size);
-    EXPECT_EQ(dialog.maximumSize(), size);
-    EXPECT_EQ(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    EXPECT_EQ(dialog.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-}
+void ExpectFixedToolDialogFrame(const QDialog& dialog, QSize size);

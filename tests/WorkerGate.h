@@ -5,6 +5,7 @@
 // there while the gate is closed. A closed gate can let a number of steps through
 // (`allowance`), and a step whose own release condition holds (its worker was cancelled)
 // goes on as well. WaitUntil processes events until a condition holds, with a generous bound.
+// The functions are compiled once, in tests/support/WorkerGate.cpp (a test-support library).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,44 +21,14 @@ class CWorkerGate
 {
 public:
     // Closes (counting steps anew) or opens the gate; a closed gate lets `allowance` steps by.
-    void Set(bool open, int allowance = 0)
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_bOpen = open;
-        m_iAllowance = allowance;
-        if (!open) m_iReached = m_iReleased = 0;
-        m_Changed.notify_all();
-    }
+    void Set(bool open, int allowance = 0);
     // A step of the worker: waits while the gate is closed, has no allowance left and
     // `release` (polled) does not hold. Any thread.
-    void Pass(const std::function<bool()>& release = {})
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        ++m_iReached;
-        m_Changed.notify_all();
-        while (!m_bOpen && m_iAllowance == 0)
-        {
-            if (release && release())
-            {
-                ++m_iReleased;
-                return;
-            }
-            m_Changed.wait_for(lock, std::chrono::milliseconds(5));
-        }
-        if (!m_bOpen) --m_iAllowance;
-    }
+    void Pass(const std::function<bool()>& release = {});
     // Steps that reached the gate since it was last closed.
-    int Reached() const
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return m_iReached;
-    }
+    int Reached() const;
     // Steps let through by their release condition since the gate was last closed.
-    int Released() const
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return m_iReleased;
-    }
+    int Released() const;
 
 private:
     mutable std::mutex m_Mutex;
@@ -69,15 +40,5 @@ private:
 };
 
 // Processes events until the condition holds; false when it does not within a minute.
-inline bool WaitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition())
-    {
-        if (clock.elapsed() > 60000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+bool WaitUntil(const std::function<bool()>& condition);
 } // namespace test_support

@@ -115,6 +115,8 @@ int IExposure::GetWorkingHeight() const
     return ModelHost().previewMode() ? m_iPreviewHeight : m_iHeight;
 }
 
+CExposure::CExposure() = default;
+
 CExposure::~CExposure()
 {
     FreePlane(m_pFullWeightMap);

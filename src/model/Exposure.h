@@ -84,7 +84,8 @@ private:
 class CExposure : public IExposure
 {
 public:
-    CExposure() = default;
+    // Out of line: the members' start values are compiled once, not in every file that makes one.
+    CExposure();
     ~CExposure() override;
 
     bool AllocateBuffers() override;

@@ -1,5 +1,7 @@
 #include "model/ModelHost.h"
 
+SRawImportSettings::SRawImportSettings() = default;
+
 namespace
 {
 IModelHost s_windowless;

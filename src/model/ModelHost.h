@@ -13,6 +13,9 @@
 // defaults are the dialog's own defaults.
 struct SRawImportSettings
 {
+    // Out of line: the start values are compiled once, not in every file that makes one.
+    SRawImportSettings();
+
     bool bDenoise = false;                   // group "Entrauschen"
     int iDenoiseQuality = 0;                 // 0 "Qualität normal", 1 "Qualität hoch", 2 "Qualität ultra"
     float fDenoiseSharpness = 24.0f / 99.0f; // slider "Schärfe" (1..100 at 25), relative value

@@ -46,6 +46,13 @@ std::int32_t operatorKernelId(const QString& kernel)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(qHash(kernel)));
 }
 
+SOperator::SOperator() = default;
+SOperator::SOperator(const SOperator& other) = default;
+SOperator::SOperator(SOperator&& other) noexcept = default;
+SOperator& SOperator::operator=(const SOperator& other) = default;
+SOperator& SOperator::operator=(SOperator&& other) noexcept = default;
+SOperator::~SOperator() = default;
+
 void SOperator::setKernel(const QString& kernel)
 {
     strKernel = kernel;

@@ -36,6 +36,14 @@ int parameterValueCount(int kind);
 
 struct SOperator
 {
+    // Out of line: making, copying and moving a record compile once, not in every file.
+    SOperator();
+    SOperator(const SOperator& other);
+    SOperator(SOperator&& other) noexcept;
+    SOperator& operator=(const SOperator& other);
+    SOperator& operator=(SOperator&& other) noexcept;
+    ~SOperator();
+
     QString strKernel;
     std::int32_t iKernelId = 0; // bits of qHash(strKernel)
     QString strName;

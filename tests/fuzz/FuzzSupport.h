@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz harnesses share: an application object, a private folder and the input
 // written to a file there, since the program reads these inputs from disk.
+// The functions are compiled once, in tests/fuzz/FuzzSupport.cpp (the fuzz programs' shared objects).
 
 #include "engine/MP_Settings.h"
 #include "engine/MP_State.h"
@@ -21,60 +22,22 @@
 namespace FuzzSupport
 {
 // Creates the application object once (offscreen); the program's readers expect one.
-inline void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "nivorel_fuzz";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        (void)application;
-    }
-}
+void EnsureApplication();
 
 // Ends the application object as the program's main does, so that what runs only while it
 // lives (the decoding helper started ahead, on a thread of its own) has stopped before
 // the process exits.
-inline void EndApplication()
-{
-    delete QCoreApplication::instance();
-}
+void EndApplication();
 
 // The application object and the engine at its start state, once.
-inline void PrepareEngine()
-{
-    static const bool prepared = []
-    {
-        EnsureApplication();
-        MP_SetStartValues();
-        MP_InitLookupTables();
-        return true;
-    }();
-    (void)prepared;
-}
+void PrepareEngine();
 
 // A folder of this process, emptied of nothing: each input overwrites its own files.
-inline QString Folder()
-{
-    static QTemporaryDir* dir = new QTemporaryDir();
-    return dir->path() + "/";
-}
+QString Folder();
 
-inline QString WriteInput(const QString& relativePath, const QByteArray& bytes)
-{
-    const QString path = Folder() + relativePath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
-    return path;
-}
+QString WriteInput(const QString& relativePath, const QByteArray& bytes);
 
-inline QByteArray Bytes(const std::uint8_t* data, std::size_t size)
-{
-    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
+QByteArray Bytes(const std::uint8_t* data, std::size_t size);
 
 // Inputs that stand for several files: a leading part without a name, then each file
 // after a line "@@file <name>@@". Names are relative paths of letters, digits, '.', '_'
@@ -86,70 +49,15 @@ struct SFile
 };
 inline constexpr char kFileMarker[] = "\n@@file ";
 
-inline std::vector<SFile> SplitFiles(const QByteArray& input)
-{
-    std::vector<SFile> files;
-    qsizetype at = input.indexOf(kFileMarker);
-    files.push_back({QString(), input.left(at < 0 ? input.size() : at)});
-    while (at >= 0)
-    {
-        const qsizetype nameStart = at + qsizetype(sizeof kFileMarker) - 1;
-        const qsizetype nameEnd = input.indexOf("@@\n", nameStart);
-        if (nameEnd < 0) break;
-        const QByteArray name = input.mid(nameStart, nameEnd - nameStart);
-        at = input.indexOf(kFileMarker, nameEnd + 3);
-        const QByteArray bytes = input.mid(nameEnd + 3, (at < 0 ? input.size() : at) - (nameEnd + 3));
-        bool plain = !name.isEmpty() && name.size() <= 64 && name.count('/') <= 1 && !name.startsWith('/') &&
-                     !name.endsWith('/') && !name.startsWith('.');
-        for (char c : name)
-            plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' ||
-                              c == '-' || c == '/');
-        if (plain && !name.contains("/.")) files.push_back({QString::fromLatin1(name), bytes});
-    }
-    return files;
-}
+std::vector<SFile> SplitFiles(const QByteArray& input);
 
-inline QByteArray JoinFiles(const std::vector<SFile>& files)
-{
-    QByteArray input;
-    for (const SFile& file : files)
-    {
-        if (!file.name.isEmpty()) input += kFileMarker + file.name.toLatin1() + "@@\n";
-        input += file.bytes;
-    }
-    return input;
-}
+QByteArray JoinFiles(const std::vector<SFile>& files);
 
 // The files of a folder and of its sub-folders one level down, as SplitFiles names them.
-inline std::vector<SFile> ReadFolder(const QString& folder)
-{
-    std::vector<SFile> files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-    {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) files.push_back({name, file.readAll()});
-    }
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const SFile& inner : ReadFolder(dir.filePath(sub)))
-            if (!inner.name.contains('/')) files.push_back({sub + "/" + inner.name, inner.bytes});
-    return files;
-}
+std::vector<SFile> ReadFolder(const QString& folder);
 
 // Empties folder and writes the named files into it.
-inline void WriteFolder(const QString& folder, const std::vector<SFile>& files)
-{
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    for (const SFile& file : files)
-    {
-        if (file.name.isEmpty()) continue;
-        const QString path = folder + "/" + file.name;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile out(path);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(file.bytes);
-    }
-}
+void WriteFolder(const QString& folder, const std::vector<SFile>& files);
 } // namespace FuzzSupport
 
 // Inputs a harness makes itself (rebuilt crash cases); the regression driver runs them
