@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -692,32 +693,34 @@ TEST(StartupSteps, SecondStartWithHugePagesHandsTheUsersSettingOn)
     // The decoding helper, started ahead, starts with what the user had.
     // A child between its fork and its start of the helper still shows the start environment
     // of the program (a copy of its memory), so each child is read once it runs a program
-    // of its own; how long that takes depends on the machine's load alone.
-    QList<qint64> children;
-    ASSERT_TRUE(WaitFor([&] { return !(children = childrenOf(process.processId())).isEmpty(); }, 30000));
+    // of its own. Children are looked for again and again until one has been read: on a
+    // loaded machine the first child seen may be one that ends before it can be read, and
+    // the helper comes later.
     const QString programFile = programOf(process.processId());
     ASSERT_FALSE(programFile.isEmpty());
+    QSet<qint64> done;
     int read = 0;
-    for (const qint64 child : children)
-    {
-        QStringList environment;
-        EXPECT_TRUE(WaitFor(
-            [&]
+    WaitFor(
+        [&]
+        {
+            for (const qint64 child : childrenOf(process.processId()))
             {
+                if (done.contains(child)) continue;
                 const QString running = programOf(child);
-                if (running == programFile) return false; // not started its own program yet
-                if (!running.isEmpty()) environment = startEnvironmentOf(child);
-                return true;
-            },
-            30000))
-            << "child " << child << " still runs the program's own file";
-        if (environment.isEmpty()) continue; // already gone
-        ++read;
-        EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.arena_max=4"))
-            << environment.join('\n').toStdString();
-        for (const QString& entry : environment)
-            EXPECT_FALSE(entry.startsWith("NIVOREL_TUNABLES_BEFORE=")) << entry.toStdString();
-    }
+                if (running == programFile) continue; // not started its own program yet
+                done.insert(child);
+                if (running.isEmpty()) continue; // already gone
+                const QStringList environment = startEnvironmentOf(child);
+                if (environment.isEmpty()) continue; // gone while read
+                ++read;
+                EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.arena_max=4"))
+                    << environment.join('\n').toStdString();
+                for (const QString& entry : environment)
+                    EXPECT_FALSE(entry.startsWith("NIVOREL_TUNABLES_BEFORE=")) << entry.toStdString();
+            }
+            return read > 0 || process.state() == QProcess::NotRunning;
+        },
+        30000);
     EXPECT_GT(read, 0) << "no child read while it ran";
 
     ASSERT_TRUE(process.waitForFinished(60000));
