@@ -202,24 +202,22 @@ int MP_CalcMaxThreadsForMemory(int width, int height, int bytesPerPixel)
     const std::uint64_t unit =
         std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0)) * std::uint64_t(std::max(bytesPerPixel, 0));
     const std::uint64_t budget = MP_MemoryBudget();
+    // A block of `size` bytes fits the budget and can be made (it is given back at once).
+    const auto fits = [budget](std::uint64_t size)
+    {
+        if (size > budget) return false;
+        void* probe = MP_Alloc(size);
+        if (probe == nullptr) return false;
+        MP_Free(probe);
+        return true;
+    };
     // The usual answer first: where the largest probe fits, every smaller one does, and one
     // block instead of 31 is made and given back (each costs its pages' mapping, under the
     // address checker also their shadow).
-    const std::uint64_t largest = 32 * unit + 65536;
-    if (largest <= budget)
-        if (void* probe = MP_Alloc(largest))
-        {
-            MP_Free(probe);
-            return 32;
-        }
+    if (fits(32 * unit + 65536)) return 32;
     std::uint64_t size = 2 * unit + 65536;
     for (int k = 2; k <= 32; ++k, size += unit)
-    {
-        if (size > budget) return k - 1;
-        void* probe = MP_Alloc(size);
-        if (probe == nullptr) return k - 1;
-        MP_Free(probe);
-    }
+        if (!fits(size)) return k - 1;
     return 32;
 }
 

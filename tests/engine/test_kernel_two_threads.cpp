@@ -203,7 +203,6 @@ struct STwoThreadsSide
 const STwoThreadsSide& twoThreadsSide(int side)
 {
     static std::vector<STwoThreadsSide> made;
-    made.reserve(2);
     if (made.empty())
         for (int s = 0; s < 2; ++s)
         {
@@ -228,25 +227,24 @@ TEST_F(KernelTwoThreads, AnyTwoKernelsGiveWhatEachGivesAlone)
     const int count = static_cast<int>(names.size());
     ASSERT_EQ(count, MP_DISPATCH_KERNEL_COUNT);
 
-    const TwoThreadsImage pictures[2] = {twoThreadsSide(0).picture, twoThreadsSide(1).picture};
-    const std::vector<MP_Params>* blocks[2] = {&twoThreadsSide(0).blocks, &twoThreadsSide(1).blocks};
-    const std::vector<STwoThreadsRun>* alone[2] = {&twoThreadsSide(0).alone, &twoThreadsSide(1).alone};
+    const STwoThreadsSide* sides[2] = {&twoThreadsSide(0), &twoThreadsSide(1)};
 
     // The first kernel of a pair runs kTwoThreadsRounds times while its partner runs again
     // and again beside it (at least once), so that the partner's table passes fall into
     // the first one's pixel passes.
     const auto check = [&](int k, int side, int other, const STwoThreadsRun& run)
     {
-        if (run == (*alone[side])[k]) return;
+        const STwoThreadsRun& alone = sides[side]->alone[k];
+        if (run == alone) return;
         ADD_FAILURE() << names[k] << " beside " << names[other] << " (result " << run.result << ", alone "
-                      << (*alone[side])[k].result << ") differs from its run alone";
+                      << alone.result << ") differs from its run alone";
     };
     for (int i = 0; i < count; ++i)
     {
         const int j = (i + kTwoThreadsStep) % count;
         const auto [first, partner] =
-            twoThreadsBeside([&] { return twoThreadsRun(names[i], pictures[0], (*blocks[0])[i]); },
-                             [&] { return twoThreadsRun(names[j], pictures[1], (*blocks[1])[j]); });
+            twoThreadsBeside([&] { return twoThreadsRun(names[i], sides[0]->picture, sides[0]->blocks[i]); },
+                             [&] { return twoThreadsRun(names[j], sides[1]->picture, sides[1]->blocks[j]); });
         for (const STwoThreadsRun& run : first)
             check(i, 0, j, run);
         for (const STwoThreadsRun& run : partner)
