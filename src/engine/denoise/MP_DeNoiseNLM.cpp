@@ -522,27 +522,26 @@ template <int K>
     }
 }
 
-// The same, the weights computed (computedWeight) instead of read: sixteen lanes of
-// about a dozen operations cost less than a gather of sixteen entries.
-template <int K>
-[[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
-                                                   float s, float* __restrict w, int n)
+// The steps of computedWeight in sixteen lanes, for distances that are not yet kept below
+// the limit: about a dozen operations, which cost less than a gather of sixteen entries.
+struct NlmWideExponential
 {
-    const __m512 scale = _mm512_set1_ps(s);
-    const __m512 limits = _mm512_set1_ps(limit);
-    const __m512 least = _mm512_set1_ps(-126.0f);
-    // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
-    const __m512 whole = _mm512_set1_ps(8388608.0f);
-    // Every lane: the masked forms, whose other lanes are 0, not left undefined.
-    const __mmask16 all = 0xffff;
+    __m512 scale, limits, least, whole;
     __m512 c[std::size(kExp2Coefficients)];
-    for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
-        c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
-    // The last sixteen overlap the ones before where n is no multiple of sixteen.
-    for (int x = 0;; x = std::min(x + 16, n - 16))
+
+    NLM_AVX512 NlmWideExponential(float limit, float s)
+        : scale(_mm512_set1_ps(s)), limits(_mm512_set1_ps(limit)), least(_mm512_set1_ps(-126.0f)),
+          // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
+          whole(_mm512_set1_ps(8388608.0f))
     {
-        NlmWideLanes D;
-        patchDistance<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
+            c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
+    }
+
+    inline NLM_AVX512 __m512 operator()(NlmWideLanes D) const
+    {
+        // Every lane: the masked forms, whose other lanes are 0, not left undefined.
+        const __mmask16 all = 0xffff;
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
         const __m512 i = _mm512_sub_ps(
@@ -555,7 +554,39 @@ template <int K>
         for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
             p = _mm512_fmadd_ps(p, f, c[k]);
         const __mmask16 live = _mm512_cmp_ps_mask(t, least, _CMP_GE_OQ);
-        _mm512_storeu_ps(w + x, _mm512_maskz_scalef_ps(live, p, nearest));
+        return _mm512_maskz_scalef_ps(live, p, nearest);
+    }
+};
+
+// The same, the weights computed (computedWeight) instead of read.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
+                                                   float s, float* __restrict w, int n)
+{
+    const NlmWideExponential weight(limit, s);
+    // The last sixteen overlap the ones before where n is no multiple of sixteen.
+    for (int x = 0;; x = std::min(x + 16, n - 16))
+    {
+        NlmWideLanes D;
+        patchDistance<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        _mm512_storeu_ps(w + x, weight(D));
+        if (x == n - 16) break;
+    }
+}
+
+// Two neighbouring rows of them, w0 from r[0..2K] and w1 from r[1..2K + 1], their distances
+// from one pass (patchDistances2): the same bits as two calls of weighRowComputed.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRows2Computed(const float* const* r, const float* fw, float limit,
+                                                     float s, float* __restrict w0, float* __restrict w1, int n)
+{
+    const NlmWideExponential weight(limit, s);
+    for (int x = 0;; x = std::min(x + 16, n - 16))
+    {
+        NlmWideLanes D0, D1;
+        patchDistances2<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D0, D1);
+        _mm512_storeu_ps(w0 + x, weight(D0));
+        _mm512_storeu_ps(w1 + x, weight(D1));
         if (x == n - 16) break;
     }
 }
@@ -679,6 +710,11 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
             lookUpRow(lut, index[1], w1, n);
             return;
         }
+    }
+    else if (n >= kLanesOf<V> && !s_nlmLibraryExponential)
+    {
+        weighRows2Computed<K>(r, fw, limit, scale, w0, w1, n);
+        return;
     }
     weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
     weighRow<K, F, V>(r + 1, fw, lut, limit, scale, w1, n);
