@@ -787,7 +787,20 @@ struct NlmPairWalk
 // 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
 // the machine's other load), not from more work. It was measured without processor counters,
 // which the virtual machine of that measure did not offer, so the share of cache misses in it
-// is not known.
+// is not known. On a processor with AVX-512 (the DeNoiseUHD preview on one thread, paired runs
+// on a loaded machine) one thread and eight did the same work (2.26 s against 2.35-2.40 s of
+// processor time, 12 MP 9.0 against 9.2-9.3 s), and the adding of the candidates took about a
+// quarter of the time (2.07 s in all, 1.49-1.59 s without it) whatever the storage: tiles 32
+// rows tall, whose samples, sums and weights take 1.0 MB instead of 1.7 MB, added in the same
+// 0.52 s. A ring of weight rows, which only shrinks that storage, would not pay there either.
+// Also no faster there: tiles 128 rows tall (2.23-2.25 s against 2.23-2.28 s), the three
+// planes' weights of an offset side by side row by row, four rows of weights in one
+// sixteen-lane pass instead of two (2.09-2.31 s against 2.05-2.17 s), and the weights read by
+// the gather from the table, which holds computedWeight's bits (2.51-2.55 s against
+// 2.17-2.30 s), and t's nearest whole number by adding and taking 1.5 * 2^23 instead of the
+// reduction (the same bits; 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group
+// added with its count known to the compiler, which unrolls them (2.12-2.31 s against
+// 2.09-2.12 s).
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
