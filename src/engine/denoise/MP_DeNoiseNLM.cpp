@@ -522,27 +522,26 @@ template <int K>
     }
 }
 
-// The same, the weights computed (computedWeight) instead of read: sixteen lanes of
-// about a dozen operations cost less than a gather of sixteen entries.
-template <int K>
-[[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
-                                                   float s, float* __restrict w, int n)
+// The steps of computedWeight in sixteen lanes, for distances that are not yet kept below
+// the limit: about a dozen operations, which cost less than a gather of sixteen entries.
+struct NlmWideExponential
 {
-    const __m512 scale = _mm512_set1_ps(s);
-    const __m512 limits = _mm512_set1_ps(limit);
-    const __m512 least = _mm512_set1_ps(-126.0f);
-    // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
-    const __m512 whole = _mm512_set1_ps(8388608.0f);
-    // Every lane: the masked forms, whose other lanes are 0, not left undefined.
-    const __mmask16 all = 0xffff;
+    __m512 scale, limits, least, whole;
     __m512 c[std::size(kExp2Coefficients)];
-    for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
-        c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
-    // The last sixteen overlap the ones before where n is no multiple of sixteen.
-    for (int x = 0;; x = std::min(x + 16, n - 16))
+
+    NLM_AVX512 NlmWideExponential(float limit, float s)
+        : scale(_mm512_set1_ps(s)), limits(_mm512_set1_ps(limit)), least(_mm512_set1_ps(-126.0f)),
+          // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
+          whole(_mm512_set1_ps(8388608.0f))
     {
-        NlmWideLanes D;
-        patchDistance<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
+            c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
+    }
+
+    inline NLM_AVX512 __m512 operator()(NlmWideLanes D) const
+    {
+        // Every lane: the masked forms, whose other lanes are 0, not left undefined.
+        const __mmask16 all = 0xffff;
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
         const __m512 i = _mm512_sub_ps(
@@ -555,7 +554,39 @@ template <int K>
         for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
             p = _mm512_fmadd_ps(p, f, c[k]);
         const __mmask16 live = _mm512_cmp_ps_mask(t, least, _CMP_GE_OQ);
-        _mm512_storeu_ps(w + x, _mm512_maskz_scalef_ps(live, p, nearest));
+        return _mm512_maskz_scalef_ps(live, p, nearest);
+    }
+};
+
+// The same, the weights computed (computedWeight) instead of read.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
+                                                   float s, float* __restrict w, int n)
+{
+    const NlmWideExponential weight(limit, s);
+    // The last sixteen overlap the ones before where n is no multiple of sixteen.
+    for (int x = 0;; x = std::min(x + 16, n - 16))
+    {
+        NlmWideLanes D;
+        patchDistance<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D);
+        _mm512_storeu_ps(w + x, weight(D));
+        if (x == n - 16) break;
+    }
+}
+
+// Two neighbouring rows of them, w0 from r[0..2K] and w1 from r[1..2K + 1], their distances
+// from one pass (patchDistances2): the same bits as two calls of weighRowComputed.
+template <int K>
+[[gnu::noinline]] NLM_AVX512 void weighRows2Computed(const float* const* r, const float* fw, float limit,
+                                                     float s, float* __restrict w0, float* __restrict w1, int n)
+{
+    const NlmWideExponential weight(limit, s);
+    for (int x = 0;; x = std::min(x + 16, n - 16))
+    {
+        NlmWideLanes D0, D1;
+        patchDistances2<K, NlmFusedAvx512>(r, fw, x, NlmLoadLanes<NlmWideLanes>{}, D0, D1);
+        _mm512_storeu_ps(w0 + x, weight(D0));
+        _mm512_storeu_ps(w1 + x, weight(D1));
         if (x == n - 16) break;
     }
 }
@@ -680,6 +711,11 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
             return;
         }
     }
+    else if (n >= kLanesOf<V> && !s_nlmLibraryExponential)
+    {
+        weighRows2Computed<K>(r, fw, limit, scale, w0, w1, n);
+        return;
+    }
     weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
     weighRow<K, F, V>(r + 1, fw, lut, limit, scale, w1, n);
 }
@@ -751,7 +787,20 @@ struct NlmPairWalk
 // 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
 // the machine's other load), not from more work. It was measured without processor counters,
 // which the virtual machine of that measure did not offer, so the share of cache misses in it
-// is not known.
+// is not known. On a processor with AVX-512 (the DeNoiseUHD preview on one thread, paired runs
+// on a loaded machine) one thread and eight did the same work (2.26 s against 2.35-2.40 s of
+// processor time, 12 MP 9.0 against 9.2-9.3 s), and the adding of the candidates took about a
+// quarter of the time (2.07 s in all, 1.49-1.59 s without it) whatever the storage: tiles 32
+// rows tall, whose samples, sums and weights take 1.0 MB instead of 1.7 MB, added in the same
+// 0.52 s. A ring of weight rows, which only shrinks that storage, would not pay there either.
+// Also no faster there: tiles 128 rows tall (2.23-2.25 s against 2.23-2.28 s), the three
+// planes' weights of an offset side by side row by row, four rows of weights in one
+// sixteen-lane pass instead of two (2.09-2.31 s against 2.05-2.17 s), and the weights read by
+// the gather from the table, which holds computedWeight's bits (2.51-2.55 s against
+// 2.17-2.30 s), and t's nearest whole number by adding and taking 1.5 * 2^23 instead of the
+// reduction (the same bits; 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group
+// added with its count known to the compiler, which unrolls them (2.12-2.31 s against
+// 2.09-2.12 s).
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
