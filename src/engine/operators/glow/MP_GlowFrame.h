@@ -351,8 +351,10 @@ private:
 // visited pixels wait in a small table (the slot is the pixel's index modulo its size) and
 // leave it for the band's spill lists when their slot is wanted for another pixel and at
 // flush(). A streak and its neighbours visit the same pixels again and again, so most
-// deposits are plain additions into the table.
-template <int Channels> class CGlowDeposits
+// deposits are plain additions into the table. Each band's table object sits on cache lines of
+// its own: the queue and its place, written at every sum that leaves, would otherwise share a
+// line with the next band's table address and mask, read at every deposit.
+template <int Channels> class alignas(64) CGlowDeposits
 {
 public:
     // A table of at most `tableSlots` pixels (kSlots unless asked otherwise), no larger than the

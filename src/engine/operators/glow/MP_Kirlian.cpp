@@ -31,6 +31,12 @@ constexpr int kMaxSteps = 5000;
 // census photograph at 54 dB against every step traced, its preview at 63 dB; twice the
 // weight came near the 45 dB bar on a 680 x 560 photograph whose streaks run their whole length.
 constexpr float kFastEndWeight = 0.00015f;
+// The bands' deposit tables: 2^17 pixels (4 MB, more than a core's second-level cache; the
+// slots of a round's pixels are fetched ahead). A band's streaks spread far beyond its block
+// at 12 megapixels: with the 2^15 slots of the other glows 49 M sums left the eight bands'
+// tables there, with 2^16 34 M, with 2^18 27 M; 2^17 took the least time on one thread (about
+// 9 % less than 2^15) and on eight.
+constexpr std::int64_t kKirlianDepositSlots = std::int64_t(1) << 17;
 
 // The fixed-point factor of the bend or the noise: the velocity changes by (factor x value) >> 14.
 std::int64_t kirlianFixedFactor(float v)
@@ -406,12 +412,6 @@ template <bool Bent> struct SKirlianWide
             }
             s.first0 = _mm512_mask_mov_pd(s.first0, left, plainSums);
             s.first1 = _mm512_mask_mov_pd(s.first1, left, numberedSums);
-            for (int l = 0; l < 8; ++l)
-            {
-                if (pixels[l] < 0) continue;
-                const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
-                glow.add(pixels[l], units);
-            }
 
             // The pixels moved by (none while a streak is still on its pixel).
             const __m512i offset = _mm512_set1_epi64(kBias >> 15);
@@ -432,6 +432,22 @@ template <bool Bent> struct SKirlianWide
                 const int l = __builtin_ctz(ended);
                 ended &= ended - 1;
                 if (!start(s, l)) active &= ~(1u << l);
+            }
+            // The next round's pixels: their table slots and increments are fetched while this
+            // round's deposits go into the table.
+            alignas(64) std::int64_t next[8];
+            _mm512_store_si512(next, s.pixel);
+            for (int l = 0; l < 8; ++l)
+                if (next[l] >= 0)
+                {
+                    glow.prefetch(next[l]);
+                    if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
+                }
+            for (int l = 0; l < 8; ++l)
+            {
+                if (pixels[l] < 0) continue;
+                const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
+                glow.add(pixels[l], units);
             }
         }
     }
@@ -588,7 +604,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                                     SKirlianTracer<false>{k, nullptr, w, deposits}.run(x0, x1, y0, y1);
                                 else
                                     SKirlianTracer<true>{k, field, w, deposits}.run(x0, x1, y0, y1);
-                            });
+                            },
+                            -1, 4, kKirlianDepositSlots);
     gradient.allocate(0);
     timer.end("calc streaks");
 
