@@ -141,12 +141,6 @@ __attribute__((target("avx2"))) SMinMaxStats8 minMaxStatsLanes(const MP_EdgeAwar
     return {MP_widenInt8(lowest), MP_widenInt8(highest), sum};
 }
 
-// trunc(v) of eight lanes as MP_sample16 takes it: 0 for v <= 0 or not a number, 65535 from 65535 up.
-__attribute__((target("avx2"))) inline __m256i minMaxSamples8(__m256 v)
-{
-    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
-}
-
 // Pixels x .. x + 7 of row y (their neighbourhoods inside the columns) with the table's ratio: the
 // gains of minMaxGainOf and the colours of MinMax::pixelOf, lane by lane the same operations.
 __attribute__((target("avx2"))) void minMaxPixels8(const MP_EdgeAwareJob& job, int x, int y)
@@ -178,9 +172,9 @@ __attribute__((target("avx2"))) void minMaxPixels8(const MP_EdgeAwareJob& job, i
     const __m256 c0 = MP_widen8(MP_load8(src));
     const __m256 c1 = MP_widen8(MP_load8(src + 8));
     const __m256 c2 = MP_widen8(MP_load8(src + 16));
-    const __m256i o0 = minMaxSamples8(_mm256_mul_ps(c0, f0));
-    const __m256i o1 = minMaxSamples8(_mm256_mul_ps(c1, f1));
-    const __m256i o2 = minMaxSamples8(_mm256_mul_ps(c2, f2));
+    const __m256i o0 = MP_truncSamples8(_mm256_mul_ps(c0, f0));
+    const __m256i o1 = MP_truncSamples8(_mm256_mul_ps(c1, f1));
+    const __m256i o2 = MP_truncSamples8(_mm256_mul_ps(c2, f2));
     // 32-bit lanes of 0..65535 to 16-bit samples in order.
     const __m256i p01 = _mm256_permute4x64_epi64(_mm256_packus_epi32(o0, o1), 0xd8);
     const __m256i p2 = _mm256_permute4x64_epi64(_mm256_packus_epi32(o2, o2), 0xd8);

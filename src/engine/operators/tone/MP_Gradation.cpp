@@ -80,12 +80,6 @@ void adjustLuminanceTable(float* table, const MP_Params* params)
         table[i] /= static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
 }
 
-// trunc of eight values clamped to 0..65535 (MP_toneIndex, MP_toneStore; none is not a number here).
-__attribute__((target("avx2"))) inline __m256i gradationClamp8(__m256 v)
-{
-    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
-}
-
 // Four of the block's luminances as MP_toneLuminance sums them: in double, rounded to float.
 __attribute__((target("avx2"))) inline __m128 gradationLuminance4(__m128 r, __m128 g, __m128 b, const MP_Params* params)
 {
@@ -116,9 +110,9 @@ __attribute__((target("avx2"))) void gradationPixels8(const std::uint16_t* sourc
     for (; i + 8 <= end; i += 8)
     {
         const MP_Rgb8 c = MP_splitRgb8(source + i * 3);
-        const __m256 k = MP_lookup8(gain, gradationClamp8(gradationLuminance8(c, params)));
-        const __m256i samples[3] = {gradationClamp8(_mm256_mul_ps(c.r, k)), gradationClamp8(_mm256_mul_ps(c.g, k)),
-                                    gradationClamp8(_mm256_mul_ps(c.b, k))};
+        const __m256 k = MP_lookup8(gain, MP_truncSamples8(gradationLuminance8(c, params)));
+        const __m256i samples[3] = {MP_truncSamples8(_mm256_mul_ps(c.r, k)), MP_truncSamples8(_mm256_mul_ps(c.g, k)),
+                                    MP_truncSamples8(_mm256_mul_ps(c.b, k))};
         MP_storeRgb8(destination + i * 3, samples);
     }
     for (; i < end; ++i)
