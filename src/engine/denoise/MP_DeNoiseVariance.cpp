@@ -91,33 +91,9 @@ SMinMaxStats minMaxStats(const MP_EdgeAwareJob& job, int x, int y)
     return s;
 }
 
-// The same for pixels x .. x + 7 of row y, whose neighbourhoods lie inside the columns
-// (x >= 1, x + 8 <= width - 1), side by side in AVX2 registers: integers, so the same figures.
-__attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, int x, int y,
-                                                  SMinMaxStats (&stats)[8])
-{
-    const std::ptrdiff_t w = job.width;
-    const std::uint16_t* rows[3] = {job.plane + std::max(y - 1, 0) * w, job.plane + y * w,
-                                    job.plane + std::min(y + 1, job.height - 1) * w};
-    __m128i lowest = _mm_set1_epi16(-1), highest = _mm_setzero_si128();
-    __m256i sum = _mm256_setzero_si256();
-    for (const std::uint16_t* row : rows)
-        for (int dx = -1; dx <= 1; ++dx)
-        {
-            const __m128i v = MP_load8(row + x + dx);
-            lowest = _mm_min_epu16(lowest, v);
-            highest = _mm_max_epu16(highest, v);
-            sum = _mm256_add_epi32(sum, MP_widenInt8(v));
-        }
-    alignas(32) std::int32_t lo[8], hi[8], total[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lo), MP_widenInt8(lowest));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(hi), MP_widenInt8(highest));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(total), sum);
-    for (int i = 0; i < 8; ++i)
-        stats[i] = {lo[i], hi[i], total[i]};
-}
-
-// The stats of minMaxStats8 in registers: the lowest, highest and sum of the eight neighbourhoods.
+// The lowest, the highest and the sum of the luminances of the 3 x 3 neighbourhoods of pixels
+// x .. x + 7 of row y, whose neighbourhoods lie inside the columns (x >= 1, x + 8 <= width - 1),
+// side by side in AVX2 registers: integers, so the figures of minMaxStats.
 struct SMinMaxStats8
 {
     __m256i lowest, highest, sum;
@@ -139,6 +115,19 @@ __attribute__((target("avx2"))) SMinMaxStats8 minMaxStatsLanes(const MP_EdgeAwar
             sum = _mm256_add_epi32(sum, MP_widenInt8(v));
         }
     return {MP_widenInt8(lowest), MP_widenInt8(highest), sum};
+}
+
+// The same as SMinMaxStats, pixel by pixel.
+__attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, int x, int y,
+                                                  SMinMaxStats (&stats)[8])
+{
+    const SMinMaxStats8 s = minMaxStatsLanes(job, x, y);
+    alignas(32) std::int32_t lo[8], hi[8], total[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lo), s.lowest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(hi), s.highest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(total), s.sum);
+    for (int i = 0; i < 8; ++i)
+        stats[i] = {lo[i], hi[i], total[i]};
 }
 
 // Pixels x .. x + 7 of row y (their neighbourhoods inside the columns) with the table's ratio: the

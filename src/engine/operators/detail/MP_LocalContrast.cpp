@@ -148,6 +148,17 @@ __attribute__((target("avx2"))) void localContrastGains8(const SLocalContrastJob
     _mm256_storeu_ps(gains, _mm256_and_ps(gain, _mm256_cmp_ps(gain, zero, _CMP_GT_OQ)));
 }
 
+// The first pixel of columns [x0, x1) of the row starting at `row` that the detail mask asks to
+// change (a mask value of at least 256); x1 when none does. Pixels outside the mask keep their
+// colour, and a run's sums are made only when one of its pixels asks for them.
+int firstAskingPixel(const SLocalContrastJob& job, std::int64_t row, int x0, int x1)
+{
+    int asking = x1;
+    for (int x = x1 - 1; x >= x0; --x)
+        if (job.maskPlane[row + x] >= 256) asking = x;
+    return asking;
+}
+
 #define MP_LOCAL_CONTRAST_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -221,9 +232,7 @@ void localContrastRowsWide(const MP_MT_BandArgs& args)
         for (int x0 = 0; x0 < job.width; x0 += lanes)
         {
             const int x1 = std::min(x0 + lanes, job.width);
-            int asking = x1;
-            for (int x = x1 - 1; x >= x0; --x)
-                if (job.maskPlane[row + x] >= 256) asking = x;
+            const int asking = firstAskingPixel(job, row, x0, x1);
             const auto keep = [&](int from, int to)
             {
                 if (to > from)
@@ -274,11 +283,7 @@ void localContrastRows(const MP_MT_BandArgs& args)
         for (int x0 = 0; x0 < job.width; x0 += MP_FRAME_LANES)
         {
             const int x1 = std::min(x0 + MP_FRAME_LANES, job.width);
-            // Pixels outside the detail mask keep their colour; a run's sums are made only when
-            // one of its pixels asks for them.
-            int asking = x1;
-            for (int x = x1 - 1; x >= x0; --x)
-                if (job.maskPlane[row + x] >= 256) asking = x;
+            const int asking = firstAskingPixel(job, row, x0, x1);
             for (int x = x0; x < asking; ++x)
                 std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
             if (asking == x1) continue;
