@@ -987,6 +987,23 @@ bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
     return frameRunSums(EFrameLaneSums::Colour, job, params, x0, y, radius, step, panorama, true, sums);
 }
 
+bool MP_FrameLuminanceRowRunAvx512(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                   int step, bool panorama, float (&sums)[2][MP_FRAME_WIDE_LANES])
+{
+    if (x0 < 0 || x0 + MP_FRAME_WIDE_LANES > job.width) return false;
+    const SFrameWindowLanes window = frameRunWindow(job, params, y, radius, step, panorama);
+    if (!MP_FrameQuickLanes16(EFrameLaneSums::Luminance, window)) return false;
+    const EFrameLaneColumns columns =
+        MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params, MP_FRAME_WIDE_LANES)
+            ? EFrameLaneColumns::Inside
+        : panorama ? EFrameLaneColumns::Wrapped
+                   : EFrameLaneColumns::Cut;
+    float all[5][MP_FRAME_WIDE_LANES];
+    MP_FrameQuickLanesAvx512(EFrameLaneSums::Luminance, columns, window, x0, y, all);
+    std::copy(&all[0][0], &all[0][0] + 2 * MP_FRAME_WIDE_LANES, &sums[0][0]);
+    return true;
+}
+
 bool MP_FrameQuickLanes16(EFrameLaneSums kind, const SFrameWindowLanes& window)
 {
     return MP_cpuHasAvx512() && kind != EFrameLaneSums::ColourDistance &&

@@ -315,13 +315,13 @@ constexpr int MP_FRAME_LANES = 8;
 
 // Whether the windows of pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y all lie inside the columns.
 inline bool MP_FrameRunInside(int x0, int y, int width, int height, int radius, int step, bool panorama,
-                              const MP_Params* params)
+                              const MP_Params* params, int lanes = MP_FRAME_LANES)
 {
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
     int widest = 0;
     for (int dy = dy0; dy <= dy1; dy += step)
         widest = std::max(widest, MP_FrameNeighbourhoodColumns(params, dy));
-    return x0 - widest >= 0 && x0 + MP_FRAME_LANES - 1 + widest <= width - 1;
+    return x0 - widest >= 0 && x0 + lanes - 1 + widest <= width - 1;
 }
 
 template <int N, class Term>
@@ -517,6 +517,12 @@ bool MP_FrameLuminanceRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* para
                                  int step, bool panorama, float (&sums)[2][MP_FRAME_LANES]);
 bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                               int step, bool panorama, float (&sums)[4][MP_FRAME_LANES]);
+// The quick luminance sums of MP_FrameLuminanceRowRunAvx2 for sixteen pixels x0 .. x0 + 15 of the
+// row at a time (MP_FrameQuickLanesAvx512), bit for bit the same. False, with no sums, where the
+// run reaches past the row's end or the job's window does not take sixteen lanes
+// (MP_FrameQuickLanes16: no AVX-512, or not the quick sums).
+bool MP_FrameLuminanceRowRunAvx512(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
+                                   int step, bool panorama, float (&sums)[2][MP_FRAME_WIDE_LANES]);
 
 // The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
 // w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on

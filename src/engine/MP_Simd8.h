@@ -86,6 +86,13 @@ __attribute__((target("avx2"))) inline __m256 MP_lookup8(const float* table, __m
                           table[i[6]], table[i[7]]);
 }
 
+// trunc of eight values held to 0..65535, 0 for a value that is not a number: MP_sample16,
+// MP_toneIndex and MP_toneStore lane by lane.
+__attribute__((target("avx2"))) inline __m256i MP_truncSamples8(__m256 v)
+{
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+}
+
 // The channels of eight pixels, pixel i in lane i.
 struct MP_Rgb8
 {

@@ -12,6 +12,7 @@
 #include "engine/operators/styles/MP_StyleRecipe.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
+#include "test_state_guard.h"
 
 #include "SyntheticPhotograph.h"
 
@@ -1251,6 +1252,46 @@ std::vector<SLooksContrastCase> looksContrastStyles()
 // pictures they gave before) they stay within what the eye cannot see, PSNR at least 45 dB, on a
 // landscape and a photograph at the full-size radii, at the catalogue defaults and at strong and
 // weak settings; the sparser windows do change the picture.
+// Aging and the recipe styles at the settings of the robustness cases keep the pictures they have
+// always given, on a landscape and a photograph wide enough for runs of sixteen pixels inside the
+// columns and runs cut by the sides: their chained kernels' lane forms (the local contrast's sums
+// and gains, the min/max pre-filter, the gradation's curve) pixel for pixel as the pixel walks, with
+// the sixteen AVX-512 lanes and with the eight-lane forms.
+TEST_F(LookKernels, RecipeStylesKeepTheirPictures)
+{
+    const std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> expected = {
+        {MP_Kernel::Aging, {0x205acbd206c3b007ull, 0x0166b7f800476634ull}},
+        {MP_Kernel::StyleButtercream, {0x15832645b64e912bull, 0x4b6ab29f7baa6b09ull}},
+        {MP_Kernel::StyleCross, {0x33a7a987c2e50f5dull, 0xc1a0ad19f63aae68ull}},
+        {MP_Kernel::StyleDurede, {0xd453e1157ce4374eull, 0x07fb5d784b184d0bull}},
+        {MP_Kernel::StyleHighKey, {0xcc9cd22186c1d35bull, 0xbee283e88c3fc6dfull}},
+        {MP_Kernel::StyleHolga, {0xc1208e2af7861956ull, 0x73a9824cecb83032ull}},
+        {MP_Kernel::StyleInfrared, {0x7fc93872547c47dcull, 0x247f0a4a2b9cc969ull}},
+        {MP_Kernel::StyleLithPrint, {0x56555865ac09eaffull, 0xc5d5313db6079913ull}},
+        {MP_Kernel::StyleLomo, {0x044b9d41f674c7ffull, 0x4986f1770abe1836ull}},
+        {MP_Kernel::StyleLowKey, {0x6125e1bed313885aull, 0x4d0f53f6031b4979ull}},
+        {MP_Kernel::StyleOrton, {0x74cd8153ebf85113ull, 0x1e6380c5d8413cf0ull}},
+    };
+    for (const SKernelCase& c : lookCases())
+    {
+        if (MP_findStyleRecipe(c.name) == nullptr) continue;
+        const auto it = expected.find(c.name);
+        if (it == expected.end())
+        {
+            ADD_FAILURE() << c.name << " has no checksums";
+            if (std::getenv("NIVOREL_PRINT_CHECKSUMS") == nullptr) continue;
+        }
+        const auto block = blockFor(c.name, c.setup);
+        for (const bool sixteen : MP_TestLaneWidths())
+        {
+            const MP_TestLaneWidth lanes(sixteen);
+            SCOPED_TRACE(sixteen ? "sixteen lanes" : "eight lanes");
+            const auto sums = it == expected.end() ? std::pair<std::uint64_t, std::uint64_t>{} : it->second;
+            expectPictureChecksums(c.name, "robustness settings", *block, 77, 40, sums.first, sums.second);
+        }
+    }
+}
+
 TEST_F(LookKernels, SparserContrastWindowsStayInvisible)
 {
     const int w = kLooksFrameW, h = kLooksFrameH;

@@ -91,10 +91,15 @@ SMinMaxStats minMaxStats(const MP_EdgeAwareJob& job, int x, int y)
     return s;
 }
 
-// The same for pixels x .. x + 7 of row y, whose neighbourhoods lie inside the columns
-// (x >= 1, x + 8 <= width - 1), side by side in AVX2 registers: integers, so the same figures.
-__attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, int x, int y,
-                                                  SMinMaxStats (&stats)[8])
+// The lowest, the highest and the sum of the luminances of the 3 x 3 neighbourhoods of pixels
+// x .. x + 7 of row y, whose neighbourhoods lie inside the columns (x >= 1, x + 8 <= width - 1),
+// side by side in AVX2 registers: integers, so the figures of minMaxStats.
+struct SMinMaxStats8
+{
+    __m256i lowest, highest, sum;
+};
+
+__attribute__((target("avx2"))) SMinMaxStats8 minMaxStatsLanes(const MP_EdgeAwareJob& job, int x, int y)
 {
     const std::ptrdiff_t w = job.width;
     const std::uint16_t* rows[3] = {job.plane + std::max(y - 1, 0) * w, job.plane + y * w,
@@ -109,12 +114,62 @@ __attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, in
             highest = _mm_max_epu16(highest, v);
             sum = _mm256_add_epi32(sum, MP_widenInt8(v));
         }
+    return {MP_widenInt8(lowest), MP_widenInt8(highest), sum};
+}
+
+// The same as SMinMaxStats, pixel by pixel.
+__attribute__((target("avx2"))) void minMaxStats8(const MP_EdgeAwareJob& job, int x, int y,
+                                                  SMinMaxStats (&stats)[8])
+{
+    const SMinMaxStats8 s = minMaxStatsLanes(job, x, y);
     alignas(32) std::int32_t lo[8], hi[8], total[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lo), MP_widenInt8(lowest));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(hi), MP_widenInt8(highest));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(total), sum);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lo), s.lowest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(hi), s.highest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(total), s.sum);
     for (int i = 0; i < 8; ++i)
         stats[i] = {lo[i], hi[i], total[i]};
+}
+
+// Pixels x .. x + 7 of row y (their neighbourhoods inside the columns) with the table's ratio: the
+// gains of minMaxGainOf and the colours of MinMax::pixelOf, lane by lane the same operations.
+__attribute__((target("avx2"))) void minMaxPixels8(const MP_EdgeAwareJob& job, int x, int y)
+{
+    const SMinMaxStats8 s = minMaxStatsLanes(job, x, y);
+    const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+    const __m256i lc = MP_widenInt8(MP_load8(job.plane + i));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 a = _mm256_min_ps(
+        _mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(s.highest, s.lowest)), _mm256_set1_ps(65535.0f)),
+                      _mm256_set1_ps((1.0f - job.power4) * 10.0f + 1.0f)),
+        one);
+    const __m256 e = _mm256_set1_ps(job.root4);
+    const __m256 spread = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_cvtepi32_ps(s.sum)),
+                                        MP_lookup8(job.curve, lc));
+    __m256 gain = _mm256_add_ps(_mm256_sub_ps(one, e), _mm256_mul_ps(e, _mm256_add_ps(a, spread)));
+    // No gain where the pixel is black or its neighbourhood flat.
+    const __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(lc, _mm256_setzero_si256()),
+                                         _mm256_xor_si256(_mm256_cmpgt_epi32(s.highest, s.lowest),
+                                                          _mm256_set1_epi32(-1)));
+    gain = _mm256_blendv_ps(gain, one, _mm256_castsi256_ps(keep));
+    const __m256 m = MP_lookup8(job.masking, lc);
+    const __m256 f = _mm256_add_ps(_mm256_mul_ps(gain, m), _mm256_sub_ps(one, m));
+    // Each pixel's factor on its three samples: samples 0..7, 8..15 and 16..23 of the eight pixels.
+    const __m256 f0 = _mm256_permutevar8x32_ps(f, _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2));
+    const __m256 f1 = _mm256_permutevar8x32_ps(f, _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5));
+    const __m256 f2 = _mm256_permutevar8x32_ps(f, _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7));
+    const std::uint16_t* src = job.source + 3 * i;
+    const __m256 c0 = MP_widen8(MP_load8(src));
+    const __m256 c1 = MP_widen8(MP_load8(src + 8));
+    const __m256 c2 = MP_widen8(MP_load8(src + 16));
+    const __m256i o0 = MP_truncSamples8(_mm256_mul_ps(c0, f0));
+    const __m256i o1 = MP_truncSamples8(_mm256_mul_ps(c1, f1));
+    const __m256i o2 = MP_truncSamples8(_mm256_mul_ps(c2, f2));
+    // 32-bit lanes of 0..65535 to 16-bit samples in order.
+    const __m256i p01 = _mm256_permute4x64_epi64(_mm256_packus_epi32(o0, o1), 0xd8);
+    const __m256i p2 = _mm256_permute4x64_epi64(_mm256_packus_epi32(o2, o2), 0xd8);
+    std::uint16_t* out = job.result + 3 * i;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), p01);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm256_castsi256_si128(p2));
 }
 
 template <bool TableRatio> float minMaxGainOf(const MP_EdgeAwareJob& job, int lc, SMinMaxStats s)
@@ -159,7 +214,12 @@ template <bool TableRatio> struct MinMax
         const bool lanes = MP_cpuHasAvx2();
         for (int x = x0; x < x1;)
         {
-            if (lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
+            if (TableRatio && lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
+            {
+                minMaxPixels8(job, x, y);
+                x += 8;
+            }
+            else if (lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
             {
                 SMinMaxStats stats[8];
                 minMaxStats8(job, x, y, stats);

@@ -3,6 +3,7 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Simd8.h"
 #include "engine/operators/color/MP_HSV.h"
 #include "engine/operators/tone/MP_BasicTools.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
@@ -29,6 +30,69 @@ enum class ESaturation
     Intensity,
     Vibrance,
 };
+
+// Four samples read as the tone family reads them (v x 65537 / 2^32 in double, rounded to float).
+__attribute__((target("avx2"))) inline __m128 intensityUnits4(__m128 v)
+{
+    return _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(v), _mm256_set1_pd(MP_SAMPLE_FAST_SCALE)));
+}
+
+// offsetColour of eight samples' units.
+__attribute__((target("avx2"))) inline __m256 intensityOffsetUnits8(__m256 v)
+{
+    const __m256 u = _mm256_set_m128(intensityUnits4(_mm256_extractf128_ps(v, 1)),
+                                     intensityUnits4(_mm256_castps256_ps128(v)));
+    return _mm256_add_ps(_mm256_set1_ps(0.001f), _mm256_mul_ps(_mm256_set1_ps(0.999f), u));
+}
+
+// MP_toneUnitIndex of eight values.
+__attribute__((target("avx2"))) inline __m256i intensityUnitIndex8(__m256 v)
+{
+    return MP_truncSamples8(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+}
+
+// MP_FrameFloatToSample of eight values.
+__attribute__((target("avx2"))) inline __m256i intensitySamples8(__m256 v)
+{
+    const __m256i scaled = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    const __m256i top = _mm256_blendv_epi8(
+        scaled, _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_GE_OQ)));
+    return _mm256_and_si256(top, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The colour intensity of pixels [begin, end) written plainly: eight at a time in AVX2 registers,
+// lane by lane the operations of the pixel form (its effect on the offset colour), the rest by
+// `pixel`.
+template <class Pixel>
+__attribute__((target("avx2"))) void intensityPixels8(const std::uint16_t* source, std::uint16_t* destination,
+                                                      std::int64_t begin, std::int64_t end, const float* curve,
+                                                      const float* masking, const MP_Params* params, Pixel&& pixel)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    std::int64_t i = begin;
+    for (; i + 8 <= end; i += 8)
+    {
+        const MP_Rgb8 s = MP_splitRgb8(source + i * 3);
+        const __m256 x[3] = {intensityOffsetUnits8(s.r), intensityOffsetUnits8(s.g), intensityOffsetUnits8(s.b)};
+        const __m256 L[3] = {MP_lookup8(curve, intensityUnitIndex8(x[0])), MP_lookup8(curve, intensityUnitIndex8(x[1])),
+                             MP_lookup8(curve, intensityUnitIndex8(x[2]))};
+        const __m256 S = _mm256_add_ps(_mm256_add_ps(L[0], L[1]), L[2]);
+        const __m256 f = _mm256_blendv_ps(one, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(x[0], x[1]), x[2]), S),
+                                          _mm256_cmp_ps(S, _mm256_setzero_ps(), _CMP_GT_OQ));
+        const __m256 lum =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(params->lumg), x[1]),
+                                        _mm256_mul_ps(_mm256_set1_ps(params->lumr), x[0])),
+                          _mm256_mul_ps(_mm256_set1_ps(params->lumb), x[2]));
+        const __m256 m = MP_lookup8(masking, intensityUnitIndex8(lum));
+        __m256i samples[3];
+        for (int c = 0; c < 3; ++c)
+            samples[c] = intensitySamples8(_mm256_add_ps(_mm256_mul_ps(m, _mm256_min_ps(_mm256_mul_ps(L[c], f), one)),
+                                                         _mm256_mul_ps(_mm256_sub_ps(one, m), x[c])));
+        MP_storeRgb8(destination + i * 3, samples);
+    }
+    for (; i < end; ++i)
+        pixel(source + i * 3, destination + i * 3, i);
+}
 
 // Both saturation kernels read the same rows.
 template <class C>
@@ -76,10 +140,20 @@ int runSaturation(ESaturation kind, int width, int height, const std::uint16_t* 
     };
     const STonePass pass =
         MP_toneBeginPass(width, height, source, destination, params, C::layer.row, C::geometry.row);
+    const auto plain = [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
+    { MP_FrameWritePixel(d, effect(offsetColour(MP_toneUnitPixel(px)))); };
+    if (kind == ESaturation::Intensity && MP_FrameHasAvx2() && !MP_FrameBlendNeeded(pass.job, params))
+    {
+        MP_FrameRunRowPassesWith(height, 8,
+                                 [&](int y0, int y1)
+                                 {
+                                     intensityPixels8(source, destination, std::int64_t(y0) * width,
+                                                      std::int64_t(y1) * width, curve, M, params, plain);
+                                 });
+        return MP_SUCCESS;
+    }
     MP_toneRunPixelsOver(
-        pass, params, 8, offsetColour,
-        [&](const std::uint16_t* px, std::uint16_t* d, std::int64_t)
-        { MP_FrameWritePixel(d, effect(offsetColour(MP_toneUnitPixel(px)))); },
+        pass, params, 8, offsetColour, plain,
         [&](MP_float3 x, std::int64_t) { return effect(x); });
     return MP_SUCCESS;
 }

@@ -148,9 +148,133 @@ __attribute__((target("avx2"))) void localContrastGains8(const SLocalContrastJob
     _mm256_storeu_ps(gains, _mm256_and_ps(gain, _mm256_cmp_ps(gain, zero, _CMP_GT_OQ)));
 }
 
+// The first pixel of columns [x0, x1) of the row starting at `row` that the detail mask asks to
+// change (a mask value of at least 256); x1 when none does. Pixels outside the mask keep their
+// colour, and a run's sums are made only when one of its pixels asks for them.
+int firstAskingPixel(const SLocalContrastJob& job, std::int64_t row, int x0, int x1)
+{
+    int asking = x1;
+    for (int x = x1 - 1; x >= x0; --x)
+        if (job.maskPlane[row + x] >= 256) asking = x;
+    return asking;
+}
+
+#define MP_LOCAL_CONTRAST_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+// localContrastGains8 for the sixteen pixels of a run in AVX-512 registers: lane by lane the same
+// operations, the tables gathered one entry a lane.
+MP_LOCAL_CONTRAST_WIDE void localContrastGains16(const SLocalContrastJob& job, std::int64_t at,
+                                                 const float (&sums)[2][MP_FRAME_WIDE_LANES],
+                                                 float (&gains)[MP_FRAME_WIDE_LANES])
+{
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512i luminance =
+        _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.lumPlane + at)));
+    const __m512 yc = _mm512_cvtepi32_ps(luminance);
+    const __m512 m = _mm512_cvtepi32_ps(
+        _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.maskPlane + at))));
+    const __m512 weight = _mm512_loadu_ps(sums[0]);
+    const __m512 mean = _mm512_mask_div_ps(yc, _mm512_cmp_ps_mask(weight, zero, _CMP_GT_OQ),
+                                           _mm512_loadu_ps(sums[1]), weight);
+    const __m512i diff = _mm512_cvttps_epi32(_mm512_sub_ps(yc, mean));
+    const __m512i index = _mm512_min_epi32(_mm512_abs_epi32(diff), _mm512_set1_epi32(65535));
+    const __m512 c =
+        _mm512_mul_ps(_mm512_i32gather_ps(index, job.contrastPow, 4), _mm512_set1_ps(job.strength * 65535.0f));
+    const __m512 ynew = _mm512_mask_add_ps(_mm512_sub_ps(yc, c), _mm512_cmp_ps_mask(yc, mean, _CMP_GE_OQ), yc, c);
+    const __m512 a = _mm512_mul_ps(_mm512_mul_ps(_mm512_i32gather_ps(luminance, job.maskingTable, 4), m),
+                                   _mm512_set1_ps(kLocalContrastK1));
+    const __m512 gain =
+        _mm512_add_ps(_mm512_div_ps(_mm512_mul_ps(a, ynew), _mm512_add_ps(yc, _mm512_set1_ps(65.536f))),
+                      _mm512_sub_ps(_mm512_set1_ps(1.0f), a));
+    _mm512_storeu_ps(gains, _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(gain, zero, _CMP_GT_OQ), gain));
+}
+
+// localContrastScale of sixteen pixels at once, each by its gain: 48 samples in three registers.
+MP_LOCAL_CONTRAST_WIDE void localContrastScale16(const std::uint16_t* s, std::uint16_t* d,
+                                                 const float (&gains)[MP_FRAME_WIDE_LANES])
+{
+    const __m512 g = _mm512_loadu_ps(gains);
+    // The pixel of each of the 16 samples in a register.
+    const __m512i pixel[3] = {_mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5),
+                              _mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10),
+                              _mm512_setr_epi32(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15)};
+    for (int p = 0; p < 3; ++p)
+    {
+        const __m512 v = _mm512_cvtepi32_ps(
+            _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 16 * p))));
+        const __m512 scaled =
+            _mm512_min_ps(_mm512_mul_ps(v, _mm512_permutexvar_ps(pixel[p], g)), _mm512_set1_ps(65535.0f));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 16 * p),
+                            _mm512_cvtepi32_epi16(_mm512_cvttps_epi32(scaled)));
+    }
+}
+#pragma GCC diagnostic pop
+
+// Whether a band's rows take the sums and gains sixteen pixels at a time: with AVX-512 and the
+// quick sums, in rows of at least sixteen columns.
+bool localContrastWide(const SLocalContrastJob& job)
+{
+    return MP_cpuHasAvx512() && job.quickRange && job.lumUnits != nullptr && job.rangeEpsilon > 0.0f &&
+           job.width >= MP_FRAME_WIDE_LANES;
+}
+
+// localContrastRows in runs of sixteen: a run's sums are made when one of its pixels asks for them,
+// the row's last pixels take the run of its last sixteen; each pixel's sums are its own walk's.
+void localContrastRowsWide(const MP_MT_BandArgs& args)
+{
+    const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    constexpr int lanes = MP_FRAME_WIDE_LANES;
+    for (int y = args.y0; y < args.y1; ++y)
+    {
+        const std::int64_t row = std::int64_t(y) * job.width;
+        for (int x0 = 0; x0 < job.width; x0 += lanes)
+        {
+            const int x1 = std::min(x0 + lanes, job.width);
+            const int asking = firstAskingPixel(job, row, x0, x1);
+            const auto keep = [&](int from, int to)
+            {
+                if (to > from)
+                    std::memmove(job.destination + (row + from) * 3, job.source + (row + from) * 3,
+                                 std::size_t(to - from) * 6);
+            };
+            if (asking == x1)
+            {
+                keep(x0, x1);
+                continue;
+            }
+            const int first = x1 - x0 == lanes ? x0 : job.width - lanes;
+            float sums[2][lanes];
+            MP_FrameLuminanceRowRunAvx512(job, args.params, first, y, job.radius, job.step, job.panorama != 0,
+                                          sums);
+            float gains[lanes];
+            localContrastGains16(job, row + first, sums, gains);
+            if (first == x0)
+            {
+                // A pixel outside the detail mask keeps its colour: a gain of 1.
+                for (int x = x0; x < x1; ++x)
+                    if (job.maskPlane[row + x] < 256) gains[x - x0] = 1.0f;
+                localContrastScale16(job.source + row * 3 + x0 * 3, job.destination + row * 3 + x0 * 3, gains);
+                continue;
+            }
+            keep(x0, asking);
+            for (int x = asking; x < x1; ++x)
+            {
+                const std::int64_t at = row + x;
+                if (job.maskPlane[at] < 256)
+                    std::memmove(job.destination + at * 3, job.source + at * 3, 6);
+                else
+                    localContrastScale(job.source + at * 3, job.destination + at * 3, gains[x - first]);
+            }
+        }
+    }
+}
+
 void localContrastRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
+    if (localContrastWide(job)) return localContrastRowsWide(args);
     const bool avx2 = MP_FrameHasAvx2();
     MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
@@ -159,11 +283,7 @@ void localContrastRows(const MP_MT_BandArgs& args)
         for (int x0 = 0; x0 < job.width; x0 += MP_FRAME_LANES)
         {
             const int x1 = std::min(x0 + MP_FRAME_LANES, job.width);
-            // Pixels outside the detail mask keep their colour; a run's sums are made only when
-            // one of its pixels asks for them.
-            int asking = x1;
-            for (int x = x1 - 1; x >= x0; --x)
-                if (job.maskPlane[row + x] >= 256) asking = x;
+            const int asking = firstAskingPixel(job, row, x0, x1);
             for (int x = x0; x < asking; ++x)
                 std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
             if (asking == x1) continue;

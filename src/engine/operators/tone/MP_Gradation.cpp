@@ -4,6 +4,7 @@
 #include "engine/MP_LUT.h"
 #include "engine/MP_Resample.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
 #include "engine/operators/tone/MP_ToneFrame.h"
 #include "engine/operators/tone/MP_ToneKernels.h"
@@ -79,6 +80,45 @@ void adjustLuminanceTable(float* table, const MP_Params* params)
         table[i] /= static_cast<float>(i * MP_SAMPLE_FAST_SCALE);
 }
 
+// Four of the block's luminances as MP_toneLuminance sums them: in double, rounded to float.
+__attribute__((target("avx2"))) inline __m128 gradationLuminance4(__m128 r, __m128 g, __m128 b, const MP_Params* params)
+{
+    const __m256d sum = _mm256_add_pd(
+        _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(double(params->lumg)), _mm256_cvtps_pd(g)),
+                      _mm256_mul_pd(_mm256_set1_pd(double(params->lumr)), _mm256_cvtps_pd(r))),
+        _mm256_mul_pd(_mm256_set1_pd(double(params->lumb)), _mm256_cvtps_pd(b)));
+    return _mm256_cvtpd_ps(sum);
+}
+
+__attribute__((target("avx2"))) inline __m256 gradationLuminance8(const MP_Rgb8& c, const MP_Params* params)
+{
+    const __m128 low = gradationLuminance4(_mm256_castps256_ps128(c.r), _mm256_castps256_ps128(c.g),
+                                           _mm256_castps256_ps128(c.b), params);
+    const __m128 high = gradationLuminance4(_mm256_extractf128_ps(c.r, 1), _mm256_extractf128_ps(c.g, 1),
+                                            _mm256_extractf128_ps(c.b, 1), params);
+    return _mm256_set_m128(high, low);
+}
+
+// The plain single-curve gradation of pixels [begin, end): eight at a time in AVX2 registers with
+// the operations of the pixel form lane by lane, the rest one by one.
+template <class Pixel>
+__attribute__((target("avx2"))) void gradationPixels8(const std::uint16_t* source, std::uint16_t* destination,
+                                                      std::int64_t begin, std::int64_t end, const float* gain,
+                                                      const MP_Params* params, Pixel&& pixel)
+{
+    std::int64_t i = begin;
+    for (; i + 8 <= end; i += 8)
+    {
+        const MP_Rgb8 c = MP_splitRgb8(source + i * 3);
+        const __m256 k = MP_lookup8(gain, MP_truncSamples8(gradationLuminance8(c, params)));
+        const __m256i samples[3] = {MP_truncSamples8(_mm256_mul_ps(c.r, k)), MP_truncSamples8(_mm256_mul_ps(c.g, k)),
+                                    MP_truncSamples8(_mm256_mul_ps(c.b, k))};
+        MP_storeRgb8(destination + i * 3, samples);
+    }
+    for (; i < end; ++i)
+        pixel(source + i * 3, destination + i * 3, i);
+}
+
 int runGradation(EGradationKind kind, int width, int height, const std::uint16_t* source,
                  std::uint16_t* destination, MP_Params* params)
 {
@@ -128,16 +168,27 @@ int runGradation(EGradationKind kind, int width, int height, const std::uint16_t
     };
     const STonePass pass =
         MP_toneBeginPass(width, height, source, destination, params, rows.layer, rows.geometry);
+    const auto plain = [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)
+    {
+        const int at = index(s, i);
+        const float k[3] = {gr[at], gg[at], gb[at]};
+        for (int c = 0; c < 3; ++c)
+            d[c] = adjust ? MP_FrameFloatToSample(std::min(MP_toneUnit(s[c]) * k[c], 1.0f))
+                          : MP_toneStore(float(s[c]) * k[c]);
+    };
+    // One curve on the block's luminance, written plainly: eight pixels at a time.
+    if (!channels && !adjust && g == nullptr && MP_FrameHasAvx2() && !MP_FrameBlendNeeded(pass.job, params))
+    {
+        MP_FrameRunRowPassesWith(height, 8,
+                                 [&](int y0, int y1)
+                                 {
+                                     gradationPixels8(source, destination, std::int64_t(y0) * width,
+                                                      std::int64_t(y1) * width, gain, params, plain);
+                                 });
+        return MP_SUCCESS;
+    }
     MP_toneRunPixels(
-        pass, params, 8,
-        [&](const std::uint16_t* s, std::uint16_t* d, std::int64_t i)
-        {
-            const int at = index(s, i);
-            const float k[3] = {gr[at], gg[at], gb[at]};
-            for (int c = 0; c < 3; ++c)
-                d[c] = adjust ? MP_FrameFloatToSample(std::min(MP_toneUnit(s[c]) * k[c], 1.0f))
-                              : MP_toneStore(float(s[c]) * k[c]);
-        },
+        pass, params, 8, plain,
         [&](MP_float3 c0, std::int64_t i)
         {
             const int at = index(source + i * 3, i);
