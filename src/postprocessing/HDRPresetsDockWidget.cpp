@@ -111,6 +111,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pTilesArea->setWidget(tiles);
 
     const IPresetsHost& host = PresetsHost();
+    const QStringList favourites = readFavourites(host.userFolder());
     const QStringList system = listPresetFiles(host.systemSettingsFolder(), systemPresetFilter());
     timingLine(start, "System getPresetsFromFolder");
     if (system.isEmpty())
@@ -120,7 +121,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
         box.exec();
         std::exit(-1);
     }
-    createPresetGroupBoxes(system, false);
+    createPresetGroupBoxes(system, false, favourites);
     timingLine(start, "System CreatePresetGroupBoxes");
 
     if (const CAddonTable* addons = host.addonTable())
@@ -138,7 +139,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
                     used.insert(path);
                     fresh.append(path);
                 }
-            createPresetGroupBoxes(fresh, true);
+            createPresetGroupBoxes(fresh, true, favourites);
             const QString line = "Addon " + addons->addonPpXml(i) + " CreatePresetGroupBoxes";
             timingLine(start, line.toLocal8Bit().constData());
         }
@@ -146,7 +147,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 
     const QStringList user = listPresetFiles(host.userFolder(), QLatin1String(USER_PRESET_FILTER));
     timingLine(start, "User getPresetsFromFolder");
-    createPresetGroupBoxes(user, true);
+    createPresetGroupBoxes(user, true, favourites);
     timingLine(start, "User CreatePresetGroupBoxes");
 
     connectToMainWindow(parent);
@@ -328,9 +329,14 @@ QWidget* HDRPresetsDockWidget::createTopWidget()
 
 HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& path, bool editable)
 {
+    return createPresetGroupBox(path, editable, HDRPresetGroupBox::isFavourite(path));
+}
+
+HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& path, bool editable, bool favourite)
+{
     auto* tile = new HDRPresetGroupBox(m_pTilesArea->widget(), editable);
     tile->setToolTip(presetToolTip(tr("tooltip Preset Groupbox")));
-    tile->setPresetFile(path);
+    tile->setPresetFile(path, favourite);
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::labelClicked);
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
@@ -347,8 +353,10 @@ HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& pat
     return tile;
 }
 
-// A damaged file gets no tile: it is reported and the others are read as usual.
-void HDRPresetsDockWidget::createPresetGroupBoxes(const QStringList& paths, bool editable)
+// A damaged file gets no tile: it is reported and the others are read as usual. The
+// favourites are read once for the whole listing, not once per tile.
+void HDRPresetsDockWidget::createPresetGroupBoxes(const QStringList& paths, bool editable,
+                                                  const QStringList& favourites)
 {
     for (const QString& path : paths)
     {
@@ -359,7 +367,7 @@ void HDRPresetsDockWidget::createPresetGroupBoxes(const QStringList& paths, bool
                         damage.toLocal8Bit().constData());
             continue;
         }
-        createPresetGroupBox(path, editable);
+        createPresetGroupBox(path, editable, favourites.contains(path));
     }
 }
 

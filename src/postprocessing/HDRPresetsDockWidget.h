@@ -149,7 +149,8 @@ private:
     QWidget* createTopWidget();
     _QPushButton* createCategoryButton(QWidget* parent, const char* title, const QString& key, int height);
     HDRPresetGroupBox* createPresetGroupBox(const QString& path, bool editable);
-    void createPresetGroupBoxes(const QStringList& paths, bool editable);
+    HDRPresetGroupBox* createPresetGroupBox(const QString& path, bool editable, bool favourite);
+    void createPresetGroupBoxes(const QStringList& paths, bool editable, const QStringList& favourites);
     bool belongsTo(const HDRPresetGroupBox* tile, int button) const;
     void updateCategoryCounts();
     void movePreset(HDRPresetGroupBox* tile, int direction);

@@ -90,6 +90,11 @@ QPushButton* HDRPresetGroupBox::addButton(GUI::IconName icon, const char* toolTi
 
 void HDRPresetGroupBox::setPresetFile(const QString& path)
 {
+    setPresetFile(path, isFavourite(path));
+}
+
+void HDRPresetGroupBox::setPresetFile(const QString& path, bool favourite)
+{
     m_bUserFile = path.contains(QLatin1String("_vu_"));
     m_pFavouriteButton->setVisible(true);
     for (QPushButton* button : {m_pRenameButton, m_pSaveButton, m_pDeleteButton})
@@ -97,7 +102,7 @@ void HDRPresetGroupBox::setPresetFile(const QString& path)
     setResetEnabled(false);
     m_pPostProcessing->setFilePath(path);
     m_bLoadFailed = !m_pPostProcessing->loadPreset();
-    m_pFavouriteButton->setChecked(isFavourite(path));
+    m_pFavouriteButton->setChecked(favourite);
     updateFavouriteIcon();
     setTitle(m_pPostProcessing->fullDisplayName());
 }

@@ -24,6 +24,8 @@ public:
 
     // Binds the tile to a preset file and loads it.
     void setPresetFile(const QString& path);
+    // The same with the favourite mark as a listing read it from the favourites.
+    void setPresetFile(const QString& path, bool favourite);
     // Processes the current series' preview image with this preset into the second
     // working image and shows it; false when there is no image to work on.
     bool calculatePreview();

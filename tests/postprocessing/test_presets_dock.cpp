@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace
 {
 class PresetsDock : public PresetsFixture
@@ -199,6 +202,34 @@ TEST_F(PresetsDock, FavouritesPersistAndFilter)
     EXPECT_TRUE(dock->isFilterButtonChecked(0));
     EXPECT_FALSE(dock->categoryButton(HDRPresetsDockWidget::FAVOURITES_BUTTON)->isEnabled());
     EXPECT_TRUE(readFavourites(m_host.m_strUser).isEmpty());
+}
+
+// A listing reads the favourites once for all its tiles: the opens of the file that the
+// system reports while the dock is built are counted (with the closes watched as well, so
+// that reads one after another are not merged into one event).
+TEST_F(PresetsDock, TheListingReadsTheFavouritesOnce)
+{
+    writeStandardPresets();
+    writeTestFile(m_host.m_strUser + "favourites.ini", (system("nivorelpp_v2_b.ini") + "\n").toUtf8());
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(m_host.m_strUser).constData(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    HDRPresetsDockWidget* dock = makeDock();
+    int opens = 0;
+    alignas(inotify_event) char events[16384];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < size;)
+        {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if ((event->mask & IN_OPEN) != 0 && event->len > 0 && QByteArray(event->name) == "favourites.ini")
+                ++opens;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    close(watch);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(titles(), (QStringList{"Alpha", "Beta", "Addon1", "Mine1", "Mine2"}));
+    for (int i = 0; i < dock->presetCount(); ++i)
+        EXPECT_EQ(dock->presetBox(i)->favouriteButton()->isChecked(), i == 1) << i;
 }
 
 TEST_F(PresetsDock, DamagedFilesAreReportedAndSkipped)
