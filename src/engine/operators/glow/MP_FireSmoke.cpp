@@ -1064,6 +1064,12 @@ struct SSmokeCascade
     }
 };
 
+// The pixels y x width + x of eight lanes' positions (x, y), truncated towards zero.
+__attribute__((target("avx2"))) inline __m256i smokePixels(__m256 x, __m256 y, __m256i width)
+{
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(y), width), _mm256_cvttps_epi32(x));
+}
+
 // The eight lanes of Smoke's streaks. A lane divides its summed start fractions by its count
 // of members always: for a streak of its own that gives the fraction itself, bit for bit.
 struct SSmokeLanes
@@ -1100,6 +1106,9 @@ struct SSmokeLanes
                vvy = risingLoadFloats(vy), vtheta = risingLoadFloats(theta), vw = risingLoadFloats(w);
         const __m256 vdtheta = risingLoadFloats(dtheta), vstarts = risingLoadFloats(starts);
         __m256i vleft = risingLoad(left);
+        // The pixel each lane's position lies on (where it lies inside the picture), carried
+        // from one step to the next: the step that moves a position finds its next pixel.
+        __m256i at = smokePixels(vpx, vpy, width);
         int ended = 0;
         while ((ended | outside) == 0)
         {
@@ -1110,19 +1119,20 @@ struct SSmokeLanes
             const __m256i active = _mm256_cmpgt_epi32(vleft, none);
             const __m256i go = _mm256_and_si256(inside, active);
             // Pixel 0 where the lane does not step.
-            risingStore(pixel,
-                        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
-                                                          _mm256_cvttps_epi32(vpx)),
-                                         go));
+            risingStore(pixel, _mm256_and_si256(at, go));
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
             risingSumUnits(_mm256_mul_ps(vw, vtheta), units, stepped);
-            __m128 a[8];
-            for (int j = 0; j < 8; ++j)
-                a[j] = _mm_loadu_ps(&t.field[pixel[j]].tx);
-            _MM_TRANSPOSE4_PS(a[0], a[1], a[2], a[3]);
-            _MM_TRANSPOSE4_PS(a[4], a[5], a[6], a[7]);
-            const __m256 tx = _mm256_set_m128(a[4], a[0]), ty = _mm256_set_m128(a[5], a[1]),
-                         ux = _mm256_set_m128(a[6], a[2]), uy = _mm256_set_m128(a[7], a[3]);
+            // Each lane's turbulence (tx, ty, ux, uy): lanes j and j + 4 share a register, one in
+            // each half, and a transpose within the halves gives the four values of every lane.
+            const STurbulence* const f = t.field;
+            const __m256 r0 = _mm256_loadu2_m128(&f[pixel[4]].tx, &f[pixel[0]].tx),
+                         r1 = _mm256_loadu2_m128(&f[pixel[5]].tx, &f[pixel[1]].tx),
+                         r2 = _mm256_loadu2_m128(&f[pixel[6]].tx, &f[pixel[2]].tx),
+                         r3 = _mm256_loadu2_m128(&f[pixel[7]].tx, &f[pixel[3]].tx);
+            const __m256 lo01 = _mm256_unpacklo_ps(r0, r1), lo23 = _mm256_unpacklo_ps(r2, r3),
+                         hi01 = _mm256_unpackhi_ps(r0, r1), hi23 = _mm256_unpackhi_ps(r2, r3);
+            const __m256 tx = _mm256_shuffle_ps(lo01, lo23, 0x44), ty = _mm256_shuffle_ps(lo01, lo23, 0xee),
+                         ux = _mm256_shuffle_ps(hi01, hi23, 0x44), uy = _mm256_shuffle_ps(hi01, hi23, 0xee);
             const __m256 th = _mm256_div_ps(vtheta, vstarts);
             const __m256 t2 = _mm256_mul_ps(th, th), t4 = _mm256_mul_ps(t2, t2);
             vvx = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vvx, tx), _mm256_mul_ps(ux, t4)), keep);
@@ -1135,10 +1145,8 @@ struct SSmokeLanes
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
             // The deposit slots and turbulence of the next step, fetched while this step's
             // deposits are added.
-            risingFetchAhead(deposits, t.field,
-                             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
-                                              _mm256_cvttps_epi32(vpx)),
-                             last);
+            at = smokePixels(vpx, vpy, width);
+            risingFetchAhead(deposits, t.field, at, last);
             for (int m = stepped; m != 0; m &= m - 1)
             {
                 const int j = std::countr_zero(unsigned(m));
