@@ -1164,12 +1164,17 @@ struct SSmokeLanes
             // deposits are added.
             at = smokePixels(vpx, vpy, width);
             risingFetchAhead(deposits, t.field, at, last);
-            for (int m = stepped; m != 0; m &= m - 1)
-            {
-                const int j = std::countr_zero(unsigned(m));
-                const std::int64_t u[1] = {units[j]};
-                deposits.add(pixel[j], u);
-            }
+            // Lane by lane, each lane's test on whether it stepped: within a stretch every lane
+            // steps but in its last step, so these tests go the same way until then. A loop over
+            // the lanes that stepped ended at a count the branch predictor missed once the
+            // slots' own tests (a quarter of the steps find another pixel there) came between.
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j)
+                if ((stepped >> j & 1) != 0)
+                {
+                    const std::int64_t u[1] = {units[j]};
+                    deposits.add(pixel[j], u);
+                }
             outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
             ended = _mm256_movemask_ps(
                 _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
