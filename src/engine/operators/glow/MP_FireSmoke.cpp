@@ -1245,6 +1245,39 @@ void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int widt
                         }
                 });
 }
+// The smoke laid over the pixels begin, begin + 8, ... of the source while eight remain, with
+// no blend type and at full opacity: the picture's colour with the smoke colour by alpha =
+// max(0, 1 - sqrt(3 rho)), each sample trunc(x 65535) of the value held to 0..1. Gives the
+// first pixel it left.
+__attribute__((target("avx2"))) std::int64_t smokeMergeLanes(const std::uint16_t* source,
+                                                             std::uint16_t* destination, const float* rho,
+                                                             std::int64_t begin, std::int64_t end,
+                                                             const float (&colour)[3])
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), three = _mm256_set1_ps(3.0f),
+                 unit = _mm256_set1_ps(1.0f / 65535.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 smoke[3] = {_mm256_set1_ps(colour[0]), _mm256_set1_ps(colour[1]), _mm256_set1_ps(colour[2])};
+    std::int64_t i = begin;
+    for (; i + 8 <= end; i += 8)
+    {
+        const MP_Rgb8 rgb = MP_splitRgb8(source + i * 3);
+        const __m256 base[3] = {_mm256_mul_ps(rgb.r, unit), _mm256_mul_ps(rgb.g, unit), _mm256_mul_ps(rgb.b, unit)};
+        const __m256 alpha =
+            _mm256_max_ps(_mm256_sub_ps(one, _mm256_sqrt_ps(_mm256_mul_ps(three, _mm256_loadu_ps(rho + i)))), zero);
+        const __m256 other = _mm256_sub_ps(one, alpha);
+        __m256i samples[3];
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m256 e = _mm256_add_ps(_mm256_mul_ps(alpha, base[c]), _mm256_mul_ps(other, smoke[c]));
+            // Not above 0 (a NaN too) gives 0, 1 and more 65535.
+            const __m256 black = _mm256_cmp_ps(e, zero, _CMP_NGT_UQ);
+            const __m256 held = _mm256_andnot_ps(black, _mm256_min_ps(_mm256_max_ps(e, zero), one));
+            samples[c] = _mm256_cvttps_epi32(_mm256_mul_ps(held, full));
+        }
+        MP_storeRgb8(destination + i * 3, samples);
+    }
+    return i;
+}
 } // namespace
 
 int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -1333,10 +1366,16 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float colour[3] = {controls[Controls::colour], controls.at(Controls::colour, 1),
                              controls.at(Controls::colour, 2)};
+    // Without a blend type and at full opacity, eight pixels at a time where the processor has
+    // AVX2 (the same operations, so the same bytes); the rest one by one.
+    const bool lanes8 = job.layerType <= 0 && job.layerOpacity >= 1.0f && MP_cpuHasAvx2();
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
-                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                    std::int64_t i = std::int64_t(y0) * width;
+                    const std::int64_t end = std::int64_t(y1) * width;
+                    if (lanes8) i = smokeMergeLanes(source, destination, rho, i, end, colour);
+                    for (; i < end; ++i)
                     {
                         const MP_float3 src = MP_FrameReadPixel(source + i * 3);
                         const float alpha = std::max(0.0f, 1.0f - std::sqrt(3.0f * rho[i]));
