@@ -330,33 +330,16 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
     _mm256_store_ps(p, v);
 }
 
-// The addresses base + 16 x index of four lanes.
-__attribute__((target("avx2"))) inline __m256i risingAddresses(__m256i base, __m128i index)
-{
-    return _mm256_add_epi64(base, _mm256_slli_epi64(_mm256_cvtepu32_epi64(index), 4));
-}
-
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
-// cache, each pixel held to 0..last first (a lane whose position has left the picture). The
-// sixteen addresses come from vector arithmetic (slots and values of 16 bytes): lane by lane,
-// each took seven scalar instructions before its two fetches.
+// cache, each pixel held to 0..last first (a lane whose position has left the picture).
 template <class Deposits, class Field>
 __attribute__((target("avx2"))) inline void risingFetchAhead(const Deposits& deposits, const Field* field,
                                                              __m256i pixel, __m256i last)
 {
-    static_assert(sizeof(*deposits.table()) == 16 && sizeof(Field) == 16);
-    const __m256i at = _mm256_min_epi32(_mm256_max_epi32(pixel, _mm256_setzero_si256()), last);
-    const __m256i slot = _mm256_and_si256(at, _mm256_set1_epi32(std::int32_t(deposits.mask())));
-    const __m256i slots = _mm256_set1_epi64x(std::int64_t(reinterpret_cast<std::uintptr_t>(deposits.table()))),
-                  values = _mm256_set1_epi64x(std::int64_t(reinterpret_cast<std::uintptr_t>(field)));
-    alignas(32) std::uintptr_t address[16];
-    risingStore(address, risingAddresses(slots, _mm256_castsi256_si128(slot)));
-    risingStore(address + 4, risingAddresses(slots, _mm256_extracti128_si256(slot, 1)));
-    risingStore(address + 8, risingAddresses(values, _mm256_castsi256_si128(at)));
-    risingStore(address + 12, risingAddresses(values, _mm256_extracti128_si256(at, 1)));
+    alignas(32) std::int32_t ahead[8];
+    risingStore(ahead, _mm256_min_epi32(_mm256_max_epi32(pixel, _mm256_setzero_si256()), last));
     for (int j = 0; j < 8; ++j)
-        __builtin_prefetch(reinterpret_cast<const void*>(address[j]), 1, 3),
-            __builtin_prefetch(reinterpret_cast<const void*>(address[8 + j]), 0, 3);
+        deposits.prefetch(ahead[j]), __builtin_prefetch(field + ahead[j], 0, 3);
 }
 
 // MP_glowSumUnits of eight values into units[0..8) for the lanes of `used`. That is llrint(value
