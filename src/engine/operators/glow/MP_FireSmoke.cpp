@@ -1064,6 +1064,12 @@ struct SSmokeCascade
     }
 };
 
+// The pixels y x width + x of eight lanes' positions (x, y), truncated towards zero.
+__attribute__((target("avx2"))) inline __m256i smokePixels(__m256 x, __m256 y, __m256i width)
+{
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(y), width), _mm256_cvttps_epi32(x));
+}
+
 // The eight lanes of Smoke's streaks. A lane divides its summed start fractions by its count
 // of members always: for a streak of its own that gives the fraction itself, bit for bit.
 struct SSmokeLanes
@@ -1100,6 +1106,9 @@ struct SSmokeLanes
                vvy = risingLoadFloats(vy), vtheta = risingLoadFloats(theta), vw = risingLoadFloats(w);
         const __m256 vdtheta = risingLoadFloats(dtheta), vstarts = risingLoadFloats(starts);
         __m256i vleft = risingLoad(left);
+        // The pixel each lane's position lies on (where it lies inside the picture), carried
+        // from one step to the next: the step that moves a position finds its next pixel.
+        __m256i at = smokePixels(vpx, vpy, width);
         int ended = 0;
         while ((ended | outside) == 0)
         {
@@ -1110,19 +1119,20 @@ struct SSmokeLanes
             const __m256i active = _mm256_cmpgt_epi32(vleft, none);
             const __m256i go = _mm256_and_si256(inside, active);
             // Pixel 0 where the lane does not step.
-            risingStore(pixel,
-                        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
-                                                          _mm256_cvttps_epi32(vpx)),
-                                         go));
+            risingStore(pixel, _mm256_and_si256(at, go));
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
             risingSumUnits(_mm256_mul_ps(vw, vtheta), units, stepped);
-            __m128 a[8];
-            for (int j = 0; j < 8; ++j)
-                a[j] = _mm_loadu_ps(&t.field[pixel[j]].tx);
-            _MM_TRANSPOSE4_PS(a[0], a[1], a[2], a[3]);
-            _MM_TRANSPOSE4_PS(a[4], a[5], a[6], a[7]);
-            const __m256 tx = _mm256_set_m128(a[4], a[0]), ty = _mm256_set_m128(a[5], a[1]),
-                         ux = _mm256_set_m128(a[6], a[2]), uy = _mm256_set_m128(a[7], a[3]);
+            // Each lane's turbulence (tx, ty, ux, uy): lanes j and j + 4 share a register, one in
+            // each half, and a transpose within the halves gives the four values of every lane.
+            const STurbulence* const f = t.field;
+            const __m256 r0 = _mm256_loadu2_m128(&f[pixel[4]].tx, &f[pixel[0]].tx),
+                         r1 = _mm256_loadu2_m128(&f[pixel[5]].tx, &f[pixel[1]].tx),
+                         r2 = _mm256_loadu2_m128(&f[pixel[6]].tx, &f[pixel[2]].tx),
+                         r3 = _mm256_loadu2_m128(&f[pixel[7]].tx, &f[pixel[3]].tx);
+            const __m256 lo01 = _mm256_unpacklo_ps(r0, r1), lo23 = _mm256_unpacklo_ps(r2, r3),
+                         hi01 = _mm256_unpackhi_ps(r0, r1), hi23 = _mm256_unpackhi_ps(r2, r3);
+            const __m256 tx = _mm256_shuffle_ps(lo01, lo23, 0x44), ty = _mm256_shuffle_ps(lo01, lo23, 0xee),
+                         ux = _mm256_shuffle_ps(hi01, hi23, 0x44), uy = _mm256_shuffle_ps(hi01, hi23, 0xee);
             const __m256 th = _mm256_div_ps(vtheta, vstarts);
             const __m256 t2 = _mm256_mul_ps(th, th), t4 = _mm256_mul_ps(t2, t2);
             vvx = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vvx, tx), _mm256_mul_ps(ux, t4)), keep);
@@ -1135,16 +1145,19 @@ struct SSmokeLanes
             vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
             // The deposit slots and turbulence of the next step, fetched while this step's
             // deposits are added.
-            risingFetchAhead(deposits, t.field,
-                             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(vpy), width),
-                                              _mm256_cvttps_epi32(vpx)),
-                             last);
-            for (int m = stepped; m != 0; m &= m - 1)
-            {
-                const int j = std::countr_zero(unsigned(m));
-                const std::int64_t u[1] = {units[j]};
-                deposits.add(pixel[j], u);
-            }
+            at = smokePixels(vpx, vpy, width);
+            risingFetchAhead(deposits, t.field, at, last);
+            // Lane by lane, each lane's test on whether it stepped: within a stretch every lane
+            // steps but in its last step, so these tests go the same way until then. A loop over
+            // the lanes that stepped ended at a count the branch predictor missed once the
+            // slots' own tests (a quarter of the steps find another pixel there) came between.
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j)
+                if ((stepped >> j & 1) != 0)
+                {
+                    const std::int64_t u[1] = {units[j]};
+                    deposits.add(pixel[j], u);
+                }
             outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
             ended = _mm256_movemask_ps(
                 _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
@@ -1214,6 +1227,39 @@ void turbulenceField(STurbulence* field, const std::uint16_t* gradient, int widt
                             t.uy = (sy * 0.333f - 0.2f) * amplitude;
                         }
                 });
+}
+// The smoke laid over the pixels begin, begin + 8, ... of the source while eight remain, with
+// no blend type and at full opacity: the picture's colour with the smoke colour by alpha =
+// max(0, 1 - sqrt(3 rho)), each sample trunc(x 65535) of the value held to 0..1. Gives the
+// first pixel it left.
+__attribute__((target("avx2"))) std::int64_t smokeMergeLanes(const std::uint16_t* source,
+                                                             std::uint16_t* destination, const float* rho,
+                                                             std::int64_t begin, std::int64_t end,
+                                                             const float (&colour)[3])
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), three = _mm256_set1_ps(3.0f),
+                 unit = _mm256_set1_ps(1.0f / 65535.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 smoke[3] = {_mm256_set1_ps(colour[0]), _mm256_set1_ps(colour[1]), _mm256_set1_ps(colour[2])};
+    std::int64_t i = begin;
+    for (; i + 8 <= end; i += 8)
+    {
+        const MP_Rgb8 rgb = MP_splitRgb8(source + i * 3);
+        const __m256 base[3] = {_mm256_mul_ps(rgb.r, unit), _mm256_mul_ps(rgb.g, unit), _mm256_mul_ps(rgb.b, unit)};
+        const __m256 alpha =
+            _mm256_max_ps(_mm256_sub_ps(one, _mm256_sqrt_ps(_mm256_mul_ps(three, _mm256_loadu_ps(rho + i)))), zero);
+        const __m256 other = _mm256_sub_ps(one, alpha);
+        __m256i samples[3];
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m256 e = _mm256_add_ps(_mm256_mul_ps(alpha, base[c]), _mm256_mul_ps(other, smoke[c]));
+            // Not above 0 (a NaN too) gives 0, 1 and more 65535.
+            const __m256 black = _mm256_cmp_ps(e, zero, _CMP_NGT_UQ);
+            const __m256 held = _mm256_andnot_ps(black, _mm256_min_ps(_mm256_max_ps(e, zero), one));
+            samples[c] = _mm256_cvttps_epi32(_mm256_mul_ps(held, full));
+        }
+        MP_storeRgb8(destination + i * 3, samples);
+    }
+    return i;
 }
 } // namespace
 
@@ -1303,10 +1349,16 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, kFireSmokeLayerRow);
     const float colour[3] = {controls[Controls::colour], controls.at(Controls::colour, 1),
                              controls.at(Controls::colour, 2)};
+    // Without a blend type and at full opacity, eight pixels at a time where the processor has
+    // AVX2 (the same operations, so the same bytes); the rest one by one.
+    const bool lanes8 = job.layerType <= 0 && job.layerOpacity >= 1.0f && MP_cpuHasAvx2();
     MP_glowRows(height,
                 [&](int y0, int y1)
                 {
-                    for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width; ++i)
+                    std::int64_t i = std::int64_t(y0) * width;
+                    const std::int64_t end = std::int64_t(y1) * width;
+                    if (lanes8) i = smokeMergeLanes(source, destination, rho, i, end, colour);
+                    for (; i < end; ++i)
                     {
                         const MP_float3 src = MP_FrameReadPixel(source + i * 3);
                         const float alpha = std::max(0.0f, 1.0f - std::sqrt(3.0f * rho[i]));
