@@ -6,7 +6,6 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
-#include "engine/MP_Simd8.h"
 #include "engine/MP_Tasks.h"
 #include "engine/operators/detail/MP_DetailKernels.h"
 #include "engine/operators/geometry/MP_GeometryKernels.h"
@@ -119,18 +118,18 @@ std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, 
 {
     std::atomic<std::int64_t> largest{0};
     const std::int64_t row = std::int64_t(width) * channels;
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    std::int64_t band = 0;
-                    for (std::int64_t i = y0 * row; i < y1 * row; ++i)
-                        band = std::max(band, sums[i]);
-                    std::int64_t seen = largest.load(std::memory_order_relaxed);
-                    while (band > seen &&
-                           !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
                     {
-                    }
-                });
+                        std::int64_t band = 0;
+                        for (std::int64_t i = y0 * row; i < y1 * row; ++i)
+                            band = std::max(band, sums[i]);
+                        std::int64_t seen = largest.load(std::memory_order_relaxed);
+                        while (band > seen &&
+                               !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+                        {
+                        }
+                    });
     return largest.load();
 }
 
@@ -401,21 +400,6 @@ struct SGlowGradientRow
     }
 };
 
-// The rows of a band with every call of the row's work compiled into one body for the
-// processor's wider registers (four doubles a step with AVX2, eight with AVX-512), which the
-// loops over the columns then take. Neither fuses a multiplication into an addition, and each
-// pixel's sums are added in the plain form's order, so every form gives the same bytes
-// (12-megapixel census photograph, one core: 580-650 ms in the plain form, 445-470 ms with
-// sixteen lanes allowed).
-__attribute__((target("avx2"), flatten)) void glowGradientRowsAvx2(SGlowGradientRow& row, int y0, int y1)
-{
-    row.rows(y0, y1);
-}
-__attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512"), flatten)) void
-glowGradientRowsAvx512(SGlowGradientRow& row, int y0, int y1)
-{
-    row.rows(y0, y1);
-}
 } // namespace
 
 void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int width, int height, int R,
@@ -423,22 +407,19 @@ void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int wi
 {
     const SGlowFootprint footprint(std::clamp(R, 1, MP_MAX_KERNEL_HEIGHT - 1), params);
     const double unit = glowLumUnit(width);
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    SGlowGradientRow row;
-                    row.f = &footprint;
-                    row.width = width, row.height = height;
-                    row.unit = unit;
-                    row.luminance = luminance;
-                    row.gradient = gradient;
-                    if (MP_cpuHasAvx512())
-                        glowGradientRowsAvx512(row, y0, y1);
-                    else if (MP_cpuHasAvx2())
-                        glowGradientRowsAvx2(row, y0, y1);
-                    else
+    // Wide registers: 12-megapixel census photograph, one core, 580-650 ms in the plain form,
+    // 445-470 ms with sixteen lanes allowed.
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
+                    {
+                        SGlowGradientRow row;
+                        row.f = &footprint;
+                        row.width = width, row.height = height;
+                        row.unit = unit;
+                        row.luminance = luminance;
+                        row.gradient = gradient;
                         row.rows(y0, y1);
-                });
+                    });
 }
 
 namespace
