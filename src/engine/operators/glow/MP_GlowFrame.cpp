@@ -118,18 +118,18 @@ std::int64_t MP_glowLargestSum(const std::int64_t* sums, int width, int height, 
 {
     std::atomic<std::int64_t> largest{0};
     const std::int64_t row = std::int64_t(width) * channels;
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    std::int64_t band = 0;
-                    for (std::int64_t i = y0 * row; i < y1 * row; ++i)
-                        band = std::max(band, sums[i]);
-                    std::int64_t seen = largest.load(std::memory_order_relaxed);
-                    while (band > seen &&
-                           !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
                     {
-                    }
-                });
+                        std::int64_t band = 0;
+                        for (std::int64_t i = y0 * row; i < y1 * row; ++i)
+                            band = std::max(band, sums[i]);
+                        std::int64_t seen = largest.load(std::memory_order_relaxed);
+                        while (band > seen &&
+                               !largest.compare_exchange_weak(seen, band, std::memory_order_relaxed))
+                        {
+                        }
+                    });
     return largest.load();
 }
 
@@ -399,6 +399,7 @@ struct SGlowGradientRow
         }
     }
 };
+
 } // namespace
 
 void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int width, int height, int R,
@@ -406,17 +407,19 @@ void MP_glowGradientData(const float* luminance, std::uint16_t* gradient, int wi
 {
     const SGlowFootprint footprint(std::clamp(R, 1, MP_MAX_KERNEL_HEIGHT - 1), params);
     const double unit = glowLumUnit(width);
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    SGlowGradientRow row;
-                    row.f = &footprint;
-                    row.width = width, row.height = height;
-                    row.unit = unit;
-                    row.luminance = luminance;
-                    row.gradient = gradient;
-                    row.rows(y0, y1);
-                });
+    // Wide registers: 12-megapixel census photograph, one core, 580-650 ms in the plain form,
+    // 445-470 ms with sixteen lanes allowed.
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
+                    {
+                        SGlowGradientRow row;
+                        row.f = &footprint;
+                        row.width = width, row.height = height;
+                        row.unit = unit;
+                        row.luminance = luminance;
+                        row.gradient = gradient;
+                        row.rows(y0, y1);
+                    });
 }
 
 namespace
