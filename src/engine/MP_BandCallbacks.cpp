@@ -104,6 +104,11 @@ std::shared_ptr<const float[]> MP_KeptCurve_detail::kept(const MP_CurveKey& key,
                             });
 }
 
+void MP_releaseKeptCurves()
+{
+    g_keptCurves.clear();
+}
+
 void MP_KeptCurve_detail::copy(float* to, const float* from, int count)
 {
     // memcpy, not std::copy: the sanitizers' memmove copies byte by byte.

@@ -65,6 +65,9 @@ std::shared_ptr<const float[]> kept(const MP_CurveKey& key, bool build, Fill fil
 void copy(float* to, const float* from, int count);
 } // namespace MP_KeptCurve_detail
 
+// Lets every kept curve go (a copy in progress keeps the one it reads).
+void MP_releaseKeptCurves();
+
 // Entries first .. last - 1 of the curve `key` names into table, as fill(first, last, table)
 // gives them; fill's entries must depend on their index and the key alone. The band that
 // starts the table (first 0) has fill make the whole table and keeps it; the others copy their
