@@ -1,8 +1,11 @@
 #include "engine/MP_BandCallbacks.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 
 #include "engine/MP_Blend.h"
 #include "engine/MP_Math.h"
@@ -11,6 +14,7 @@
 #include "engine/MP_Settings.h"
 #include "engine/MP_Simd8.h"
 #include "engine/MP_Spline.h"
+#include "engine/MP_TableCache.h"
 
 namespace
 {
@@ -69,28 +73,108 @@ inline void storePixelBandCallbacks(uint16_t* px, MP_float3 v)
 
 } // namespace
 
+namespace
+{
+// The last 32 curves asked for, 256 KB each: the kernels of a recipe or a series rebuild the same
+// "Maskierung", gradation and power curves on every run, most often at their defaults.
+MP_TableCache<MP_CurveKey, float[], 32> g_keptCurves;
+} // namespace
+
+MP_CurveKey MP_curveKey(MP_CurveKind kind, std::initializer_list<float> values)
+{
+    MP_CurveKey key;
+    key.kind = kind;
+    std::size_t k = 0;
+    for (const float v : values)
+        if (k < key.values.size()) key.values[k++] = MP_tableKeyBits(v);
+    return key;
+}
+
+std::shared_ptr<const float[]> MP_KeptCurve_detail::kept(const MP_CurveKey& key, bool build, Fill fill,
+                                                         void* context)
+{
+    if (!build) return g_keptCurves.find(key);
+    return g_keptCurves.get(key,
+                            [&]() -> std::shared_ptr<const float[]>
+                            {
+                                std::shared_ptr<float[]> made(new (std::nothrow) float[MP_CURVE_TABLE_SIZE]);
+                                if (!made) return nullptr;
+                                fill(context, 0, MP_CURVE_TABLE_SIZE, made.get());
+                                return made;
+                            });
+}
+
+void MP_releaseKeptCurves()
+{
+    g_keptCurves.clear();
+}
+
+void MP_KeptCurve_detail::copy(float* to, const float* from, int count)
+{
+    // memcpy, not std::copy: the sanitizers' memmove copies byte by byte.
+    std::memcpy(to, from, sizeof(float) * static_cast<std::size_t>(count));
+}
+
 void MP_calcPowLUT(const MP_MT_BandArgs& args)
 {
-    const float p = jobOfBandCallbacks(args).exponent;
-    float* curve = jobOfBandCallbacks(args).curve;
-    for (int i = args.y0; i < args.y1; ++i)
-        curve[i] = std::pow(static_cast<float>(i) * MP_INV_65535, p);
+    MP_powEntries(jobOfBandCallbacks(args).curve, args.y0, args.y1, jobOfBandCallbacks(args).exponent);
+}
+
+void MP_powEntries(float* table, int first, int last, float exponent)
+{
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::Power, {exponent}), first, last, table,
+                        [exponent](int a, int b, float* t)
+                        {
+                            for (int i = a; i < b; ++i)
+                                t[i] = std::pow(static_cast<float>(i) * MP_INV_65535, exponent);
+                        });
 }
 
 void MP_calcPowGainLUT(const MP_MT_BandArgs& args)
 {
     const float e = jobOfBandCallbacks(args).exponent;
-    const float gain = 1.0f + e / 2.0f;
-    float* curve = jobOfBandCallbacks(args).curve;
-    for (int i = args.y0; i < args.y1; ++i)
-        curve[i] = gain * std::pow(static_cast<float>(static_cast<double>(i) / 65535.0), e);
+    MP_keptCurveEntries(
+        MP_curveKey(MP_CurveKind::PowerGain, {e}), args.y0, args.y1, jobOfBandCallbacks(args).curve,
+        [e](int first, int last, float* curve)
+        {
+            const float gain = 1.0f + e / 2.0f;
+            for (int i = first; i < last; ++i)
+                curve[i] = gain * std::pow(static_cast<float>(static_cast<double>(i) / 65535.0), e);
+        });
+}
+
+void MP_powQuotientEntries(float* table, int first, int last, float exponent)
+{
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::PowerQuotient, {exponent}), first, last, table,
+                        [exponent](int a, int b, float* t)
+                        {
+                            for (int i = a; i < b; ++i)
+                                t[i] = std::pow(static_cast<float>(i) / 65535.0f, exponent);
+                        });
+}
+
+void MP_powDoubleEntries(float* table, int first, int last, double exponent)
+{
+    MP_CurveKey key = MP_curveKey(MP_CurveKind::PowerDouble, {});
+    const auto bits = std::bit_cast<std::uint64_t>(exponent);
+    key.values[0] = static_cast<std::uint32_t>(bits);
+    key.values[1] = static_cast<std::uint32_t>(bits >> 32);
+    MP_keptCurveEntries(key, first, last, table,
+                        [exponent](int a, int b, float* t)
+                        {
+                            for (int i = a; i < b; ++i)
+                                t[i] = static_cast<float>(std::pow(double(i) / 65535.0, exponent));
+                        });
 }
 
 void MP_calcSinLUT(const MP_MT_BandArgs& args)
 {
-    float* curve = jobOfBandCallbacks(args).curve;
-    for (int i = args.y0; i < args.y1; ++i)
-        curve[i] = std::sin(2.0f * MP_PI_F * static_cast<float>(i) / 65535.0f);
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::Sine, {}), args.y0, args.y1, jobOfBandCallbacks(args).curve,
+                        [](int first, int last, float* curve)
+                        {
+                            for (int i = first; i < last; ++i)
+                                curve[i] = std::sin(2.0f * MP_PI_F * static_cast<float>(i) / 65535.0f);
+                        });
 }
 
 void MP_buildMaskingLUT(const MP_MT_BandArgs& args)

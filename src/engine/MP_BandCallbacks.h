@@ -8,7 +8,10 @@
 // covers rows (or table entries) args.y0 .. args.y1. Table callbacks run as a
 // table pass (MP_MT_RunTablePass), row callbacks as row bands.
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 
 #include "engine/MP_Tasks.h"
 #include "engine/MP_WorkBuffer.h"
@@ -30,6 +33,63 @@ public:
 private:
     MP_WorkBuffer<float> m_table;
 };
+
+// Curves whose entries depend on their index and a few values alone (the six-knot splines,
+// power curves) are kept whole by what shapes them: the last few asked for, under a mutex. A
+// run still fills its own table, by copying the kept entries.
+enum class MP_CurveKind : std::uint32_t
+{
+    Spline,        // the six knots' x, then their y
+    Power,         // (i / 65535)^e with the reciprocal's product: e
+    PowerGain,     // MP_calcPowGainLUT: e
+    PowerQuotient, // (i / 65535)^e with the quotient: e
+    PowerDouble,   // (i / 65535)^e in double precision: the two halves of e's bits
+    EdgeProtect,   // 1 - k (i / 65535)^p: p, k
+    Sine,          // MP_calcSinLUT
+    ContrastPower, // the local contrast's curve over a luminance difference
+};
+struct MP_CurveKey
+{
+    MP_CurveKind kind = MP_CurveKind::Spline;
+    std::array<std::uint32_t, 12> values{}; // the shaping floats by their bits, the rest 0
+    bool operator==(const MP_CurveKey&) const = default;
+};
+MP_CurveKey MP_curveKey(MP_CurveKind kind, std::initializer_list<float> values);
+
+namespace MP_KeptCurve_detail
+{
+using Fill = void (*)(void* context, int first, int last, float* table);
+// The kept entries of `key` (MP_CURVE_TABLE_SIZE of them), or null. When none are kept and
+// `build` is set, fill makes the whole table, which is kept for the next call.
+std::shared_ptr<const float[]> kept(const MP_CurveKey& key, bool build, Fill fill, void* context);
+void copy(float* to, const float* from, int count);
+} // namespace MP_KeptCurve_detail
+
+// Lets every kept curve go (a copy in progress keeps the one it reads).
+void MP_releaseKeptCurves();
+
+// Entries first .. last - 1 of the curve `key` names into table, as fill(first, last, table)
+// gives them; fill's entries must depend on their index and the key alone. The band that
+// starts the table (first 0) has fill make the whole table and keeps it; the others copy their
+// entries when they are kept already and have fill make them otherwise.
+template <class Fill>
+void MP_keptCurveEntries(const MP_CurveKey& key, int first, int last, float* table, const Fill& fill)
+{
+    const int keptEnd = last < MP_CURVE_TABLE_SIZE ? last : MP_CURVE_TABLE_SIZE;
+    if (first >= 0 && first < keptEnd)
+    {
+        const auto call = [](void* context, int a, int b, float* t)
+        { (*static_cast<const Fill*>(context))(a, b, t); };
+        const std::shared_ptr<const float[]> kept =
+            MP_KeptCurve_detail::kept(key, first == 0, call, const_cast<Fill*>(&fill));
+        if (kept)
+        {
+            MP_KeptCurve_detail::copy(table + first, kept.get() + first, keptEnd - first);
+            first = keptEnd;
+        }
+    }
+    if (first < last) fill(first, last, table);
+}
 
 // Offset weight tables of the gradient-strength plane, entry 500 + k for an
 // offset k = -500..500, filled by the submitting driver for its run.
@@ -70,6 +130,12 @@ struct MP_BandCallbackJob
 
 // curve[i] = (i / 65535)^exponent.
 void MP_calcPowLUT(const MP_MT_BandArgs& args);
+// table[i] = (i / 65535)^exponent for first <= i < last, kept as the curves above are: with
+// i times the float reciprocal (MP_calcPowLUT's), with the quotient rounded to float, and in
+// double precision rounded to float at the end.
+void MP_powEntries(float* table, int first, int last, float exponent);
+void MP_powQuotientEntries(float* table, int first, int last, float exponent);
+void MP_powDoubleEntries(float* table, int first, int last, double exponent);
 // curve[i] = (1 + exponent / 2) x (i / 65535)^exponent, the power rounded to float before
 // the product: the gain curve of the relief lights and of the art kernels.
 void MP_calcPowGainLUT(const MP_MT_BandArgs& args);

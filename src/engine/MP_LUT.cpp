@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_BoxFilter.h"
 #include "engine/MP_Engine.h"
@@ -62,15 +63,17 @@ void chromaticityRows(const uint16_t* source, uint16_t* guide, int width, int y0
 
 void MP_fillEdgeProtectLUT(float* table, int first, int end, float p, float k)
 {
-    for (int i = first; i < end; ++i)
-        table[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p);
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::EdgeProtect, {p, k}), first, end, table,
+                        [p, k](int a, int b, float* t)
+                        {
+                            for (int i = a; i < b; ++i)
+                                t[i] = 1.0f - k * std::pow(static_cast<float>(i) * MP_INV_65535, p);
+                        });
 }
 
 void MP_fillToneCompressionLUT(float* table, int first, int end, float v)
 {
-    const float e = 0.999f * v + 1.0f + 0.001f;
-    for (int i = first; i < end; ++i)
-        table[i] = std::pow(static_cast<float>(i) * MP_INV_65535, e);
+    MP_powEntries(table, first, end, 0.999f * v + 1.0f + 0.001f);
 }
 
 int MP_calcLUTSignedCurve(float v)

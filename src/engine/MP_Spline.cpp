@@ -43,6 +43,30 @@ inline float clampUnitSpline(float v)
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
+// table[i] = the curve at i / 65535, clamped to 0..1, for first <= i < last. The entries' x only
+// grow, so their segment (the last knot at or left of x) only moves right: it is looked up again
+// only where x reaches the next later knot. A knot that is not a number is never reached, as in
+// the lookup.
+void fillCurveRange(const Coefficients& s, int first, int last, float* table)
+{
+    int i = first;
+    while (i < last)
+    {
+        const int idx = splineSegmentAt(s, static_cast<float>(i) * MP_INV_65535);
+        float next = HUGE_VALF;
+        for (int k = idx + 1; k <= 6; ++k)
+            next = std::min(next, s.x[k]);
+        const float x0 = s.x[idx], a = s.a[idx], b = s.b[idx], c = s.c[idx], d = s.d[idx];
+        for (; i < last; ++i)
+        {
+            const float x = static_cast<float>(i) * MP_INV_65535;
+            if (x >= next) break;
+            const float t = x - x0;
+            table[i] = clampUnitSpline(a + t * (b + t * (c + t * d)));
+        }
+    }
+}
+
 // The pixel at the truncated position clamped into the image, each sample
 // shifted left by Shift bits.
 template <int Shift, typename Sample>
@@ -96,27 +120,15 @@ void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float 
 {
     const float xs[6] = {x1, x2, x3, x4, x5, x6};
     const float ys[6] = {y1, y2, y3, y4, y5, y6};
-    Coefficients s;
-    buildCurveSpline(xs, ys, s);
-    // The entries' x only grow, so their segment (the last knot at or left of x) only moves
-    // right: it is looked up again only where x reaches the next later knot. A knot that is
-    // not a number is never reached, as in the lookup.
-    int i = first;
-    while (i < last)
-    {
-        const int idx = splineSegmentAt(s, static_cast<float>(i) * MP_INV_65535);
-        float next = HUGE_VALF;
-        for (int k = idx + 1; k <= 6; ++k)
-            next = std::min(next, s.x[k]);
-        const float x0 = s.x[idx], a = s.a[idx], b = s.b[idx], c = s.c[idx], d = s.d[idx];
-        for (; i < last; ++i)
-        {
-            const float x = static_cast<float>(i) * MP_INV_65535;
-            if (x >= next) break;
-            const float t = x - x0;
-            table[i] = clampUnitSpline(a + t * (b + t * (c + t * d)));
-        }
-    }
+    // Every entry is the curve at its own x, whatever range is asked for.
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::Spline, {x1, x2, x3, x4, x5, x6, y1, y2, y3, y4, y5, y6}),
+                        first, last, table,
+                        [&](int a, int b, float* t)
+                        {
+                            Coefficients s;
+                            buildCurveSpline(xs, ys, s);
+                            fillCurveRange(s, a, b, t);
+                        });
 }
 
 void MP_getPixelRGB8Clip(float x, float y, int width, int height, const uint8_t* image, int* r, int* g,

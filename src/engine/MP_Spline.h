@@ -22,7 +22,8 @@ float MP_cubicSpline(float x, float x1, float x2, float x3, float x4, float x5, 
 void MP_calcCubicSplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1,
                                     float y2, float y3, float y4, float y5, float y6, MP_Params* params);
 
-// table[i] = the curve at i / 65535, clamped to 0..1, for first <= i < last.
+// table[i] = the curve at i / 65535, clamped to 0..1, for first <= i < last. The whole tables of
+// the last few curves are kept (thread-safe), so a run with knots an earlier one had copies them.
 void MP_calcCubicSplineTable(int first, int last, float* table, float x1, float x2, float x3, float x4,
                              float x5, float x6, float y1, float y2, float y3, float y4, float y5, float y6);
 

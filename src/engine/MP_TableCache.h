@@ -52,6 +52,13 @@ public:
         return made;
     }
 
+    // The table kept for `key`, or null; nothing is built.
+    std::shared_ptr<const Table> find(const Key& key)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return findLocked(key);
+    }
+
     // Lets every kept table go (runs that hold one keep theirs).
     void clear()
     {

@@ -1,5 +1,6 @@
 #include "engine/MP_WeightTables.h"
 
+#include "engine/MP_BandCallbacks.h"
 #include "engine/MP_State.h"
 #include "engine/MP_TableCache.h"
 #include "engine/denoise/MP_DeNoiseClassic.h"
@@ -114,4 +115,5 @@ void MP_releaseWeightTables()
 {
     g_radialWeightCache.clear();
     g_lumDiffWeightCache.clear();
+    MP_releaseKeptCurves();
 }

@@ -71,5 +71,5 @@ std::shared_ptr<const MP_LumDiffWeights> MP_lumDiffWeights(float epsilon, bool w
 // Lets every kept table go: the next run builds its own. The spatial tables are read from the
 // exp lookup table, so a rebuild of the lookup tables must not leave tables made from the old
 // ones (the lookup tables call this); engine shutdown calls it too. Runs that hold a table keep
-// theirs.
+// theirs. The kept curves (MP_keptCurveEntries) go with them.
 void MP_releaseWeightTables();

@@ -1,13 +1,20 @@
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Blend.h"
+#include "engine/MP_LUT.h"
 #include "engine/MP_Samplers.h"
 #include "engine/MP_Spline.h"
 
 #include "engine/helpers_testing.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace helpers_testing;
@@ -58,6 +65,110 @@ TEST_F(BandCallbacks, CurveTables)
     EXPECT_NEAR(curve[65535], 0.0f, 1e-4f);
     EXPECT_NEAR(curve[16384], 1.0f, 1e-6f);
     EXPECT_NEAR(curve[49151], -1.0f, 1e-6f);
+}
+
+// Kept curves are told apart by their kind and by every value that shapes them: after one is
+// kept, a curve that differs from it in a single knot value, in its exponent or only in its kind
+// gets its own entries, bit for bit those worked out afresh, both in the band that starts the
+// table and in a later band that copies from it, and again when every curve is asked for a
+// second time (kept by then), while another thread keeps asking for two curves of its own.
+TEST(KeptCurves, EveryShapingValueAndTheKindTellThemApart)
+{
+    struct SCurve
+    {
+        std::string what;
+        std::function<void(int, int, float*)> fill; // entries first .. last - 1, as a band does
+        std::function<float(int)> entry;            // entry i worked out on its own
+    };
+    std::vector<SCurve> curves;
+    const std::array<float, 12> base = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f,
+                                        0.1f, 0.3f, 0.2f, 0.8f, 0.7f, 0.95f};
+    for (int changed = -1; changed < 12; ++changed)
+    {
+        std::array<float, 12> k = base;
+        if (changed >= 0) k[std::size_t(changed)] += 0.05f;
+        curves.push_back({"spline, value " + std::to_string(changed) + " changed",
+                          [k](int a, int b, float* t)
+                          {
+                              MP_calcCubicSplineTable(a, b, t, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7],
+                                                      k[8], k[9], k[10], k[11]);
+                          },
+                          [k](int i)
+                          {
+                              return MP_cubicSpline(float(i) * MP_INV_65535, k[0], k[1], k[2], k[3], k[4],
+                                                    k[5], k[6], k[7], k[8], k[9], k[10], k[11], 1);
+                          }});
+    }
+    const auto band = [](MP_MT_BandFunc fn, float e)
+    {
+        return [fn, e](int a, int b, float* t)
+        {
+            MP_BandCallbackJob job;
+            job.curve = t;
+            job.exponent = e;
+            MP_MT_BandArgs args;
+            args.y0 = a;
+            args.y1 = b;
+            args.job = &job;
+            fn(args);
+        };
+    };
+    for (const float e : {0.3f, 0.7f})
+    {
+        const std::string of = " " + std::to_string(e);
+        curves.push_back({"power" + of, band(MP_calcPowLUT, e),
+                          [e](int i) { return std::pow(float(i) * MP_INV_65535, e); }});
+        curves.push_back({"power by the quotient" + of,
+                          [e](int a, int b, float* t) { MP_powQuotientEntries(t, a, b, e); },
+                          [e](int i) { return std::pow(float(i) / 65535.0f, e); }});
+        curves.push_back({"power gain" + of, band(MP_calcPowGainLUT, e), [e](int i) {
+                              return (1.0f + e / 2.0f) * std::pow(float(double(i) / 65535.0), e);
+                          }});
+        curves.push_back({"power in double precision" + of,
+                          [e](int a, int b, float* t) { MP_powDoubleEntries(t, a, b, double(e)); },
+                          [e](int i) { return float(std::pow(double(i) / 65535.0, double(e))); }});
+    }
+    for (const float k : {0.5f, 0.25f})
+        curves.push_back({"edge protection " + std::to_string(k),
+                          [k](int a, int b, float* t) { MP_fillEdgeProtectLUT(t, a, b, 0.3f, k); },
+                          [k](int i) { return 1.0f - k * std::pow(float(i) * MP_INV_65535, 0.3f); }});
+    std::atomic<bool> done{false};
+    struct SJoin
+    {
+        std::atomic<bool>& done;
+        std::thread thread;
+        ~SJoin()
+        {
+            done = true;
+            thread.join();
+        }
+    } other{done, std::thread(
+                      [&done]
+                      {
+                          std::vector<float> t(MP_CURVE_TABLE_SIZE);
+                          for (int n = 0; !done; ++n)
+                          {
+                              const float y = 0.25f * float(n % 2); // two curves of its own: all stay kept
+                              MP_calcCubicSplineTable(0, MP_CURVE_TABLE_SIZE, t.data(), 0.0f, 0.3f, 0.5f,
+                                                      0.7f, 0.9f, 1.0f, y, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f);
+                              MP_powQuotientEntries(t.data(), 0, MP_CURVE_TABLE_SIZE, 1.0f + y);
+                          }
+                      })};
+    const auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int round = 0; round < 2; ++round)
+        for (const SCurve& c : curves)
+        {
+            std::vector<float> t(MP_CURVE_TABLE_SIZE, -7.0f);
+            c.fill(0, 20000, t.data());
+            c.fill(20000, MP_CURVE_TABLE_SIZE, t.data());
+            for (int i = 0; i < MP_CURVE_TABLE_SIZE; i += 13)
+            {
+                const float expected = c.entry(i);
+                ASSERT_TRUE(sameBits(t[std::size_t(i)], expected))
+                    << c.what << ", round " << round << ", entry " << i << ": " << t[std::size_t(i)]
+                    << " against " << expected;
+            }
+        }
 }
 
 TEST_F(BandCallbacks, MaskingTableFromTheGivenRow)

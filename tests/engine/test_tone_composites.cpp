@@ -9,8 +9,11 @@
 #include "operator_testing.h"
 #include "tone_testing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace operator_testing;
 using namespace tone_testing;
@@ -182,6 +185,56 @@ TEST_F(ToneComposites, TheCallersBlockKeepsItsRows)
         }
         EXPECT_EQ(std::memcmp(&expected, block.get(), sizeof(MP_Params)), 0);
     }
+}
+
+// The weighted stretch measures its black and white points on the counts of every sample of the
+// picture, each counted once, however many histograms its bands take (one for a picture of fewer
+// samples than bins, up to eight): on pictures whose samples all differ and grow row by row, so
+// a row missed or counted twice moves a point, from one pixel to eight bands' worth.
+TEST_F(ToneComposites, TheWeightedStretchCountsEverySampleOnce)
+{
+    struct SSize
+    {
+        int w, h;
+    };
+    for (const SSize s : {SSize{1, 1}, SSize{5, 3}, SSize{131, 83}, SSize{150, 146}, SSize{256, 171},
+                          SSize{211, 419}, SSize{512, 384}})
+        for (const float spread : {0.2f, 0.6f})
+        {
+            SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " spread " << spread);
+            const std::int64_t samples = std::int64_t(s.w) * s.h * 3;
+            Image src(static_cast<std::size_t>(samples));
+            for (std::int64_t i = 0; i < samples; ++i)
+                src[std::size_t(i)] =
+                    std::uint16_t(std::int64_t(65535) * i / std::max<std::int64_t>(1, samples - 1));
+            // The points as the stretch defines them, from one histogram of all samples.
+            std::vector<std::uint32_t> cum(65536, 0);
+            for (const std::uint16_t v : src)
+                ++cum[v];
+            for (std::size_t i = 1; i < cum.size(); ++i)
+                cum[i] += cum[i - 1];
+            const float o = std::clamp(spread * spread * 0.25f + 0.00001f, 0.0f, 1.0f);
+            const float inv = static_cast<float>(1.0 / double(samples));
+            float black = 0.0f, white = 1.0f;
+            for (int i = 0; i < 65536; ++i)
+                if (static_cast<float>(float(cum[std::size_t(i)]) * inv) <= o) black = float(i) / 65535.0f;
+            for (int i = 0; i < 65536; ++i)
+                if (static_cast<float>(float(cum[std::size_t(i)]) * inv) > 1.0f - o / 4.0f)
+                {
+                    white = float(i) / 65535.0f;
+                    break;
+                }
+            auto block = blockFor(MP_Kernel::WeighedBW,
+                                  [spread](MP_Params& p) {
+                                      setControls(p, {{MP_Controls::WeighedBW::spread, spread}});
+                                  });
+            Image out(src.size());
+            ASSERT_EQ(MP_calcPixelByName(MP_Kernel::WeighedBW, s.w, s.h, src.data(), out.data(), 6, 6,
+                                         block.get(), -1, 0, 0),
+                      MP_SUCCESS);
+            EXPECT_EQ(block->lummin, black);
+            EXPECT_EQ(block->lummax, white);
+        }
 }
 
 // All black, all white and tiny pictures: finite points and curves, nothing outside the

@@ -66,9 +66,8 @@ void MP_MT_channelPowerLUTs(float* tables, const float exponents[3])
         {
             for (int c = 0; c < 3; ++c)
             {
-                float* t = tables + std::int64_t(c) * MP_CURVE_TABLE_SIZE;
-                for (int i = first; i < end; ++i)
-                    t[i] = std::pow(float(i) / 65535.0f, exponents[c]);
+                MP_powQuotientEntries(tables + std::int64_t(c) * MP_CURVE_TABLE_SIZE, first, end,
+                                      exponents[c]);
             }
         });
 }

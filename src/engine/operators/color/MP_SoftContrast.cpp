@@ -164,12 +164,7 @@ SLumSoft lumSoftSettings(ELumSoft kind, const MP_Params* params)
         guide = guideBuffer;
     }
     if (set.kind == ELumSoft::Luminance)
-        MP_toneTablePass(
-            [&](int first, int end)
-            {
-                for (int i = first; i < end; ++i)
-                    curve[i] = std::pow(float(i) / 65535.0f, set.gamma);
-            });
+        MP_toneTablePass([&](int first, int end) { MP_powQuotientEntries(curve, first, end, set.gamma); });
     const float* maskingTable = MP_FrameMaskingTable(set.maskRow, params, masking);
 
     // The luminance plane in 15-bit scale, inverted for a negative strength.

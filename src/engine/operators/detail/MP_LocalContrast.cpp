@@ -71,11 +71,16 @@ void localContrastLUTs(const MP_MT_BandArgs& args)
     const float* row = args.params->p[job.curveRow];
     MP_calcCubicSplineTable(args.y0, args.y1, job.maskingTable, row[0], row[2], row[4], row[6], row[8],
                             row[10], row[1], row[3], row[5], row[7], row[9], row[11]);
-    for (int i = args.y0; i < args.y1; ++i)
-    {
-        const float v = float(i) * kLocalContrastK1;
-        job.contrastPow[i] = std::pow(v, 1.0f + 4.0f * v);
-    }
+    MP_keptCurveEntries(MP_curveKey(MP_CurveKind::ContrastPower, {kLocalContrastK1}), args.y0, args.y1,
+                        job.contrastPow,
+                        [](int first, int last, float* curve)
+                        {
+                            for (int i = first; i < last; ++i)
+                            {
+                                const float v = float(i) * kLocalContrastK1;
+                                curve[i] = std::pow(v, 1.0f + 4.0f * v);
+                            }
+                        });
 }
 
 // The range weights of the run: 1 / (x + epsilon) of the luminance difference x on the 0..1 scale.

@@ -38,9 +38,7 @@ void fillTablesDirBlur(const MP_MT_BandArgs& args)
     const float* r = job.row;
     MP_calcCubicSplineTable(args.y0, args.y1, job.curve, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
                             r[9], r[11]);
-    if (job.power != nullptr)
-        for (int i = args.y0; i < args.y1; ++i)
-            job.power[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.65f);
+    if (job.power != nullptr) MP_powQuotientEntries(job.power, args.y0, args.y1, 0.65f);
 }
 
 // The curve weight of a colour: the table at trunc(L x 65535), taken modulo 65536.

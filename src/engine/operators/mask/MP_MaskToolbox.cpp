@@ -338,19 +338,20 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
         hi = highs[i] > hi ? highs[i] : hi;
     }
     if (hi <= lo) return;
-    // The stretch of this run, its own table.
-    std::vector<uint16_t> remap(65536);
-    for (int v = 0; v < 65536; ++v)
+    // The stretch of this run, its own table: over lo .. hi only, the values the mask holds (a
+    // small mask's range is narrow, and 65,536 divisions cost more than its pixels).
+    std::vector<uint16_t> remap(static_cast<std::size_t>(hi - lo + 1));
+    for (int v = lo; v <= hi; ++v)
     {
         const int stretched = 4 * ((v - lo) * 16383 / (hi - lo));
-        remap[v] = static_cast<uint16_t>(stretched < 0 ? 0 : (stretched > 65535 ? 65535 : stretched));
+        remap[std::size_t(v - lo)] = static_cast<uint16_t>(stretched > 65535 ? 65535 : stretched);
     }
     const uint16_t* const table = remap.data();
     MP_runBands(height, rowBands(),
-                [mask, w, table](int y0, int y1)
+                [mask, w, table, lo](int y0, int y1)
                 {
                     for (std::ptrdiff_t i = y0 * w; i < y1 * w; ++i)
-                        mask[i] = table[mask[i]];
+                        mask[i] = table[mask[i] - lo];
                 });
 }
 

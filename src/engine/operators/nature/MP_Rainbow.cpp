@@ -82,12 +82,7 @@ int MP_calcPixelRegenbogen(int width, int height, const std::uint16_t* source, s
     bow.g = 2.0f - 2.0f * bow.d > 0.0f ? 1.0f / (2.0f - 2.0f * bow.d) : 1.0f;
     MP_prepareGeometrySets(width, height, kRainbowRows.geometry, params);
     float* table = profile.get();
-    MP_FrameRunTablePassWith(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-                table[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.85f);
-        });
+    MP_FrameRunTablePassWith([&](int first, int end) { MP_powQuotientEntries(table, first, end, 0.85f); });
     bow.profile = table;
 
     MP_MT_BandJob job;

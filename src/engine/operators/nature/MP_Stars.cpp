@@ -74,12 +74,7 @@ int MP_calcPixelStars(int width, int height, const std::uint16_t* source, std::u
     MP_prepareGeometrySets(width, height, kStarsRows.geometry, params);
 
     float* table = match.get();
-    MP_FrameRunTablePassWith(
-        [&](int first, int end)
-        {
-            for (int i = first; i < end; ++i)
-                table[i] = std::pow(static_cast<float>(i) / 65535.0f, k);
-        });
+    MP_FrameRunTablePassWith([&](int first, int end) { MP_powQuotientEntries(table, first, end, k); });
     // The rows above the horizon, at least the first.
     int skyRows = 0;
     while (skyRows < height && static_cast<float>(skyRows) < m)

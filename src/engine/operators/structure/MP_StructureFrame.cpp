@@ -147,11 +147,8 @@ void MP_calcSplineLUT(float* curve, float power, float* curve2, float power2)
     MP_FrameRunTablePassWith(
         [&](int first, int end)
         {
-            for (int i = first; i < end; ++i)
-                curve[i] = static_cast<float>(std::pow(double(i) / 65535.0, double(power)));
-            if (curve2 != nullptr)
-                for (int i = first; i < end; ++i)
-                    curve2[i] = static_cast<float>(std::pow(double(i) / 65535.0, double(power2)));
+            MP_powDoubleEntries(curve, first, end, double(power));
+            if (curve2 != nullptr) MP_powDoubleEntries(curve2, first, end, double(power2));
         });
 }
 

@@ -42,25 +42,29 @@ int runWeighedBW(bool half, int width, int height, const std::uint16_t* source, 
     CToneProgress progress;
     const float spread = MP_controlsOf(params)[WBW::spread];
     const float o = std::clamp(spread * spread * 0.25f + 0.00001f, 0.0f, 1.0f);
-    MP_WorkBuffer<std::uint32_t> slots(8 * std::int64_t(kBins));
+    // Up to eight bands, one histogram each; a picture of fewer samples than a histogram has bins
+    // takes one (counts add up exactly, so the bands do not change the sums). Clearing and adding
+    // eight histograms cost more than counting a small picture.
+    const std::int64_t samples = std::int64_t(width) * height * 3;
+    const int bands = static_cast<int>(std::clamp<std::int64_t>(samples / kBins, 1, 8));
+    MP_WorkBuffer<std::uint32_t> slots(bands * std::int64_t(kBins));
     if (!slots) return MP_OUTOFMEMORY;
-    // Eight bands, one histogram each.
     std::uint32_t* const h = slots.get();
-    MP_runBands(8, 8,
+    MP_runBands(bands, bands,
                 [&](int k0, int k1)
                 {
                     for (int k = k0; k < k1; ++k)
                     {
                         std::uint32_t* slot = h + std::int64_t(k) * kBins;
                         std::fill(slot, slot + kBins, 0u);
-                        const int y0 = std::min(height, static_cast<int>(float(k) * 0.125f * float(height)));
-                        const int y1 = std::min(height, static_cast<int>(float(k + 1) * 0.125f * float(height)));
+                        const int y0 = static_cast<int>(std::int64_t(height) * k / bands);
+                        const int y1 = static_cast<int>(std::int64_t(height) * (k + 1) / bands);
                         const std::int64_t end = std::int64_t(y1) * width * 3;
                         for (std::int64_t i = std::int64_t(y0) * width * 3; i < end; ++i)
                             ++slot[source[i]];
                     }
                 });
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < bands; ++k)
         for (int i = 0; i < kBins; ++i)
             h[i] += h[std::int64_t(k) * kBins + i];
     accumulate(h, kBins);

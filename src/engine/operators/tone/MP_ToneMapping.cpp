@@ -976,9 +976,7 @@ void tmTables(const MP_MT_BandArgs& args)
     }
     else if (job.kind == ETM::Lummeangrad)
     {
-        const double e = 1.0 - 0.5 * double(s);
-        for (int i = args.y0; i < args.y1; ++i)
-            gain[i] = static_cast<float>(std::pow(double(i) / 65535.0, e));
+        MP_powDoubleEntries(gain, args.y0, args.y1, 1.0 - 0.5 * double(s));
     }
     else if (job.kind == ETM::IterStep)
     {
