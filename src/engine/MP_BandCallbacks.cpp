@@ -1,6 +1,7 @@
 #include "engine/MP_BandCallbacks.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +85,8 @@ MP_CurveKey MP_curveKey(MP_CurveKind kind, std::initializer_list<float> values)
 {
     MP_CurveKey key;
     key.kind = kind;
+    // A value left out of the key would let two different curves share one kept table.
+    assert(values.size() <= key.values.size());
     std::size_t k = 0;
     for (const float v : values)
         if (k < key.values.size()) key.values[k++] = MP_tableKeyBits(v);
