@@ -97,7 +97,11 @@ NlmImage nlmNoisyImage(int W, int H, double sigma = 0.03, unsigned seed = 7)
 // Puts the filter's own exponential back when a test ends, however it ends.
 struct SOwnExponentialAfter
 {
-    ~SOwnExponentialAfter() { MP_setNLMLibraryExponential(false); }
+    ~SOwnExponentialAfter()
+    {
+        MP_setNLMLibraryExponential(false);
+        MP_setNLMFifthDegreeExponential(false);
+    }
 };
 
 double psnr(const NlmImage& a, const NlmImage& b)
@@ -642,9 +646,10 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
 
 // The run's tables are built once for h and the "Maskierung" knots: the weight table holds
 // exp(-(i/65535)^2 / h^2), the masking table the spline; the same parameters share one table,
-// other ones get their own. The filter's own exponential is within a few float steps of the
-// library's, except below 2^-126, where it gives 0; the library's is kept bit for bit (also
-// where the exponential is 0 in float, which the table takes without calling it).
+// other ones get their own. The filter's own exponential is within its polynomial's error of
+// the library's (1.02e-4 relatively by degree 3; a few float steps by the degree 5 it took
+// before, a table of its own) and gives 0 below 2^-126; the library's is kept bit for bit
+// (also where the exponential is 0 in float, which the table takes without calling it).
 TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
 {
     const SOwnExponentialAfter restore;
@@ -670,9 +675,15 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
             MP_NLMJob otherJob = job;
             const MP_NLMTables other = MP_takeNLMTables(otherJob, &P, false);
             MP_setNLMLibraryExponential(false);
+            MP_setNLMFifthDegreeExponential(true);
+            MP_NLMJob fifth = job;
+            const MP_NLMTables fifthTables = MP_takeNLMTables(fifth, &P, false);
+            MP_setNLMFifthDegreeExponential(false);
             ASSERT_TRUE(tables);
             ASSERT_TRUE(other);
+            ASSERT_TRUE(fifthTables);
             EXPECT_NE(tables.weight, other.weight) << "h " << h;
+            EXPECT_NE(fifthTables.weight, library ? other.weight : tables.weight) << "h " << h;
             const float hh = h * h;
             for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
             {
@@ -689,7 +700,10 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
                 {
                     // The exponent itself carries a few float steps of |e| (three roundings).
                     const double step = 4e-7 * (1.0 + std::abs(static_cast<double>(e)));
-                    ASSERT_NEAR(got, expected, step * expected + 1.2e-38) << "h " << h << " entry " << i;
+                    ASSERT_NEAR(got, expected, (1.02e-4 + step) * expected + 1.2e-38)
+                        << "h " << h << " entry " << i;
+                    ASSERT_NEAR(fifth.weightTable[i], expected, step * expected + 1.2e-38)
+                        << "h " << h << " entry " << i << ", degree 5";
                 }
                 ASSERT_EQ(job.maskingTable[i], spline[static_cast<std::size_t>(i)]) << i;
             }

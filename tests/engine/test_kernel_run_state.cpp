@@ -143,15 +143,20 @@ protected:
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
 };
 
-// The non-local-means filter's own exponential in place of the library's (the pictures
-// it gave before) stays within what the eye cannot see, PSNR at least 45 dB, for every
-// kernel built on it (the denoise and the sharpen families), at full size and at the
-// preview's scaling, on a noisy picture and on a photograph.
+// The non-local-means filter's own exponential, a polynomial of degree 3, in place of the
+// forms it took before (the library's exponential, then its own of degree 5) stays within
+// what the eye cannot see, PSNR at least 45 dB, for every kernel built on it (the denoise
+// and the sharpen families), at full size and at the preview's scaling, on a noisy picture
+// and on a photograph.
 TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
 {
     struct SOwnExponentialAfter
     {
-        ~SOwnExponentialAfter() { MP_setNLMLibraryExponential(false); }
+        ~SOwnExponentialAfter()
+        {
+            MP_setNLMLibraryExponential(false);
+            MP_setNLMFifthDegreeExponential(false);
+        }
     } restore;
     const int W = 160, H = 120;
     const RunStateImage frames[] = {testImage(W, H, 7), test_support::SyntheticPhotograph(W, H)};
@@ -174,22 +179,27 @@ TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
                 {
                     MP_Params P = controlsFor(d, 0.0f, 0);
                     P.previewscalingfactor = scaling;
-                    auto runOn = [&](bool library)
+                    auto runOn = [&](bool library, bool fifthDegree)
                     {
                         MP_setNLMLibraryExponential(library);
+                        MP_setNLMFifthDegreeExponential(fifthDegree);
                         RunStateImage out(frames[f].size(), 0);
                         MP_Params Q = P;
                         EXPECT_EQ(MP_TestRunKernel(d.name, W, H, frames[f].data(), out.data(), &Q),
                                   MP_SUCCESS);
                         return out;
                     };
-                    const RunStateImage before = runOn(true);
-                    const RunStateImage after = runOn(false);
-                    const double db = psnr(before, after);
-                    SCOPED_TRACE(std::string(d.name) + " scaling " + std::to_string(scaling) + " frame " +
-                                 std::to_string(f) + " PSNR " + std::to_string(db));
-                    EXPECT_NE(before, frames[f]);
-                    EXPECT_GE(db, 45.0);
+                    const RunStateImage after = runOn(false, false);
+                    for (const bool library : {true, false})
+                    {
+                        const RunStateImage before = runOn(library, !library);
+                        const double db = psnr(before, after);
+                        SCOPED_TRACE(std::string(d.name) + " scaling " + std::to_string(scaling) + " frame " +
+                                     std::to_string(f) + (library ? " library" : " degree 5") + " PSNR " +
+                                     std::to_string(db));
+                        EXPECT_NE(before, frames[f]);
+                        EXPECT_GE(db, 45.0);
+                    }
                 }
 }
 
@@ -198,19 +208,19 @@ TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
 TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
 {
     const std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> expected = {
-        {MP_Kernel::DeNoiseHD, {0xb6f6d0f85fdd84dfull, 0x5473b316f0eb4badull}},
-        {MP_Kernel::DeNoiseUHD, {0xf4c7329e9708ed62ull, 0x3f7c5f3f39625beaull}},
-        {MP_Kernel::DeNoiseU2HD, {0x04dc88c7a1454b7full, 0x9e7c3c24acfe304aull}},
-        {MP_Kernel::DeNoiseLumHD, {0x0350768ec9b47fb7ull, 0x99508f801f4ed98bull}},
-        {MP_Kernel::DeNoiseLumIterHD, {0x8c2b2c7c1da92769ull, 0x7b7eb7d8376df724ull}},
-        {MP_Kernel::DeNoiseLumUHD, {0xb3f2a6beb6352cd1ull, 0x82d920d917d87204ull}},
-        {MP_Kernel::DeNoiseLumU2HD, {0xba3c7ff51bb4f972ull, 0xbd9161c4e9af2b91ull}},
-        {MP_Kernel::HDSharpen, {0xd606b3af4ec71884ull, 0x78b27c76dabde416ull}},
-        {MP_Kernel::HDLumSharpen, {0xda6e21a58695c195ull, 0xa988ea3095de0a9dull}},
-        {MP_Kernel::UHDLumSharpen, {0x04ca38454acd0324ull, 0xb7e65a49f54faca5ull}},
-        {MP_Kernel::U2HDLumSharpen, {0x0ef842f2e3bc1299ull, 0x019bb437af38657bull}},
-        {MP_Kernel::MaskHDLumSharpen, {0x6769a3bd407e40dbull, 0xbd89bd056c89ca7cull}},
-        {MP_Kernel::MaskDeNoiseLumHD, {0x82f91fe4b0a2a602ull, 0x5cfeadf3420c3ba7ull}},
+        {MP_Kernel::DeNoiseHD, {0xdb47bad46f15e089ull, 0x7038f682c9924931ull}},
+        {MP_Kernel::DeNoiseUHD, {0xb12e7985e6fdea06ull, 0x3705175ed68848a0ull}},
+        {MP_Kernel::DeNoiseU2HD, {0x5e1875ab196a14a0ull, 0x3af3ea37283a45bdull}},
+        {MP_Kernel::DeNoiseLumHD, {0x428feaec15e91917ull, 0x9be8c1ec9a789e20ull}},
+        {MP_Kernel::DeNoiseLumIterHD, {0x22315ace301f2aadull, 0x72401637700f28ecull}},
+        {MP_Kernel::DeNoiseLumUHD, {0xe5fa42a41b3f0d93ull, 0xea2a84f634e2f5d8ull}},
+        {MP_Kernel::DeNoiseLumU2HD, {0x895b8c303f026f23ull, 0x92f9bc39d62e3d33ull}},
+        {MP_Kernel::HDSharpen, {0x87d42558c75e7126ull, 0x95c1c7cd3ef12004ull}},
+        {MP_Kernel::HDLumSharpen, {0x71ba2ab1afc01c1aull, 0xccdb4c58c60b1f76ull}},
+        {MP_Kernel::UHDLumSharpen, {0x0da3852a47cb8fb1ull, 0x81531e90b8602f60ull}},
+        {MP_Kernel::U2HDLumSharpen, {0xfa0488f86c5ffabcull, 0x0dde34efd2e01597ull}},
+        {MP_Kernel::MaskHDLumSharpen, {0xd11b655a08a5dc27ull, 0x85741a2b170af9c4ull}},
+        {MP_Kernel::MaskDeNoiseLumHD, {0xc98d3ff5b3842a4full, 0x4332d941abae22f8ull}},
         {MP_Kernel::ColorClouds, {0x8c5c6565e82e7846ull, 0xfe4532dc9384b0d5ull}},
         {MP_Kernel::DeNoiseBanding, {0xb73922525c4fd2e2ull, 0xda76db18beb9c873ull}},
         {MP_Kernel::DeNoiseColor, {0xc3702e4112dfac5bull, 0x85346e8a010555b8ull}},

@@ -180,6 +180,8 @@ bool useAvx2()
 // MP_setNLMLibraryExponential: weight tables from the library's exponential, which the
 // sixteen-lane path then reads.
 bool s_nlmLibraryExponential = false;
+// MP_setNLMFifthDegreeExponential: the weights by the polynomial of degree 5.
+bool s_nlmFifthDegreeExponential = false;
 
 bool useAvx512()
 {
@@ -414,23 +416,40 @@ template <class V = NlmLanes> struct NlmLoadLanes
     NLM_INLINE V operator()(const float* p) const { return loadLanes<V>(p); }
 };
 
+// Polynomials for 2^f, |f| <= 1/2, highest power first, 1 at 0: the filter's, of degree 3
+// (within 1.02e-4 of 2^f relatively, which moves no picture visibly and spares the sixteen
+// lanes two of their dozen operations a weight), and the one of degree 5 that it took before
+// (within 2.2e-7; MP_setNLMFifthDegreeExponential). With degree 3 and the index's whole part
+// taken in one rounding, a DeNoiseUHD preview (AVX-512, paired runs) took 1.93-2.05 s on one
+// thread against 2.06-2.16 s, 260-278 ms on eight against 271-292 ms; degree 4 (within
+// 2.9e-6) saved about half of that. Fractions in [0, 1) from a reduction rounding down, whose
+// scaling takes 2^n from t itself, would spare one subtraction more, but that reduction
+// rounds t - floor(t) down where it is not exact (t in (-1, 0)), and the scalar steps here
+// round to nearest.
+struct NlmExp2Cubic
+{
+    static constexpr float c[] = {5.500902236e-02f, 2.422113121e-01f, 6.932829618e-01f, 1.0f};
+};
+struct NlmExp2Quintic
+{
+    static constexpr float c[] = {1.327647245e-03f, 9.675540961e-03f, 5.550713092e-02f,
+                                  2.402212024e-01f, 6.931469440e-01f, 1.0f};
+};
+
 // The candidate weight of table index i (a whole number): exp(-(i/65535)^2 / h^2), as
 // 2^t with t = i^2 s and s = -log2(e) / (65535 h)^2 (the table's exponentScale): 2^n for
-// the integer n nearest t times a polynomial of degree 5 in t - n (a fit within 2.2e-7 of
-// 2^(t - n), 1 at 0), by fused multiply-adds; 0 below 2^-126. Each step is one correctly
-// rounded operation (t - n is exact), so this and the sixteen lanes of weighRowComputed
-// give the same bits: there t - n is one reduction of t, and n = t - (t - n).
-constexpr float kExp2Coefficients[] = {1.327647245e-03f, 9.675540961e-03f, 5.550713092e-02f,
-                                       2.402212024e-01f, 6.931469440e-01f, 1.0f};
-
-float computedWeight(float i, float s)
+// the integer n nearest t times the polynomial E in t - n, by fused multiply-adds; 0 below
+// 2^-126. Each step is one correctly rounded operation (t - n is exact), so this and the
+// sixteen lanes of weighRowComputed give the same bits: there t - n is one reduction of t,
+// and n = t - (t - n).
+template <class E> float computedWeight(float i, float s)
 {
     const float t = (i * i) * s;
     const float n = std::nearbyint(t);
     const float f = t - n;
-    float p = kExp2Coefficients[0];
-    for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
-        p = std::fma(p, f, kExp2Coefficients[k]);
+    float p = E::c[0];
+    for (std::size_t k = 1; k < std::size(E::c); ++k)
+        p = std::fma(p, f, E::c[k]);
     return t >= -126.0f ? std::ldexp(p, static_cast<int>(n)) : 0.0f;
 }
 
@@ -524,18 +543,16 @@ template <int K>
 
 // The steps of computedWeight in sixteen lanes, for distances that are not yet kept below
 // the limit: about a dozen operations, which cost less than a gather of sixteen entries.
-struct NlmWideExponential
+template <class E> struct NlmWideExponential
 {
-    __m512 scale, limits, least, whole;
-    __m512 c[std::size(kExp2Coefficients)];
+    __m512 scale, limits, least;
+    __m512 c[std::size(E::c)];
 
     NLM_AVX512 NlmWideExponential(float limit, float s)
-        : scale(_mm512_set1_ps(s)), limits(_mm512_set1_ps(limit)), least(_mm512_set1_ps(-126.0f)),
-          // 2^23: a distance in 0..65535 plus this, rounded down, is 2^23 plus its whole part.
-          whole(_mm512_set1_ps(8388608.0f))
+        : scale(_mm512_set1_ps(s)), limits(_mm512_set1_ps(limit)), least(_mm512_set1_ps(-126.0f))
     {
-        for (std::size_t k = 0; k < std::size(kExp2Coefficients); ++k)
-            c[k] = _mm512_set1_ps(kExp2Coefficients[k]);
+        for (std::size_t k = 0; k < std::size(E::c); ++k)
+            c[k] = _mm512_set1_ps(E::c[k]);
     }
 
     inline NLM_AVX512 __m512 operator()(NlmWideLanes D) const
@@ -544,26 +561,26 @@ struct NlmWideExponential
         const __mmask16 all = 0xffff;
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
-        const __m512 i = _mm512_sub_ps(
-            _mm512_maskz_add_round_ps(all, kept, whole, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), whole);
+        // The table index: the kept distance's whole part.
+        const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
         // t less its nearest whole number, exact; so is that number, t - f.
         const __m512 f = _mm512_maskz_reduce_ps(all, t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
         const __m512 nearest = _mm512_sub_ps(t, f);
         __m512 p = c[0];
-        for (std::size_t k = 1; k < std::size(kExp2Coefficients); ++k)
+        for (std::size_t k = 1; k < std::size(E::c); ++k)
             p = _mm512_fmadd_ps(p, f, c[k]);
         const __mmask16 live = _mm512_cmp_ps_mask(t, least, _CMP_GE_OQ);
         return _mm512_maskz_scalef_ps(live, p, nearest);
     }
 };
 
-// The same, the weights computed (computedWeight) instead of read.
-template <int K>
+// The same, the weights computed (computedWeight<E>) instead of read.
+template <int K, class E>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
                                                    float s, float* __restrict w, int n)
 {
-    const NlmWideExponential weight(limit, s);
+    const NlmWideExponential<E> weight(limit, s);
     // The last sixteen overlap the ones before where n is no multiple of sixteen.
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
@@ -576,11 +593,11 @@ template <int K>
 
 // Two neighbouring rows of them, w0 from r[0..2K] and w1 from r[1..2K + 1], their distances
 // from one pass (patchDistances2): the same bits as two calls of weighRowComputed.
-template <int K>
+template <int K, class E>
 [[gnu::noinline]] NLM_AVX512 void weighRows2Computed(const float* const* r, const float* fw, float limit,
                                                      float s, float* __restrict w0, float* __restrict w1, int n)
 {
-    const NlmWideExponential weight(limit, s);
+    const NlmWideExponential<E> weight(limit, s);
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
         NlmWideLanes D0, D1;
@@ -649,7 +666,10 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
             weighRowGathered<K>(r, fw, lut, limit, w, n);
             return;
         }
-        weighRowComputed<K>(r, fw, limit, scale, w, n);
+        if (s_nlmFifthDegreeExponential)
+            weighRowComputed<K, NlmExp2Quintic>(r, fw, limit, scale, w, n);
+        else
+            weighRowComputed<K, NlmExp2Cubic>(r, fw, limit, scale, w, n);
         return;
     }
     else if (n < kNlmLanes)
@@ -713,7 +733,10 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
     }
     else if (n >= kLanesOf<V> && !s_nlmLibraryExponential)
     {
-        weighRows2Computed<K>(r, fw, limit, scale, w0, w1, n);
+        if (s_nlmFifthDegreeExponential)
+            weighRows2Computed<K, NlmExp2Quintic>(r, fw, limit, scale, w0, w1, n);
+        else
+            weighRows2Computed<K, NlmExp2Cubic>(r, fw, limit, scale, w0, w1, n);
         return;
     }
     weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
@@ -1731,6 +1754,7 @@ struct SNLMWeightKey
 {
     std::uint32_t h = 0;
     bool library = false;
+    bool fifthDegree = false;
     bool operator==(const SNLMWeightKey&) const = default;
 };
 struct SNLMMaskingKey
@@ -1741,18 +1765,19 @@ struct SNLMMaskingKey
 MP_TableCache<SNLMWeightKey, MP_NLMTable> g_nlmWeightTables;
 MP_TableCache<SNLMMaskingKey, MP_NLMTable> g_nlmMaskingTables;
 
-// The weight table's entries from computedWeight.
-void fillComputedWeights(MP_NLMTable& table)
+// The weight table's entries from computedWeight<E>.
+template <class E> void fillComputedWeights(MP_NLMTable& table)
 {
     for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
-        table.entries[i] = computedWeight(static_cast<float>(i), table.exponentScale);
+        table.entries[i] = computedWeight<E>(static_cast<float>(i), table.exponentScale);
 }
 
 std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
 {
     const bool library = s_nlmLibraryExponential;
-    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h), library},
-                                 [h, library]() -> std::shared_ptr<const MP_NLMTable>
+    const bool fifthDegree = !library && s_nlmFifthDegreeExponential;
+    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h), library, fifthDegree},
+                                 [h, library, fifthDegree]() -> std::shared_ptr<const MP_NLMTable>
                                  {
                                      std::shared_ptr<MP_NLMTable> table(new (std::nothrow) MP_NLMTable);
                                      if (!table) return nullptr;
@@ -1760,8 +1785,10 @@ std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
                                      table->exponentScale =
                                          static_cast<float>(-1.4426950408889634 / (scaled * scaled));
                                      const float hh = h * h;
-                                     if (!library)
-                                         fillComputedWeights(*table);
+                                     if (fifthDegree)
+                                         fillComputedWeights<NlmExp2Quintic>(*table);
+                                     else if (!library)
+                                         fillComputedWeights<NlmExp2Cubic>(*table);
                                      else
                                          for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
                                          {
@@ -2179,6 +2206,11 @@ void MP_setNLMVectorLanes(int lanes)
 void MP_setNLMLibraryExponential(bool on)
 {
     s_nlmLibraryExponential = on;
+}
+
+void MP_setNLMFifthDegreeExponential(bool on)
+{
+    s_nlmFifthDegreeExponential = on;
 }
 
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)

@@ -212,6 +212,11 @@ void MP_setNLMVectorLanes(int lanes);
 // apart by it; not to be switched while a filter runs.
 void MP_setNLMLibraryExponential(bool on);
 
+// Whether the filter's own exponential takes the polynomial of degree 5 that it took before
+// the one of degree 3 (tests compare the pictures); the library's exponential, where it is
+// on, goes first. Tables are kept apart by it; not to be switched while a filter runs.
+void MP_setNLMFifthDegreeExponential(bool on);
+
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L);
