@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/MP_BandRunner.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_WorkBuffer.h"
 
@@ -122,20 +123,9 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
                         static_cast<Sum>(src[static_cast<std::ptrdiff_t>(position<B>(i, width)) * S + c]);
             }
         }
-        for (int k = 0; k < width; ++k)
+        // Output k: the sample `add` enters the window, the sample `sub` leaves it.
+        auto step = [&](int k, int add, int sub)
         {
-            int add = k + r;
-            int sub = k - r;
-            if constexpr (B == Border::Clamp)
-            {
-                add = add > width - 1 ? width - 1 : add;
-                sub = sub < 0 ? 0 : sub;
-            }
-            else
-            {
-                add = add >= width ? add - width : add;
-                sub = sub < 0 ? sub + width : sub;
-            }
             const T* pa = src + static_cast<std::ptrdiff_t>(add) * S;
             const T* ps = src + static_cast<std::ptrdiff_t>(sub) * S;
             T* pd = dst + static_cast<std::ptrdiff_t>(k) * S;
@@ -154,7 +144,33 @@ void horizontalRows(const typename L::Sample* in, typename L::Sample* out, int w
                     pd[c] = outFn.template operator()<T>(sum[c]);
                 }
             }
-        }
+        };
+        // Near the ends the window's positions leave the row; between them no position
+        // needs a border test.
+        auto edge = [&](int k)
+        {
+            int add = k + r;
+            int sub = k - r;
+            if constexpr (B == Border::Clamp)
+            {
+                add = add > width - 1 ? width - 1 : add;
+                sub = sub < 0 ? 0 : sub;
+            }
+            else
+            {
+                add = add >= width ? add - width : add;
+                sub = sub < 0 ? sub + width : sub;
+            }
+            step(k, add, sub);
+        };
+        const int inner0 = r < width ? r : width;
+        const int inner1 = width - r > inner0 ? width - r : inner0;
+        for (int k = 0; k < inner0; ++k)
+            edge(k);
+        for (int k = inner0; k < inner1; ++k)
+            step(k, k + r, k - r);
+        for (int k = inner1; k < width; ++k)
+            edge(k);
     }
 }
 
@@ -238,8 +254,8 @@ inline int bandCount()
 }
 
 // One image's blur steps. Threaded steps cut rows (horizontal) or columns
-// (vertical) into bands; every line is filtered the same way whatever the bands,
-// so threaded and single-threaded results are identical.
+// (vertical) into bands; every line is filtered the same way whatever the bands
+// and registers, so threaded and single-threaded results are identical.
 template <typename L, Border B> class Blur
 {
 public:
@@ -260,7 +276,12 @@ public:
                     using Sum = decltype(zero);
                     MP_runBands(m_height, m_threaded ? bandCount() : 1,
                                 [&](int y0, int y1)
-                                { horizontalRows<L, B, W, Sum>(in, out, m_width, y0, y1, r, outFn); });
+                                {
+                                    MP_wideCall(
+                                        m_sixteen, m_eight, [&](int a, int b)
+                                        { horizontalRows<L, B, W, Sum>(in, out, m_width, a, b, r, outFn); },
+                                        y0, y1);
+                                });
                 });
     }
 
@@ -275,9 +296,15 @@ public:
                     MP_runBands(m_width, m_threaded ? bandCount() : 1,
                                 [&](int x0, int x1)
                                 {
-                                    verticalColumns<L, B, W, Sum>(
-                                        in, out, m_width, m_height, x0, x1, r,
-                                        sums + static_cast<std::ptrdiff_t>(x0) * L::stride, outFn);
+                                    MP_wideCall(
+                                        m_sixteen, m_eight,
+                                        [&](int a, int b)
+                                        {
+                                            verticalColumns<L, B, W, Sum>(
+                                                in, out, m_width, m_height, a, b, r,
+                                                sums + static_cast<std::ptrdiff_t>(a) * L::stride, outFn);
+                                        },
+                                        x0, x1);
                                 });
                 });
     }
@@ -311,6 +338,9 @@ private:
     int m_width;
     int m_height;
     bool m_threaded;
+    // Each band compiled for the widest registers the processor has (MP_wideCall).
+    bool m_sixteen = MP_cpuHasAvx512();
+    bool m_eight = MP_cpuHasAvx2();
     MP_WorkBuffer<std::conditional_t<kFloat, float, std::int64_t>> m_sums;
 };
 

@@ -42,6 +42,32 @@ inline bool MP_cpuHasAvx512()
     return has && g_avx512Allowed.load(std::memory_order_relaxed);
 }
 
+// fn(a, b) with every call it makes compiled into one body for the wider registers (four
+// doubles or eight floats a step with AVX2, twice as many with AVX-512), which its loops over
+// independent items then take: AVX-512 where the processor has it and it is allowed
+// (MP_cpuHasAvx512), else AVX2 where there is AVX2, else fn as built. The engine fuses no
+// multiplication into an addition and an item's operations keep their order, so every form
+// gives the same bytes.
+template <class F> __attribute__((target("avx2"), flatten)) void MP_wideCallAvx2(const F& fn, int a, int b)
+{
+    fn(a, b);
+}
+template <class F>
+__attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512"), flatten)) void
+MP_wideCallAvx512(const F& fn, int a, int b)
+{
+    fn(a, b);
+}
+template <class F> void MP_wideCall(bool sixteen, bool eight, const F& fn, int a, int b)
+{
+    if (sixteen)
+        MP_wideCallAvx512(fn, a, b);
+    else if (eight)
+        MP_wideCallAvx2(fn, a, b);
+    else
+        fn(a, b);
+}
+
 // Clears the upper halves of the vector registers where the processor has AVX. A thread whose
 // upper halves were left in use (by code of another library, or a routine that returned without
 // clearing them) pays for it in every scalar SSE instruction after and in each call between SSE

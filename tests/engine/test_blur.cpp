@@ -1,10 +1,13 @@
 #include "engine/MP_Blur.h"
 #include "engine/MP_Engine.h"
+#include "engine/MP_Simd8.h"
 
 #include "engine/helpers_testing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 using namespace helpers_testing;
@@ -235,6 +238,95 @@ TEST_F(Blur, ArgumentsAndAllocationFailures)
     std::vector<float> f(w * h * 3);
     EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(3, 1, w, h, f.data(), f.data(), 12, 12), MP_OUTOFMEMORY);
     EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 7));
+}
+
+// Every output of a box against its window summed directly, over rows whose window
+// reaches past one end, both ends or neither, with clamped and wrapped borders: the
+// ends of a row are handled apart from its middle, and a radius near half the width
+// leaves no middle at all.
+TEST_F(Blur, BoxesMatchTheirWindowsSummedDirectly)
+{
+    auto mean = [](std::int32_t sum, int window) { return ((65536 / window) * (sum >> 8)) >> 8; };
+    // One line of n samples `step` apart, its box of radius r into out.
+    auto box = [&](const auto* in, auto* out, int n, std::ptrdiff_t step, int r, bool wrap)
+    {
+        for (int k = 0; k < n; ++k)
+        {
+            std::int32_t sum = 0;
+            for (int i = k - r; i <= k + r; ++i)
+            {
+                const int at = wrap ? ((i % n) + n) % n : std::clamp(i, 0, n - 1);
+                sum += in[at * step];
+            }
+            out[k * step] = static_cast<std::remove_reference_t<decltype(out[0])>>(mean(sum, 2 * r + 1));
+        }
+    };
+    struct Case
+    {
+        int w, r;
+    };
+    const int h = 3;
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{5, 2}, Case{5, 3}, Case{9, 4}, Case{9, 5}, Case{33, 1},
+                         Case{33, 16}, Case{33, 17}, Case{33, 32}, Case{40, 60}})
+    {
+        const int r = std::min(c.r, c.w - 1);
+        const auto src = noise16(static_cast<std::size_t>(c.w) * h * 3, c.w * 7 + c.r);
+        std::vector<uint16_t> got(src.size()), want(src.size());
+        EXPECT_EQ(MP_MT_BlurRGB16BufferHorizontal(c.r, c.w, h, src.data(), got.data(), 0, 0), MP_SUCCESS);
+        for (int y = 0; y < h; ++y)
+            for (int ch = 0; ch < 3; ++ch)
+                box(src.data() + y * c.w * 3 + ch, want.data() + y * c.w * 3 + ch, c.w, 3, r, false);
+        EXPECT_EQ(got, want) << c.w << " r " << c.r;
+
+        // A signed plane wrapping both ways: rows, then columns of the rows' results.
+        std::vector<int16_t> plane(static_cast<std::size_t>(c.w) * h), rows(plane.size()), both(plane.size());
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            plane[i] = static_cast<int16_t>(src[i] - 32768);
+        std::vector<int16_t> seamless(plane.size());
+        EXPECT_EQ(MP_BlurShortBufferSeamless(c.w, h, plane.data(), seamless.data(), 2, 2, block(c.r, 1).get()),
+                  MP_SUCCESS);
+        for (int y = 0; y < h; ++y)
+            box(plane.data() + y * c.w, rows.data() + y * c.w, c.w, 1, r, true);
+        for (int x = 0; x < c.w; ++x)
+            box(rows.data() + x, both.data() + x, h, c.w, r, true);
+        EXPECT_EQ(seamless, both) << c.w << " r " << c.r;
+    }
+}
+
+// The blurs take the widest registers the processor has; the narrower ones give the
+// same bytes.
+TEST_F(Blur, RegisterWidthDoesNotChangeResults)
+{
+    if (!MP_cpuHasAvx512()) GTEST_SKIP() << "no sixteen-lane registers here to compare with";
+    const int w = 53, h = 29;
+    const auto src = noise16(static_cast<std::size_t>(w) * h * 3, 4242);
+    std::vector<float> f(src.begin(), src.end());
+    auto runAll = [&]
+    {
+        std::vector<uint16_t> a(src.size()), b(src.size()), c(src.size());
+        std::vector<float> g(f.size()), plane(f.size() / 3), p(plane.size());
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            plane[i] = f[3 * i] / 65535.0f - 0.3f;
+        EXPECT_EQ(MP_MT_BlurRGB16BufferKernelSize(9, 3, w, h, src.data(), a.data(), 6, 6), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(10, 5, w, h, src.data(), b.data(), 6, 6), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(7, 2, w, h * 3, src.data(), c.data(), 2, 2),
+                  MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurFloatBufferKernelSize(15, 5, w, h, f.data(), g.data(), 12, 12), MP_SUCCESS);
+        EXPECT_EQ(MP_MT_BlurFloatPlane(9, 3, w, h, plane.data(), p.data()), MP_SUCCESS);
+        std::vector<uint16_t> bytes(a);
+        bytes.insert(bytes.end(), b.begin(), b.end());
+        bytes.insert(bytes.end(), c.begin(), c.end());
+        const std::size_t at = bytes.size();
+        bytes.resize(at + (g.size() + p.size()) * 2);
+        std::memcpy(bytes.data() + at, g.data(), g.size() * sizeof(float));
+        std::memcpy(bytes.data() + at + g.size() * 2, p.data(), p.size() * sizeof(float));
+        return bytes;
+    };
+    const auto sixteen = runAll();
+    MP_setAvx512Allowed(false);
+    const auto eight = runAll();
+    MP_setAvx512Allowed(true);
+    EXPECT_EQ(eight, sixteen);
 }
 
 // Bands cut rows and columns; every line is filtered alike whatever the cut, also

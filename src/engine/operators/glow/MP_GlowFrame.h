@@ -675,36 +675,12 @@ template <class F> void MP_glowRows(int height, F&& fn)
     MP_runBands(height, std::max(1, MP_thread_count * MP_jobs_per_thread), fn);
 }
 
-// A band of MP_glowWideRows: fn with every call it makes compiled into one body for the
-// wider registers (four doubles or eight floats a step with AVX2, twice as many with
-// AVX-512), which its loops over independent pixels then take.
-template <class F> __attribute__((target("avx2"), flatten)) void MP_glowRowsAvx2(const F& fn, int y0, int y1)
-{
-    fn(y0, y1);
-}
-template <class F>
-__attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,prefer-vector-width=512"), flatten)) void
-MP_glowRowsAvx512(const F& fn, int y0, int y1)
-{
-    fn(y0, y1);
-}
-
-// MP_glowRows with each band compiled for the widest registers the processor has (AVX-512
-// where it is allowed, MP_cpuHasAvx512). The build fuses no multiplication into an addition and
-// a pixel's operations keep their order, so every form gives the same bytes.
+// MP_glowRows with each band compiled for the widest registers the processor has
+// (MP_wideCall: the same bytes in every form).
 template <class F> void MP_glowWideRows(int height, const F& fn)
 {
     const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
-    MP_glowRows(height,
-                [&](int y0, int y1)
-                {
-                    if (sixteen)
-                        MP_glowRowsAvx512(fn, y0, y1);
-                    else if (eight)
-                        MP_glowRowsAvx2(fn, y0, y1);
-                    else
-                        fn(y0, y1);
-                });
+    MP_glowRows(height, [&](int y0, int y1) { MP_wideCall(sixteen, eight, fn, y0, y1); });
 }
 
 // The largest of the glow sums of `channels` per pixel of the image's rows (0 when none is
