@@ -831,23 +831,21 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                         [&](int y0, int y1)
                         {
                             const std::int64_t i0 = std::int64_t(y0) * width, i1 = std::int64_t(y1) * width;
+                            const auto merge = [&](int type, float opacity)
+                            {
+                                for (std::int64_t i = i0; i < i1; ++i)
+                                {
+                                    const MP_float3 s = MP_FrameReadPixel(base + i * 3);
+                                    MP_FrameWritePixel(destination + i * 3,
+                                                       MP_calcLayerMethodOpacity(s, fireColour(s, g + i * 3, mu),
+                                                                                 type, opacity));
+                                }
+                            };
+                            // Constants for the plain layer, so the inlined loop drops the blend modes.
                             if (plain)
-                                for (std::int64_t i = i0; i < i1; ++i)
-                                {
-                                    const MP_float3 s = MP_FrameReadPixel(base + i * 3);
-                                    MP_FrameWritePixel(
-                                        destination + i * 3,
-                                        MP_calcLayerMethodOpacity(s, fireColour(s, g + i * 3, mu), 0, 1.0f));
-                                }
+                                merge(0, 1.0f);
                             else
-                                for (std::int64_t i = i0; i < i1; ++i)
-                                {
-                                    const MP_float3 s = MP_FrameReadPixel(base + i * 3);
-                                    MP_FrameWritePixel(
-                                        destination + i * 3,
-                                        MP_calcLayerMethodOpacity(s, fireColour(s, g + i * 3, mu),
-                                                                  job.layerType, job.layerOpacity));
-                                }
+                                merge(job.layerType, job.layerOpacity);
                         });
     };
     if (soften <= 0)
@@ -1268,10 +1266,8 @@ __attribute__((target("avx2"))) std::int64_t smokeMergeLanes(const std::uint16_t
         for (int c = 0; c < 3; ++c)
         {
             const __m256 e = _mm256_add_ps(_mm256_mul_ps(alpha, base[c]), _mm256_mul_ps(other, smoke[c]));
-            // Not above 0 (a NaN too) gives 0, 1 and more 65535.
-            const __m256 black = _mm256_cmp_ps(e, zero, _CMP_NGT_UQ);
-            const __m256 held = _mm256_andnot_ps(black, _mm256_min_ps(_mm256_max_ps(e, zero), one));
-            samples[c] = _mm256_cvttps_epi32(_mm256_mul_ps(held, full));
+            // Held to 0..1 and scaled is the same as scaled and held to 0..65535 (a NaN gives 0).
+            samples[c] = MP_truncSamples8(_mm256_mul_ps(e, full));
         }
         MP_storeRgb8(destination + i * 3, samples);
     }
