@@ -852,8 +852,12 @@ public slots:
     void updateCheckOnMenu();
     void corvaneLogo();
     void homepage();
-    // Every entry of the "Styles...", "Font..." and "Fontsize..." menus.
+    // Every entry of the "Styles...", "Font..." and "Fontsize..." menus. The pick is stored
+    // and the menus marked at once; the window takes the new look when control returns to
+    // the event loop (applyPendingStyle), once for all picks made before.
     void styleSheetActClicked();
+    // Lays the stored style on the window and its docks now, if a pick is waiting for it.
+    void applyPendingStyle();
     // The grain-engine question: after the first start, and again from "Natürliches Korn".
     void setDefaultGrainEngineMode();
     void showInitialGrainEngineModeWindow();
@@ -1063,6 +1067,8 @@ private:
     bool m_bWindowStateSaved = false;
 
     StyleCodes::SStyleSettings m_style;
+    // A style pick is stored but not yet laid on the window (styleSheetActClicked).
+    bool m_bRestylePending = false;
     CAddonTable m_AddonTable;
     QStringList m_listImportedAddons;
     QStringList m_listRemovedAddons;

@@ -162,6 +162,18 @@ void HDRMainWindow::styleSheetActClicked()
 
     updateStyleSheetMenu();
     updateFontSizeMenu();
+    // Restyling the window repolishes every widget it holds, hidden tool windows too: picks
+    // that come in one go (the interface reset, commands triggered one after another) are laid
+    // on once, with the last one, when control returns to the event loop.
+    if (m_bRestylePending) return;
+    m_bRestylePending = true;
+    QMetaObject::invokeMethod(this, &HDRMainWindow::applyPendingStyle, Qt::QueuedConnection);
+}
+
+void HDRMainWindow::applyPendingStyle()
+{
+    if (!m_bRestylePending) return;
+    m_bRestylePending = false;
     setStyleSheetFromCSS();
     if (m_pImagePreview != nullptr) m_pImagePreview->updateFrameColor(m_pImagePreview->m_bAmbientFrame);
     applyEditorMenuStyle();

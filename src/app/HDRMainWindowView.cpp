@@ -248,6 +248,8 @@ void HDRMainWindow::resetInterfaceSettings()
         return;
     styleSheetActs[2]->trigger();
     fontSizeActs[2]->trigger();
+    // The default layout is laid out in the default look.
+    applyPendingStyle();
     restoreDefaultWindowStateAct->trigger();
 }
 

@@ -1166,6 +1166,8 @@ TEST(MainWindowActions, CommandsOfLaterVersionsAreDisabledWithTheirToolTip)
         }
     for (QAction* action : commands(window))
         if (!action->isEnabled()) action->trigger();
+    // The style picks among them take effect together, as when control returns to the loop.
+    window.applyPendingStyle();
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("not available"), std::string::npos) << output;
 

@@ -1,6 +1,7 @@
 // The style, font and font-size menus: what each pick stores and when the look is re-applied.
 #include "MainWindowTestSupport.h"
 
+#include "app/HDROptionsWindow.h"
 #include "engine/MP_Settings.h"
 #include "gui/GUI_Hooks.h"
 #include "gui/HDRStyleSelectWindow.h"
@@ -9,6 +10,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -18,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <vector>
 
 using namespace MainWindowTest;
 
@@ -75,6 +80,7 @@ TEST(StyleMenus, PresetPickStoresTheTableAndReappliesOnlyOnChange)
     EXPECT_FALSE(window.isComingLater(window.styleSheetActs[3]));
 
     window.styleSheetActs[3]->trigger();
+    QCoreApplication::processEvents();
     SStored s = stored();
     EXPECT_EQ(s.code, 3);
     EXPECT_EQ(s.color, 0xBFBFBF);
@@ -91,6 +97,7 @@ TEST(StyleMenus, PresetPickStoresTheTableAndReappliesOnlyOnChange)
     const ino_t before = inode(userFile("stylecode.ini"));
     window.setStyleSheet("QWidget { color: red; }");
     window.styleSheetActs[3]->trigger();
+    QCoreApplication::processEvents();
     EXPECT_NE(inode(userFile("stylecode.ini")), before);
     EXPECT_EQ(stored().code, 3);
     EXPECT_EQ(window.styleSheet(), "QWidget { color: red; }");
@@ -98,6 +105,7 @@ TEST(StyleMenus, PresetPickStoresTheTableAndReappliesOnlyOnChange)
 
     // Another preset changes the look again.
     window.styleSheetActs[0]->trigger();
+    QCoreApplication::processEvents();
     s = stored();
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.color, 0x635F67);
@@ -238,6 +246,7 @@ TEST(StyleMenus, StyleChangeReachesTheOperatorAndPostProcessingDocks)
     const QString oldDenoise = dock->deNoiseAnalyticPlusButton()->styleSheet();
 
     window.styleSheetActs[3]->trigger();
+    QCoreApplication::processEvents();
     ASSERT_EQ(window.styleSettings().iCode, 3);
     const auto [newGreen, newRed] = greenAndRed();
     ASSERT_NE(newGreen, oldGreen);
@@ -250,4 +259,95 @@ TEST(StyleMenus, StyleChangeReachesTheOperatorAndPostProcessingDocks)
     EXPECT_TRUE(pages.contains(GUI::ApplyStyleCodes("border-color: #STYLE_MAINCOLOR+1;", INT_MAX)));
     // The denoise panel's buttons are coloured from the new view background.
     EXPECT_NE(dock->deNoiseAnalyticPlusButton()->styleSheet(), oldDenoise);
+}
+
+namespace
+{
+// Counts the restylings of the window as a whole.
+class CRestyleCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString expectedWindowSheet(HDRMainWindow& window)
+{
+    QFile file(QStringLiteral(":/styles/style_flat.css"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    return window.ApplyStyleCodes(QString::fromUtf8(file.readAll()));
+}
+} // namespace
+
+// Picks made in one go (the interface reset, commands triggered one after another) are each
+// stored, and the window is restyled once, in the last one's look, when control returns to
+// the event loop.
+TEST(StyleMenus, PicksInOneGoLeaveTheWindowInTheLastOnesLook)
+{
+    CPrivateHome home;
+    cleanStart();
+    writeStyle(0, 0x635F67, true);
+    HDRMainWindow window(0, QString(), QString());
+    auto* fusion = qobject_cast<HDROperatorDockWidget*>(window.m_pHDROperatorDock);
+    ASSERT_NE(fusion, nullptr);
+    const QString startSheet = window.styleSheet();
+    ASSERT_EQ(startSheet, expectedWindowSheet(window));
+    CRestyleCounter restyles;
+    window.installEventFilter(&restyles);
+
+    struct SCase
+    {
+        const char* name;
+        std::vector<QAction*> picks;
+        int code, fontSize;
+    };
+    const SCase cases[] = {
+        {"two presets", {window.styleSheetActs[3], window.styleSheetActs[5]}, 5, 2},
+        {"another preset, a font size and back to the preset before",
+         {window.styleSheetActs[3], window.fontSizeActs[4], window.styleSheetActs[5]},
+         5,
+         4},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString before = window.styleSheet();
+        restyles.count = 0;
+        for (QAction* pick : c.picks)
+            pick->trigger();
+        // Each pick is stored and marked at once.
+        EXPECT_EQ(stored().code, c.code);
+        EXPECT_EQ(stored().fontSize, c.fontSize);
+        EXPECT_EQ(checkedStyle(window), c.code);
+        EXPECT_TRUE(window.fontSizeActs[c.fontSize]->isChecked());
+        EXPECT_EQ(window.styleSheet(), before);
+
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.styleSheet(), expectedWindowSheet(window));
+        EXPECT_LE(restyles.count, 1);
+        QPushButton green;
+        window.SetGreenButtonStyleSheet(&green);
+        EXPECT_EQ(fusion->m_pExportLRButton->styleSheet(), green.styleSheet());
+        EXPECT_TRUE(window.m_strStartPageHtml.startsWith(
+            "<html><body bgcolor=\"#" + QString::number(MP_UI_GetViewBackgroundColor() & 0xFFFFFF, 16) +
+            "\">"));
+    }
+    EXPECT_NE(window.styleSheet(), startSheet);
+
+    // The interface reset picks the default style and font size, and lays them on before
+    // it restores the default layout: the window has its look when the command returns.
+    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    restyles.count = 0;
+    window.resetInterfaceSettingsAct->trigger();
+    EXPECT_EQ(stored().code, 2);
+    EXPECT_EQ(stored().fontSize, 2);
+    EXPECT_EQ(window.styleSheet(), expectedWindowSheet(window));
+    EXPECT_EQ(restyles.count, 1);
+    window.removeEventFilter(&restyles);
 }
