@@ -496,7 +496,7 @@ MP_KIRLIAN_WIDE void kirlianWide(const SKirlian& k, const std::int16_t* incremen
 // Kirlian's fixed-point streaks four at a time in the lanes of AVX2 registers, where the processor
 // has AVX2 but not AVX-512: the rounds of SKirlianWide, each lane's next sixteen steps walked in
 // 64-bit lanes, with what AVX2 lacks done in its own way and every result the same (so the sums
-// are SKirlianTracer's, bit for bit). The lowest set bit's place comes from the exponent of the
+// are SKirlianTracer's, bit for bit). The first step's place comes from the exponent of its
 // bit as a double, the 64-bit products (by step counts below 2^32) from two 32-bit ones, and the
 // units round to the nearest by the addition of 1.5 x 2^52, which gives the conversion's result
 // while they stay below 2^51 (kirlianRoundUnitsFit). The next round's table slots and increments
@@ -610,31 +610,32 @@ template <bool Bent> struct SKirlianRounds
             const __m256i iy = _mm256_cvtepi32_epi64(_mm_srai_epi32(both, 16));
             s.i = _mm256_add_epi64(_mm256_slli_epi64(iy, 32), ix);
         }
-        // The steps after which each lane is outside its pixel, as bits 0 .. 15.
-        __m256i v = s.u, p = _mm256_sub_epi64(s.r, corner), outside = zero;
+        // The steps after which each lane is still on its pixel, step j as bit 15 - j (each
+        // step doubles what the steps before left and adds its own bit: no constant per step).
+        __m256i v = s.u, p = _mm256_sub_epi64(s.r, corner), inside = zero;
 #pragma GCC unroll 16
         for (int j = 0; j < kAhead; ++j)
         {
             if constexpr (Bent) v = _mm256_add_epi64(v, s.i);
             p = _mm256_add_epi64(p, v);
-            const __m256i inside = _mm256_cmpeq_epi64(_mm256_and_si256(p, outsideBits), zero);
-            outside = _mm256_or_si256(outside,
-                                      _mm256_andnot_si256(inside, _mm256_set1_epi64x(std::int64_t(1) << j)));
+            inside = _mm256_sub_epi64(_mm256_add_epi64(inside, inside),
+                                      _mm256_cmpeq_epi64(_mm256_and_si256(p, outsideBits), zero));
         }
+        const __m256i outside = _mm256_xor_si256(inside, _mm256_set1_epi64x((1 << kAhead) - 1));
         // The round's last step: the first outside, the sixteenth or the streak's last (the
-        // steps left fit in the lower half of their lane).
-        const __m256i capped = _mm256_or_si256(
-            outside, _mm256_sllv_epi64(
-                         ones, _mm256_sub_epi64(_mm256_min_epi32(s.n, _mm256_set1_epi64x(kAhead)), ones)));
-        const __m256i lowest = _mm256_and_si256(capped, _mm256_sub_epi64(zero, capped));
-        const __m256i stays = _mm256_cmpeq_epi64(_mm256_and_si256(outside, lowest), zero);
-        // The lowest bit's place from its double's exponent, 0 steps for the idle lanes.
+        // steps left fit in the lower half of their lane), the highest bit of `capped`.
+        const __m256i last = _mm256_sllv_epi64(
+            ones, _mm256_sub_epi64(_mm256_set1_epi64x(kAhead), _mm256_min_epi32(s.n, _mm256_set1_epi64x(kAhead))));
+        const __m256i capped = _mm256_or_si256(outside, last);
+        // Whether the lane left its pixel by then: an outside step at or before the last.
+        const __m256i left = _mm256_cmpgt_epi64(outside, _mm256_sub_epi64(last, ones));
+        // The highest bit's place from its double's exponent: 16 less it is the steps taken,
+        // 0 for the idle lanes.
         const __m256d bit =
-            _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(lowest, _mm256_set1_epi64x(kWholeBits))),
+            _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(capped, _mm256_set1_epi64x(kWholeBits))),
                           _mm256_set1_pd(kWhole));
-        const __m256i m =
-            _mm256_and_si256(live, _mm256_sub_epi64(_mm256_srli_epi64(_mm256_castpd_si256(bit), 52),
-                                                    _mm256_set1_epi64x(1022)));
+        const __m256i m = _mm256_and_si256(
+            live, _mm256_sub_epi64(_mm256_set1_epi64x(1023 + kAhead), _mm256_srli_epi64(_mm256_castpd_si256(bit), 52)));
         s.r = _mm256_add_epi64(s.r, times(m, s.u));
         if constexpr (Bent)
         {
@@ -659,10 +660,10 @@ template <bool Bent> struct SKirlianRounds
                 _mm256_set1_pd(kRound));
             const __m256i units = _mm256_sub_epi64(_mm256_castpd_si256(sum), _mm256_set1_epi64x(kRoundBits));
             _mm256_store_si256(reinterpret_cast<__m256i*>(adds[c]), _mm256_sub_epi64(units, s.deposited[c]));
-            s.deposited[c] = _mm256_and_si256(stays, units);
+            s.deposited[c] = _mm256_andnot_si256(left, units);
         }
-        s.first0 = _mm256_blendv_pd(plainSums, s.first0, _mm256_castsi256_pd(stays));
-        s.first1 = _mm256_blendv_pd(numberedSums, s.first1, _mm256_castsi256_pd(stays));
+        s.first0 = _mm256_blendv_pd(s.first0, plainSums, _mm256_castsi256_pd(left));
+        s.first1 = _mm256_blendv_pd(s.first1, numberedSums, _mm256_castsi256_pd(left));
 
         // The pixels moved by (none while a streak is still on its pixel).
         const __m256i offset = _mm256_set1_epi64x(kBias >> 15);
