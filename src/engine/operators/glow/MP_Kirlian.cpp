@@ -296,6 +296,29 @@ struct SKirlianStarts
     }
 };
 
+// The end of a round of the round tracers: the table slots and increments of the next
+// round's pixels (-1 for an idle lane) are fetched, then this round's units go into the table
+// lane by lane (pixels: this round's, -1 for a lane that deposits nothing).
+template <bool Bent, int Lanes>
+__attribute__((always_inline)) inline void
+kirlianRoundDeposits(CGlowDeposits<3>& glow, const std::int16_t* increments,
+                     const std::int64_t (&next)[Lanes], const std::int64_t (&pixels)[Lanes],
+                     const std::int64_t (&adds)[3][Lanes])
+{
+    for (int l = 0; l < Lanes; ++l)
+        if (next[l] >= 0)
+        {
+            glow.prefetch(next[l]);
+            if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
+        }
+    for (int l = 0; l < Lanes; ++l)
+    {
+        if (pixels[l] < 0) continue;
+        const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
+        glow.add(pixels[l], units);
+    }
+}
+
 // Kirlian's fixed-point streaks eight at a time in the lanes of AVX-512 registers, where the
 // processor has them: the same steps and deposits as SKirlianTracer, so the same sums. A round
 // takes every lane's streak as far as it goes on its pixel, up to sixteen steps: the positions
@@ -465,22 +488,9 @@ template <bool Bent> struct SKirlianWide
                 ended &= ended - 1;
                 if (!start(s, l)) active &= ~(1u << l);
             }
-            // The next round's pixels: their table slots and increments are fetched while this
-            // round's deposits go into the table.
             alignas(64) std::int64_t next[8];
             _mm512_store_si512(next, s.pixel);
-            for (int l = 0; l < 8; ++l)
-                if (next[l] >= 0)
-                {
-                    glow.prefetch(next[l]);
-                    if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
-                }
-            for (int l = 0; l < 8; ++l)
-            {
-                if (pixels[l] < 0) continue;
-                const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
-                glow.add(pixels[l], units);
-            }
+            kirlianRoundDeposits<Bent>(glow, increments, next, pixels, adds);
         }
     }
 };
@@ -688,22 +698,9 @@ template <bool Bent> struct SKirlianRounds
             ended &= ended - 1;
             if (!start(l)) active &= ~(1u << l);
         }
-        // The next round's pixels: their table slots and increments are fetched while this
-        // round's deposits go into the table.
         alignas(32) std::int64_t next[kLanes];
         _mm256_store_si256(reinterpret_cast<__m256i*>(next), s.pixel);
-        for (int l = 0; l < kLanes; ++l)
-            if (next[l] >= 0)
-            {
-                glow.prefetch(next[l]);
-                if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
-            }
-        for (int l = 0; l < kLanes; ++l)
-        {
-            if (pixels[l] < 0) continue;
-            const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
-            glow.add(pixels[l], units);
-        }
+        kirlianRoundDeposits<Bent>(glow, increments, next, pixels, adds);
     }
 };
 
