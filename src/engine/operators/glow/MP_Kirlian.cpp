@@ -727,13 +727,13 @@ bool kirlianVelocityFits(const SKirlian& k)
 }
 
 // Whether SKirlianRounds' units stay below 2^50: a pixel's steps j0 .. j1 - 1 leave
-// |colour0 x (W(j1) - W(j0)) + colour step x (J(j1) - J(j0))| units, at most W + 2 J of all
-// the steps (the colour runs within 0 .. 1 and its step, over at least one step, within -2 .. 2).
+// colour0 x (W(j1) - W(j0)) + colour step x (J(j1) - J(j0)) units, the first part at most W of
+// all the steps (the colour within 0 .. 1), the second at most 2 W (the colour step within
+// 2 / steps in size and every step number below the steps: J(j1) - J(j0) <= steps x (W(j1) - W(j0))).
 bool kirlianRoundUnitsFit(const SKirlian& k, const std::vector<double>& sums)
 {
     if (k.fastSteps <= 0 || sums.size() < std::size_t(k.fastSteps + 1) * 2) return false;
-    const std::size_t last = std::size_t(k.fastSteps) * 2;
-    return MP_GLOW_SUM_UNIT * (sums[last] + 2.0 * sums[last + 1]) < 1125899906842624.0;
+    return 3.0 * MP_GLOW_SUM_UNIT * sums[std::size_t(k.fastSteps) * 2] < 1125899906842624.0;
 }
 
 // Whether the fixed-point bent streaks' velocity increments fit in 16 bits.
