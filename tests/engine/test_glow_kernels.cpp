@@ -338,7 +338,8 @@ template <class Controls> void packageRows(MP_Params& p)
 // Tracers advanced side by side (level by level in the cascades of Smoke and Fire, in the lanes
 // of vector registers where the processor has them: three lanes asked for take Fire's eight
 // AVX2 lanes, sixteen its sixteen AVX-512 lanes; either takes Kirlian's eight AVX-512 lanes,
-// whose rounds of up to sixteen steps split a long stay on a pixel) give every kernel the
+// whose rounds of up to sixteen steps split a long stay on a pixel, or its four AVX2 lanes
+// where the sixteen-lane forms are off, as on processors without AVX-512) give every kernel the
 // picture of tracers run one after the other, byte for byte: on every kernel, with Kirlian's
 // straight, bent, noisy and out-of-table streaks (the last run one after the other whatever the
 // lanes, so the setting must not change them), with the centre ellipse fading Fire's streaks
@@ -417,12 +418,17 @@ TEST_F(GlowKernels, TracersSideBySideGiveTheOneByOneResult)
             const SRun plain = runNamed(c.name, src, c.w, c.h, c.setup, threads);
             ASSERT_EQ(plain.result, MP_SUCCESS);
             EXPECT_GT(maxDifference(plain.image, src), 0) << c.name;
-            for (int lanes : {3, MP_GLOW_MAX_LANES})
+            for (const bool sixteen : MP_TestLaneWidths())
             {
-                MP_setGlowTracerLanes(lanes);
-                const SRun side = runNamed(c.name, src, c.w, c.h, c.setup, threads);
-                EXPECT_EQ(side.image, plain.image)
-                    << c.name << " " << c.w << "x" << c.h << " lanes " << lanes << " threads " << threads;
+                const MP_TestLaneWidth width(sixteen);
+                for (int lanes : {3, MP_GLOW_MAX_LANES})
+                {
+                    MP_setGlowTracerLanes(lanes);
+                    const SRun side = runNamed(c.name, src, c.w, c.h, c.setup, threads);
+                    EXPECT_EQ(side.image, plain.image)
+                        << c.name << " " << c.w << "x" << c.h << " lanes " << lanes << " threads " << threads
+                        << (sixteen ? "" : " eight-lane registers");
+                }
             }
         }
     }

@@ -240,6 +240,85 @@ template <bool Bent> struct SKirlianTracer
     }
 };
 
+// A streak as a lane of the round tracers takes it.
+struct SKirlianLaneStart
+{
+    int x = 0, y = 0;
+    std::int64_t pixel = 0, n = 0;
+    std::uint64_t u = 0;
+    double colour[3] = {}, step[3] = {};
+};
+
+// The start pixels of a block in the tile order of SKirlianTracer::run, for the tracers that
+// take a new streak whenever one of their lanes is free.
+struct SKirlianStarts
+{
+    static constexpr int kTile = SKirlianTracer<true>::kTile;
+    int x0, x1, y1;
+    int tx, ty, x, y; // the next start pixel: (x, y) of the tile at (tx, ty)
+
+    // The next start pixel, false once none is left.
+    __attribute__((always_inline)) bool next(int& sx, int& sy)
+    {
+        if (ty >= y1 || tx >= x1) return false;
+        sx = x, sy = y;
+        const int tileRight = std::min(x1, tx + kTile), tileBottom = std::min(y1, ty + kTile);
+        if (++x < tileRight) return true;
+        x = tx;
+        if (++y < tileBottom) return true;
+        tx += kTile;
+        if (tx >= x1) tx = x0, ty += kTile;
+        x = tx, y = ty;
+        return true;
+    }
+
+    // The next streak, false once no start pixel is left: the first start pixel from here on
+    // whose streak has a step, with its velocity pair, its steps and its colour and colour step
+    // in units of the glow sums (as SKirlianTracer::trace takes them).
+    __attribute__((always_inline)) bool streak(const SKirlian& k, SKirlianLaneStart& s)
+    {
+        while (next(s.x, s.y))
+        {
+            s.pixel = std::int64_t(s.y) * k.width + s.x;
+            const std::uint16_t* K = k.gradient + s.pixel * 3;
+            const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
+            if (length.n <= 0) continue;
+            const SGlowColourStreak ramp(k.smoothed + s.pixel * 3, k.target, length.steps, k.weight, k.decay);
+            constexpr double unit = MP_GLOW_SUM_UNIT;
+            for (int c = 0; c < 3; ++c)
+                s.colour[c] = ramp.colour[c] * unit, s.step[c] = ramp.step[c] * unit;
+            s.u = SKirlianTracer<true>::pair(MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed),
+                                             MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed));
+            s.n = std::min(length.n, k.fastSteps);
+            return true;
+        }
+        return false;
+    }
+};
+
+// The end of a round of the round tracers: the table slots and increments of the next
+// round's pixels (-1 for an idle lane) are fetched, then this round's units go into the table
+// lane by lane (pixels: this round's, -1 for a lane that deposits nothing).
+template <bool Bent, int Lanes>
+__attribute__((always_inline)) inline void
+kirlianRoundDeposits(CGlowDeposits<3>& glow, const std::int16_t* increments,
+                     const std::int64_t (&next)[Lanes], const std::int64_t (&pixels)[Lanes],
+                     const std::int64_t (&adds)[3][Lanes])
+{
+    for (int l = 0; l < Lanes; ++l)
+        if (next[l] >= 0)
+        {
+            glow.prefetch(next[l]);
+            if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
+        }
+    for (int l = 0; l < Lanes; ++l)
+    {
+        if (pixels[l] < 0) continue;
+        const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
+        glow.add(pixels[l], units);
+    }
+}
+
 // Kirlian's fixed-point streaks eight at a time in the lanes of AVX-512 registers, where the
 // processor has them: the same steps and deposits as SKirlianTracer, so the same sums. A round
 // takes every lane's streak as far as it goes on its pixel, up to sixteen steps: the positions
@@ -267,23 +346,7 @@ template <bool Bent> struct SKirlianWide
     const std::int16_t* increments;
     const double* sums;
     CGlowDeposits<3>& glow;
-    int x0, x1, y1;
-    int tx, ty, x, y; // the next start pixel: (x, y) of the tile at (tx, ty)
-
-    // The next start pixel in the tile order of SKirlianTracer::run, false once none is left.
-    bool nextStart(int& sx, int& sy)
-    {
-        if (ty >= y1 || tx >= x1) return false;
-        sx = x, sy = y;
-        const int tileRight = std::min(x1, tx + Tracer::kTile), tileBottom = std::min(y1, ty + Tracer::kTile);
-        if (++x < tileRight) return true;
-        x = tx;
-        if (++y < tileBottom) return true;
-        tx += Tracer::kTile;
-        if (tx >= x1) tx = x0, ty += Tracer::kTile;
-        x = tx, y = ty;
-        return true;
-    }
+    SKirlianStarts starts;
 
     // The state of all lanes, one 64-bit lane each.
     struct SLanes
@@ -301,29 +364,21 @@ template <bool Bent> struct SKirlianWide
     MP_KIRLIAN_WIDE bool start(SLanes& s, int l)
     {
         const __mmask8 lane = __mmask8(1u << l);
-        int sx = 0, sy = 0;
-        while (nextStart(sx, sy))
+        SKirlianLaneStart t;
+        if (starts.streak(k, t))
         {
-            const std::int64_t pixel = std::int64_t(sy) * k.width + sx;
-            const std::uint16_t* K = k.gradient + pixel * 3;
-            const SGlowStreakLength length = MP_glowStreakLength(K[1], 0.005f, k.reach, 1.0f, k.maxSteps);
-            if (length.n <= 0) continue;
-            const SGlowColourStreak ramp(k.smoothed + pixel * 3, k.target, length.steps, k.weight, k.decay);
-            constexpr double unit = MP_GLOW_SUM_UNIT;
             for (int c = 0; c < 3; ++c)
             {
-                s.colour[c] = _mm512_mask_mov_pd(s.colour[c], lane, _mm512_set1_pd(ramp.colour[c] * unit));
-                s.step[c] = _mm512_mask_mov_pd(s.step[c], lane, _mm512_set1_pd(ramp.step[c] * unit));
+                s.colour[c] = _mm512_mask_mov_pd(s.colour[c], lane, _mm512_set1_pd(t.colour[c]));
+                s.step[c] = _mm512_mask_mov_pd(s.step[c], lane, _mm512_set1_pd(t.step[c]));
                 s.deposited[c] = _mm512_mask_mov_epi64(s.deposited[c], lane, _mm512_setzero_si512());
             }
-            const std::uint64_t u = Tracer::pair(MP_glowFixed((float(K[0]) / 65535.0f - 0.5f) * k.speed),
-                                                 MP_glowFixed((float(K[2]) / 65535.0f - 0.5f) * k.speed));
-            s.u = _mm512_mask_set1_epi64(s.u, lane, std::int64_t(u));
+            s.u = _mm512_mask_set1_epi64(s.u, lane, std::int64_t(t.u));
             s.r = _mm512_mask_set1_epi64(s.r, lane, std::int64_t(kCorner));
-            s.cx = _mm512_mask_set1_epi64(s.cx, lane, sx);
-            s.cy = _mm512_mask_set1_epi64(s.cy, lane, sy);
-            s.pixel = _mm512_mask_set1_epi64(s.pixel, lane, pixel);
-            s.n = _mm512_mask_set1_epi64(s.n, lane, std::min(length.n, k.fastSteps));
+            s.cx = _mm512_mask_set1_epi64(s.cx, lane, t.x);
+            s.cy = _mm512_mask_set1_epi64(s.cy, lane, t.y);
+            s.pixel = _mm512_mask_set1_epi64(s.pixel, lane, t.pixel);
+            s.n = _mm512_mask_set1_epi64(s.n, lane, t.n);
             s.at = _mm512_mask_set1_epi64(s.at, lane, 0);
             s.first0 = _mm512_mask_mov_pd(s.first0, lane, _mm512_set1_pd(sums[0]));
             s.first1 = _mm512_mask_mov_pd(s.first1, lane, _mm512_set1_pd(sums[1]));
@@ -433,22 +488,9 @@ template <bool Bent> struct SKirlianWide
                 ended &= ended - 1;
                 if (!start(s, l)) active &= ~(1u << l);
             }
-            // The next round's pixels: their table slots and increments are fetched while this
-            // round's deposits go into the table.
             alignas(64) std::int64_t next[8];
             _mm512_store_si512(next, s.pixel);
-            for (int l = 0; l < 8; ++l)
-                if (next[l] >= 0)
-                {
-                    glow.prefetch(next[l]);
-                    if constexpr (Bent) __builtin_prefetch(increments + next[l] * 2, 0, 3);
-                }
-            for (int l = 0; l < 8; ++l)
-            {
-                if (pixels[l] < 0) continue;
-                const std::int64_t units[3] = {adds[0][l], adds[1][l], adds[2][l]};
-                glow.add(pixels[l], units);
-            }
+            kirlianRoundDeposits<Bent>(glow, increments, next, pixels, adds);
         }
     }
 };
@@ -458,7 +500,221 @@ template <bool Bent>
 MP_KIRLIAN_WIDE void kirlianWide(const SKirlian& k, const std::int16_t* increments, const double* sums,
                                  CGlowDeposits<3>& glow, int x0, int x1, int y0, int y1)
 {
-    SKirlianWide<Bent>{k, increments, sums, glow, x0, x1, y1, x0, y0, x0, y0}.run();
+    SKirlianWide<Bent>{k, increments, sums, glow, {x0, x1, y1, x0, y0, x0, y0}}.run();
+}
+
+// Kirlian's fixed-point streaks four at a time in the lanes of AVX2 registers, where the processor
+// has AVX2 but not AVX-512: the rounds of SKirlianWide, each lane's next sixteen steps walked in
+// 64-bit lanes, with what AVX2 lacks done in its own way and every result the same (so the sums
+// are SKirlianTracer's, bit for bit). The first step's place comes from the exponent of its
+// bit as a double, the 64-bit products (by step counts below 2^32) from two 32-bit ones, and the
+// units round to the nearest by the addition of 1.5 x 2^52, which gives the conversion's result
+// while they stay below 2^51 (kirlianRoundUnitsFit). The next round's table slots and increments
+// are fetched while a round deposits, as in SKirlianWide.
+#define MP_KIRLIAN_EIGHT __attribute__((target("avx2")))
+template <bool Bent> struct SKirlianRounds
+{
+    static constexpr int kAhead = 16; // the steps a round looks at
+    static constexpr int kLanes = 4;
+    using Tracer = SKirlianTracer<Bent>;
+    static constexpr std::uint64_t kOutside = Tracer::kOutside, kCorner = Tracer::kCorner,
+                                   kBias = Tracer::kBias;
+    // 1.5 x 2^52 as a double and its bits: a double below 2^51 in magnitude added to it is
+    // rounded to a whole number in the low bits of the sum.
+    static constexpr double kRound = 6755399441055744.0;
+    static constexpr std::int64_t kRoundBits = 0x4338000000000000;
+    // 2^52 as a double and its bits: a whole number below 2^52 in its low bits gives its double.
+    static constexpr double kWhole = 4503599627370496.0;
+    static constexpr std::int64_t kWholeBits = 0x4330000000000000;
+
+    struct SLanes
+    {
+        __m256i r, u, i;            // position in the pixel, velocity, the pixel's increment (pairs)
+        __m256i cx, cy, pixel, n;   // the pixel (-1 for an idle lane), the steps left (0 for an idle lane)
+        __m256i at;                 // the index of the weight sums of the steps taken (2 per step)
+        __m256d first0, first1;     // the weight sums before the pixel's first step
+        __m256i deposited[3];       // the units deposited so far on the pixel
+        __m256d colour[3], step[3]; // in units of the glow sums (0 for an idle lane)
+    };
+
+    const SKirlian& k;
+    const std::int16_t* increments;
+    const double* sums;
+    CGlowDeposits<3>& glow;
+    SKirlianStarts& starts;
+    SLanes s{};
+    unsigned active = 0; // the lanes with a streak
+
+    // a x b for 0 <= a < 2^32, modulo 2^64.
+    static MP_KIRLIAN_EIGHT __m256i times(__m256i a, __m256i b)
+    {
+        return _mm256_add_epi64(_mm256_mul_epu32(a, b),
+                                _mm256_slli_epi64(_mm256_mul_epu32(a, _mm256_srli_epi64(b, 32)), 32));
+    }
+
+    // v with the lanes of `lane` (all bits set there) set to value.
+    static MP_KIRLIAN_EIGHT void setLane(__m256i& v, std::int64_t value, __m256i lane)
+    {
+        v = _mm256_blendv_epi8(v, _mm256_set1_epi64x(value), lane);
+    }
+    static MP_KIRLIAN_EIGHT void setLane(__m256d& v, double value, __m256i lane)
+    {
+        v = _mm256_blendv_pd(v, _mm256_set1_pd(value), _mm256_castsi256_pd(lane));
+    }
+
+    // Sets lane l to the streak of the next start pixel that has one, else leaves it idle;
+    // returns whether it got one.
+    MP_KIRLIAN_EIGHT bool start(int l)
+    {
+        const __m256i lane = _mm256_cmpeq_epi64(_mm256_set_epi64x(3, 2, 1, 0), _mm256_set1_epi64x(l));
+        SKirlianLaneStart t;
+        const bool got = starts.streak(k, t);
+        for (int c = 0; c < 3; ++c)
+        {
+            setLane(s.colour[c], got ? t.colour[c] : 0.0, lane);
+            setLane(s.step[c], got ? t.step[c] : 0.0, lane);
+            setLane(s.deposited[c], 0, lane);
+        }
+        setLane(s.pixel, got ? t.pixel : -1, lane);
+        setLane(s.n, got ? t.n : 0, lane);
+        setLane(s.at, 0, lane);
+        if (!got) return false;
+        setLane(s.u, std::int64_t(t.u), lane);
+        setLane(s.r, std::int64_t(kCorner), lane);
+        setLane(s.cx, t.x, lane);
+        setLane(s.cy, t.y, lane);
+        setLane(s.first0, sums[0], lane);
+        setLane(s.first1, sums[1], lane);
+        return true;
+    }
+
+    // Starts every lane on the first streaks left.
+    MP_KIRLIAN_EIGHT void begin()
+    {
+        s.r = s.u = s.i = s.cx = s.cy = s.pixel = s.n = s.at = _mm256_setzero_si256();
+        s.first0 = s.first1 = _mm256_setzero_pd();
+        for (int c = 0; c < 3; ++c)
+            s.deposited[c] = _mm256_setzero_si256(), s.colour[c] = s.step[c] = _mm256_setzero_pd();
+        active = 0;
+        for (int l = 0; l < kLanes; ++l)
+            if (start(l)) active |= 1u << l;
+    }
+
+    // One round: every lane's walk on its pixel for up to sixteen steps, and their deposits.
+    MP_KIRLIAN_EIGHT void round()
+    {
+        const __m256i zero = _mm256_setzero_si256(), none = _mm256_set1_epi64x(-1);
+        const __m256i outsideBits = _mm256_set1_epi64x(std::int64_t(kOutside));
+        const __m256i corner = _mm256_set1_epi64x(std::int64_t(kCorner));
+        const __m256i width = _mm256_set1_epi64x(k.width), height = _mm256_set1_epi64x(k.height);
+        const __m256i ones = _mm256_set1_epi64x(1);
+        alignas(32) std::int64_t pixels[kLanes], adds[3][kLanes];
+        // The lanes with a streak (an idle lane has no steps left).
+        const __m256i live = _mm256_cmpgt_epi64(s.n, zero);
+        if constexpr (Bent)
+        {
+            // The increments (x, y) of the lanes' pixels as pairs (an idle lane reads pixel 0's).
+            const __m128i both = _mm256_i64gather_epi32(reinterpret_cast<const int*>(increments),
+                                                        _mm256_and_si256(s.pixel, live), 4);
+            const __m256i ix = _mm256_cvtepi32_epi64(_mm_srai_epi32(_mm_slli_epi32(both, 16), 16));
+            const __m256i iy = _mm256_cvtepi32_epi64(_mm_srai_epi32(both, 16));
+            s.i = _mm256_add_epi64(_mm256_slli_epi64(iy, 32), ix);
+        }
+        // The steps after which each lane is still on its pixel, step j as bit 15 - j (each
+        // step doubles what the steps before left and adds its own bit: no constant per step).
+        __m256i v = s.u, p = _mm256_sub_epi64(s.r, corner), inside = zero;
+#pragma GCC unroll 16
+        for (int j = 0; j < kAhead; ++j)
+        {
+            if constexpr (Bent) v = _mm256_add_epi64(v, s.i);
+            p = _mm256_add_epi64(p, v);
+            inside = _mm256_sub_epi64(_mm256_add_epi64(inside, inside),
+                                      _mm256_cmpeq_epi64(_mm256_and_si256(p, outsideBits), zero));
+        }
+        const __m256i outside = _mm256_xor_si256(inside, _mm256_set1_epi64x((1 << kAhead) - 1));
+        // The round's last step: the first outside, the sixteenth or the streak's last (the
+        // steps left fit in the lower half of their lane), the highest bit of `capped`.
+        const __m256i last = _mm256_sllv_epi64(
+            ones, _mm256_sub_epi64(_mm256_set1_epi64x(kAhead), _mm256_min_epi32(s.n, _mm256_set1_epi64x(kAhead))));
+        const __m256i capped = _mm256_or_si256(outside, last);
+        // Whether the lane left its pixel by then: an outside step at or before the last.
+        const __m256i left = _mm256_cmpgt_epi64(outside, _mm256_sub_epi64(last, ones));
+        // The highest bit's place from its double's exponent: 16 less it is the steps taken,
+        // 0 for the idle lanes.
+        const __m256d bit =
+            _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(capped, _mm256_set1_epi64x(kWholeBits))),
+                          _mm256_set1_pd(kWhole));
+        const __m256i m = _mm256_and_si256(
+            live, _mm256_sub_epi64(_mm256_set1_epi64x(1023 + kAhead), _mm256_srli_epi64(_mm256_castpd_si256(bit), 52)));
+        s.r = _mm256_add_epi64(s.r, times(m, s.u));
+        if constexpr (Bent)
+        {
+            // Steps 1 .. m add the increment 1 + 2 + ... + m times to the position.
+            const __m256i triangle = _mm256_srli_epi64(_mm256_mul_epu32(m, _mm256_add_epi64(m, ones)), 1);
+            s.r = _mm256_add_epi64(s.r, times(triangle, s.i));
+            s.u = _mm256_add_epi64(s.u, times(m, s.i));
+        }
+        s.n = _mm256_sub_epi64(s.n, m);
+        s.at = _mm256_add_epi64(s.at, _mm256_add_epi64(m, m));
+
+        // The units of each pixel's steps so far, less those deposited.
+        const __m256d plainSums = _mm256_i64gather_pd(sums, s.at, 8);
+        const __m256d numberedSums = _mm256_i64gather_pd(sums + 1, s.at, 8);
+        const __m256d plain = _mm256_sub_pd(plainSums, s.first0);
+        const __m256d numbered = _mm256_sub_pd(numberedSums, s.first1);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), s.pixel);
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m256d sum = _mm256_add_pd(
+                _mm256_add_pd(_mm256_mul_pd(s.colour[c], plain), _mm256_mul_pd(s.step[c], numbered)),
+                _mm256_set1_pd(kRound));
+            const __m256i units = _mm256_sub_epi64(_mm256_castpd_si256(sum), _mm256_set1_epi64x(kRoundBits));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(adds[c]), _mm256_sub_epi64(units, s.deposited[c]));
+            s.deposited[c] = _mm256_andnot_si256(left, units);
+        }
+        s.first0 = _mm256_blendv_pd(s.first0, plainSums, _mm256_castsi256_pd(left));
+        s.first1 = _mm256_blendv_pd(s.first1, numberedSums, _mm256_castsi256_pd(left));
+
+        // The pixels moved by (none while a streak is still on its pixel).
+        const __m256i offset = _mm256_set1_epi64x(kBias >> 15);
+        s.cx = _mm256_add_epi64(
+            s.cx, _mm256_sub_epi64(_mm256_and_si256(_mm256_srli_epi64(s.r, 15), _mm256_set1_epi64x(0x1ffff)),
+                                   offset));
+        s.cy = _mm256_add_epi64(s.cy, _mm256_sub_epi64(_mm256_srli_epi64(s.r, 47), offset));
+        s.r = _mm256_or_si256(_mm256_andnot_si256(outsideBits, s.r), corner);
+        const __m256i going = _mm256_and_si256(
+            _mm256_and_si256(
+                _mm256_andnot_si256(_mm256_cmpgt_epi64(zero, s.cx), _mm256_cmpgt_epi64(width, s.cx)),
+                _mm256_andnot_si256(_mm256_cmpgt_epi64(zero, s.cy), _mm256_cmpgt_epi64(height, s.cy))),
+            _mm256_cmpgt_epi64(s.n, zero));
+        // Lanes whose streaks end take the next ones below, or stay idle (pixel -1).
+        s.pixel =
+            _mm256_or_si256(_mm256_andnot_si256(going, none),
+                            _mm256_and_si256(going, _mm256_add_epi64(_mm256_mul_epu32(s.cy, width), s.cx)));
+        unsigned ended = active & ~unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(going)));
+        while (ended != 0)
+        {
+            const int l = __builtin_ctz(ended);
+            ended &= ended - 1;
+            if (!start(l)) active &= ~(1u << l);
+        }
+        alignas(32) std::int64_t next[kLanes];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(next), s.pixel);
+        kirlianRoundDeposits<Bent>(glow, increments, next, pixels, adds);
+    }
+};
+
+// The streaks of a block in SKirlianRounds. (Two sets of four lanes taking rounds in turn,
+// for one set's loads to overlap the other's steps, took 10-20 % longer.)
+template <bool Bent>
+MP_KIRLIAN_EIGHT void kirlianRounds(const SKirlian& k, const std::int16_t* increments, const double* sums,
+                                    CGlowDeposits<3>& glow, int x0, int x1, int y0, int y1)
+{
+    SKirlianStarts starts{x0, x1, y1, x0, y0, x0, y0};
+    SKirlianRounds<Bent> lanes{k, increments, sums, glow, starts};
+    lanes.begin();
+    while (lanes.active != 0)
+        lanes.round();
 }
 #pragma GCC diagnostic pop
 
@@ -468,6 +724,16 @@ bool kirlianVelocityFits(const SKirlian& k)
 {
     const double start = 0.5 * std::fabs(double(k.speed)) * MP_GLOW_FIXED_ONE + 1.0;
     return start + (k.straight() ? 0.0 : double(k.maxSteps) * 32768.0) < double(1 << 30);
+}
+
+// Whether SKirlianRounds' units stay below 2^50: a pixel's steps j0 .. j1 - 1 leave
+// colour0 x (W(j1) - W(j0)) + colour step x (J(j1) - J(j0)) units, the first part at most W of
+// all the steps (the colour within 0 .. 1), the second at most 2 W (the colour step within
+// 2 / steps in size and every step number below the steps: J(j1) - J(j0) <= steps x (W(j1) - W(j0))).
+bool kirlianRoundUnitsFit(const SKirlian& k, const std::vector<double>& sums)
+{
+    if (k.fastSteps <= 0 || sums.size() < std::size_t(k.fastSteps + 1) * 2) return false;
+    return 3.0 * MP_GLOW_SUM_UNIT * sums[std::size_t(k.fastSteps) * 2] < 1125899906842624.0;
 }
 
 // Whether the fixed-point bent streaks' velocity increments fit in 16 bits.
@@ -581,8 +847,11 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // tiles, whose streaks keep their deposits in the band's table from tile to tile.
     const int factor =
         std::max(1, kGlowPassTileRows * SKirlianTracer<true>::kTile / std::max(1, MP_thread_count));
-    // More than one lane asked for takes eight streaks at a time where the processor has AVX-512.
+    // More than one lane asked for takes eight streaks at a time where the processor has AVX-512,
+    // else four at a time where it has AVX2.
     const bool wide = MP_glowTracerLanes() > 1 && MP_cpuHasAvx512();
+    const bool rounds = interleave && MP_glowTracerLanes() > 1 && !wide && MP_cpuHasAvx2() &&
+                        kirlianRoundUnitsFit(k, weightSums);
     MP_glowDepositPasses<3>(height, width, factor, glow.get(),
                             [&](int y0, int y1, int x0, int x1, CGlowDeposits<3>& deposits)
                             {
@@ -599,6 +868,13 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
                                         kirlianWide<false>(k, nullptr, w, deposits, x0, x1, y0, y1);
                                     else
                                         kirlianWide<true>(k, field, w, deposits, x0, x1, y0, y1);
+                                }
+                                else if (rounds)
+                                {
+                                    if (k.straight())
+                                        kirlianRounds<false>(k, nullptr, w, deposits, x0, x1, y0, y1);
+                                    else
+                                        kirlianRounds<true>(k, field, w, deposits, x0, x1, y0, y1);
                                 }
                                 else if (k.straight())
                                     SKirlianTracer<false>{k, nullptr, w, deposits}.run(x0, x1, y0, y1);
