@@ -195,7 +195,10 @@ constexpr const char* kCascadeKernels[] = {"Fire", "Smoke", "Kirlian"};
 // counter psnr_db of the one against the other (16-bit PSNR), and each form's CPU seconds. The
 // exact form takes several times as long; these rows look at what the fast form costs the
 // picture on the census photograph itself, far larger than the tests' frames.
-void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+//
+// Rows BM_SoftenCensus/Fire/preview:<0 or 1> do the same for Fire's softening on a reduced copy
+// of its glow against the full-size passes.
+void compareForms(benchmark::State& state, const SKernelDescriptor* kernel, void (*fastForm)(bool))
 {
     const bool preview = state.range(0) != 0;
     const std::vector<std::uint16_t>& source = preview ? previewPicture() : photograph();
@@ -211,7 +214,7 @@ void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
     for (auto _ : state)
         for (const bool cascade : {true, false})
         {
-            MP_setGlowStreakCascade(cascade);
+            fastForm(cascade);
             auto params = std::make_unique<MP_Params>(*block);
             MP_ClearBuffer();
             const double before = bench::ProcessCpuSeconds();
@@ -221,7 +224,7 @@ void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
                 state.SkipWithError("kernel failed");
             seconds[cascade ? 0 : 1] = bench::ProcessCpuSeconds() - before;
         }
-    MP_setGlowStreakCascade(true);
+    fastForm(true);
     MP_ClearBuffer();
     double squares = 0.0;
     for (std::size_t i = 0; i < fast.size(); ++i)
@@ -233,6 +236,16 @@ void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
     state.counters["psnr_db"] = mse > 0.0 ? 10.0 * std::log10(65535.0 * 65535.0 / mse) : 999.0;
     state.counters["fast_cpu_s"] = seconds[0];
     state.counters["exact_cpu_s"] = seconds[1];
+}
+
+void BM_CascadeCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    compareForms(state, kernel, &MP_setGlowStreakCascade);
+}
+
+void BM_SoftenCensus(benchmark::State& state, const SKernelDescriptor* kernel)
+{
+    compareForms(state, kernel, &MP_setGlowSoftenReduced);
 }
 
 void BM_KernelCensus(benchmark::State& state, const SKernelDescriptor* kernel)
@@ -303,16 +316,22 @@ const bool s_censusRegistered = []
                     ->Iterations(1)
                     ->UseRealTime();
         }
+    // The rows comparing a fast form with its reference, at 12 MP and at the preview.
+    const auto comparison = [](const std::string& name, auto row, const SKernelDescriptor* kernel)
+    {
+        benchmark::RegisterBenchmark(name.c_str(), row, kernel)
+            ->ArgName("preview")
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    };
     for (const char* word : kCascadeKernels)
         if (const SKernelDescriptor* kernel = MP_findKernel((std::string(MP_KERNEL_PREFIX) + word).c_str()))
-            benchmark::RegisterBenchmark((std::string("BM_CascadeCensus/") + word).c_str(), BM_CascadeCensus,
-                                         kernel)
-                ->ArgName("preview")
-                ->Arg(0)
-                ->Arg(1)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->UseRealTime();
+            comparison(std::string("BM_CascadeCensus/") + word, BM_CascadeCensus, kernel);
+    if (const SKernelDescriptor* kernel = MP_findKernel(MP_Kernel::Fire))
+        comparison("BM_SoftenCensus/Fire", BM_SoftenCensus, kernel);
     for (const SKernelDescriptor& kernel : MP_stylesKernels)
         if (MP_findStyleRecipe(kernel.name) != nullptr)
             for (const auto& [prefix, row] : {std::pair{"BM_StyleStepCensus/", &BM_StyleStepCensus},

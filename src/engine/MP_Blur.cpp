@@ -1,7 +1,9 @@
 #include "engine/MP_Blur.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "engine/MP_BandRunner.h"
 #include "engine/MP_BoxFilter.h"
@@ -12,6 +14,8 @@
 
 namespace
 {
+
+bool s_streamedPasses = true;
 
 inline std::int64_t pixelCount(int width, int height)
 {
@@ -74,6 +78,147 @@ int integerBlur(int passes, int width, int height, const typename L::Sample* sou
         if (r >= 1) blur.integerPass(source, destination, work, r);
     }
     return MP_SUCCESS;
+}
+
+// In-place passes of one odd window of radius r over the rows and then the columns, one pass
+// after the other, for the integer layouts whose window sums fit 32 bits: band by band, every
+// row streamed through all the passes while the rows around it are still in the cache (a ring
+// of 2r + 2 rows of each pass's row sums and its running column sums), instead of two sweeps
+// over the picture per pass. A band computes the rows around its own (r rows per pass each
+// side) from the source rows beyond it, kept before any band writes. The sums are exact
+// integers and every output takes the pass's own rounding, so the bytes are those of the passes
+// one after the other.
+template <typename L> void streamedPasses(int passes, int width, int height, typename L::Sample* image, int r)
+{
+    using T = typename L::Sample;
+    using Sum = std::int32_t;
+    constexpr int S = L::stride;
+    const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * S;
+    const int reach = passes * r;
+    const int bands = std::max(1, std::min(MP_BoxFilter::bandCount(), height / std::max(1, 4 * reach)));
+    const auto firstRow = [&](int b) { return static_cast<int>(std::int64_t(height) * b / bands); };
+    // The source rows each band reads beyond its own, before any band writes.
+    std::vector<std::vector<T>> above(static_cast<std::size_t>(bands)), below(static_cast<std::size_t>(bands));
+    MP_runBands(bands, bands,
+                [&](int b0, int b1)
+                {
+                    for (int b = b0; b < b1; ++b)
+                    {
+                        const int y0 = firstRow(b), y1 = firstRow(b + 1);
+                        above[std::size_t(b)].assign(image + std::max(0, y0 - reach) * rowLength, image + y0 * rowLength);
+                        below[std::size_t(b)].assign(image + y1 * rowLength,
+                                                     image + std::min(height, y1 + reach) * rowLength);
+                    }
+                });
+    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
+    const MP_BoxFilter::FixedPointMean mean{65536 / (2 * r + 1)};
+    const int ringRows = 2 * r + 2;
+    struct SStage
+    {
+        std::vector<T> ring, out;
+        std::vector<Sum> sums;
+        int first = 0, end = 0, next = 0;
+    };
+    MP_runBands(bands, bands,
+                [&](int b0, int b1)
+                {
+                    std::vector<SStage> stages(static_cast<std::size_t>(passes));
+                    for (int b = b0; b < b1; ++b)
+                    {
+                        const int y0 = firstRow(b), y1 = firstRow(b + 1);
+                        for (int p = 0; p < passes; ++p)
+                        {
+                            SStage& s = stages[std::size_t(p)];
+                            s.ring.assign(static_cast<std::size_t>(rowLength * ringRows), T{});
+                            s.out.assign(static_cast<std::size_t>(rowLength), T{});
+                            s.sums.assign(static_cast<std::size_t>(rowLength), 0);
+                            s.first = s.next = std::max(0, y0 - (passes - 1 - p) * r);
+                            s.end = std::min(height, y1 + (passes - 1 - p) * r);
+                        }
+                        // Pass p takes row k of its source: its row sums into the ring, then every
+                        // output row whose window it completes, handed on to the next pass.
+                        const auto push = [&](auto& self, int p, int k, const T* row) -> void
+                        {
+                            SStage& s = stages[std::size_t(p)];
+                            const auto slot = [&](int y)
+                            { return s.ring.data() + std::ptrdiff_t(std::clamp(y, 0, height - 1) % ringRows) * rowLength; };
+                            T* h = slot(k);
+                            MP_wideCall(
+                                sixteen, eight,
+                                [&](int, int)
+                                {
+                                    MP_BoxFilter::horizontalRows<L, MP_BoxFilter::Border::Clamp,
+                                                                 MP_BoxFilter::Window::Odd, Sum>(row, h, width, 0, 1, r,
+                                                                                                 mean);
+                                },
+                                0, 1);
+                            const int last = k == height - 1 ? s.end - 1 : std::min(s.end - 1, k - r);
+                            for (; s.next <= last; ++s.next)
+                            {
+                                const int y = s.next;
+                                Sum* const sums = s.sums.data();
+                                T* const out = s.out.data();
+                                if (y == s.first)
+                                {
+                                    std::fill(s.sums.begin(), s.sums.end(), 0);
+                                    for (int j = -r; j <= r; ++j)
+                                    {
+                                        const T* add = slot(y + j);
+                                        MP_wideCall(
+                                            sixteen, eight,
+                                            [&](int i0, int i1)
+                                            {
+                                                for (std::ptrdiff_t i = i0; i < i1; ++i)
+                                                    sums[i] += static_cast<Sum>(add[i]);
+                                            },
+                                            0, int(rowLength));
+                                    }
+                                }
+                                else
+                                {
+                                    const T* add = slot(y + r);
+                                    const T* sub = slot(y - 1 - r);
+                                    MP_wideCall(
+                                        sixteen, eight,
+                                        [&](int i0, int i1)
+                                        {
+                                            for (std::ptrdiff_t i = i0; i < i1; ++i)
+                                                sums[i] += static_cast<Sum>(add[i]) - static_cast<Sum>(sub[i]);
+                                        },
+                                        0, int(rowLength));
+                                }
+                                MP_wideCall(
+                                    sixteen, eight,
+                                    [&](int i0, int i1)
+                                    {
+                                        for (std::ptrdiff_t i = i0; i < i1; ++i)
+                                            out[i] = mean.template operator()<T>(sums[i]);
+                                    },
+                                    0, int(rowLength));
+                                if (p + 1 < passes)
+                                    self(self, p + 1, y, out);
+                                else if constexpr (L::allUsed)
+                                    std::copy(out, out + rowLength, image + y * rowLength);
+                                else
+                                {
+                                    T* const dst = image + y * rowLength;
+                                    for (std::ptrdiff_t i = 0; i < rowLength; i += S)
+                                        for (int c = 0; c < S; ++c)
+                                            if (L::uses(c)) dst[i + c] = out[i + c];
+                                }
+                            }
+                        };
+                        const std::vector<T>& up = above[std::size_t(b)];
+                        const std::vector<T>& down = below[std::size_t(b)];
+                        const int top = y0 - int(std::ptrdiff_t(up.size()) / rowLength);
+                        const int bottom = y1 + int(std::ptrdiff_t(down.size()) / rowLength);
+                        for (int k = top; k < bottom; ++k)
+                            push(push, 0, k,
+                                 k < y0    ? up.data() + (k - top) * rowLength
+                                 : k >= y1 ? down.data() + (k - y1) * rowLength
+                                           : image + k * rowLength);
+                    }
+                });
 }
 
 // The RGB16 blur whose later passes read the destination.
@@ -183,6 +328,13 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
                                         uint16_t* destination, int, int)
 {
     if (passes < 1) return MP_SUCCESS;
+    // Passes over the destination in place stream every row through them all.
+    const int r = std::min(size / passes, width - 1);
+    if (source == destination && s_streamedPasses && width > 0 && height > 0 && r >= 1 && 2 * r + 1 < 32768)
+    {
+        streamedPasses<MP_BoxFilter::Glow16>(passes, width, height, destination, r);
+        return MP_SUCCESS;
+    }
     return integerBlur<MP_BoxFilter::Glow16, MP_BoxFilter::Border::Clamp>(
         passes, width, height, source, destination, nullptr, true, evenRadius(size, passes));
 }
@@ -292,4 +444,9 @@ int MP_MT_BlurFloatPlane(int size, int passes, int width, int height, const floa
                          float* work)
 {
     return planeBlur(size, passes, width, height, source, destination, true, work);
+}
+
+void MP_setBlurStreamedPasses(bool on)
+{
+    s_streamedPasses = on;
 }

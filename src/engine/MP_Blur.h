@@ -33,10 +33,13 @@ inline constexpr int MP_BLUR_NORESOLUTION = -99;
 [[nodiscard]] int MP_MT_BlurRGB16BufferVertical(int radius, int width, int height, const uint16_t* source,
                                                 uint16_t* destination, int, int);
 // Samples 0 and 2 of each pixel only; sample 1 of the destination keeps its value.
-// Every pass reads the source.
+// Every pass reads the source. In place (source == destination) every row is streamed through
+// all the passes, band by band, with the same bytes as the passes one after the other, which
+// MP_setBlurStreamedPasses(false) takes instead.
 [[nodiscard]] int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int height,
                                                       const uint16_t* source, uint16_t* destination, int,
                                                       int bytesPerSample);
+void MP_setBlurStreamedPasses(bool on);
 
 // Signed 16-bit planes; every pass reads the source.
 [[nodiscard]] int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height,

@@ -393,3 +393,39 @@ TEST_F(Blur, VeryWideWindows)
     EXPECT_EQ(
         out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
 }
+
+// In place, the glow blur streams every row through all its passes band by band: on pictures of
+// many bands, of bands shorter than the passes reach and of one band, with radii clamped to the
+// width and one pass, on one thread and several, it gives the passes one after the other byte
+// for byte, and sample 1 keeps its value.
+TEST_F(Blur, InPlaceGlowPassesStreamAsThePassesOneAfterTheOther)
+{
+    struct SCase
+    {
+        int w, h, size, passes, threads;
+    };
+    const SCase cases[] = {
+        {37, 23, 10, 5, 1}, {37, 23, 10, 5, 3}, {200, 151, 25, 5, 4}, {64, 9, 15, 5, 3},
+        {5, 40, 50, 5, 2},  {120, 301, 3, 1, 8}, {90, 70, 12, 2, 3},  {300, 260, 10, 5, 16},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", size " << c.size << ", passes " << c.passes
+                                        << ", threads " << c.threads);
+        MP_thread_count = c.threads;
+        const auto src = noise16(static_cast<std::size_t>(c.w) * c.h * 3, c.w * 7 + c.h);
+        std::vector<uint16_t> streamed = src, oneByOne = src;
+        EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(c.size, c.passes, c.w, c.h, streamed.data(),
+                                                      streamed.data(), 6, 6),
+                  MP_SUCCESS);
+        MP_setBlurStreamedPasses(false);
+        const int plain = MP_MT_BlurRGB16GlowBufferKernelSize(c.size, c.passes, c.w, c.h, oneByOne.data(),
+                                                              oneByOne.data(), 6, 6);
+        MP_setBlurStreamedPasses(true);
+        EXPECT_EQ(plain, MP_SUCCESS);
+        EXPECT_NE(streamed, src);
+        EXPECT_EQ(streamed, oneByOne);
+        for (std::size_t i = 1; i < src.size(); i += 3)
+            ASSERT_EQ(streamed[i], src[i]);
+    }
+}

@@ -2,6 +2,7 @@
 // the robustness check, the gradient data of a flat picture, the source left as it was, the
 // streaks that stay on their pixel, paths of one step, the timing lines and missing memory.
 
+#include "engine/MP_Blur.h"
 #include "engine/MP_Kernels.h"
 #include "engine/MP_Settings.h"
 #include "engine/operators/glow/MP_Glow.h"
@@ -823,6 +824,149 @@ TEST_F(GlowKernels, StreakBlocksStopWhenTheEngineIsToldTo)
         EXPECT_GT(blocks.load(), 0) << threads << " threads";
     }
     MP_thread_count = savedThreads;
+}
+
+// A glow softened on a reduced copy keeps the full-size passes' result: on glows of flames and
+// bright single pixels, on sizes no reduction divides, for each reduction and for pictures
+// hardly wider than the window; below the least reduced radius, and with the reduction
+// switched off, it gives the full-size passes' result itself.
+TEST_F(GlowKernels, TheReducedSofteningSpreadsAsTheFullSizePasses)
+{
+    struct SCase
+    {
+        int width, height, radius, reduction;
+    };
+    const SCase cases[] = {
+        {257, 203, 31, 1}, {257, 203, 32, 2}, {256, 192, 40, 2},   {517, 389, 64, 4},
+        {512, 384, 100, 4}, {1031, 777, 128, 8}, {1024, 768, 200, 8}, {203, 131, 64, 4}, {61, 397, 70, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", radius " << c.radius);
+        const int size = 5 * c.radius;
+        const std::size_t n = std::size_t(c.width) * c.height * 3;
+        // Flames: columns of their own brightness rising from the lower edge and fading upward,
+        // over a faint ground, with bright single pixels away from the edges (the full-size
+        // passes repeat an edge pixel over the whole window beyond the picture, the reduced
+        // copy takes it within its block's mean). And a smooth glow: a ramp and wide patches.
+        std::vector<float> glow(n), smooth(n);
+        std::uint32_t seed = 7;
+        const auto next = [&seed]
+        {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / 16777216.0f;
+        };
+        std::vector<float> flame(std::size_t(c.width) * 3);
+        for (float& f : flame)
+            f = next() < 0.3f ? 4.0f * next() : 0.0f;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                for (int k = 0; k < 3; ++k)
+                {
+                    const float rise = float(y + 1) / float(c.height);
+                    float v = 0.2f + 0.1f * float(k) + flame[std::size_t(x) * 3 + std::size_t(k)] * rise * rise;
+                    const bool inside = x >= 2 && y >= 2 && x < c.width - 2 && y < c.height - 2;
+                    if (inside && next() < 0.01f) v += 40.0f * next();
+                    const std::size_t i = (std::size_t(y) * c.width + x) * 3 + std::size_t(k);
+                    glow[i] = v;
+                    const float u = float(x) / float(c.width), w = float(y) / float(c.height);
+                    smooth[i] = 0.2f + 0.5f * u + float(k) * w +
+                                2.0f * std::exp(-40.0f * ((u - 0.3f) * (u - 0.3f) + (w - 0.6f) * (w - 0.6f))) +
+                                std::exp(-80.0f * ((u - 0.8f) * (u - 0.8f) + (w - 0.2f) * (w - 0.2f)));
+                }
+        EXPECT_EQ(CGlowSoftening(c.width, c.height, size, 5).reduction(), c.reduction);
+        for (const bool flames : {true, false})
+        {
+            SCOPED_TRACE(flames ? "flames" : "smooth");
+            std::vector<float> full = flames ? glow : smooth, reduced = full, switchedOff = full;
+            ASSERT_EQ(MP_MT_BlurFloatBufferKernelSize(size, 5, c.width, c.height, full.data(), full.data(), 0, 12),
+                      MP_SUCCESS);
+            ASSERT_EQ(MP_glowSoften(reduced.data(), c.width, c.height, size, 5), MP_SUCCESS);
+            MP_setGlowSoftenReduced(false);
+            EXPECT_EQ(CGlowSoftening(c.width, c.height, size, 5).reduction(), 1);
+            const int off = MP_glowSoften(switchedOff.data(), c.width, c.height, size, 5);
+            MP_setGlowSoftenReduced(true);
+            ASSERT_EQ(off, MP_SUCCESS);
+            EXPECT_EQ(switchedOff, full);
+            if (c.reduction == 1)
+            {
+                EXPECT_EQ(reduced, full);
+                continue;
+            }
+            double brightest = 0.0, furthest = 0.0, squares = 0.0;
+            for (std::size_t i = 0; i < n; ++i)
+            {
+                const double d = std::fabs(double(reduced[i]) - double(full[i]));
+                brightest = std::max(brightest, double(full[i]));
+                furthest = std::max(furthest, d);
+                squares += d * d;
+            }
+            EXPECT_GT(furthest, 0.0);
+            // The windows' ends take a block at a time, which the flames' columns show most (they
+            // differ from their neighbours by up to their whole brightness): a few hundredths of
+            // the brightest value at most, near the edges, and a few thousandths on the mean.
+            EXPECT_LE(furthest, (flames ? 0.06 : 0.015) * brightest);
+            EXPECT_LE(std::sqrt(squares / double(n)), (flames ? 0.01 : 0.005) * brightest);
+            // Where the blocks divide the picture, they lie alike from both ends: the glow turned
+            // upside down is softened upside down (to the rounding of sums taken the other way).
+            if (c.width % c.reduction == 0 && c.height % c.reduction == 0)
+            {
+                std::vector<float> turned(n);
+                for (std::size_t p = 0; p < n / 3; ++p)
+                    std::copy_n((flames ? glow : smooth).begin() + std::ptrdiff_t(p * 3), 3,
+                                turned.begin() + std::ptrdiff_t((n / 3 - 1 - p) * 3));
+                ASSERT_EQ(MP_glowSoften(turned.data(), c.width, c.height, size, 5), MP_SUCCESS);
+                double apart = 0.0;
+                for (std::size_t p = 0; p < n / 3; ++p)
+                    for (std::size_t k = 0; k < 3; ++k)
+                        apart = std::max(apart, std::fabs(double(turned[(n / 3 - 1 - p) * 3 + k]) -
+                                                          double(reduced[p * 3 + k])));
+                EXPECT_LE(apart, 1e-5 * brightest);
+            }
+        }
+    }
+}
+
+// Fire's glow softened on a reduced copy leaves its pictures as the full-size passes do to the
+// eye (at least 45 dB), on a picture wide enough for the reduction, at the package settings and
+// bright and lasting; the reduced form gives one picture on one thread and four.
+TEST_F(GlowKernels, FireSoftensAReducedGlowInvisibly)
+{
+    const int w = 500, h = 320;
+    ASSERT_GT(CGlowSoftening(w, h, int(float(w + h) * 0.2f), 5).reduction(), 1);
+    const Image photo = test_support::SyntheticPhotograph(w, h);
+    const Image landscape = picture(w, h, 13);
+    struct SCase
+    {
+        const char* label;
+        operator_testing::Setup setup;
+        const Image* source;
+    };
+    const operator_testing::Setup bright = [](MP_Params& p)
+    {
+        packageRows<MP_Controls::Fire>(p);
+        MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+        MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+    };
+    const SCase cases[] = {
+        {"package, photograph", packageRows<MP_Controls::Fire>, &photo},
+        {"package, landscape", packageRows<MP_Controls::Fire>, &landscape},
+        {"bright, lasting, photograph", bright, &photo},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const SRun reduced = runNamed(MP_Kernel::Fire, *c.source, w, h, c.setup, 4);
+        MP_setGlowSoftenReduced(false);
+        const SRun full = runNamed(MP_Kernel::Fire, *c.source, w, h, c.setup, 4);
+        MP_setGlowSoftenReduced(true);
+        ASSERT_EQ(reduced.result, MP_SUCCESS);
+        ASSERT_EQ(full.result, MP_SUCCESS);
+        EXPECT_NE(reduced.image, full.image);
+        EXPECT_GE(psnr16(reduced.image, full.image), 45.0);
+    }
+    EXPECT_EQ(runNamed(MP_Kernel::Fire, photo, w, h, packageRows<MP_Controls::Fire>, 1).image,
+              runNamed(MP_Kernel::Fire, photo, w, h, packageRows<MP_Controls::Fire>, 4).image);
 }
 
 // The stage lines go to standard output with the engine's timing output on, each ending in a

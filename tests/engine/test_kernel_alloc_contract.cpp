@@ -111,7 +111,7 @@ const SDeliberateFallback* deliberateFallback(const char* name, int refused)
         {MP_Kernel::Smoke, 2, 9, "the source in place of the local-contrast flattening"},
         // Fire's last step: where the glow cannot be softened the merge of the unsoftened glow
         // over the source stands.
-        {MP_Kernel::Fire, 16, 2, "the base merge without the softened glow"},
+        {MP_Kernel::Fire, 14, 2, "the base merge without the softened glow"},
     };
     for (const SDeliberateFallback& f : list)
         if (std::string(f.name) == name && refused >= f.first && refused < f.first + f.count) return &f;

@@ -810,12 +810,12 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
 
     const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
     const float factor = v > 0.0f ? f.peak / v : 1.0f;
-    // The glow of pixels [i0, i1): their sums normalised to the peak.
+    // The glow of pixels [i0, i1): their sums normalised to the peak, into `out` from pixel i0 on.
     float* const g = glow.get();
-    const auto normalise = [&](std::int64_t i0, std::int64_t i1)
+    const auto normalise = [&](std::int64_t i0, std::int64_t i1, float* out)
     {
         for (std::int64_t i = i0 * 3; i < i1 * 3; ++i)
-            g[i] = MP_glowSumValue(sums.get()[i]) * factor;
+            out[i - i0 * 3] = MP_glowSumValue(sums.get()[i]) * factor;
     };
 
     MP_MT_BandJob job;
@@ -825,20 +825,28 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     // A plain layer at full opacity only clamps: without the blend modes' call in the loop, its
     // pixels take the vector registers (preview, one core: 26 against 7 ms).
     const bool plain = job.layerType <= 0 && job.layerOpacity >= 1.0f;
-    auto layerMerge = [&](const std::uint16_t* base, float mu)
+    // The glow merged over `base`, row by row: glowRow(y, work) gives row y's glow, where `work`
+    // holds `workLength` floats.
+    auto layerMerge = [&](const std::uint16_t* base, float mu, std::int64_t workLength, const auto& glowRow)
     {
         MP_glowWideRows(height,
                         [&](int y0, int y1)
                         {
-                            const std::int64_t i0 = std::int64_t(y0) * width, i1 = std::int64_t(y1) * width;
+                            std::vector<float> work(static_cast<std::size_t>(workLength));
                             const auto merge = [&](int type, float opacity)
                             {
-                                for (std::int64_t i = i0; i < i1; ++i)
+                                for (int y = y0; y < y1; ++y)
                                 {
-                                    const MP_float3 s = MP_FrameReadPixel(base + i * 3);
-                                    MP_FrameWritePixel(destination + i * 3,
-                                                       MP_calcLayerMethodOpacity(s, fireColour(s, g + i * 3, mu),
-                                                                                 type, opacity));
+                                    const float* row = glowRow(y, work.data());
+                                    const std::int64_t i0 = std::int64_t(y) * width;
+                                    for (std::int64_t i = i0; i < i0 + width; ++i)
+                                    {
+                                        const MP_float3 s = MP_FrameReadPixel(base + i * 3);
+                                        MP_FrameWritePixel(
+                                            destination + i * 3,
+                                            MP_calcLayerMethodOpacity(s, fireColour(s, row + (i - i0) * 3, mu),
+                                                                      type, opacity));
+                                    }
                                 }
                             };
                             // Constants for the plain layer, so the inlined loop drops the blend modes.
@@ -848,36 +856,72 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                                 merge(job.layerType, job.layerOpacity);
                         });
     };
+    const std::int64_t rowLength = std::int64_t(width) * 3;
+    const auto fullRow = [&](int y, float*) -> const float* { return g + y * rowLength; };
     if (soften <= 0)
     {
         MP_glowWideRows(height, [&](int y0, int y1)
-                        { normalise(std::int64_t(y0) * width, std::int64_t(y1) * width); });
+                        { normalise(std::int64_t(y0) * width, std::int64_t(y1) * width, g + y0 * rowLength); });
         timer.endValue("normalize glow - %f", double(factor));
-        layerMerge(source, 1.0f - share * 0.5f);
+        layerMerge(source, 1.0f - share * 0.5f, 0, fullRow);
         timer.end("merge base");
         return MP_SUCCESS;
     }
     // Row by row, each row's glow normalised and merged over the source while it is still in
     // the cache, instead of a pass for each.
     const float baseShare = 1.0f - share * 0.5f;
-    MP_glowWideRows(
-        height,
-        [&](int y0, int y1)
-        {
-            for (std::int64_t i0 = std::int64_t(y0) * width; i0 < std::int64_t(y1) * width; i0 += width)
-            {
-                normalise(i0, i0 + width);
-                for (std::int64_t i = i0; i < i0 + width; ++i)
-                    MP_FrameWritePixel(destination + i * 3,
-                                       fireColour(MP_FrameReadPixel(source + i * 3), g + i * 3, baseShare));
-            }
-        });
+    const auto mergeBase = [&](std::int64_t i0, const float* row)
+    {
+        for (std::int64_t i = i0; i < i0 + width; ++i)
+            MP_FrameWritePixel(destination + i * 3,
+                               fireColour(MP_FrameReadPixel(source + i * 3), row + (i - i0) * 3, baseShare));
+    };
+    CGlowSoftening softening(width, height, soften, 5);
+    if (softening.reduction() > 1 && softening.allocate())
+    {
+        // The glow reduced as its rows are normalised and merged, and softened there: the
+        // full-size glow is never stored.
+        MP_glowWideRows(softening.reducedRows(),
+                        [&](int j0, int j1)
+                        {
+                            std::vector<float> work(static_cast<std::size_t>(rowLength * 2));
+                            float* const row = work.data() + rowLength;
+                            softening.reduce(j0, j1, work.data(),
+                                             [&](int y, bool own) -> const float*
+                                             {
+                                                 const std::int64_t i0 = std::int64_t(y) * width;
+                                                 normalise(i0, i0 + width, row);
+                                                 if (own) mergeBase(i0, row);
+                                                 return row;
+                                             });
+                        });
+        timer.endValue("normalize glow and merge base - %f", double(factor));
+        if (softening.soften() != MP_SUCCESS) return MP_SUCCESS; // the base merge stands
+        timer.end("soften");
+        layerMerge(destination, 2.0f * share, rowLength + softening.reducedRowLength(),
+                   [&](int y, float* work) -> const float*
+                   {
+                       softening.row(y, work + rowLength, work);
+                       return work;
+                   });
+        timer.end("merge");
+        return MP_SUCCESS;
+    }
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
+                    {
+                        for (int y = y0; y < y1; ++y)
+                        {
+                            const std::int64_t i0 = std::int64_t(y) * width;
+                            normalise(i0, i0 + width, g + y * rowLength);
+                            mergeBase(i0, g + y * rowLength);
+                        }
+                    });
     timer.endValue("normalize glow and merge base - %f", double(factor));
-    if (MP_MT_BlurFloatBufferKernelSize(soften, 5, width, height, glow.get(), glow.get(), 0, 12) !=
-        MP_SUCCESS)
+    if (MP_MT_BlurFloatBufferKernelSize(soften, 5, width, height, g, g, 0, 12) != MP_SUCCESS)
         return MP_SUCCESS; // the base merge stands
     timer.end("soften");
-    layerMerge(destination, 2.0f * share);
+    layerMerge(destination, 2.0f * share, 0, fullRow);
     timer.end("merge");
     return MP_SUCCESS;
 }

@@ -436,3 +436,88 @@ bool MP_glowStreakCascade()
 {
     return s_glowCascade;
 }
+
+namespace
+{
+bool s_glowSoftenReduced = true;
+// The reduced window's least radius: from 16 on, the reduction's traces (the block means, the
+// interpolation and the window rounded to whole reduced pixels) stay far below a level of a
+// 16-bit picture.
+constexpr int kSoftenReducedRadius = 16;
+} // namespace
+
+void MP_setGlowSoftenReduced(bool on)
+{
+    s_glowSoftenReduced = on;
+}
+
+CGlowSoftening::CGlowSoftening(int width, int height, int size, int passes)
+    : m_width(width), m_height(height), m_passes(passes)
+{
+    if (width <= 0 || height <= 0 || passes < 1 || size / passes < 1) return;
+    const int r = std::min(size / passes, width - 1);
+    m_radius = r;
+    if (s_glowSoftenReduced)
+        while (m_q < 8 && r / (2 * m_q) >= kSoftenReducedRadius && width / (2 * m_q) >= 2 &&
+               height / (2 * m_q) >= 2)
+            m_q *= 2;
+    if (m_q == 1) return;
+    const int q = m_q;
+    m_w = (width + q - 1) / q + 2, m_h = (height + q - 1) / q + 2;
+    // The reduced radius whose passes, with the block means and the interpolation, spread the
+    // glow as far as the full-size passes (variances summed: a box of n samples adds
+    // (n^2 - 1) / 12, the interpolation q^2 / 6, in full-size pixels).
+    const double n = 2.0 * r + 1.0, qq = double(q) * q;
+    const double m2 = 1.0 + (double(passes) * (n * n - 1.0) - (qq - 1.0) - 2.0 * qq) / (double(passes) * qq);
+    m_radius = std::max(1, int(std::lround((std::sqrt(std::max(m2, 1.0)) - 1.0) * 0.5)));
+    // Pixel i lies (i - (q - 1) / 2) / q reduced pixels right of the first block's centre,
+    // which is the second reduced pixel (after the block of repeats).
+    const auto between = [q](int count)
+    {
+        std::vector<SBetween> at(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+        {
+            const float u = (float(i) + 0.5f) / float(q) + 0.5f;
+            const int j = int(u);
+            at[std::size_t(i)] = {j, u - float(j)};
+        }
+        return at;
+    };
+    m_columns = between(width), m_rows = between(height);
+}
+
+bool CGlowSoftening::allocate()
+{
+    return m_q == 1 || m_plane.allocate(reducedRowLength() * m_h);
+}
+
+int CGlowSoftening::soften()
+{
+    return MP_MT_BlurFloatBufferKernelSize(m_radius * m_passes, m_passes, m_w, m_h, m_plane.get(), m_plane.get(),
+                                           0, 12);
+}
+
+int MP_glowSoften(float* glow, int width, int height, int size, int passes)
+{
+    CGlowSoftening softening(width, height, size, passes);
+    if (softening.reduction() == 1)
+        return MP_MT_BlurFloatBufferKernelSize(size, passes, width, height, glow, glow, 0, 12);
+    if (!softening.allocate()) return MP_OUTOFMEMORY;
+    const std::int64_t rowLength = std::int64_t(width) * 3;
+    MP_glowWideRows(softening.reducedRows(),
+                    [&](int j0, int j1)
+                    {
+                        std::vector<float> column(static_cast<std::size_t>(rowLength));
+                        softening.reduce(j0, j1, column.data(),
+                                         [&](int y, bool) { return glow + y * rowLength; });
+                    });
+    if (softening.soften() != MP_SUCCESS) return MP_OUTOFMEMORY;
+    MP_glowWideRows(height,
+                    [&](int y0, int y1)
+                    {
+                        std::vector<float> line(static_cast<std::size_t>(softening.reducedRowLength()));
+                        for (int y = y0; y < y1; ++y)
+                            softening.row(y, line.data(), glow + y * rowLength);
+                    });
+    return MP_SUCCESS;
+}

@@ -726,6 +726,99 @@ inline constexpr std::size_t kGlowCascadeScan = 24;
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
 
+// The softening of a glow of three floats per pixel by `passes` box passes of window radius
+// size / passes (MP_MT_BlurFloatBufferKernelSize). Where the window is wide enough, the passes
+// run on a copy reduced by 2, 4 or 8 each way: each reduced pixel the mean of a q x q block of
+// the picture with its edge pixels repeated beyond it (as the full-size passes repeat them),
+// with one block of those repeats around the copy; their result is laid back over every pixel
+// by bilinear interpolation between the blocks' centres. The reduced passes take the window
+// that spreads the glow as far, so the softened glow lies within a small fraction of its
+// brightest value of the full-size passes' (Fire's pictures: 68-84 dB against them on the
+// tests' frames, 81 and 88 dB on the benchmarks' preview and 12-megapixel photograph). With the
+// reduction off (MP_setGlowSoftenReduced(false)) every pass runs at full size, the reference form.
+class CGlowSoftening
+{
+public:
+    CGlowSoftening(int width, int height, int size, int passes);
+    // 1: the passes run at full size (narrow windows, small pictures, the reference form).
+    int reduction() const { return m_q; }
+    // The reduced copy's rows, which the bands of reduce() fill.
+    int reducedRows() const { return m_h; }
+    std::int64_t reducedRowLength() const { return std::int64_t(m_w) * 3; }
+    [[nodiscard]] bool allocate();
+
+    // Fills reduced rows [j0, j1). rowOf(y, own) gives full-size row y's glow (width x 3 floats,
+    // valid until the next call); `own` is true once for each row, when its own block takes it
+    // (the edge rows are asked for again, with `own` false, by the blocks of repeats).
+    // `column` holds width x 3 floats.
+    template <class RowOf> void reduce(int j0, int j1, float* column, RowOf&& rowOf) const
+    {
+        const std::int64_t rowLength = std::int64_t(m_width) * 3;
+        for (int j = j0; j < j1; ++j)
+        {
+            const int top = (j - 1) * m_q;
+            const float* row = nullptr;
+            for (int d = 0; d < m_q; ++d)
+            {
+                const int y = std::clamp(top + d, 0, m_height - 1);
+                const bool own = top + d == y;
+                if (d == 0 || own) row = rowOf(y, own);
+                if (d == 0)
+                    std::copy(row, row + rowLength, column);
+                else
+                    for (std::int64_t i = 0; i < rowLength; ++i)
+                        column[i] += row[i];
+            }
+            float* out = m_plane.get() + std::int64_t(j) * reducedRowLength();
+            const float share = 1.0f / float(m_q * m_q);
+            for (int x = 0; x < m_w; ++x)
+            {
+                float sum[3] = {};
+                for (int d = 0; d < m_q; ++d)
+                {
+                    const float* p = column + std::int64_t(std::clamp((x - 1) * m_q + d, 0, m_width - 1)) * 3;
+                    sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
+                }
+                out[x * 3] = sum[0] * share, out[x * 3 + 1] = sum[1] * share, out[x * 3 + 2] = sum[2] * share;
+            }
+        }
+    }
+    // The passes over the reduced copy.
+    [[nodiscard]] int soften();
+    // The softened glow of full-size row y into `out` (width x 3 floats); `line` holds
+    // reducedRowLength() floats.
+    void row(int y, float* line, float* out) const
+    {
+        const SBetween& v = m_rows[std::size_t(y)];
+        const float* a = m_plane.get() + std::int64_t(v.first) * reducedRowLength();
+        const float* b = a + reducedRowLength();
+        for (std::int64_t i = 0; i < reducedRowLength(); ++i)
+            line[i] = a[i] + (b[i] - a[i]) * v.t;
+        for (int x = 0; x < m_width; ++x)
+        {
+            const SBetween& u = m_columns[std::size_t(x)];
+            const float* l = line + std::int64_t(u.first) * 3;
+            for (int c = 0; c < 3; ++c)
+                out[x * 3 + c] = l[c] + (l[c + 3] - l[c]) * u.t;
+        }
+    }
+
+private:
+    // A full-size position between the centres of reduced pixels `first` and first + 1.
+    struct SBetween
+    {
+        int first;
+        float t;
+    };
+    int m_width, m_height, m_passes, m_q = 1, m_w = 0, m_h = 0, m_radius = 0;
+    std::vector<SBetween> m_columns, m_rows;
+    MP_WorkBuffer<float> m_plane;
+};
+
+// Softens `glow` in place as CGlowSoftening does, in bands.
+[[nodiscard]] int MP_glowSoften(float* glow, int width, int height, int size, int passes);
+void MP_setGlowSoftenReduced(bool on);
+
 // One deposit of a tracer: the pixel and the value of each channel.
 template <int Channels> struct SGlowDeposit
 {
