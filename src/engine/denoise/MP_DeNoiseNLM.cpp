@@ -543,7 +543,11 @@ template <int K>
 
 // The steps of computedWeight in sixteen lanes, for distances that are not yet kept below
 // the limit: about a dozen operations, which cost less than a gather of sixteen entries.
-template <class E> struct NlmWideExponential
+// Where the table's entry at the limit is 0 (ZeroTail), the distances are not kept below it:
+// t only falls as the index grows (every step rounds monotonically, s < 0), so an index at or
+// past the limit gives t below -126 and weight 0 as the limit's entry does, and so does a
+// NaN distance, whose t is NaN; the minimum is one operation of a dozen.
+template <class E, bool ZeroTail = false> struct NlmWideExponential
 {
     __m512 scale, limits, least;
     __m512 c[std::size(E::c)];
@@ -560,7 +564,8 @@ template <class E> struct NlmWideExponential
         // Every lane: the masked forms, whose other lanes are 0, not left undefined.
         const __mmask16 all = 0xffff;
         // min takes its second operand where the distance is NaN, as weightIndex does.
-        const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
+        const __m512 kept = ZeroTail ? reinterpret_cast<__m512>(D)
+                                     : _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
         // The table index: the kept distance's whole part.
         const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
@@ -576,11 +581,11 @@ template <class E> struct NlmWideExponential
 };
 
 // The same, the weights computed (computedWeight<E>) instead of read.
-template <int K, class E>
+template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
                                                    float s, float* __restrict w, int n)
 {
-    const NlmWideExponential<E> weight(limit, s);
+    const NlmWideExponential<E, ZeroTail> weight(limit, s);
     // The last sixteen overlap the ones before where n is no multiple of sixteen.
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
@@ -593,11 +598,11 @@ template <int K, class E>
 
 // Two neighbouring rows of them, w0 from r[0..2K] and w1 from r[1..2K + 1], their distances
 // from one pass (patchDistances2): the same bits as two calls of weighRowComputed.
-template <int K, class E>
+template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRows2Computed(const float* const* r, const float* fw, float limit,
                                                      float s, float* __restrict w0, float* __restrict w1, int n)
 {
-    const NlmWideExponential<E> weight(limit, s);
+    const NlmWideExponential<E, ZeroTail> weight(limit, s);
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
         NlmWideLanes D0, D1;
@@ -606,6 +611,35 @@ template <int K, class E>
         _mm512_storeu_ps(w1 + x, weight(D1));
         if (x == n - 16) break;
     }
+}
+
+// One row (w1 null) or two rows of computed weights in the form the run's table asks for:
+// the polynomial, and whether the entry at the limit is 0.
+template <int K>
+NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
+                              float* __restrict w0, float* __restrict w1, int n)
+{
+    const bool zeroTail = lut[static_cast<int>(limit)] == 0.0f;
+    auto rows = [&](auto e, auto tail) NLM_LAMBDA_INLINE
+    {
+        using E = typename decltype(e)::type;
+        constexpr bool Z = decltype(tail)::value;
+        if (w1 != nullptr)
+            weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
+        else
+            weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
+    };
+    auto tails = [&](auto e) NLM_LAMBDA_INLINE
+    {
+        if (zeroTail)
+            rows(e, std::true_type{});
+        else
+            rows(e, std::false_type{});
+    };
+    if (s_nlmFifthDegreeExponential)
+        tails(NlmLaneType<NlmExp2Quintic>{});
+    else
+        tails(NlmLaneType<NlmExp2Cubic>{});
 }
 
 // w[j] = lut[index[j]] for n indices: one at a time through an integer register, two
@@ -666,10 +700,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
             weighRowGathered<K>(r, fw, lut, limit, w, n);
             return;
         }
-        if (s_nlmFifthDegreeExponential)
-            weighRowComputed<K, NlmExp2Quintic>(r, fw, limit, scale, w, n);
-        else
-            weighRowComputed<K, NlmExp2Cubic>(r, fw, limit, scale, w, n);
+        weighComputed<K>(r, fw, lut, limit, scale, w, nullptr, n);
         return;
     }
     else if (n < kNlmLanes)
@@ -733,10 +764,7 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
     }
     else if (n >= kLanesOf<V> && !s_nlmLibraryExponential)
     {
-        if (s_nlmFifthDegreeExponential)
-            weighRows2Computed<K, NlmExp2Quintic>(r, fw, limit, scale, w0, w1, n);
-        else
-            weighRows2Computed<K, NlmExp2Cubic>(r, fw, limit, scale, w0, w1, n);
+        weighComputed<K>(r, fw, lut, limit, scale, w0, w1, n);
         return;
     }
     weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
@@ -1214,6 +1242,97 @@ void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, flo
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
 
+// Longest row of a pixel's search window, and the same rounded up to whole strips of lanes.
+constexpr int kNlmMaxWindowRow = 2 * std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH) + 1;
+constexpr int kNlmWindowRowRoom = (kNlmMaxWindowRow + 15) & ~15;
+
+// The taps of a clipped patch: offsets into the tile and weights, and the sum of the weights.
+struct NlmClippedPatch
+{
+    std::ptrdiff_t offset[kMaxPatchTaps];
+    float weight[kMaxPatchTaps];
+    int taps = 0;
+    float weightSum = 0.0f;
+};
+
+// The weight indices of the n candidates at cand, cand + 1, ... (offsets into the tile's
+// planes) for the pixel at own, per compared plane: each tap's squared difference times its
+// weight added in tap order, the distance scaled and kept below the limit (weightIndex).
+// Candidates side by side in the lanes, each with the operations of one candidate alone.
+template <int Planes, class V, class Mask>
+NLM_INLINE void clippedIndicesLanes(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                    const NlmClippedPatch& patch, float limit, int n,
+                                    int (*index)[kNlmWindowRowRoom])
+{
+    constexpr int lanes = kLanesOf<V>;
+    typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
+    for (int i = 0; i < n; i += lanes)
+    {
+        const unsigned live = (1u << std::min(lanes, n - i)) - 1u;
+        V dist[Planes] = {};
+        for (int t = 0; t < patch.taps; ++t)
+            for (int c = 0; c < Planes; ++c)
+            {
+                const std::ptrdiff_t tap = patch.offset[t];
+                const V d = Mask::load(live, compared[c] + cand + i + tap) - compared[c][own + tap];
+                dist[c] += patch.weight[t] * (d * d);
+            }
+        for (int c = 0; c < Planes; ++c)
+        {
+            const V scaled = 65535.0f * (dist[c] / patch.weightSum);
+            const NlmIndexLanes k = __builtin_convertvector(scaled < limit ? scaled : V{} + limit, NlmIndexLanes);
+            std::memcpy(index[c] + i, &k, sizeof k);
+        }
+    }
+}
+
+template <int Planes>
+NLM_AVX512 void clippedIndicesAvx512(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                     const NlmClippedPatch& patch, float limit, int n,
+                                     int (*index)[kNlmWindowRowRoom])
+{
+    clippedIndicesLanes<Planes, NlmWideLanes, NlmMaskedWide>(compared, own, cand, patch, limit, n, index);
+}
+
+template <int Planes>
+NLM_AVX2 void clippedIndicesAvx2(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                 const NlmClippedPatch& patch, float limit, int n,
+                                 int (*index)[kNlmWindowRowRoom])
+{
+    clippedIndicesLanes<Planes, NlmLanes, NlmMaskedNarrow>(compared, own, cand, patch, limit, n, index);
+}
+
+// The same one candidate at a time (portable code).
+template <int Planes>
+void clippedIndicesPortable(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                            const NlmClippedPatch& patch, float limit, int n, int (*index)[kNlmWindowRowRoom])
+{
+    for (int i = 0; i < n; ++i)
+    {
+        float dist[Planes] = {};
+        for (int t = 0; t < patch.taps; ++t)
+            for (int c = 0; c < Planes; ++c)
+            {
+                const float d = compared[c][cand + i + patch.offset[t]] - compared[c][own + patch.offset[t]];
+                dist[c] += patch.weight[t] * (d * d);
+            }
+        for (int c = 0; c < Planes; ++c)
+            index[c][i] = weightIndex(65535.0f * (dist[c] / patch.weightSum), limit);
+    }
+}
+
+template <int Planes>
+void clippedIndices(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                    const NlmClippedPatch& patch, float limit, int n, int (*index)[kNlmWindowRowRoom])
+{
+    if (useAvx512())
+        clippedIndicesAvx512<Planes>(compared, own, cand, patch, limit, n, index);
+    else if (useAvx2())
+        clippedIndicesAvx2<Planes>(compared, own, cand, patch, limit, n, index);
+    else
+        clippedIndicesPortable<Planes>(compared, own, cand, patch, limit, n, index);
+}
+
 template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& tile, int x, int y)
 {
     using M = Mode<Chroma>;
@@ -1227,19 +1346,16 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
     const int kxEnd = std::min(K, W - 1 - x);
     const int kyStart = std::max(-K, -y);
     const int kyEnd = std::min(K, H - 1 - y);
-    std::ptrdiff_t tapOffset[kMaxPatchTaps];
-    float tapWeight[kMaxPatchTaps];
-    int taps = 0;
-    float weightSum = 0.0f;
+    NlmClippedPatch patch;
     for (int dy = kyStart; dy <= kyEnd; ++dy)
     {
         const int r = K - std::abs(dy);
         for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
         {
-            tapOffset[taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
-            tapWeight[taps] = job.patchWeight[dx * dx + dy * dy];
-            weightSum += tapWeight[taps];
-            ++taps;
+            patch.offset[patch.taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
+            patch.weight[patch.taps] = job.patchWeight[dx * dx + dy * dy];
+            patch.weightSum += patch.weight[patch.taps];
+            ++patch.taps;
         }
     }
 
@@ -1253,25 +1369,19 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
     for (int cy = std::max(-kyStart, y - L); cy <= cyEnd; ++cy)
     {
         const int line = L - std::abs(cy - y);
-        const int cxEnd = std::min(W - 1 - kxEnd, x + line);
-        for (int cx = std::max(-kxStart, x - line); cx <= cxEnd; ++cx)
-        {
-            const std::ptrdiff_t cand = tile.offset(cx, cy);
-            float dist[M::distPlanes] = {};
-            for (int t = 0; t < taps; ++t)
-                for (int c = 0; c < M::distPlanes; ++c)
-                {
-                    const float d = compared[c][cand + tapOffset[t]] - compared[c][own + tapOffset[t]];
-                    dist[c] += tapWeight[t] * (d * d);
-                }
+        const int cx0 = std::max(-kxStart, x - line);
+        const int n = std::min(W - 1 - kxEnd, x + line) + 1 - cx0;
+        if (n <= 0) continue;
+        const std::ptrdiff_t cand = tile.offset(cx0, cy);
+        int index[M::distPlanes][kNlmWindowRowRoom];
+        clippedIndices<M::distPlanes>(compared, own, cand, patch, job.weightLimit, n, index);
+        for (int i = 0; i < n; ++i)
             for (int c = 0; c < 3; ++c)
             {
-                const float omega = job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum),
-                                                                job.weightLimit)];
+                const float omega = job.weightTable[index[Chroma ? c : 0][i]];
                 if (Chroma || c == 0) sumW[c] += omega;
-                sumC[c] += omega * tile.plane(c)[cand];
+                sumC[c] += omega * tile.plane(c)[cand + i];
             }
-        }
     }
     if constexpr (Chroma) return {sumC[0] / sumW[0], sumC[1] / sumW[1], sumC[2] / sumW[2]};
     return {sumC[0] / sumW[0], sumC[1] / sumW[0], sumC[2] / sumW[0]};
