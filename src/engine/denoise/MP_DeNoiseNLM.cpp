@@ -977,16 +977,19 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     };
 
     // The rows of one offset that the pixels of row y read, at column x0: the weights of
-    // both candidates and the colours (plane R; G and B follow plane after plane).
+    // both candidates and the colours, each of the first plane; the other planes follow
+    // plane after plane (OP floats apart for the weights, P for the colours), so that a strip
+    // reads four pointers of each offset and finds the planes by offsets shared by all.
     struct RowReads
     {
-        const float* wp[M::distPlanes];
-        const float* wm[M::distPlanes];
+        const float* wp;
+        const float* wm;
         const float* cp;
         const float* cm;
     };
     RowReads reads[kMaxGroup];
     const std::size_t P = tile.planeSize;
+    const std::size_t OP = lay.omegaPlane;
 
     // Eight (or sixteen, with T the wide lanes) pixels [x0 + i, x0 + i + lanes) of row y
     // that have both candidates of every offset of the group.
@@ -1008,8 +1011,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             T v[M::distPlanes];
             for (int a = 0; a < M::distPlanes; ++a)
             {
-                w[a] = loadLanes<T>(r.wp[a] + i);
-                v[a] = loadLanes<T>(r.wm[a] + i);
+                w[a] = loadLanes<T>(r.wp + a * OP + i);
+                v[a] = loadLanes<T>(r.wm + a * OP + i);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1061,8 +1064,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             T v[M::distPlanes];
             for (int a = 0; a < M::distPlanes; ++a)
             {
-                w[a] = Mask::load(mp, r.wp[a] + i);
-                v[a] = Mask::load(mm, r.wm[a] + i);
+                w[a] = Mask::load(mp, r.wp + a * OP + i);
+                v[a] = Mask::load(mm, r.wm + a * OP + i);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1120,11 +1123,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             for (int g = 0; g < count && rowReads; ++g)
             {
                 const NlmPair& p = group[g];
-                for (int a = 0; a < M::distPlanes; ++a)
-                {
-                    reads[g].wp[a] = weightsAt(p, a, x0, y);
-                    reads[g].wm[a] = weightsAt(p, a, x0 - p.ox, y - p.oy);
-                }
+                reads[g].wp = weightsAt(p, 0, x0, y);
+                reads[g].wm = weightsAt(p, 0, x0 - p.ox, y - p.oy);
                 reads[g].cp = tile.at(0, x0 + p.ox, y + p.oy);
                 reads[g].cm = tile.at(0, x0 - p.ox, y - p.oy);
             }
