@@ -391,6 +391,13 @@ struct NlmMaskedWide
     }
 };
 
+// How far ahead of its strip the adding of the candidates fetches a row of weights, in floats.
+// A DeNoiseUHD preview on one thread (AVX-512, median of three, alternated): 1,867-1,927 ms
+// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead
+// as well gave nothing more, and fetching the next tile row of the squared differences ahead
+// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out.
+constexpr int kNlmWeightsAhead = 64;
+
 // Longest row of candidate weights: a tile row and the widest search radius.
 constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
@@ -1013,6 +1020,11 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             {
                 w[a] = loadLanes<T>(r.wp + a * OP + i);
                 v[a] = loadLanes<T>(r.wm + a * OP + i);
+                // The weight rows come from the second-level cache, two per plane and offset
+                // (24 rows at once for a chroma group), too many for the processor's own
+                // fetching ahead to follow: each is fetched 64 floats ahead of its strip.
+                __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
+                __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
