@@ -1267,17 +1267,34 @@ struct NlmClippedPatch
     float weightSum = 0.0f;
 };
 
+// One candidate at a time, as the lanes' forms take them (portable code).
+struct NlmMaskedOne
+{
+    NLM_INLINE static float load(unsigned, const float* p) { return *p; }
+};
+
+// The whole part of a kept distance, one or lanes of them.
+NLM_INLINE int indexLanes(float kept)
+{
+    return static_cast<int>(kept);
+}
+template <class V> NLM_INLINE auto indexLanes(V kept)
+{
+    typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
+    return __builtin_convertvector(kept, NlmIndexLanes);
+}
+
 // The weight indices of the n candidates at cand, cand + 1, ... (offsets into the tile's
 // planes) for the pixel at own, per compared plane: each tap's squared difference times its
 // weight added in tap order, the distance scaled and kept below the limit (weightIndex).
-// Candidates side by side in the lanes, each with the operations of one candidate alone.
+// Candidates side by side in the lanes (V one float in portable code), each with the
+// operations of one candidate alone.
 template <int Planes, class V, class Mask>
 NLM_INLINE void clippedIndicesLanes(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
                                     const NlmClippedPatch& patch, float limit, int n,
                                     int (*index)[kNlmWindowRowRoom])
 {
     constexpr int lanes = kLanesOf<V>;
-    typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
     for (int i = 0; i < n; i += lanes)
     {
         const unsigned live = (1u << std::min(lanes, n - i)) - 1u;
@@ -1292,7 +1309,7 @@ NLM_INLINE void clippedIndicesLanes(const float* const* compared, std::ptrdiff_t
         for (int c = 0; c < Planes; ++c)
         {
             const V scaled = 65535.0f * (dist[c] / patch.weightSum);
-            const NlmIndexLanes k = __builtin_convertvector(scaled < limit ? scaled : V{} + limit, NlmIndexLanes);
+            const auto k = indexLanes(scaled < limit ? scaled : V{} + limit);
             std::memcpy(index[c] + i, &k, sizeof k);
         }
     }
@@ -1314,25 +1331,6 @@ NLM_AVX2 void clippedIndicesAvx2(const float* const* compared, std::ptrdiff_t ow
     clippedIndicesLanes<Planes, NlmLanes, NlmMaskedNarrow>(compared, own, cand, patch, limit, n, index);
 }
 
-// The same one candidate at a time (portable code).
-template <int Planes>
-void clippedIndicesPortable(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
-                            const NlmClippedPatch& patch, float limit, int n, int (*index)[kNlmWindowRowRoom])
-{
-    for (int i = 0; i < n; ++i)
-    {
-        float dist[Planes] = {};
-        for (int t = 0; t < patch.taps; ++t)
-            for (int c = 0; c < Planes; ++c)
-            {
-                const float d = compared[c][cand + i + patch.offset[t]] - compared[c][own + patch.offset[t]];
-                dist[c] += patch.weight[t] * (d * d);
-            }
-        for (int c = 0; c < Planes; ++c)
-            index[c][i] = weightIndex(65535.0f * (dist[c] / patch.weightSum), limit);
-    }
-}
-
 template <int Planes>
 void clippedIndices(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
                     const NlmClippedPatch& patch, float limit, int n, int (*index)[kNlmWindowRowRoom])
@@ -1342,7 +1340,7 @@ void clippedIndices(const float* const* compared, std::ptrdiff_t own, std::ptrdi
     else if (useAvx2())
         clippedIndicesAvx2<Planes>(compared, own, cand, patch, limit, n, index);
     else
-        clippedIndicesPortable<Planes>(compared, own, cand, patch, limit, n, index);
+        clippedIndicesLanes<Planes, float, NlmMaskedOne>(compared, own, cand, patch, limit, n, index);
 }
 
 template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& tile, int x, int y)
