@@ -395,7 +395,9 @@ struct NlmMaskedWide
 // A DeNoiseUHD preview on one thread (AVX-512, median of three, alternated): 1,867-1,927 ms
 // without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead
 // as well gave nothing more, and fetching the next tile row of the squared differences ahead
-// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out.
+// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
+// weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
+// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms).
 constexpr int kNlmWeightsAhead = 64;
 
 // Longest row of candidate weights: a tile row and the widest search radius.
