@@ -397,7 +397,8 @@ struct NlmMaskedWide
 // as well gave nothing more, and fetching the next tile row of the squared differences ahead
 // (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
 // weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
-// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms).
+// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead too
+// (1,819-1,834 against 1,796-1,813 ms).
 constexpr int kNlmWeightsAhead = 64;
 
 // Longest row of candidate weights: a tile row and the widest search radius.
