@@ -391,6 +391,16 @@ struct NlmMaskedWide
     }
 };
 
+// How far ahead of its strip the adding of the candidates fetches a row of weights, in floats.
+// A DeNoiseUHD preview on one thread (AVX-512, median of three, alternated): 1,867-1,927 ms
+// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead
+// as well gave nothing more, and fetching the next tile row of the squared differences ahead
+// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
+// weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
+// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead too
+// (1,819-1,834 against 1,796-1,813 ms).
+constexpr int kNlmWeightsAhead = 64;
+
 // Longest row of candidate weights: a tile row and the widest search radius.
 constexpr int kNlmMaxRow = MP_NLM_TILE_WIDTH + std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH);
 
@@ -543,7 +553,11 @@ template <int K>
 
 // The steps of computedWeight in sixteen lanes, for distances that are not yet kept below
 // the limit: about a dozen operations, which cost less than a gather of sixteen entries.
-template <class E> struct NlmWideExponential
+// Where the table's entry at the limit is 0 (ZeroTail), the distances are not kept below it:
+// t only falls as the index grows (every step rounds monotonically, s < 0), so an index at or
+// past the limit gives t below -126 and weight 0 as the limit's entry does, and so does a
+// NaN distance, whose t is NaN; the minimum is one operation of a dozen.
+template <class E, bool ZeroTail = false> struct NlmWideExponential
 {
     __m512 scale, limits, least;
     __m512 c[std::size(E::c)];
@@ -560,7 +574,8 @@ template <class E> struct NlmWideExponential
         // Every lane: the masked forms, whose other lanes are 0, not left undefined.
         const __mmask16 all = 0xffff;
         // min takes its second operand where the distance is NaN, as weightIndex does.
-        const __m512 kept = _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
+        const __m512 kept = ZeroTail ? reinterpret_cast<__m512>(D)
+                                     : _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
         // The table index: the kept distance's whole part.
         const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
@@ -576,11 +591,11 @@ template <class E> struct NlmWideExponential
 };
 
 // The same, the weights computed (computedWeight<E>) instead of read.
-template <int K, class E>
+template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
                                                    float s, float* __restrict w, int n)
 {
-    const NlmWideExponential<E> weight(limit, s);
+    const NlmWideExponential<E, ZeroTail> weight(limit, s);
     // The last sixteen overlap the ones before where n is no multiple of sixteen.
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
@@ -593,11 +608,11 @@ template <int K, class E>
 
 // Two neighbouring rows of them, w0 from r[0..2K] and w1 from r[1..2K + 1], their distances
 // from one pass (patchDistances2): the same bits as two calls of weighRowComputed.
-template <int K, class E>
+template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRows2Computed(const float* const* r, const float* fw, float limit,
                                                      float s, float* __restrict w0, float* __restrict w1, int n)
 {
-    const NlmWideExponential<E> weight(limit, s);
+    const NlmWideExponential<E, ZeroTail> weight(limit, s);
     for (int x = 0;; x = std::min(x + 16, n - 16))
     {
         NlmWideLanes D0, D1;
@@ -606,6 +621,35 @@ template <int K, class E>
         _mm512_storeu_ps(w1 + x, weight(D1));
         if (x == n - 16) break;
     }
+}
+
+// One row (w1 null) or two rows of computed weights in the form the run's table asks for:
+// the polynomial, and whether the entry at the limit is 0.
+template <int K>
+NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
+                              float* __restrict w0, float* __restrict w1, int n)
+{
+    const bool zeroTail = lut[static_cast<int>(limit)] == 0.0f;
+    auto rows = [&](auto e, auto tail) NLM_LAMBDA_INLINE
+    {
+        using E = typename decltype(e)::type;
+        constexpr bool Z = decltype(tail)::value;
+        if (w1 != nullptr)
+            weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
+        else
+            weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
+    };
+    auto tails = [&](auto e) NLM_LAMBDA_INLINE
+    {
+        if (zeroTail)
+            rows(e, std::true_type{});
+        else
+            rows(e, std::false_type{});
+    };
+    if (s_nlmFifthDegreeExponential)
+        tails(NlmLaneType<NlmExp2Quintic>{});
+    else
+        tails(NlmLaneType<NlmExp2Cubic>{});
 }
 
 // w[j] = lut[index[j]] for n indices: one at a time through an integer register, two
@@ -666,10 +710,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
             weighRowGathered<K>(r, fw, lut, limit, w, n);
             return;
         }
-        if (s_nlmFifthDegreeExponential)
-            weighRowComputed<K, NlmExp2Quintic>(r, fw, limit, scale, w, n);
-        else
-            weighRowComputed<K, NlmExp2Cubic>(r, fw, limit, scale, w, n);
+        weighComputed<K>(r, fw, lut, limit, scale, w, nullptr, n);
         return;
     }
     else if (n < kNlmLanes)
@@ -733,10 +774,7 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
     }
     else if (n >= kLanesOf<V> && !s_nlmLibraryExponential)
     {
-        if (s_nlmFifthDegreeExponential)
-            weighRows2Computed<K, NlmExp2Quintic>(r, fw, limit, scale, w0, w1, n);
-        else
-            weighRows2Computed<K, NlmExp2Cubic>(r, fw, limit, scale, w0, w1, n);
+        weighComputed<K>(r, fw, lut, limit, scale, w0, w1, n);
         return;
     }
     weighRow<K, F, V>(r, fw, lut, limit, scale, w0, n);
@@ -949,16 +987,19 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     };
 
     // The rows of one offset that the pixels of row y read, at column x0: the weights of
-    // both candidates and the colours (plane R; G and B follow plane after plane).
+    // both candidates and the colours, each of the first plane; the other planes follow
+    // plane after plane (OP floats apart for the weights, P for the colours), so that a strip
+    // reads four pointers of each offset and finds the planes by offsets shared by all.
     struct RowReads
     {
-        const float* wp[M::distPlanes];
-        const float* wm[M::distPlanes];
+        const float* wp;
+        const float* wm;
         const float* cp;
         const float* cm;
     };
     RowReads reads[kMaxGroup];
     const std::size_t P = tile.planeSize;
+    const std::size_t OP = lay.omegaPlane;
 
     // Eight (or sixteen, with T the wide lanes) pixels [x0 + i, x0 + i + lanes) of row y
     // that have both candidates of every offset of the group.
@@ -980,8 +1021,13 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             T v[M::distPlanes];
             for (int a = 0; a < M::distPlanes; ++a)
             {
-                w[a] = loadLanes<T>(r.wp[a] + i);
-                v[a] = loadLanes<T>(r.wm[a] + i);
+                w[a] = loadLanes<T>(r.wp + a * OP + i);
+                v[a] = loadLanes<T>(r.wm + a * OP + i);
+                // The weight rows come from the second-level cache, two per plane and offset
+                // (24 rows at once for a chroma group), too many for the processor's own
+                // fetching ahead to follow: each is fetched 64 floats ahead of its strip.
+                __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
+                __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1033,8 +1079,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             T v[M::distPlanes];
             for (int a = 0; a < M::distPlanes; ++a)
             {
-                w[a] = Mask::load(mp, r.wp[a] + i);
-                v[a] = Mask::load(mm, r.wm[a] + i);
+                w[a] = Mask::load(mp, r.wp + a * OP + i);
+                v[a] = Mask::load(mm, r.wm + a * OP + i);
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1092,11 +1138,8 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             for (int g = 0; g < count && rowReads; ++g)
             {
                 const NlmPair& p = group[g];
-                for (int a = 0; a < M::distPlanes; ++a)
-                {
-                    reads[g].wp[a] = weightsAt(p, a, x0, y);
-                    reads[g].wm[a] = weightsAt(p, a, x0 - p.ox, y - p.oy);
-                }
+                reads[g].wp = weightsAt(p, 0, x0, y);
+                reads[g].wm = weightsAt(p, 0, x0 - p.ox, y - p.oy);
                 reads[g].cp = tile.at(0, x0 + p.ox, y + p.oy);
                 reads[g].cm = tile.at(0, x0 - p.ox, y - p.oy);
             }
@@ -1214,6 +1257,95 @@ void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, flo
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
 
+// Longest row of a pixel's search window, and the same rounded up to whole strips of lanes.
+constexpr int kNlmMaxWindowRow = 2 * std::max(MP_NLM_LUM_MAX_SEARCH, MP_NLM_CHROMA_MAX_SEARCH) + 1;
+constexpr int kNlmWindowRowRoom = (kNlmMaxWindowRow + 15) & ~15;
+
+// The taps of a clipped patch: offsets into the tile and weights, and the sum of the weights.
+struct NlmClippedPatch
+{
+    std::ptrdiff_t offset[kMaxPatchTaps];
+    float weight[kMaxPatchTaps];
+    int taps = 0;
+    float weightSum = 0.0f;
+};
+
+// One candidate at a time, as the lanes' forms take them (portable code).
+struct NlmMaskedOne
+{
+    NLM_INLINE static float load(unsigned, const float* p) { return *p; }
+};
+
+// The whole part of a kept distance, one or lanes of them.
+NLM_INLINE int indexLanes(float kept)
+{
+    return static_cast<int>(kept);
+}
+template <class V> NLM_INLINE auto indexLanes(V kept)
+{
+    typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
+    return __builtin_convertvector(kept, NlmIndexLanes);
+}
+
+// The weight indices of the n candidates at cand, cand + 1, ... (offsets into the tile's
+// planes) for the pixel at own, per compared plane: each tap's squared difference times its
+// weight added in tap order, the distance scaled and kept below the limit (weightIndex).
+// Candidates side by side in the lanes (V one float in portable code), each with the
+// operations of one candidate alone.
+template <int Planes, class V, class Mask>
+NLM_INLINE void clippedIndicesLanes(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                    const NlmClippedPatch& patch, float limit, int n,
+                                    int (*index)[kNlmWindowRowRoom])
+{
+    constexpr int lanes = kLanesOf<V>;
+    for (int i = 0; i < n; i += lanes)
+    {
+        const unsigned live = (1u << std::min(lanes, n - i)) - 1u;
+        V dist[Planes] = {};
+        for (int t = 0; t < patch.taps; ++t)
+            for (int c = 0; c < Planes; ++c)
+            {
+                const std::ptrdiff_t tap = patch.offset[t];
+                const V d = Mask::load(live, compared[c] + cand + i + tap) - compared[c][own + tap];
+                dist[c] += patch.weight[t] * (d * d);
+            }
+        for (int c = 0; c < Planes; ++c)
+        {
+            const V scaled = 65535.0f * (dist[c] / patch.weightSum);
+            const auto k = indexLanes(scaled < limit ? scaled : V{} + limit);
+            std::memcpy(index[c] + i, &k, sizeof k);
+        }
+    }
+}
+
+template <int Planes>
+NLM_AVX512 void clippedIndicesAvx512(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                     const NlmClippedPatch& patch, float limit, int n,
+                                     int (*index)[kNlmWindowRowRoom])
+{
+    clippedIndicesLanes<Planes, NlmWideLanes, NlmMaskedWide>(compared, own, cand, patch, limit, n, index);
+}
+
+template <int Planes>
+NLM_AVX2 void clippedIndicesAvx2(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                                 const NlmClippedPatch& patch, float limit, int n,
+                                 int (*index)[kNlmWindowRowRoom])
+{
+    clippedIndicesLanes<Planes, NlmLanes, NlmMaskedNarrow>(compared, own, cand, patch, limit, n, index);
+}
+
+template <int Planes>
+void clippedIndices(const float* const* compared, std::ptrdiff_t own, std::ptrdiff_t cand,
+                    const NlmClippedPatch& patch, float limit, int n, int (*index)[kNlmWindowRowRoom])
+{
+    if (useAvx512())
+        clippedIndicesAvx512<Planes>(compared, own, cand, patch, limit, n, index);
+    else if (useAvx2())
+        clippedIndicesAvx2<Planes>(compared, own, cand, patch, limit, n, index);
+    else
+        clippedIndicesLanes<Planes, float, NlmMaskedOne>(compared, own, cand, patch, limit, n, index);
+}
+
 template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& tile, int x, int y)
 {
     using M = Mode<Chroma>;
@@ -1227,19 +1359,16 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
     const int kxEnd = std::min(K, W - 1 - x);
     const int kyStart = std::max(-K, -y);
     const int kyEnd = std::min(K, H - 1 - y);
-    std::ptrdiff_t tapOffset[kMaxPatchTaps];
-    float tapWeight[kMaxPatchTaps];
-    int taps = 0;
-    float weightSum = 0.0f;
+    NlmClippedPatch patch;
     for (int dy = kyStart; dy <= kyEnd; ++dy)
     {
         const int r = K - std::abs(dy);
         for (int dx = std::max(kxStart, -r); dx <= std::min(kxEnd, r); ++dx)
         {
-            tapOffset[taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
-            tapWeight[taps] = job.patchWeight[dx * dx + dy * dy];
-            weightSum += tapWeight[taps];
-            ++taps;
+            patch.offset[patch.taps] = static_cast<std::ptrdiff_t>(dy) * tile.stride + dx;
+            patch.weight[patch.taps] = job.patchWeight[dx * dx + dy * dy];
+            patch.weightSum += patch.weight[patch.taps];
+            ++patch.taps;
         }
     }
 
@@ -1253,25 +1382,19 @@ template <bool Chroma> MP_float3 meanOfPixel(const MP_NLMJob& job, const Tile& t
     for (int cy = std::max(-kyStart, y - L); cy <= cyEnd; ++cy)
     {
         const int line = L - std::abs(cy - y);
-        const int cxEnd = std::min(W - 1 - kxEnd, x + line);
-        for (int cx = std::max(-kxStart, x - line); cx <= cxEnd; ++cx)
-        {
-            const std::ptrdiff_t cand = tile.offset(cx, cy);
-            float dist[M::distPlanes] = {};
-            for (int t = 0; t < taps; ++t)
-                for (int c = 0; c < M::distPlanes; ++c)
-                {
-                    const float d = compared[c][cand + tapOffset[t]] - compared[c][own + tapOffset[t]];
-                    dist[c] += tapWeight[t] * (d * d);
-                }
+        const int cx0 = std::max(-kxStart, x - line);
+        const int n = std::min(W - 1 - kxEnd, x + line) + 1 - cx0;
+        if (n <= 0) continue;
+        const std::ptrdiff_t cand = tile.offset(cx0, cy);
+        int index[M::distPlanes][kNlmWindowRowRoom];
+        clippedIndices<M::distPlanes>(compared, own, cand, patch, job.weightLimit, n, index);
+        for (int i = 0; i < n; ++i)
             for (int c = 0; c < 3; ++c)
             {
-                const float omega = job.weightTable[weightIndex(65535.0f * (dist[Chroma ? c : 0] / weightSum),
-                                                                job.weightLimit)];
+                const float omega = job.weightTable[index[Chroma ? c : 0][i]];
                 if (Chroma || c == 0) sumW[c] += omega;
-                sumC[c] += omega * tile.plane(c)[cand];
+                sumC[c] += omega * tile.plane(c)[cand + i];
             }
-        }
     }
     if constexpr (Chroma) return {sumC[0] / sumW[0], sumC[1] / sumW[1], sumC[2] / sumW[2]};
     return {sumC[0] / sumW[0], sumC[1] / sumW[0], sumC[2] / sumW[0]};
@@ -2111,7 +2234,13 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const bool blend = P->geometry_needed != 0 || job.layerType > 0 || job.layerOpacity < 1.0f;
     if (kernel.chroma)
     {
-        const int slices = std::max(1, height / (16 * threads));
+        // At most 16 rows a thread in a slice: a slice of 8 threads is then at most two whole
+        // tiles tall. With at least 16 rows a thread (the count rounded down), a DeNoiseUHD
+        // preview's 1,500 rows took 11 slices of 136 rows, each cut into three tiles of 45 rows,
+        // whose candidates at the tiles' top and bottom are weighed twice: 12 slices of 125
+        // rows (two tiles each) took 1.75 CPU s against 1.80-1.81 (8 threads), 12 MP 6.92-6.96
+        // against 7.15-7.16 s.
+        const int slices = std::max(1, (height + 16 * threads - 1) / (16 * threads));
         runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
                         radii.level);
     }
