@@ -18,6 +18,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <immintrin.h>
@@ -607,14 +608,20 @@ struct SFireLanes : SFireLaneValues<8>
 struct SFireWideLanes : SFireLaneValues<16>
 {
     using SFireLaneValues::SFireLaneValues;
-    MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3])
+    // A slot's pixel is read as its low 32 bits at 8 times the slot's index in 32-bit words.
+    static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
+                  offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
+    // The sum units of the lanes in `lanes` (0 in the others).
+    MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3], __mmask16 lanes)
     {
         const __m512d unit = _mm512_set1_pd(MP_GLOW_SUM_UNIT);
         __m512i u[3][2];
         for (int c = 0; c < 3; ++c)
         {
-            u[c][0] = _mm512_cvtpd_epi64(_mm512_mul_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(value[c])), unit));
-            u[c][1] = _mm512_cvtpd_epi64(
+            u[c][0] = _mm512_maskz_cvtpd_epi64(
+                __mmask8(lanes), _mm512_mul_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(value[c])), unit));
+            u[c][1] = _mm512_maskz_cvtpd_epi64(
+                __mmask8(lanes >> 8),
                 _mm512_mul_pd(_mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(value[c]), 1))),
                               unit));
         }
@@ -630,6 +637,19 @@ struct SFireWideLanes : SFireLaneValues<16>
                                    _mm512_maskz_permutex2var_epi64(0xee, first, add, u[2][h]));
             }
     }
+    // Adds every lane's units into the slot at its byte offset `place` without a test, one
+    // after the other: the lanes whose slots hold their pixels, and nothing from the others.
+    MP_FIRE_WIDE void add(CGlowDeposits<3>::SSlot* table) const
+    {
+        auto* const base = reinterpret_cast<char*>(table);
+#pragma GCC unroll 16
+        for (int j = 0; j < kCount; ++j)
+        {
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), risingLoad(units[j])));
+        }
+    }
+    alignas(64) std::int32_t place[kCount];
     MP_FIRE_WIDE int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
         const __m512i width = _mm512_set1_epi32(t.width), height = _mm512_set1_epi32(t.height),
@@ -657,10 +677,26 @@ struct SFireWideLanes : SFireLaneValues<16>
                 go, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(vpx, 15), _mm512_slli_epi32(vpy, 1)),
                 across);
             const __m512i v = _mm512_i32gather_epi32(at, field, 4);
-            _mm512_store_si512(pixel, at), _mm512_store_si512(slot, _mm512_and_si512(at, mask));
+            const __m512i slots = _mm512_and_si512(at, mask);
+            // The low half of each slot's pixel (-1 where it holds none), for the test whether
+            // the slot already holds the lane's pixel.
+            const __m512i owners = _mm512_i32gather_epi32(_mm512_slli_epi32(slots, 3), table, 4);
+            const __mmask16 held = _mm512_mask_cmpeq_epi32_mask(go, owners, at);
+            _mm512_store_si512(place, _mm512_slli_epi32(slots, 5));
             vux = _mm512_add_epi32(vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
             vuy = _mm512_add_epi32(vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
-            sumUnits(vglow);
+            // The lanes whose slots hold their pixels add first, without a test: nothing has
+            // changed the slots' pixels since they were read. The others then take the test one
+            // by one, since one of them may move a slot's pixel that another lane wants.
+            sumUnits(vglow, held);
+            add(table);
+            const __mmask16 slow = go & ~held;
+            if (slow != 0)
+            {
+                _mm512_store_si512(pixel, at), _mm512_store_si512(slot, slots);
+                sumUnits(vglow, slow);
+                deposit(table, slow, moved);
+            }
             for (int c = 0; c < 3; ++c)
             {
                 vglow[c] = _mm512_mul_ps(_mm512_add_ps(vglow[c], vstep[c]), decay);
@@ -668,7 +704,6 @@ struct SFireWideLanes : SFireLaneValues<16>
             }
             vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
             vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
-            deposit(table, go, moved);
             outside = active & ~inside;
             ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
         }
