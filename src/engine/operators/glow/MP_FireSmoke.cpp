@@ -650,6 +650,20 @@ struct SFireWideLanes : SFireLaneValues<16>
         }
     }
     alignas(64) std::int32_t place[kCount];
+    // Where each lane steps next: its pixel (0 where it does not step), whether its position
+    // lies inside and whether it has steps to go.
+    MP_FIRE_WIDE static __m512i where(__m512i x, __m512i y, __m512i left, __m512i width, __m512i height,
+                                      __m512i across, __mmask16& inside, __mmask16& active)
+    {
+        const __m512i cx = _mm512_srai_epi32(x, 15), cy = _mm512_srai_epi32(y, 15);
+        // 0 <= c < size as one unsigned comparison.
+        inside = _mm512_cmplt_epu32_mask(cx, width) & _mm512_cmplt_epu32_mask(cy, height);
+        active = _mm512_cmpgt_epi32_mask(left, _mm512_setzero_si512());
+        // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
+        return _mm512_maskz_madd_epi16(
+            inside & active, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(x, 15), _mm512_slli_epi32(y, 1)),
+            across);
+    }
     MP_FIRE_WIDE int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
         const __m512i width = _mm512_set1_epi32(t.width), height = _mm512_set1_epi32(t.height),
@@ -665,18 +679,13 @@ struct SFireWideLanes : SFireLaneValues<16>
         __m512 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = _mm512_load_ps(glow[c]), vstep[c] = _mm512_load_ps(step[c]);
+        __mmask16 inside, active;
+        __m512i at = where(vpx, vpy, vleft, width, height, across, inside, active);
+        __m512i v = _mm512_i32gather_epi32(at, field, 4);
         int ended = 0, moved = 0;
-        while ((ended | outside) == 0 && moved <= kGone - kCount)
+        for (;;)
         {
-            const __m512i cx = _mm512_srai_epi32(vpx, 15), cy = _mm512_srai_epi32(vpy, 15);
-            // 0 <= c < size as one unsigned comparison.
-            const __mmask16 inside = _mm512_cmplt_epu32_mask(cx, width) & _mm512_cmplt_epu32_mask(cy, height);
-            const __mmask16 active = _mm512_cmpgt_epi32_mask(vleft, none);
             const __mmask16 go = inside & active;
-            const __m512i at = _mm512_maskz_madd_epi16(
-                go, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(vpx, 15), _mm512_slli_epi32(vpy, 1)),
-                across);
-            const __m512i v = _mm512_i32gather_epi32(at, field, 4);
             const __m512i slots = _mm512_and_si512(at, mask);
             // The low half of each slot's pixel (-1 where it holds none), for the test whether
             // the slot already holds the lane's pixel.
@@ -685,6 +694,15 @@ struct SFireWideLanes : SFireLaneValues<16>
             _mm512_store_si512(place, _mm512_slli_epi32(slots, 5));
             vux = _mm512_add_epi32(vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
             vuy = _mm512_add_epi32(vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
+            vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
+            vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
+            outside = active & ~inside;
+            ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
+            // The next step's velocity read goes out before this step's deposits, which then
+            // do not hold it back. (The slots' pixels are read only after the deposits.)
+            __mmask16 nextInside, nextActive;
+            const __m512i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
+            const __m512i nextV = _mm512_i32gather_epi32(next, field, 4);
             // The lanes whose slots hold their pixels add first, without a test: nothing has
             // changed the slots' pixels since they were read. The others then take the test one
             // by one, since one of them may move a slot's pixel that another lane wants.
@@ -702,10 +720,8 @@ struct SFireWideLanes : SFireLaneValues<16>
                 vglow[c] = _mm512_mul_ps(_mm512_add_ps(vglow[c], vstep[c]), decay);
                 vstep[c] = _mm512_mul_ps(vstep[c], decay);
             }
-            vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
-            vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
-            outside = active & ~inside;
-            ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
+            if ((ended | outside) != 0 || moved > kGone - kCount) break;
+            at = next, v = nextV, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         _mm512_store_si512(px, vpx), _mm512_store_si512(py, vpy), _mm512_store_si512(ux, vux),
