@@ -664,6 +664,10 @@ struct SFireWideLanes : SFireLaneValues<16>
             inside & active, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(x, 15), _mm512_slli_epi32(y, 1)),
             across);
     }
+    // A stretch goes on until this many lanes have ended or left the picture (or none steps
+    // any more), those that have waiting with their values held: each return to the caller
+    // for new streaks costs about a step, an idle lane a sixteenth of one.
+    static constexpr int kDone = 2;
     MP_FIRE_WIDE int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
         const __m512i width = _mm512_set1_epi32(t.width), height = _mm512_set1_epi32(t.height),
@@ -692,12 +696,13 @@ struct SFireWideLanes : SFireLaneValues<16>
             const __m512i owners = _mm512_i32gather_epi32(_mm512_slli_epi32(slots, 3), table, 4);
             const __mmask16 held = _mm512_mask_cmpeq_epi32_mask(go, owners, at);
             _mm512_store_si512(place, _mm512_slli_epi32(slots, 5));
-            vux = _mm512_add_epi32(vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
-            vuy = _mm512_add_epi32(vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
-            vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
+            // Only the lanes that step move on (an ended lane waits as it ended).
+            vux = _mm512_mask_add_epi32(vux, go, vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
+            vuy = _mm512_mask_add_epi32(vuy, go, vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
+            vpx = _mm512_mask_add_epi32(vpx, go, vpx, vux), vpy = _mm512_mask_add_epi32(vpy, go, vpy, vuy);
             vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
-            outside = active & ~inside;
-            ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
+            outside |= active & ~inside;
+            ended |= go & _mm512_cmpeq_epi32_mask(vleft, none);
             // The next step's velocity read goes out before this step's deposits, which then
             // do not hold it back. (The slots' pixels are read only after the deposits.)
             __mmask16 nextInside, nextActive;
@@ -717,10 +722,12 @@ struct SFireWideLanes : SFireLaneValues<16>
             }
             for (int c = 0; c < 3; ++c)
             {
-                vglow[c] = _mm512_mul_ps(_mm512_add_ps(vglow[c], vstep[c]), decay);
-                vstep[c] = _mm512_mul_ps(vstep[c], decay);
+                vglow[c] = _mm512_mask_mul_ps(vglow[c], go, _mm512_add_ps(vglow[c], vstep[c]), decay);
+                vstep[c] = _mm512_mask_mul_ps(vstep[c], go, vstep[c], decay);
             }
-            if ((ended | outside) != 0 || moved > kGone - kCount) break;
+            if (std::popcount(unsigned(ended | outside)) >= kDone || (nextInside & nextActive) == 0 ||
+                moved > kGone - kCount)
+                break;
             at = next, v = nextV, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
