@@ -611,19 +611,19 @@ struct SFireWideLanes : SFireLaneValues<16>
     // A slot's pixel is read as its low 32 bits at 8 times the slot's index in 32-bit words.
     static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
                   offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
-    // The sum units of the lanes in `lanes` (0 in the others).
+    // The sum units of the lanes in `lanes` (0 in the others). Scaling by 2^32 is exact in
+    // single precision as in double (up to where both conversions give the same out-of-range
+    // value), so the single value converts straight to the rounded 64-bit units.
     MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3], __mmask16 lanes)
     {
-        const __m512d unit = _mm512_set1_pd(MP_GLOW_SUM_UNIT);
+        const __m512 unit = _mm512_set1_ps(float(MP_GLOW_SUM_UNIT));
         __m512i u[3][2];
         for (int c = 0; c < 3; ++c)
         {
-            u[c][0] = _mm512_maskz_cvtpd_epi64(
-                __mmask8(lanes), _mm512_mul_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(value[c])), unit));
-            u[c][1] = _mm512_maskz_cvtpd_epi64(
-                __mmask8(lanes >> 8),
-                _mm512_mul_pd(_mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(value[c]), 1))),
-                              unit));
+            const __m512 scaled = _mm512_mul_ps(value[c], unit);
+            u[c][0] = _mm512_maskz_cvtps_epi64(__mmask8(lanes), _mm512_castps512_ps256(scaled));
+            u[c][1] = _mm512_maskz_cvtps_epi64(
+                __mmask8(lanes >> 8), _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(scaled), 1)));
         }
         // Two lanes' slot layouts (0, u0, u1, u2) per register: lanes 2k and 2k + 1 of a half.
         for (int h = 0; h < 2; ++h)
