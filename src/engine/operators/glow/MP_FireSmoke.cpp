@@ -650,6 +650,24 @@ struct SFireWideLanes : SFireLaneValues<16>
         }
     }
     alignas(64) std::int32_t place[kCount];
+    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
+    // sums to `gone` and take the slot for their own pixel and units, without a test: a slot
+    // that an earlier lane of the step has just taken, even for the same pixel, hands that
+    // lane's sums on as well, which reach the same totals.
+    MP_FIRE_WIDE void evict(CGlowDeposits<3>::SSlot* table, unsigned lanes, int& moved)
+    {
+        auto* const base = reinterpret_cast<char*>(table);
+        for (unsigned m = lanes; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            const __m256i sums = _mm256_load_si256(e);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
+            _mm256_store_si256(e, _mm256_or_si256(risingLoad(units[j]),
+                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
+        }
+    }
     // Where each lane steps next: its pixel (0 where it does not step), whether its position
     // lies inside and whether it has steps to go.
     MP_FIRE_WIDE static __m512i where(__m512i x, __m512i y, __m512i left, __m512i width, __m512i height,
@@ -716,9 +734,9 @@ struct SFireWideLanes : SFireLaneValues<16>
             const __mmask16 slow = go & ~held;
             if (slow != 0)
             {
-                _mm512_store_si512(pixel, at), _mm512_store_si512(slot, slots);
+                _mm512_store_si512(pixel, at);
                 sumUnits(vglow, slow);
-                deposit(table, slow, moved);
+                evict(table, slow, moved);
             }
             for (int c = 0; c < 3; ++c)
             {
