@@ -18,6 +18,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <immintrin.h>
@@ -607,16 +608,22 @@ struct SFireLanes : SFireLaneValues<8>
 struct SFireWideLanes : SFireLaneValues<16>
 {
     using SFireLaneValues::SFireLaneValues;
-    MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3])
+    // A slot's pixel is read as its low 32 bits at 8 times the slot's index in 32-bit words.
+    static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
+                  offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
+    // The sum units of the lanes in `lanes` (0 in the others). Scaling by 2^32 is exact in
+    // single precision as in double (up to where both conversions give the same out-of-range
+    // value), so the single value converts straight to the rounded 64-bit units.
+    MP_FIRE_WIDE void sumUnits(const __m512 (&value)[3], __mmask16 lanes)
     {
-        const __m512d unit = _mm512_set1_pd(MP_GLOW_SUM_UNIT);
+        const __m512 unit = _mm512_set1_ps(float(MP_GLOW_SUM_UNIT));
         __m512i u[3][2];
         for (int c = 0; c < 3; ++c)
         {
-            u[c][0] = _mm512_cvtpd_epi64(_mm512_mul_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(value[c])), unit));
-            u[c][1] = _mm512_cvtpd_epi64(
-                _mm512_mul_pd(_mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(value[c]), 1))),
-                              unit));
+            const __m512 scaled = _mm512_mul_ps(value[c], unit);
+            u[c][0] = _mm512_maskz_cvtps_epi64(__mmask8(lanes), _mm512_castps512_ps256(scaled));
+            u[c][1] = _mm512_maskz_cvtps_epi64(
+                __mmask8(lanes >> 8), _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(scaled), 1)));
         }
         // Two lanes' slot layouts (0, u0, u1, u2) per register: lanes 2k and 2k + 1 of a half.
         for (int h = 0; h < 2; ++h)
@@ -630,6 +637,55 @@ struct SFireWideLanes : SFireLaneValues<16>
                                    _mm512_maskz_permutex2var_epi64(0xee, first, add, u[2][h]));
             }
     }
+    // Adds every lane's units into the slot at its byte offset `place` without a test, one
+    // after the other: the lanes whose slots hold their pixels, and nothing from the others.
+    MP_FIRE_WIDE void add(CGlowDeposits<3>::SSlot* table) const
+    {
+        auto* const base = reinterpret_cast<char*>(table);
+#pragma GCC unroll 16
+        for (int j = 0; j < kCount; ++j)
+        {
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), risingLoad(units[j])));
+        }
+    }
+    alignas(64) std::int32_t place[kCount];
+    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
+    // sums to `gone` and take the slot for their own pixel and units, without a test: a slot
+    // that an earlier lane of the step has just taken, even for the same pixel, hands that
+    // lane's sums on as well, which reach the same totals.
+    MP_FIRE_WIDE void evict(CGlowDeposits<3>::SSlot* table, unsigned lanes, int& moved)
+    {
+        auto* const base = reinterpret_cast<char*>(table);
+        for (unsigned m = lanes; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            const __m256i sums = _mm256_load_si256(e);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
+            _mm256_store_si256(e, _mm256_or_si256(risingLoad(units[j]),
+                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
+        }
+    }
+    // Where each lane steps next: its pixel (0 where it does not step), whether its position
+    // lies inside and whether it has steps to go.
+    MP_FIRE_WIDE static __m512i where(__m512i x, __m512i y, __m512i left, __m512i width, __m512i height,
+                                      __m512i across, __mmask16& inside, __mmask16& active)
+    {
+        const __m512i cx = _mm512_srai_epi32(x, 15), cy = _mm512_srai_epi32(y, 15);
+        // 0 <= c < size as one unsigned comparison.
+        inside = _mm512_cmplt_epu32_mask(cx, width) & _mm512_cmplt_epu32_mask(cy, height);
+        active = _mm512_cmpgt_epi32_mask(left, _mm512_setzero_si512());
+        // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
+        return _mm512_maskz_madd_epi16(
+            inside & active, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(x, 15), _mm512_slli_epi32(y, 1)),
+            across);
+    }
+    // A stretch goes on until this many lanes have ended or left the picture (or none steps
+    // any more), those that have waiting with their values held: each return to the caller
+    // for new streaks costs about a step, an idle lane a sixteenth of one.
+    static constexpr int kDone = 2;
     MP_FIRE_WIDE int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
         const __m512i width = _mm512_set1_epi32(t.width), height = _mm512_set1_epi32(t.height),
@@ -645,32 +701,52 @@ struct SFireWideLanes : SFireLaneValues<16>
         __m512 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = _mm512_load_ps(glow[c]), vstep[c] = _mm512_load_ps(step[c]);
+        __mmask16 inside, active;
+        __m512i at = where(vpx, vpy, vleft, width, height, across, inside, active);
+        __m512i v = _mm512_i32gather_epi32(at, field, 4);
         int ended = 0, moved = 0;
-        while ((ended | outside) == 0 && moved <= kGone - kCount)
+        for (;;)
         {
-            const __m512i cx = _mm512_srai_epi32(vpx, 15), cy = _mm512_srai_epi32(vpy, 15);
-            // 0 <= c < size as one unsigned comparison.
-            const __mmask16 inside = _mm512_cmplt_epu32_mask(cx, width) & _mm512_cmplt_epu32_mask(cy, height);
-            const __mmask16 active = _mm512_cmpgt_epi32_mask(vleft, none);
             const __mmask16 go = inside & active;
-            const __m512i at = _mm512_maskz_madd_epi16(
-                go, _mm512_mask_blend_epi16(0xaaaaaaaa, _mm512_srli_epi32(vpx, 15), _mm512_slli_epi32(vpy, 1)),
-                across);
-            const __m512i v = _mm512_i32gather_epi32(at, field, 4);
-            _mm512_store_si512(pixel, at), _mm512_store_si512(slot, _mm512_and_si512(at, mask));
-            vux = _mm512_add_epi32(vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
-            vuy = _mm512_add_epi32(vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
-            sumUnits(vglow);
+            const __m512i slots = _mm512_and_si512(at, mask);
+            // The low half of each slot's pixel (-1 where it holds none), for the test whether
+            // the slot already holds the lane's pixel.
+            const __m512i owners = _mm512_i32gather_epi32(_mm512_slli_epi32(slots, 3), table, 4);
+            const __mmask16 held = _mm512_mask_cmpeq_epi32_mask(go, owners, at);
+            _mm512_store_si512(place, _mm512_slli_epi32(slots, 5));
+            // Only the lanes that step move on (an ended lane waits as it ended).
+            vux = _mm512_mask_add_epi32(vux, go, vux, _mm512_sub_epi32(_mm512_and_si512(v, low), zero));
+            vuy = _mm512_mask_add_epi32(vuy, go, vuy, _mm512_sub_epi32(_mm512_srli_epi32(v, 16), zero));
+            vpx = _mm512_mask_add_epi32(vpx, go, vpx, vux), vpy = _mm512_mask_add_epi32(vpy, go, vpy, vuy);
+            vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
+            outside |= active & ~inside;
+            ended |= go & _mm512_cmpeq_epi32_mask(vleft, none);
+            // The next step's velocity read goes out before this step's deposits, which then
+            // do not hold it back. (The slots' pixels are read only after the deposits.)
+            __mmask16 nextInside, nextActive;
+            const __m512i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
+            const __m512i nextV = _mm512_i32gather_epi32(next, field, 4);
+            // The lanes whose slots hold their pixels add first, without a test: nothing has
+            // changed the slots' pixels since they were read. The others then take the test one
+            // by one, since one of them may move a slot's pixel that another lane wants.
+            sumUnits(vglow, held);
+            add(table);
+            const __mmask16 slow = go & ~held;
+            if (slow != 0)
+            {
+                _mm512_store_si512(pixel, at);
+                sumUnits(vglow, slow);
+                evict(table, slow, moved);
+            }
             for (int c = 0; c < 3; ++c)
             {
-                vglow[c] = _mm512_mul_ps(_mm512_add_ps(vglow[c], vstep[c]), decay);
-                vstep[c] = _mm512_mul_ps(vstep[c], decay);
+                vglow[c] = _mm512_mask_mul_ps(vglow[c], go, _mm512_add_ps(vglow[c], vstep[c]), decay);
+                vstep[c] = _mm512_mask_mul_ps(vstep[c], go, vstep[c], decay);
             }
-            vpx = _mm512_add_epi32(vpx, vux), vpy = _mm512_add_epi32(vpy, vuy);
-            vleft = _mm512_mask_sub_epi32(vleft, go, vleft, one);
-            deposit(table, go, moved);
-            outside = active & ~inside;
-            ended = go & _mm512_cmpeq_epi32_mask(vleft, none);
+            if (std::popcount(unsigned(ended | outside)) >= kDone || (nextInside & nextActive) == 0 ||
+                moved > kGone - kCount)
+                break;
+            at = next, v = nextV, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         _mm512_store_si512(px, vpx), _mm512_store_si512(py, vpy), _mm512_store_si512(ux, vux),
