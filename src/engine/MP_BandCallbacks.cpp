@@ -60,6 +60,43 @@ lumPlaneRowsUnsigned(const uint16_t* source, uint16_t* plane, std::ptrdiff_t fir
     }
 }
 
+// lumPlaneRowsUnsigned sixteen pixels at a time in AVX-512 registers, their channels picked out of
+// the interleaved samples by two permutes: the same 32-bit arithmetic, so the same values.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void
+lumPlaneRowsUnsigned16(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
+                       std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    const __m512i channel[3] = {_mm512_setr_epi32(0x00030000, 0x00090006, 0x000f000c, 0x00150012, 0x001b0018,
+                                                  0x0021001e, 0x00270024, 0x002d002a, 0, 0, 0, 0, 0, 0, 0, 0),
+                                _mm512_setr_epi32(0x00040001, 0x000a0007, 0x0010000d, 0x00160013, 0x001c0019,
+                                                  0x0022001f, 0x00280025, 0x002e002b, 0, 0, 0, 0, 0, 0, 0, 0),
+                                _mm512_setr_epi32(0x00050002, 0x000b0008, 0x0011000e, 0x00170014, 0x001d001a,
+                                                  0x00230020, 0x00290026, 0x002f002c, 0, 0, 0, 0, 0, 0, 0,
+                                                  0)};
+    const __m512i weight[3] = {_mm512_set1_epi32(int(r)), _mm512_set1_epi32(int(g)),
+                               _mm512_set1_epi32(int(b))};
+    std::ptrdiff_t i = first;
+    for (; i + 16 <= end; i += 16)
+    {
+        const uint16_t* px = source + i * 3;
+        const __m512i low = _mm512_loadu_si512(px);
+        const __m512i high = _mm512_maskz_loadu_epi16(0xffff, px + 32);
+        __m512i v = _mm512_setzero_si512();
+        for (int c = 0; c < 3; ++c)
+            v = _mm512_add_epi32(v, _mm512_mullo_epi32(_mm512_cvtepu16_epi32(_mm512_castsi512_si256(
+                                                           _mm512_permutex2var_epi16(low, channel[c], high))),
+                                                       weight[c]));
+        v = _mm512_min_epu32(_mm512_srli_epi32(v, 14), _mm512_set1_epi32(65535));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + i), _mm512_cvtepi32_epi16(v));
+    }
+    for (; i < end; ++i)
+    {
+        const uint16_t* px = source + i * 3;
+        const std::uint32_t v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
+        plane[i] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
+    }
+}
+
 inline MP_float3 unitPixel(const uint16_t* px)
 {
     return {px[0] * MP_INV_65535, px[1] * MP_INV_65535, px[2] * MP_INV_65535};
@@ -210,8 +247,9 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
     const LumWeights w(params);
     if (w.r >= 0 && w.g >= 0 && w.b >= 0 && std::int64_t(w.r) + w.g + w.b <= 65535)
     {
-        lumPlaneRowsUnsigned(source, plane, first, end, static_cast<std::uint32_t>(w.r),
-                             static_cast<std::uint32_t>(w.g), static_cast<std::uint32_t>(w.b));
+        (MP_cpuHasAvx512() ? lumPlaneRowsUnsigned16 : lumPlaneRowsUnsigned)(
+            source, plane, first, end, static_cast<std::uint32_t>(w.r), static_cast<std::uint32_t>(w.g),
+            static_cast<std::uint32_t>(w.b));
         return;
     }
     for (std::ptrdiff_t i = first; i < end; ++i)

@@ -270,12 +270,20 @@ bool MP_FrameWidePlanesPay(int radius, int step, int reach)
 
 void MP_FrameUnitPlane(const std::uint16_t* plane, float* units, int width, int height)
 {
+    // Each band in the widest registers the processor has.
+    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
     MP_FrameRunPlanePassWith(height,
                              [&](int y0, int y1)
                              {
-                                 for (std::int64_t i = std::int64_t(y0) * width; i < std::int64_t(y1) * width;
-                                      ++i)
-                                     units[i] = float(plane[i]) * (1.0f / 65536.0f);
+                                 MP_wideCall(
+                                     sixteen, eight,
+                                     [&](int first, int end)
+                                     {
+                                         for (std::int64_t i = std::int64_t(first) * width;
+                                              i < std::int64_t(end) * width; ++i)
+                                             units[i] = float(plane[i]) * (1.0f / 65536.0f);
+                                     },
+                                     y0, y1);
                              });
 }
 

@@ -172,6 +172,66 @@ __attribute__((target("avx2"))) void minMaxPixels8(const MP_EdgeAwareJob& job, i
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm256_castsi256_si128(p2));
 }
 
+#define MP_MIN_MAX_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+// minMaxPixels8 for pixels x .. x + 15 of row y (their neighbourhoods inside the columns) in AVX-512
+// registers: lane by lane the same operations, the tables gathered one entry a lane.
+MP_MIN_MAX_WIDE void minMaxPixels16(const MP_EdgeAwareJob& job, int x, int y)
+{
+    const std::ptrdiff_t w = job.width;
+    const std::uint16_t* rows[3] = {job.plane + std::max(y - 1, 0) * w, job.plane + y * w,
+                                    job.plane + std::min(y + 1, job.height - 1) * w};
+    __m256i low16 = _mm256_set1_epi16(-1), high16 = _mm256_setzero_si256();
+    __m512i sum = _mm512_setzero_si512();
+    for (const std::uint16_t* row : rows)
+        for (int dx = -1; dx <= 1; ++dx)
+        {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + dx));
+            low16 = _mm256_min_epu16(low16, v);
+            high16 = _mm256_max_epu16(high16, v);
+            sum = _mm512_add_epi32(sum, _mm512_cvtepu16_epi32(v));
+        }
+    const __m512i lowest = _mm512_cvtepu16_epi32(low16), highest = _mm512_cvtepu16_epi32(high16);
+    const std::ptrdiff_t i = MP_pixelIndex(job, x, y);
+    const __m512i lc =
+        _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(job.plane + i)));
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 a =
+        _mm512_min_ps(_mm512_mul_ps(_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_sub_epi32(highest, lowest)),
+                                                  _mm512_set1_ps(65535.0f)),
+                                    _mm512_set1_ps((1.0f - job.power4) * 10.0f + 1.0f)),
+                      one);
+    const __m512 e = _mm512_set1_ps(job.root4);
+    const __m512 spread = _mm512_mul_ps(_mm512_mul_ps(_mm512_sub_ps(one, a), _mm512_cvtepi32_ps(sum)),
+                                        _mm512_i32gather_ps(lc, job.curve, 4));
+    const __m512 gain = _mm512_add_ps(_mm512_sub_ps(one, e), _mm512_mul_ps(e, _mm512_add_ps(a, spread)));
+    // No gain where the pixel is black or its neighbourhood flat.
+    const __mmask16 keep =
+        _mm512_cmpeq_epi32_mask(lc, _mm512_setzero_si512()) | ~_mm512_cmpgt_epi32_mask(highest, lowest);
+    const __m512 g = _mm512_mask_mov_ps(gain, keep, one);
+    const __m512 m = _mm512_i32gather_ps(lc, job.masking, 4);
+    const __m512 f = _mm512_add_ps(_mm512_mul_ps(g, m), _mm512_sub_ps(one, m));
+    // The pixel of each of the 16 samples in a register.
+    const __m512i pixel[3] = {
+        _mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5),
+        _mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10),
+        _mm512_setr_epi32(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15)};
+    const std::uint16_t* src = job.source + 3 * i;
+    std::uint16_t* out = job.result + 3 * i;
+    for (int p = 0; p < 3; ++p)
+    {
+        const __m512 c = _mm512_cvtepi32_ps(
+            _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 16 * p))));
+        const __m512 v = _mm512_mul_ps(c, _mm512_permutexvar_ps(pixel[p], f));
+        const __m512i t = _mm512_cvttps_epi32(
+            _mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), _mm512_set1_ps(65535.0f)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * p), _mm512_cvtepi32_epi16(t));
+    }
+}
+#pragma GCC diagnostic pop
+
 template <bool TableRatio> float minMaxGainOf(const MP_EdgeAwareJob& job, int lc, SMinMaxStats s)
 {
     if (lc == 0 || s.lowest >= s.highest) return 1.0f;
@@ -211,10 +271,15 @@ template <bool TableRatio> struct MinMax
     // Eight pixels' neighbourhoods at a time where they lie inside the columns.
     static void insideRun(const MP_EdgeAwareJob& job, int x0, int x1, int y)
     {
-        const bool lanes = MP_cpuHasAvx2();
+        const bool lanes = MP_cpuHasAvx2(), wide = TableRatio && MP_cpuHasAvx512();
         for (int x = x0; x < x1;)
         {
-            if (TableRatio && lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
+            if (wide && x >= 1 && x + 16 <= std::min(x1, job.width - 1))
+            {
+                minMaxPixels16(job, x, y);
+                x += 16;
+            }
+            else if (TableRatio && lanes && x >= 1 && x + 8 <= std::min(x1, job.width - 1))
             {
                 minMaxPixels8(job, x, y);
                 x += 8;

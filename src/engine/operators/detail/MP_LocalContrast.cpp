@@ -416,6 +416,9 @@ struct SPlanes
     std::uint16_t* mask;
     std::uint16_t* guide;
     std::uint16_t* minMax;
+    // Whether the run owns the pre-filter's picture, whose block then takes the luminance as
+    // floats once the luminance plane is made of it.
+    bool minMaxOwned;
 };
 
 // Everything after the pre-filter: luminance plane, detail mask, tables and the final pass.
@@ -426,11 +429,14 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     MP_WorkBuffer<float> tables(2 * std::int64_t(MP_CURVE_TABLE_SIZE));
     if (!tables) return MP_OUTOFMEMORY;
     // The luminance plane and the same as floats (MP_FrameUnitPlane), which the quick sums read, in
-    // one block: the floats first, then the samples.
-    const std::uint64_t unitBytes = pixels * sizeof(float);
+    // one block: the floats first, then the samples. The floats go into the pre-filter's picture
+    // where the run owns it (it is read only to make the luminance plane and the guide), so the
+    // run asks for 4 bytes a pixel less fresh memory.
+    const std::uint64_t unitBytes = planes.minMaxOwned ? 0 : pixels * sizeof(float);
     void* planeBlock = MP_Alloc(unitBytes + pixels * 2);
     if (planeBlock == nullptr) return MP_OUTOFMEMORY;
-    auto* units = static_cast<float*>(planeBlock);
+    auto* units =
+        planes.minMaxOwned ? reinterpret_cast<float*>(planes.minMax) : static_cast<float*>(planeBlock);
     auto* lum = reinterpret_cast<std::uint16_t*>(static_cast<char*>(planeBlock) + unitBytes);
     const bool report = variant != EVariant::Iter;
     const bool guided = planes.guide != nullptr && MP_UI_GetOptionFlags() > 0;
@@ -438,6 +444,7 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
         MP_TMcalcGuide(MP_controlsOf(params)[CLocalContrast::radius], planes.minMax, planes.guide, width,
                        height, params->panoramamode != 0);
     MP_MT_CalcGrey16Luminance(planes.minMax, guided ? planes.guide : nullptr, lum, width, height, params);
+    MP_FrameUnitPlane(lum, units, width, height);
     if (report) MP_reportDriverProgress(0.2f);
 
     const SDerived d = derive(params);
@@ -445,21 +452,24 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     const int bands = MP_FrameBandCount();
     float smoothing = params->previewscalingfactor * 20.0f;
     int invert = 0;
+    // The detail mask's range, which its first stretch takes without scanning the mask.
+    MP_Grey16Range stored;
     if (variant == EVariant::Mask)
     {
         const auto controls = MP_controlsOf(params);
         const float l = controls[CMaskLocalContrast::addLuminance] - 0.5f;
         const float term = (l > 0.0f ? 1.0f : (l < 0.0f ? -1.0f : 0.0f)) * (std::fabs(l) * 2.0f) * (std::fabs(l) * 2.0f);
         MP_MT_CalcGrey16DetailMask(controls[CMaskLocalContrast::details], term, 1.0f, 1, bands, width, height,
-                                   lum, planes.mask, params);
+                                   lum, planes.mask, params, &stored);
         smoothing = controls[CMaskLocalContrast::maskSmoothing] * 50.0f * params->previewscalingfactor;
         invert = static_cast<int>(std::clamp(controls[CMaskLocalContrast::invertMask] + 0.4f, 0.0f, 1.0f));
     }
     else
-        MP_MT_CalcGrey16DetailMask(0.8f, 0.0f, d.strength, 1, bands, width, height, lum, planes.mask, params);
+        MP_MT_CalcGrey16DetailMask(0.8f, 0.0f, d.strength, 1, bands, width, height, lum, planes.mask, params,
+                                   &stored);
     if (smoothing >= 0.001f)
     {
-        MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params);
+        MP_MT_NormalizeGrey16Mask(planes.mask, width, height, params, &stored);
         if (const int blurred = MP_MT_BlurGrey16Mask(planes.mask, width, height,
                                                      std::min(smoothing, float(MP_MAX_KERNEL_HEIGHT)),
                                                      params->panoramamode != 0);
@@ -499,7 +509,6 @@ int finish(EVariant variant, int width, int height, const std::uint16_t* source,
     MP_FrameBeginJobLayer(job, width, height, source, destination, params, rows.layer);
     job.lumPlane = lum;
     // The weighed means come from the quick sums on the luminance as floats.
-    MP_FrameUnitPlane(lum, units, width, height);
     job.lumUnits = units;
     job.quickRange = s_localContrastQuickSums;
     job.maskPlane = planes.mask;
@@ -552,6 +561,7 @@ int runOwned(EVariant variant, int width, int height, const std::uint16_t* sourc
     SPlanes planes{};
     planes.mask = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
     planes.minMax = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
+    planes.minMaxOwned = true;
     // Without the guide the run simply goes on unguided.
     if (MP_UI_GetOptionFlags() > 0) planes.guide = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
     int result = MP_OUTOFMEMORY;
@@ -590,5 +600,6 @@ int MP_calcPixelLocalContrastIter(int width, int height, const std::uint16_t* so
     if (detailMask == nullptr || minMaxImage == nullptr) return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     if (preFilter(width, height, source, minMaxImage, params, false) != MP_SUCCESS) return MP_OUTOFMEMORY;
-    return finish(EVariant::Iter, width, height, source, destination, params, {detailMask, guide, minMaxImage});
+    return finish(EVariant::Iter, width, height, source, destination, params,
+                  {detailMask, guide, minMaxImage, false});
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "engine/MP_BandCallbacks.h"
@@ -11,6 +12,7 @@
 #include "engine/MP_Blur.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_State.h"
 #include "engine/MP_Tasks.h"
 
@@ -58,6 +60,7 @@ struct DetailMask
     float luminanceAdd;
     bool invert;
     bool panorama;
+    bool sixteen; // the inner columns sixteen at a time (the band in AVX-512 registers)
 
     // Weight of neighbour (dx, dy): 4 centre, 2 edge, 1 corner.
     static int weight(int dx, int dy) { return (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1); }
@@ -128,47 +131,73 @@ struct DetailMask
         return acc / (static_cast<float>(weights) * 4294836225.0f);
     }
 
-    void store(int x, int y, float var) const
+    // The mask value of (x, y) from its variance, stored and returned.
+    [[gnu::always_inline]] int store(int x, int y, float var) const
     {
         const int k =
             static_cast<int>((floor + (1.0f - floor) * var) * 524288.0f) & (MP_KERNEL_WEIGHT_TABLE_SIZE - 1);
         int value = table[k] + MP_maskLuminanceAdd(luminanceAdd, at(x, y));
         value = value > 65535 ? 65535 : value;
-        mask[static_cast<std::ptrdiff_t>(y) * width + x] =
-            static_cast<uint16_t>(invert ? 65535 - value : value);
+        const int stored = invert ? 65535 - value : value;
+        mask[static_cast<std::ptrdiff_t>(y) * width + x] = static_cast<uint16_t>(stored);
+        return stored;
     }
 
     // Inner columns [1, width - 1) of row y: the variances of innerVariance, kDetailLanes
     // columns at a time with the same operations in the same order, so every value is the same.
-    void innerColumns(int y) const;
+    // The range takes the values stored.
+    void innerColumns(int y, MP_Grey16Range& range) const;
 
-    void rows(int y0, int y1) const
+    // Rows [y0, y1), their values' range into `range`.
+    void rows(int y0, int y1, MP_Grey16Range& range) const
     {
+        const auto take = [&range](int v)
+        {
+            range.low = v < range.low ? v : range.low;
+            range.high = v > range.high ? v : range.high;
+        };
         for (int y = y0; y < y1; ++y)
         {
-            store(0, y, edgeVariance(0, y));
+            take(store(0, y, edgeVariance(0, y)));
             if (width < 2) continue;
-            innerColumns(y);
-            store(width - 1, y, edgeVariance(width - 1, y));
+            innerColumns(y, range);
+            take(store(width - 1, y, edgeVariance(width - 1, y)));
         }
     }
 };
 
+// Lanes of the variance: eight, or sixteen where a band runs in AVX-512 registers.
 constexpr int kDetailLanes = 8;
-using VDetailF32 = float __attribute__((vector_size(4 * kDetailLanes)));
-using VDetailI32 = std::int32_t __attribute__((vector_size(4 * kDetailLanes)));
-using VDetailU16 = std::uint16_t __attribute__((vector_size(2 * kDetailLanes)));
-
-[[gnu::always_inline]] inline void detailLoad(const uint16_t* p, VDetailI32& out)
+constexpr int kDetailWideLanes = 16;
+template <int L> struct SDetailVectors;
+template <> struct SDetailVectors<kDetailLanes>
 {
-    VDetailU16 v;
+    using F32 = float __attribute__((vector_size(4 * kDetailLanes)));
+    using I32 = std::int32_t __attribute__((vector_size(4 * kDetailLanes)));
+    using U16 = std::uint16_t __attribute__((vector_size(2 * kDetailLanes)));
+};
+template <> struct SDetailVectors<kDetailWideLanes>
+{
+    using F32 = float __attribute__((vector_size(4 * kDetailWideLanes)));
+    using I32 = std::int32_t __attribute__((vector_size(4 * kDetailWideLanes)));
+    using U16 = std::uint16_t __attribute__((vector_size(2 * kDetailWideLanes)));
+};
+template <int L> using VDetailF32 = typename SDetailVectors<L>::F32;
+template <int L> using VDetailI32 = typename SDetailVectors<L>::I32;
+template <int L> using VDetailU16 = typename SDetailVectors<L>::U16;
+
+template <int L> [[gnu::always_inline]] inline void detailLoad(const uint16_t* p, VDetailI32<L>& out)
+{
+    VDetailU16<L> v;
     std::memcpy(&v, p, sizeof v);
-    out = __builtin_convertvector(v, VDetailI32);
+    out = __builtin_convertvector(v, VDetailI32<L>);
 }
 
-// The variances of columns [x0, x0 + groups x kDetailLanes) of row y into var.
-__attribute__((target_clones("avx2", "default"))) void detailVarianceLanes(const DetailMask& m, int y, int x0,
-                                                                           int groups, float* var)
+// The variances of columns [x0, x0 + groups x L) of row y into var. A band runs in the widest
+// registers the processor has (MP_wideCall), this inlined into it.
+template <int L>
+[[gnu::always_inline]] inline void detailVarianceLanes(const DetailMask& m, int y, int x0, int groups,
+                                                       float* var)
 {
     const std::ptrdiff_t w = m.width;
     const int ya = y > 0 ? y - 1 : 0, yb = y < m.height - 1 ? y + 1 : m.height - 1;
@@ -176,29 +205,29 @@ __attribute__((target_clones("avx2", "default"))) void detailVarianceLanes(const
     const float scale = 16.0f * 4294836225.0f;
     for (int g = 0; g < groups; ++g)
     {
-        const int x = x0 + g * kDetailLanes;
-        VDetailI32 v[9];
-        VDetailI32 sum = {};
+        const int x = x0 + g * L;
+        VDetailI32<L> v[9];
+        VDetailI32<L> sum = {};
         for (int r = 0; r < 3; ++r)
             for (int dx = -1; dx <= 1; ++dx)
             {
-                detailLoad(rowOf[r] + x + dx, v[3 * r + dx + 1]);
+                detailLoad<L>(rowOf[r] + x + dx, v[3 * r + dx + 1]);
                 sum += v[3 * r + dx + 1];
             }
-        const VDetailF32 mean = __builtin_convertvector(sum, VDetailF32) / 9.0f;
-        VDetailF32 acc = {};
+        const VDetailF32<L> mean = __builtin_convertvector(sum, VDetailF32<L>) / 9.0f;
+        VDetailF32<L> acc = {};
         for (int r = 0; r < 3; ++r)
             for (int dx = -1; dx <= 1; ++dx)
             {
-                const VDetailF32 d = mean - __builtin_convertvector(v[3 * r + dx + 1], VDetailF32);
+                const VDetailF32<L> d = mean - __builtin_convertvector(v[3 * r + dx + 1], VDetailF32<L>);
                 acc += static_cast<float>(DetailMask::weight(dx, r - 1)) * d * d;
             }
-        const VDetailF32 out = acc / scale;
-        std::memcpy(var + g * kDetailLanes, &out, sizeof out);
+        const VDetailF32<L> out = acc / scale;
+        std::memcpy(var + g * L, &out, sizeof out);
     }
 }
 
-void DetailMask::innerColumns(int y) const
+void DetailMask::innerColumns(int y, MP_Grey16Range& range) const
 {
     constexpr int kChunk = 32 * kDetailLanes;
     float var[kChunk];
@@ -206,12 +235,23 @@ void DetailMask::innerColumns(int y) const
     for (int x0 = 1; x0 < end; x0 += kChunk)
     {
         const int n = end - x0 < kChunk ? end - x0 : kChunk;
-        const int groups = n / kDetailLanes;
-        detailVarianceLanes(*this, y, x0, groups, var);
-        for (int i = groups * kDetailLanes; i < n; ++i)
+        const int lanes = sixteen ? kDetailWideLanes : kDetailLanes;
+        const int groups = n / lanes;
+        if (sixteen)
+            detailVarianceLanes<kDetailWideLanes>(*this, y, x0, groups, var);
+        else
+            detailVarianceLanes<kDetailLanes>(*this, y, x0, groups, var);
+        for (int i = groups * lanes; i < n; ++i)
             var[i] = innerVariance(x0 + i, y);
+        int low = range.low, high = range.high;
         for (int i = 0; i < n; ++i)
-            store(x0 + i, y, var[i]);
+        {
+            const int v = store(x0 + i, y, var[i]);
+            low = v < low ? v : low;
+            high = v > high ? v : high;
+        }
+        range.low = low;
+        range.high = high;
     }
 }
 
@@ -255,7 +295,7 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
                                 int bandCount, int width, int height, const uint16_t* luminance,
-                                uint16_t* mask, const MP_Params* params)
+                                uint16_t* mask, const MP_Params* params, MP_Grey16Range* range)
 {
     if (!luminance || !mask || width <= 0 || height <= 0) return;
     SDetailMaskTable& kept = detailMaskTable();
@@ -283,10 +323,25 @@ void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invert
     job.luminanceAdd = luminanceAdd;
     job.invert = invertSign < 0.0f;
     job.panorama = params != nullptr && params->panoramamode != 0;
-    MP_runBands(height, bandCount, [&job](int y0, int y1) { job.rows(y0, y1); });
+    std::mutex taken;
+    MP_Grey16Range all;
+    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
+    job.sixteen = sixteen;
+    MP_runBands(height, bandCount,
+                [&](int y0, int y1)
+                {
+                    MP_Grey16Range band;
+                    MP_wideCall(
+                        sixteen, eight, [&](int a, int b) { job.rows(a, b, band); }, y0, y1);
+                    const std::lock_guard lock(taken);
+                    all.low = band.low < all.low ? band.low : all.low;
+                    all.high = band.high > all.high ? band.high : all.high;
+                });
+    if (range != nullptr) *range = all;
 }
 
-void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params*)
+void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params*,
+                               const MP_Grey16Range* known)
 {
     constexpr int kMaxBands = 32;
     int lows[kMaxBands];
@@ -298,6 +353,7 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
     }
     const int bands = rowBands() < kMaxBands ? rowBands() : kMaxBands;
     const std::ptrdiff_t w = width;
+    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
     // Each band writes the range of its rows at its own index.
     struct Range
     {
@@ -305,32 +361,49 @@ void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_P
         std::ptrdiff_t width;
         int* lows;
         int* highs;
-    } range{mask, w, lows, highs};
+        bool sixteen, eight;
+    } range{mask, w, lows, highs, sixteen, eight};
     MP_MT_BandArgs args;
     args.job = &range;
     int index = 0;
-    MP_MT_ForEachSingleBand(height, bands,
-                            [&](int y0, int y1)
-                            {
-                                args.y0 = y0;
-                                args.y1 = y1;
-                                args.i0 = index++;
-                                MP_MT_StartTask(
-                                    [](const MP_MT_BandArgs& a)
-                                    {
-                                        const Range& r = *static_cast<const Range*>(a.job);
-                                        int lo = 65535, hi = 0;
-                                        for (std::ptrdiff_t i = a.y0 * r.width; i < a.y1 * r.width; ++i)
+    if (known != nullptr)
+    {
+        lows[0] = known->low;
+        highs[0] = known->high;
+    }
+    else
+    {
+        MP_MT_ForEachSingleBand(height, bands,
+                                [&](int y0, int y1)
+                                {
+                                    args.y0 = y0;
+                                    args.y1 = y1;
+                                    args.i0 = index++;
+                                    MP_MT_StartTask(
+                                        [](const MP_MT_BandArgs& a)
                                         {
-                                            lo = r.mask[i] < lo ? r.mask[i] : lo;
-                                            hi = r.mask[i] > hi ? r.mask[i] : hi;
-                                        }
-                                        r.lows[a.i0] = lo;
-                                        r.highs[a.i0] = hi;
-                                    },
-                                    args);
-                            });
-    MP_MT_WaitTasks();
+                                            const Range& r = *static_cast<const Range*>(a.job);
+                                            MP_wideCall(
+                                                r.sixteen, r.eight,
+                                                [&r, i0 = a.i0](int y0, int y1)
+                                                {
+                                                    const uint16_t* const m = r.mask;
+                                                    const std::ptrdiff_t end = y1 * r.width;
+                                                    uint16_t lo = 65535, hi = 0;
+                                                    for (std::ptrdiff_t i = y0 * r.width; i < end; ++i)
+                                                    {
+                                                        lo = m[i] < lo ? m[i] : lo;
+                                                        hi = m[i] > hi ? m[i] : hi;
+                                                    }
+                                                    r.lows[i0] = lo;
+                                                    r.highs[i0] = hi;
+                                                },
+                                                a.y0, a.y1);
+                                        },
+                                        args);
+                                });
+        MP_MT_WaitTasks();
+    }
     int lo = 65535, hi = 0;
     for (int i = 0; i < kMaxBands; ++i)
     {

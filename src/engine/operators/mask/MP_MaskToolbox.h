@@ -32,13 +32,21 @@ int MP_MT_CalcGrey16Luminance(const uint16_t* source, const uint16_t* guide, uin
 // calling thread built last), plus an optional luminance term; a negative invertSign
 // stores 65535 - value. First and last columns wrap when the block's panorama switch is
 // on (never without a block). Nothing happens when either plane is null. Rows are cut
-// into bandCount bands.
+// into bandCount bands. Given a range, it receives the lowest and highest value stored.
+struct MP_Grey16Range
+{
+    int low = 65535;
+    int high = 0;
+};
 void MP_MT_CalcGrey16DetailMask(float strength, float luminanceAdd, float invertSign, int rebuildTable,
                                 int bandCount, int width, int height, const uint16_t* luminance,
-                                uint16_t* mask, const MP_Params* params);
+                                uint16_t* mask, const MP_Params* params, MP_Grey16Range* range = nullptr);
 
-// Stretches the mask's range to 0..65532 in place; a constant mask is left unchanged.
-void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params* params);
+// Stretches the mask's range to 0..65532 in place; a constant mask is left unchanged. A caller
+// that knows the mask's lowest and highest values (MP_MT_CalcGrey16DetailMask's range) passes
+// them, and the mask is not scanned for them.
+void MP_MT_NormalizeGrey16Mask(uint16_t* mask, int width, int height, const MP_Params* params,
+                               const MP_Grey16Range* range = nullptr);
 
 // Box blur of the mask in place with the radius (1 pass, 2 above a radius of 1);
 // nothing below a radius of 1. With panorama (the caller's switch, its block's) rows wrap
