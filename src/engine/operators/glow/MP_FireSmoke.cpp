@@ -243,6 +243,19 @@ struct SFireCascade
         s.uy = MP_glowFixed(-0.8f);
         return true;
     }
+    // The streaks from the start pixels x, x + stride, ... (count of them, at most 32) of row y
+    // as begin() gives them: bit i of the result is set where the i-th starts one, in states[i].
+    // Sixteen start pixels at a time in AVX-512 registers where the processor has them and no
+    // geometry fades the streaks: a start took eight divisions one after the other.
+    std::uint32_t beginRow(int x, int y, int stride, int count, State* states) const
+    {
+        if (f.params->geometry_needed == 0 && MP_cpuHasAvx512()) return beginRowWide(x, y, stride, count, states);
+        std::uint32_t started = 0;
+        for (int i = 0; i < count; ++i)
+            started |= std::uint32_t(begin(x + i * stride, y, states[i])) << i;
+        return started;
+    }
+    std::uint32_t beginRowWide(int x, int y, int stride, int count, State* states) const;
     bool step(State& s, SGlowDeposit<3>& d) const
     {
         if (!MP_glowPixel(s.px, s.py, width, height, d.pixel)) return false;
@@ -285,6 +298,19 @@ struct SFireCascade
         return (std::abs(a.ux - b.ux) <= v) & (std::abs(a.uy - b.uy) <= v) & (std::abs(a.px - b.px) <= p) &
                (std::abs(a.py - b.py) <= p) & (8 * std::abs(a.n - b.n) <= std::max(a.n, b.n));
     }
+    // Which of a block's streaks are alike with each, as alike() finds them: bit o of masks[m]
+    // for every o > m alike with streak m (at most 64 streaks), eight streaks at a time in
+    // AVX-512 registers where the processor has them (false elsewhere: found one by one). The
+    // tests of one pair took about thirty instructions and a branch.
+    bool alikeMasks(const State* const* live, int count, int cell, std::uint64_t* masks) const
+    {
+        if (!MP_cpuHasAvx512()) return false;
+        const int l = std::countr_zero(unsigned(cell));
+        alikeMasksWide(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        return true;
+    }
+    static void alikeMasksWide(const State* const* live, int count, std::int64_t velocity, std::int64_t distance,
+                               std::uint64_t* masks);
     void merge(const State* const* members, int count, State& s) const
     {
         s = *members[0];
@@ -762,6 +788,118 @@ MP_FIRE_WIDE void SFireCascade::traceWide(State* states, std::size_t count, int 
 {
     SFireWideLanes lanes(*this);
     risingTraceLanesIn(lanes, states, count, steps, deposits);
+}
+
+// How far eight values lie from y.
+MP_FIRE_WIDE inline __m512i fireApart(const std::int64_t* x, __m512i y)
+{
+    return _mm512_abs_epi64(_mm512_sub_epi64(_mm512_load_si512(x), y));
+}
+
+MP_FIRE_WIDE void SFireCascade::alikeMasksWide(const State* const* live, int count, std::int64_t velocity,
+                                               std::int64_t distance, std::uint64_t* masks)
+{
+    // The streaks' values by kind, eight to a register; the lanes past the last streak hold
+    // zeros and are left out of every result.
+    alignas(64) std::int64_t px[64], py[64], ux[64], uy[64];
+    alignas(32) std::int32_t n[64];
+    for (int i = 0; i < count; ++i)
+        px[i] = live[i]->px, py[i] = live[i]->py, ux[i] = live[i]->ux, uy[i] = live[i]->uy, n[i] = live[i]->n;
+    for (int i = count; i < ((count + 7) & ~7); ++i)
+        px[i] = py[i] = ux[i] = uy[i] = 0, n[i] = 0;
+    const __m512i v = _mm512_set1_epi64(velocity), p = _mm512_set1_epi64(distance);
+    const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1u;
+    for (int m = 0; m < count; ++m)
+    {
+        const __m512i mx = _mm512_set1_epi64(px[m]), my = _mm512_set1_epi64(py[m]),
+                      mu = _mm512_set1_epi64(ux[m]), mv = _mm512_set1_epi64(uy[m]);
+        const __m256i mn = _mm256_set1_epi32(n[m]);
+        // The streaks after m.
+        const std::uint64_t after = all & ~((std::uint64_t(2) << m) - 1u);
+        std::uint64_t mask = 0;
+        for (int k = (m + 1) & ~7; k < count; k += 8)
+        {
+            __mmask8 a = __mmask8(after >> k);
+            a = _mm512_mask_cmple_epi64_mask(a, fireApart(ux + k, mu), v);
+            a = _mm512_mask_cmple_epi64_mask(a, fireApart(uy + k, mv), v);
+            a = _mm512_mask_cmple_epi64_mask(a, fireApart(px + k, mx), p);
+            a = _mm512_mask_cmple_epi64_mask(a, fireApart(py + k, my), p);
+            const __m256i on = _mm256_load_si256(reinterpret_cast<const __m256i*>(n + k));
+            const __m256i steps = _mm256_slli_epi32(_mm256_abs_epi32(_mm256_sub_epi32(on, mn)), 3);
+            a = _mm256_mask_cmple_epi32_mask(a, steps, _mm256_max_epi32(on, mn));
+            mask |= std::uint64_t(a) << k;
+        }
+        masks[m] = mask;
+    }
+}
+
+MP_FIRE_WIDE std::uint32_t SFireCascade::beginRowWide(int x, int y, int stride, int count, State* states) const
+{
+    // Each start pixel's samples are read two at a time: the gradient's first two, the
+    // source's first two and its last two (no read past a pixel's own samples).
+    const std::int64_t row = std::int64_t(y) * f.width + x;
+    const std::uint16_t* K = f.gradient + row * 3;
+    const std::uint16_t* S = f.source + row * 3;
+    const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i low = _mm512_set1_epi32(0xffff), zero = _mm512_setzero_si512();
+    const __m512 scale = _mm512_set1_ps(65535.0f), half = _mm512_set1_ps(0.5f);
+    const std::int64_t uy = MP_glowFixed(-0.8f);
+    std::uint32_t started = 0;
+    for (int i0 = 0; i0 < count; i0 += 16)
+    {
+        const __mmask16 in = count - i0 >= 16 ? __mmask16(0xffff) : __mmask16((1u << (count - i0)) - 1u);
+        const __m512i at = _mm512_mullo_epi32(_mm512_add_epi32(lanes, _mm512_set1_epi32(i0)),
+                                              _mm512_set1_epi32(stride * 3));
+        const __m512i k01 = _mm512_mask_i32gather_epi32(zero, in, at, K, 2);
+        const __m512i s01 = _mm512_mask_i32gather_epi32(zero, in, at, S, 2);
+        const __m512i s12 = _mm512_mask_i32gather_epi32(zero, in, _mm512_add_epi32(at, _mm512_set1_epi32(1)), S, 2);
+        // The length as MP_glowStreakLength gives it (no geometry: the fade is 1).
+        const __m512 contrast = _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(k01, 16)), scale);
+        const __m512 dev = _mm512_abs_ps(_mm512_sub_ps(contrast, half));
+        const __m512 length = _mm512_mul_ps(
+            _mm512_sub_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), dev), _mm512_set1_ps(0.005f)), _mm512_set1_ps(f.reach));
+        __mmask16 go = _mm512_mask_cmp_ps_mask(in, length, _mm512_set1_ps(1.0f), _CMP_GE_OQ);
+        const __m512 steps = _mm512_min_ps(_mm512_set1_ps(float(f.maxSteps)), length);
+        const __m512i n = _mm512_cvttps_epi32(steps);
+        go = _mm512_mask_cmpgt_epi32_mask(go, n, zero);
+        if (go == 0) continue;
+        // The colour ramp times the weight, and the horizontal velocity.
+        const __m512 colour[3] = {_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s01, low)), scale),
+                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s12, low)), scale),
+                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(s12, 16)), scale)};
+        const __m512 weight = _mm512_set1_ps(f.weight);
+        alignas(64) float glow[3][16], step[3][16];
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m512 ramp = _mm512_div_ps(_mm512_sub_ps(_mm512_set1_ps(f.flame[c]), colour[c]), steps);
+            _mm512_store_ps(glow[c], _mm512_mul_ps(colour[c], weight));
+            _mm512_store_ps(step[c], _mm512_mul_ps(ramp, weight));
+        }
+        __m512 v = _mm512_add_ps(
+            _mm512_sub_ps(_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(k01, low)), scale), half),
+            _mm512_set1_ps(f.drift));
+        // std::clamp(v, -1e6, 1e6), then the fixed point as MP_glowFixed truncates it.
+        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(v, _mm512_set1_ps(-1e6f), _CMP_LT_OQ), v, _mm512_set1_ps(-1e6f));
+        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(_mm512_set1_ps(1e6f), v, _CMP_LT_OQ), v, _mm512_set1_ps(1e6f));
+        v = _mm512_mul_ps(v, _mm512_set1_ps(float(MP_GLOW_FIXED_ONE)));
+        alignas(64) std::int64_t ux[16];
+        alignas(64) std::int32_t runs[16];
+        _mm512_store_si512(ux, _mm512_cvttps_epi64(_mm512_castps512_ps256(v)));
+        _mm512_store_si512(ux + 8, _mm512_cvttps_epi64(_mm512_extractf32x8_ps(v, 1)));
+        _mm512_store_si512(runs, n);
+        for (unsigned bits = go; bits != 0; bits &= bits - 1)
+        {
+            const int j = std::countr_zero(bits);
+            State& s = states[i0 + j];
+            for (int c = 0; c < 3; ++c)
+                s.glow[c] = glow[c][j], s.step[c] = step[c][j];
+            s.n = runs[j], s.starts = 1;
+            s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+            s.ux = ux[j], s.uy = uy;
+        }
+        started |= std::uint32_t(go) << i0;
+    }
+    return started;
 }
 #pragma GCC diagnostic pop
 

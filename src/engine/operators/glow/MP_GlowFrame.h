@@ -831,6 +831,11 @@ template <int Channels> struct SGlowDeposit
 // fills the deposit, moves on and counts state.n down; the streak ends at n = 0),
 // alike(a, b, cell), merge(members, count, state) for `count` live members of one block, and
 // key(state) with keySpan(cell): streaks alike at that cell have keys at most the span apart.
+// A tracer may also give alikeMasks(live, count, cell, masks) for 2 to 64 streaks, which sets
+// bit o of masks[m] for every o > m with alike(*live[m], *live[o], cell) and no other (false
+// where it cannot, having done nothing), and beginRow(x, y, stride, count, states) for up to
+// 32 start pixels (x + i stride, y), which sets bit i of its result where begin() would start
+// a streak from the i-th, into states[i].
 // A level's streaks of a tile are traced MP_glowTracerLanes() at a time, in turn (the sums
 // are the same for any count). A tracer may also give traceSideBySide(states, count, steps,
 // deposits), which takes every streak of the level that has steps to go `steps` further (or
@@ -922,14 +927,29 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
         SBlocks* cur = &w.blocks[0];
         SBlocks* next = &w.blocks[1];
         cur->states.clear(), cur->first.assign(1, 0);
-        for (int j = 0; j < T; ++j)
-            for (int i = 0; i < T; ++i)
+        // A tracer that starts a row of a tile's streaks at once.
+        if constexpr (requires(State* row) { tracer.beginRow(0, 0, cascade.stride, T, row); })
+            for (int j = 0; j < T; ++j)
             {
-                State s;
-                const int x = tx * span + i * cascade.stride, y = ty * span + j * cascade.stride;
-                if (x < width && y < height && tracer.begin(x, y, s)) cur->states.push_back(s);
-                cur->first.push_back(int(cur->states.size()));
+                const int x = tx * span, y = ty * span + j * cascade.stride;
+                const int count = y < height ? std::min(T, (width - x + cascade.stride - 1) / cascade.stride) : 0;
+                State row[T];
+                const std::uint32_t started = count > 0 ? tracer.beginRow(x, y, cascade.stride, count, row) : 0;
+                for (int i = 0; i < T; ++i)
+                {
+                    if ((started >> i) & 1u) cur->states.push_back(row[i]);
+                    cur->first.push_back(int(cur->states.size()));
+                }
             }
+        else
+            for (int j = 0; j < T; ++j)
+                for (int i = 0; i < T; ++i)
+                {
+                    State s;
+                    const int x = tx * span + i * cascade.stride, y = ty * span + j * cascade.stride;
+                    if (x < width && y < height && tracer.begin(x, y, s)) cur->states.push_back(s);
+                    cur->first.push_back(int(cur->states.size()));
+                }
         trace(0, deposits, *cur);
         for (int l = 1; l <= L && !cur->states.empty(); ++l)
         {
@@ -947,7 +967,34 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                                 w.live.push_back(&cur->states[std::size_t(m)]);
                         }
                     const std::size_t count = w.live.size();
-                    w.taken.assign(count, 0);
+                    // Up to 64 streaks, whose tracer finds at once which of them are alike with
+                    // each: the same groups as the searches below, by their bits.
+                    if constexpr (requires(std::uint64_t* masks) {
+                                      tracer.alikeMasks(w.live.data(), int(count), cascade.cell(l), masks);
+                                  })
+                    {
+                        std::uint64_t masks[64];
+                        masks[0] = 0;
+                        if (count <= 64 &&
+                            (count <= 1 || tracer.alikeMasks(w.live.data(), int(count), cascade.cell(l), masks)))
+                        {
+                            std::uint64_t grouped = 0;
+                            for (std::size_t m = 0; m < count; ++m)
+                            {
+                                if ((grouped >> m) & 1u) continue;
+                                w.members.assign(1, w.live[m]);
+                                std::uint64_t group = masks[m] & ~grouped;
+                                grouped |= group;
+                                for (; group != 0; group &= group - 1)
+                                    w.members.push_back(w.live[std::size_t(std::countr_zero(group))]);
+                                State s;
+                                tracer.merge(w.members.data(), int(w.members.size()), s);
+                                next->states.push_back(s);
+                            }
+                            next->first.push_back(int(next->states.size()));
+                            continue;
+                        }
+                    }
                     // Many streaks: only those whose keys lie near the first's can be alike
                     // with it, found in the streaks sorted by key and taken in their order.
                     bool sorted = count > kGlowCascadeScan;
@@ -971,6 +1018,7 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
                             }
                         }
                     }
+                    w.taken.assign(count, 0);
                     // The first place at or after q whose streak is in no group yet (the places
                     // of grouped streaks point further on, shortened on every look-up).
                     const auto open = [&](std::size_t q)
