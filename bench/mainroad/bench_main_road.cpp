@@ -20,9 +20,9 @@
 //   default the nature wallpapers of Debian's "mate-backgrounds" package; without any
 //   the row reports an error.
 // NIVOREL_BENCH_ITERATIONS sets the iterations per case (3); NIVOREL_BENCH_SIZES a comma
-// list of megapixels (12,24,48; 100 takes about 4 GB resident); NIVOREL_BENCH_PICTURES the pictures (synthetic,photo);
-// NIVOREL_BENCH_MAX_MEGAPIXEL a ceiling of the picture size; NIVOREL_BENCH_THREADS the
-// thread counts (1,0: one and all).
+// list of megapixels (12,24,48; a frame of 100 takes about 4 GB resident);
+// NIVOREL_BENCH_PICTURES the pictures (synthetic,photo); NIVOREL_BENCH_MAX_MEGAPIXEL a
+// ceiling of the picture size; NIVOREL_BENCH_THREADS the thread counts (1,0: one and all).
 #include "../bench_support.h"
 
 #include "app/AppPaths.h"
