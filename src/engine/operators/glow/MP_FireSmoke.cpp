@@ -19,6 +19,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include <immintrin.h>
@@ -357,6 +358,22 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
     _mm256_store_ps(p, v);
 }
 
+// The 32-bit words base[index] of eight lanes (indices from 0 to 2^31 - 1) by loads of their
+// own: AVX2's gather is microcode on some processors, which holds up every instruction behind
+// it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
+// samples).
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+{
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
+                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
+    x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
+    x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
+    x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+}
+
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
 // cache, each pixel held to 0..last first (a lane whose position has left the picture).
 template <class Deposits, class Field>
@@ -565,53 +582,144 @@ struct SFireLanes : SFireLaneValues<8>
             risingStore(units[4 * h + 3], _mm256_permute2x128_si256(c, d, 0x31));
         }
     }
+    // The units of the lanes' glow as 32-bit words (the glow scaled by 2^32 is exact in single
+    // precision and converts to the rounded whole number as MP_glowSumUnits does while it stays
+    // below 2^31 in size), four words (0 and the three channels) per lane: lane j's at
+    // quads + 8 (j % 4) + 4 (j / 4). False where a lane of `used` lies outside that range (the
+    // conversion's 0x80000000), having stored nothing; the lanes outside `used` (within `checked`)
+    // get zero units.
+    __attribute__((target("avx2"))) static bool smallUnits(const __m256 (&value)[3], __m256i checked,
+                                                           __m256i used, std::int32_t* quads)
+    {
+        const __m256 unit = _mm256_set1_ps(float(MP_GLOW_SUM_UNIT));
+        const __m256i wide = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min());
+        __m256i u[3], out = _mm256_setzero_si256();
+        for (int c = 0; c < 3; ++c)
+        {
+            u[c] = _mm256_cvtps_epi32(_mm256_mul_ps(value[c], unit));
+            out = _mm256_or_si256(out, _mm256_cmpeq_epi32(u[c], wide));
+        }
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(out, checked))) != 0) return false;
+        for (int c = 0; c < 3; ++c)
+            u[c] = _mm256_and_si256(u[c], used);
+        const __m256i none = _mm256_setzero_si256();
+        const __m256i a = _mm256_unpacklo_epi32(none, u[0]), b = _mm256_unpacklo_epi32(u[1], u[2]),
+                      c = _mm256_unpackhi_epi32(none, u[0]), d = _mm256_unpackhi_epi32(u[1], u[2]);
+        risingStore(quads, _mm256_unpacklo_epi64(a, b));
+        risingStore(quads + 8, _mm256_unpackhi_epi64(a, b));
+        risingStore(quads + 16, _mm256_unpacklo_epi64(c, d));
+        risingStore(quads + 24, _mm256_unpackhi_epi64(c, d));
+        return true;
+    }
+    // Lane j's units of smallUnits() as a slot's layout (nothing to the pixel, then the sums).
+    __attribute__((target("avx2"))) static __m256i quadUnits(const std::int32_t* quads, int j)
+    {
+        return _mm256_cvtepi32_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(quads + 8 * (j & 3) + 4 * (j >> 2))));
+    }
+    // Where each lane steps next: its pixel (0 where it does not step), and whether its
+    // position lies inside and whether it has steps to go (all bits set where so).
+    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i left, __m256i width,
+                                                         __m256i height, __m256i across, __m256i& inside,
+                                                         __m256i& active)
+    {
+        const __m256i cx = _mm256_srai_epi32(x, 15), cy = _mm256_srai_epi32(y, 15);
+        // 0 <= c < size: below the size, and no sign in either position.
+        inside = _mm256_andnot_si256(_mm256_srai_epi32(_mm256_or_si256(x, y), 31),
+                                     _mm256_and_si256(_mm256_cmpgt_epi32(width, cx), _mm256_cmpgt_epi32(height, cy)));
+        active = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+        // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
+        return _mm256_and_si256(
+            _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(x, 15), _mm256_slli_epi32(y, 1), 0xaa), across),
+            _mm256_and_si256(inside, active));
+    }
+    // A stretch goes on until this many lanes have ended or left the picture (or none steps
+    // any more), those that have waiting with their values held.
+    static constexpr int kDone = 2;
+    // The steps of every lane with steps to go, until kDone of them have ended or left the
+    // picture (`outside` those that left; it returns them and those that have gone their run).
+    // Each step reads the lanes' slots' pixels (the low 32 bits of each) and adds the lanes whose
+    // slots hold their pixels in straight-line code (the others add zero units); only the
+    // others, whose slots held another pixel or none, then move the slot's sums out and take
+    // the slot, one after the other. The next step's velocities are gathered before a step's
+    // deposits, which then do not hold them back.
     __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
+        static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
+                      offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
         const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height),
                       across = _mm256_set1_epi32(1 | t.width << 16);
-        const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
-                      mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
+        const __m256i zero = _mm256_set1_epi32(MP_GLOW_ZERO), low = _mm256_set1_epi32(0xffff),
+                      none = _mm256_setzero_si256(), mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
         CGlowDeposits<3>::SSlot* const table = deposits.table();
+        const auto* owners = reinterpret_cast<const int*>(table);
+        auto* const base = reinterpret_cast<char*>(table);
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
                 vleft = risingLoad(left);
         __m256 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
+        __m256i inside, active;
+        __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
+        __m256i v = risingLoadEight(field, at);
         int ended = 0, moved = 0;
-        while ((ended | outside) == 0 && moved <= kGone - kCount)
+        alignas(32) std::int32_t quads[32];
+        for (;;)
         {
-            const __m256i cx = _mm256_srai_epi32(vpx, 15), cy = _mm256_srai_epi32(vpy, 15);
-            const __m256i inside = _mm256_and_si256(
-                _mm256_and_si256(_mm256_cmpgt_epi32(cx, before), _mm256_cmpgt_epi32(width, cx)),
-                _mm256_and_si256(_mm256_cmpgt_epi32(cy, before), _mm256_cmpgt_epi32(height, cy)));
-            const __m256i active = _mm256_cmpgt_epi32(vleft, none);
             const __m256i go = _mm256_and_si256(inside, active);
-            // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside the
-            // picture; pixel 0 where the lane does not step.
-            const __m256i at = _mm256_and_si256(
-                _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(vpx, 15), _mm256_slli_epi32(vpy, 1), 0xaa),
-                                  across),
-                go);
-            const __m256i v = _mm256_i32gather_epi32(field, at, 4);
-            risingStore(pixel, at), risingStore(slot, _mm256_and_si256(at, mask));
-            vux = _mm256_add_epi32(vux, _mm256_sub_epi32(_mm256_and_si256(v, low), zero));
-            vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
+            const __m256i slots = _mm256_and_si256(at, mask);
+            // The low half of each slot's pixel (-1 where it holds none), for the test whether
+            // the slot already holds the lane's pixel.
+            const __m256i held =
+                _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoadEight(owners, _mm256_slli_epi32(slots, 3)), at));
+            risingStore(place, _mm256_slli_epi32(slots, 5));
+            // Only the lanes that step move on (an ended lane waits as it ended); go is -1
+            // in a lane that steps.
+            vux = _mm256_add_epi32(vux, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_and_si256(v, low), zero)));
+            vuy = _mm256_add_epi32(vuy, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero)));
+            vpx = _mm256_add_epi32(vpx, _mm256_and_si256(go, vux));
+            vpy = _mm256_add_epi32(vpy, _mm256_and_si256(go, vuy));
+            vleft = _mm256_add_epi32(vleft, go);
+            outside |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
+            ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+            __m256i nextInside, nextActive;
+            const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
+            const __m256i nextV = risingLoadEight(field, next);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
-            sumUnits(vglow, stepped);
+            const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
+            if (smallUnits(vglow, go, held, quads))
+            {
+#pragma GCC unroll 8
+                for (int j = 0; j < kCount; ++j)
+                {
+                    auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+                    _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), quadUnits(quads, j)));
+                }
+                if (slow != 0)
+                {
+                    smallUnits(vglow, go, go, quads);
+                    risingStore(pixel, at);
+                    evict(base, quads, unsigned(slow), moved);
+                }
+            }
+            else
+            {
+                // A lane's glow too large for 32-bit units: this step's deposits lane by lane.
+                risingStore(pixel, at), risingStore(slot, slots);
+                sumUnits(vglow, stepped);
+                deposit(table, unsigned(stepped), moved);
+            }
             for (int c = 0; c < 3; ++c)
             {
-                vglow[c] = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
-                vstep[c] = _mm256_mul_ps(vstep[c], decay);
+                const __m256 g = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
+                vglow[c] = _mm256_blendv_ps(vglow[c], g, _mm256_castsi256_ps(go));
+                vstep[c] = _mm256_blendv_ps(vstep[c], _mm256_mul_ps(vstep[c], decay), _mm256_castsi256_ps(go));
             }
-            vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
-            vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
-            deposit(table, unsigned(stepped), moved);
-            outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
-            ended = _mm256_movemask_ps(
-                _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+            if (std::popcount(unsigned(ended | outside)) >= kDone ||
+                _mm256_testz_si256(nextInside, nextActive) != 0 || moved > kGone - kCount)
+                break;
+            at = next, v = nextV, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
@@ -619,6 +727,24 @@ struct SFireLanes : SFireLaneValues<8>
         for (int c = 0; c < 3; ++c)
             risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
         return ended | outside;
+    }
+    alignas(32) std::int32_t place[kCount]; // the lanes' slots' byte offsets
+    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
+    // sums to `gone` and take the slot for their own pixel and units (smallUnits' quads),
+    // without a test: a slot that an earlier lane of the step has just taken, even for the same
+    // pixel, hands that lane's sums on as well, which reach the same totals.
+    __attribute__((target("avx2"))) void evict(char* base, const std::int32_t* quads, unsigned lanes, int& moved)
+    {
+        for (unsigned m = lanes; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            const __m256i sums = _mm256_load_si256(e);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
+            _mm256_store_si256(e, _mm256_or_si256(quadUnits(quads, j),
+                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
+        }
     }
 };
 
