@@ -19,6 +19,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -248,15 +249,23 @@ struct SFireCascade
     // as begin() gives them: bit i of the result is set where the i-th starts one, in states[i].
     // Sixteen start pixels at a time in AVX-512 registers where the processor has them and no
     // geometry fades the streaks: a start took eight divisions one after the other.
+    // Eight at a time in AVX2 registers where the processor has those only.
     std::uint32_t beginRow(int x, int y, int stride, int count, State* states) const
     {
         if (f.params->geometry_needed == 0 && MP_cpuHasAvx512()) return beginRowWide(x, y, stride, count, states);
+        if (f.params->geometry_needed == 0 && MP_cpuHasAvx2()) return beginRowEight(x, y, stride, count, states);
+        return beginEach(x, y, stride, 0, count, states);
+    }
+    // begin() for start pixels i0 .. i1 - 1 of the row, into states[i0 .. i1).
+    std::uint32_t beginEach(int x, int y, int stride, int i0, int i1, State* states) const
+    {
         std::uint32_t started = 0;
-        for (int i = 0; i < count; ++i)
+        for (int i = i0; i < i1; ++i)
             started |= std::uint32_t(begin(x + i * stride, y, states[i])) << i;
         return started;
     }
     std::uint32_t beginRowWide(int x, int y, int stride, int count, State* states) const;
+    std::uint32_t beginRowEight(int x, int y, int stride, int count, State* states) const;
     bool step(State& s, SGlowDeposit<3>& d) const
     {
         if (!MP_glowPixel(s.px, s.py, width, height, d.pixel)) return false;
@@ -303,15 +312,22 @@ struct SFireCascade
     // for every o > m alike with streak m (at most 64 streaks), eight streaks at a time in
     // AVX-512 registers where the processor has them (false elsewhere: found one by one). The
     // tests of one pair took about thirty instructions and a branch.
+    // In AVX2 registers, four pairs at a time, where the processor has those only.
     bool alikeMasks(const State* const* live, int count, int cell, std::uint64_t* masks) const
     {
-        if (!MP_cpuHasAvx512()) return false;
         const int l = std::countr_zero(unsigned(cell));
-        alikeMasksWide(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        if (MP_cpuHasAvx512())
+            alikeMasksWide(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        else if (MP_cpuHasAvx2())
+            alikeMasksEight(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        else
+            return false;
         return true;
     }
     static void alikeMasksWide(const State* const* live, int count, std::int64_t velocity, std::int64_t distance,
                                std::uint64_t* masks);
+    static void alikeMasksEight(const State* const* live, int count, std::int64_t velocity, std::int64_t distance,
+                                std::uint64_t* masks);
     void merge(const State* const* members, int count, State& s) const
     {
         s = *members[0];
@@ -748,6 +764,153 @@ struct SFireLanes : SFireLaneValues<8>
     }
 };
 
+// The streaks' values by kind for an alike search of up to 64, in lanes; those past the last
+// streak (to a multiple of eight) hold zeros and are left out of every result.
+struct SFireAlikeValues
+{
+    alignas(64) std::int64_t px[64], py[64], ux[64], uy[64];
+    alignas(64) std::int32_t n[64];
+    SFireAlikeValues(const SFireCascade::State* const* live, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            px[i] = live[i]->px, py[i] = live[i]->py, ux[i] = live[i]->ux, uy[i] = live[i]->uy, n[i] = live[i]->n;
+        for (int i = count; i < ((count + 7) & ~7); ++i)
+            px[i] = py[i] = ux[i] = uy[i] = 0, n[i] = 0;
+    }
+};
+
+// Whether four values lie further than `bound` from y: |x - y| > bound (all bits set where so).
+__attribute__((target("avx2"))) inline __m256i fireApartEight(const std::int64_t* x, __m256i y, __m256i bound)
+{
+    const __m256i d = _mm256_sub_epi64(risingLoad(x), y);
+    const __m256i sign = _mm256_cmpgt_epi64(_mm256_setzero_si256(), d);
+    return _mm256_cmpgt_epi64(_mm256_sub_epi64(_mm256_xor_si256(d, sign), sign), bound);
+}
+
+__attribute__((target("avx2"))) void SFireCascade::alikeMasksEight(const State* const* live, int count,
+                                                                   std::int64_t velocity, std::int64_t distance,
+                                                                   std::uint64_t* masks)
+{
+    const SFireAlikeValues s(live, count);
+    const __m256i v = _mm256_set1_epi64x(velocity), p = _mm256_set1_epi64x(distance);
+    const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1u;
+    for (int m = 0; m < count; ++m)
+    {
+        const __m256i mx = _mm256_set1_epi64x(s.px[m]), my = _mm256_set1_epi64x(s.py[m]),
+                      mu = _mm256_set1_epi64x(s.ux[m]), mv = _mm256_set1_epi64x(s.uy[m]);
+        const __m256i mn = _mm256_set1_epi32(s.n[m]);
+        // The streaks after m.
+        const std::uint64_t after = all & ~((std::uint64_t(2) << m) - 1u);
+        std::uint64_t apart = 0;
+        for (int k = (m + 1) & ~7; k < count; k += 8)
+        {
+            unsigned far = 0;
+            for (int h = 0; h < 2; ++h)
+            {
+                const int o = k + 4 * h;
+                const __m256i a = _mm256_or_si256(
+                    _mm256_or_si256(fireApartEight(s.ux + o, mu, v), fireApartEight(s.uy + o, mv, v)),
+                    _mm256_or_si256(fireApartEight(s.px + o, mx, p), fireApartEight(s.py + o, my, p)));
+                far |= unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(a))) << (4 * h);
+            }
+            const __m256i on = risingLoad(s.n + k);
+            const __m256i steps = _mm256_slli_epi32(_mm256_abs_epi32(_mm256_sub_epi32(on, mn)), 3);
+            far |= unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(steps, _mm256_max_epi32(on, mn)))));
+            apart |= std::uint64_t(far) << k;
+        }
+        masks[m] = after & ~apart;
+    }
+}
+
+// Eight words of 32 bits from base at the 16-bit places at[0], at[0] + step, ... (unaligned).
+__attribute__((target("avx2"))) inline __m256i fireRowWords(const std::uint16_t* base, std::int64_t step)
+{
+    std::uint32_t w[8];
+    for (int j = 0; j < 8; ++j)
+        std::memcpy(&w[j], base + j * step, sizeof(std::uint32_t));
+    return _mm256_setr_epi32(int(w[0]), int(w[1]), int(w[2]), int(w[3]), int(w[4]), int(w[5]), int(w[6]),
+                             int(w[7]));
+}
+
+__attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x, int y, int stride, int count,
+                                                                          State* states) const
+{
+    // Each start pixel's samples are read two at a time: the gradient's first two, the
+    // source's first two and its last two (no read past a pixel's own samples).
+    const std::int64_t row = std::int64_t(y) * f.width + x;
+    const std::uint16_t* K = f.gradient + row * 3;
+    const std::uint16_t* S = f.source + row * 3;
+    const std::int64_t step = std::int64_t(stride) * 3;
+    const __m256i low = _mm256_set1_epi32(0xffff), zero = _mm256_setzero_si256();
+    const __m256 scale = _mm256_set1_ps(65535.0f), half = _mm256_set1_ps(0.5f);
+    const std::int64_t uy = MP_glowFixed(-0.8f);
+    std::uint32_t started = 0;
+    for (int i0 = 0; i0 < count; i0 += 8)
+    {
+        if (count - i0 < 8)
+        {
+            started |= beginEach(x, y, stride, i0, count, states);
+            break;
+        }
+        const __m256i k01 = fireRowWords(K + i0 * step, step);
+        const __m256i s01 = fireRowWords(S + i0 * step, step);
+        const __m256i s12 = fireRowWords(S + i0 * step + 1, step);
+        // The length as MP_glowStreakLength gives it (no geometry: the fade is 1).
+        const __m256 contrast = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(k01, 16)), scale);
+        const __m256 dev = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(contrast, half));
+        const __m256 length = _mm256_mul_ps(
+            _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), dev), _mm256_set1_ps(0.005f)), _mm256_set1_ps(f.reach));
+        const __m256 steps = _mm256_min_ps(_mm256_set1_ps(float(f.maxSteps)), length);
+        const __m256i n = _mm256_cvttps_epi32(steps);
+        const __m256i start = _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(length, _mm256_set1_ps(1.0f), _CMP_GE_OQ)),
+                                               _mm256_cmpgt_epi32(n, zero));
+        const unsigned go = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(start)));
+        if (go == 0) continue;
+        // The colour ramp times the weight, and the horizontal velocity.
+        const __m256 colour[3] = {_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(s01, low)), scale),
+                                  _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(s12, low)), scale),
+                                  _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(s12, 16)), scale)};
+        const __m256 weight = _mm256_set1_ps(f.weight);
+        alignas(32) float glow[3][8], ramp[3][8];
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m256 r = _mm256_div_ps(_mm256_sub_ps(_mm256_set1_ps(f.flame[c]), colour[c]), steps);
+            _mm256_store_ps(glow[c], _mm256_mul_ps(colour[c], weight));
+            _mm256_store_ps(ramp[c], _mm256_mul_ps(r, weight));
+        }
+        __m256 v = _mm256_add_ps(
+            _mm256_sub_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(k01, low)), scale), half),
+            _mm256_set1_ps(f.drift));
+        // std::clamp(v, -1e6, 1e6), then the fixed point as MP_glowFixed truncates it; where a
+        // start's value does not fit in 32 bits, begin() takes these eight.
+        v = _mm256_blendv_ps(v, _mm256_set1_ps(-1e6f), _mm256_cmp_ps(v, _mm256_set1_ps(-1e6f), _CMP_LT_OQ));
+        v = _mm256_blendv_ps(v, _mm256_set1_ps(1e6f), _mm256_cmp_ps(_mm256_set1_ps(1e6f), v, _CMP_LT_OQ));
+        const __m256i fixed = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(float(MP_GLOW_FIXED_ONE))));
+        if ((unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(
+                 _mm256_cmpeq_epi32(fixed, _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min()))))) &
+             go) != 0)
+        {
+            started |= beginEach(x, y, stride, i0, i0 + 8, states);
+            continue;
+        }
+        alignas(32) std::int32_t ux[8], runs[8];
+        risingStore(ux, fixed);
+        risingStore(runs, n);
+        for (unsigned bits = go; bits != 0; bits &= bits - 1)
+        {
+            const int j = std::countr_zero(bits);
+            State& s = states[i0 + j];
+            for (int c = 0; c < 3; ++c)
+                s.glow[c] = glow[c][j], s.step[c] = ramp[c][j];
+            s.n = runs[j], s.starts = 1;
+            s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+            s.ux = ux[j], s.uy = uy;
+        }
+        started |= std::uint32_t(go) << i0;
+    }
+    return started;
+}
+
 #define MP_FIRE_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
 // The compiler's AVX-512 headers start some results from an undefined register on purpose,
 // which its uninitialised-value warning takes for a fault.
@@ -925,14 +1088,10 @@ MP_FIRE_WIDE inline __m512i fireApart(const std::int64_t* x, __m512i y)
 MP_FIRE_WIDE void SFireCascade::alikeMasksWide(const State* const* live, int count, std::int64_t velocity,
                                                std::int64_t distance, std::uint64_t* masks)
 {
-    // The streaks' values by kind, eight to a register; the lanes past the last streak hold
-    // zeros and are left out of every result.
-    alignas(64) std::int64_t px[64], py[64], ux[64], uy[64];
-    alignas(32) std::int32_t n[64];
-    for (int i = 0; i < count; ++i)
-        px[i] = live[i]->px, py[i] = live[i]->py, ux[i] = live[i]->ux, uy[i] = live[i]->uy, n[i] = live[i]->n;
-    for (int i = count; i < ((count + 7) & ~7); ++i)
-        px[i] = py[i] = ux[i] = uy[i] = 0, n[i] = 0;
+    // The streaks' values by kind, eight to a register.
+    const SFireAlikeValues s(live, count);
+    const std::int64_t *px = s.px, *py = s.py, *ux = s.ux, *uy = s.uy;
+    const std::int32_t* n = s.n;
     const __m512i v = _mm512_set1_epi64(velocity), p = _mm512_set1_epi64(distance);
     const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1u;
     for (int m = 0; m < count; ++m)
