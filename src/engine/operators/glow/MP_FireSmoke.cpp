@@ -378,16 +378,24 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
 // own: AVX2's gather is microcode on some processors, which holds up every instruction behind
 // it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
 // samples).
-__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+// `fetch(j, i)` is called with each lane j's index i (to read what the lane needs next).
+template <class Fetch>
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index, Fetch&& fetch)
 {
     const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
     const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
                         c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    fetch(0, std::uint32_t(a)), fetch(1, std::uint32_t(a >> 32)), fetch(2, std::uint32_t(b)), fetch(3, std::uint32_t(b >> 32));
+    fetch(4, std::uint32_t(c)), fetch(5, std::uint32_t(c >> 32)), fetch(6, std::uint32_t(d)), fetch(7, std::uint32_t(d >> 32));
     __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
     x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
     x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
     x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+}
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+{
+    return risingLoadEight(base, index, [](int, std::uint32_t) {});
 }
 
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
@@ -604,6 +612,7 @@ struct SFireLanes : SFireLaneValues<8>
     // quads + 8 (j % 4) + 4 (j / 4). False where a lane of `used` lies outside that range (the
     // conversion's 0x80000000), having stored nothing; the lanes outside `used` (within `checked`)
     // get zero units.
+    template <bool Checked>
     __attribute__((target("avx2"))) static bool smallUnits(const __m256 (&value)[3], __m256i checked,
                                                            __m256i used, std::int32_t* quads)
     {
@@ -615,7 +624,7 @@ struct SFireLanes : SFireLaneValues<8>
             u[c] = _mm256_cvtps_epi32(_mm256_mul_ps(value[c], unit));
             out = _mm256_or_si256(out, _mm256_cmpeq_epi32(u[c], wide));
         }
-        if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(out, checked))) != 0) return false;
+        if (Checked && _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(out, checked))) != 0) return false;
         for (int c = 0; c < 3; ++c)
             u[c] = _mm256_and_si256(u[c], used);
         const __m256i none = _mm256_setzero_si256();
@@ -656,9 +665,24 @@ struct SFireLanes : SFireLaneValues<8>
     // Each step reads the lanes' slots' pixels (the low 32 bits of each) and adds the lanes whose
     // slots hold their pixels in straight-line code (the others add zero units); only the
     // others, whose slots held another pixel or none, then move the slot's sums out and take
-    // the slot, one after the other. The next step's velocities are gathered before a step's
-    // deposits, which then do not hold them back.
+    // the slot, one after the other. The next step's velocities and slots' pixels are read
+    // before a step's deposits, which then do not hold them back (the slots' pixels again
+    // after a step that moved some). Where no lane's glow can leave the range of 32-bit units
+    // over the stretch (its glow and its run times its glow step below 2^-2 in size, the decay
+    // within 0 .. 1: a step's glow is at most the one before plus the step, and every glow
+    // step at most the first, up to the roundings), the steps do not test it.
     __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
+    {
+        __m256 bound = _mm256_setzero_ps();
+        const __m256 run = _mm256_cvtepi32_ps(risingLoad(left)), sign = _mm256_set1_ps(-0.0f);
+        for (int c = 0; c < 3; ++c)
+            bound = _mm256_max_ps(bound, _mm256_add_ps(_mm256_andnot_ps(sign, risingLoadFloats(glow[c])),
+                                                       _mm256_mul_ps(run, _mm256_andnot_ps(sign, risingLoadFloats(step[c])))));
+        const bool small = t.decay >= 0.0f && t.decay <= 1.0f &&
+                           _mm256_movemask_ps(_mm256_cmp_ps(bound, _mm256_set1_ps(0.25f), _CMP_LT_OQ)) == 0xff;
+        return small ? steps<false>(deposits, outside) : steps<true>(deposits, outside);
+    }
+    template <bool Checked> __attribute__((target("avx2"))) int steps(CGlowDeposits<3>& deposits, int& outside)
     {
         static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
                       offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
@@ -678,17 +702,19 @@ struct SFireLanes : SFireLaneValues<8>
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
         __m256i inside, active;
         __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
-        __m256i v = risingLoadEight(field, at);
+        // The low half of the pixel in each lane's slot (-1 where it holds none), read with
+        // the lane's velocity, for the test whether the slot already holds the lane's pixel.
+        alignas(32) std::int32_t seen[kCount];
+        const std::size_t slotMask = deposits.mask();
+        const auto see = [&](int j, std::uint32_t i) { seen[j] = owners[(i & slotMask) * 8]; };
+        __m256i v = risingLoadEight(field, at, see);
         int ended = 0, moved = 0;
         alignas(32) std::int32_t quads[32];
         for (;;)
         {
             const __m256i go = _mm256_and_si256(inside, active);
             const __m256i slots = _mm256_and_si256(at, mask);
-            // The low half of each slot's pixel (-1 where it holds none), for the test whether
-            // the slot already holds the lane's pixel.
-            const __m256i held =
-                _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoadEight(owners, _mm256_slli_epi32(slots, 3)), at));
+            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoad(seen), at));
             risingStore(place, _mm256_slli_epi32(slots, 5));
             // Only the lanes that step move on (an ended lane waits as it ended); go is -1
             // in a lane that steps.
@@ -701,10 +727,10 @@ struct SFireLanes : SFireLaneValues<8>
             ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
             __m256i nextInside, nextActive;
             const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
-            const __m256i nextV = risingLoadEight(field, next);
+            const __m256i nextV = risingLoadEight(field, next, see);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
             const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
-            if (smallUnits(vglow, go, held, quads))
+            if (smallUnits<Checked>(vglow, go, held, quads))
             {
 #pragma GCC unroll 8
                 for (int j = 0; j < kCount; ++j)
@@ -714,9 +740,10 @@ struct SFireLanes : SFireLaneValues<8>
                 }
                 if (slow != 0)
                 {
-                    smallUnits(vglow, go, go, quads);
+                    smallUnits<false>(vglow, go, go, quads);
                     risingStore(pixel, at);
                     evict(base, quads, unsigned(slow), moved);
+                    seeAgain(next, see);
                 }
             }
             else
@@ -725,6 +752,7 @@ struct SFireLanes : SFireLaneValues<8>
                 risingStore(pixel, at), risingStore(slot, slots);
                 sumUnits(vglow, stepped);
                 deposit(table, unsigned(stepped), moved);
+                seeAgain(next, see);
             }
             for (int c = 0; c < 3; ++c)
             {
@@ -745,6 +773,14 @@ struct SFireLanes : SFireLaneValues<8>
         return ended | outside;
     }
     alignas(32) std::int32_t place[kCount]; // the lanes' slots' byte offsets
+    // see(j, i) for the pixel i of every lane j.
+    template <class See> __attribute__((target("avx2"))) static void seeAgain(__m256i pixels, See& see)
+    {
+        alignas(32) std::int32_t at[kCount];
+        risingStore(at, pixels);
+        for (int j = 0; j < kCount; ++j)
+            see(j, std::uint32_t(at[j]));
+    }
     // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
     // sums to `gone` and take the slot for their own pixel and units (smallUnits' quads),
     // without a test: a slot that an earlier lane of the step has just taken, even for the same
