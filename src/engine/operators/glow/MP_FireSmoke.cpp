@@ -568,7 +568,9 @@ template <int N> struct SFireLaneValues
 // Fire's streaks eight at a time in AVX2 registers. Measured and dropped (ARCHITECTURE.md):
 // fetching the velocities and slots a few steps ahead (a fifth slower), the deposits listed
 // and added after 32 steps, the deposit tables in huge pages, the velocities in 4 x 4-pixel
-// tiles; none paid on the census rows.
+// tiles; none paid on the census rows. On Zen 2 also: a stretch that ends with its first
+// ended lane, whose steps then need no masks (3 % slower: more returns for new streaks), and
+// 2^15-slot tables at the preview (4 % slower on one thread, no better on eight).
 struct SFireLanes : SFireLaneValues<8>
 {
     using SFireLaneValues::SFireLaneValues;
@@ -858,6 +860,23 @@ __attribute__((target("avx2"))) void SFireCascade::alikeMasksEight(const State* 
     }
 }
 
+// The streaks a row's start pixels i0 + j begin for the lanes j of `go`, from the lanes' values.
+template <int L, class Velocity>
+void fireStartLanes(int x, int y, int stride, int i0, unsigned go, const float (&glow)[3][L], const float (&step)[3][L],
+                    const std::int32_t* runs, const Velocity* ux, SFireCascade::State* states)
+{
+    for (unsigned bits = go; bits != 0; bits &= bits - 1)
+    {
+        const int j = std::countr_zero(bits);
+        SFireCascade::State& s = states[i0 + j];
+        for (int c = 0; c < 3; ++c)
+            s.glow[c] = glow[c][j], s.step[c] = step[c][j];
+        s.n = runs[j], s.starts = 1;
+        s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        s.ux = ux[j], s.uy = MP_glowFixed(-0.8f);
+    }
+}
+
 // Eight words of 32 bits from base at the 16-bit places at[0], at[0] + step, ... (unaligned).
 __attribute__((target("avx2"))) inline __m256i fireRowWords(const std::uint16_t* base, std::int64_t step)
 {
@@ -879,7 +898,6 @@ __attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x,
     const std::int64_t step = std::int64_t(stride) * 3;
     const __m256i low = _mm256_set1_epi32(0xffff), zero = _mm256_setzero_si256();
     const __m256 scale = _mm256_set1_ps(65535.0f), half = _mm256_set1_ps(0.5f);
-    const std::int64_t uy = MP_glowFixed(-0.8f);
     std::uint32_t started = 0;
     for (int i0 = 0; i0 < count; i0 += 8)
     {
@@ -932,16 +950,7 @@ __attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x,
         alignas(32) std::int32_t ux[8], runs[8];
         risingStore(ux, fixed);
         risingStore(runs, n);
-        for (unsigned bits = go; bits != 0; bits &= bits - 1)
-        {
-            const int j = std::countr_zero(bits);
-            State& s = states[i0 + j];
-            for (int c = 0; c < 3; ++c)
-                s.glow[c] = glow[c][j], s.step[c] = ramp[c][j];
-            s.n = runs[j], s.starts = 1;
-            s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
-            s.ux = ux[j], s.uy = uy;
-        }
+        fireStartLanes(x, y, stride, i0, go, glow, ramp, runs, ux, states);
         started |= std::uint32_t(go) << i0;
     }
     return started;
@@ -1164,7 +1173,6 @@ MP_FIRE_WIDE std::uint32_t SFireCascade::beginRowWide(int x, int y, int stride, 
     const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
     const __m512i low = _mm512_set1_epi32(0xffff), zero = _mm512_setzero_si512();
     const __m512 scale = _mm512_set1_ps(65535.0f), half = _mm512_set1_ps(0.5f);
-    const std::int64_t uy = MP_glowFixed(-0.8f);
     std::uint32_t started = 0;
     for (int i0 = 0; i0 < count; i0 += 16)
     {
@@ -1208,16 +1216,7 @@ MP_FIRE_WIDE std::uint32_t SFireCascade::beginRowWide(int x, int y, int stride, 
         _mm512_store_si512(ux, _mm512_cvttps_epi64(_mm512_castps512_ps256(v)));
         _mm512_store_si512(ux + 8, _mm512_cvttps_epi64(_mm512_extractf32x8_ps(v, 1)));
         _mm512_store_si512(runs, n);
-        for (unsigned bits = go; bits != 0; bits &= bits - 1)
-        {
-            const int j = std::countr_zero(bits);
-            State& s = states[i0 + j];
-            for (int c = 0; c < 3; ++c)
-                s.glow[c] = glow[c][j], s.step[c] = step[c][j];
-            s.n = runs[j], s.starts = 1;
-            s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
-            s.ux = ux[j], s.uy = uy;
-        }
+        fireStartLanes(x, y, stride, i0, go, glow, step, runs, ux, states);
         started |= std::uint32_t(go) << i0;
     }
     return started;
