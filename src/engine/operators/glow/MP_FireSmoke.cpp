@@ -247,12 +247,10 @@ struct SFireCascade
     }
     // The streaks from the start pixels x, x + stride, ... (count of them, at most 32) of row y
     // as begin() gives them: bit i of the result is set where the i-th starts one, in states[i].
-    // Sixteen start pixels at a time in AVX-512 registers where the processor has them and no
+    // Eight start pixels at a time in AVX2 registers where the processor has them and no
     // geometry fades the streaks: a start took eight divisions one after the other.
-    // Eight at a time in AVX2 registers where the processor has those only.
     std::uint32_t beginRow(int x, int y, int stride, int count, State* states) const
     {
-        if (f.params->geometry_needed == 0 && MP_cpuHasAvx512()) return beginRowWide(x, y, stride, count, states);
         if (f.params->geometry_needed == 0 && MP_cpuHasAvx2()) return beginRowEight(x, y, stride, count, states);
         return beginEach(x, y, stride, 0, count, states);
     }
@@ -264,7 +262,6 @@ struct SFireCascade
             started |= std::uint32_t(begin(x + i * stride, y, states[i])) << i;
         return started;
     }
-    std::uint32_t beginRowWide(int x, int y, int stride, int count, State* states) const;
     std::uint32_t beginRowEight(int x, int y, int stride, int count, State* states) const;
     bool step(State& s, SGlowDeposit<3>& d) const
     {
@@ -551,6 +548,25 @@ template <int N> struct SFireLaneValues
             _mm256_store_si256(e, _mm256_add_epi64(sums, risingLoad(units[j])));
         }
     }
+    alignas(64) std::int32_t place[N]; // the lanes' slots' byte offsets
+    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
+    // sums to `gone` and take the slot for their own pixel and units (units(j) in a slot's
+    // layout, nothing to the pixel), without a test: a slot that an earlier lane of the step has
+    // just taken, even for the same pixel, hands that lane's sums on as well, which reach the
+    // same totals.
+    template <class Units>
+    __attribute__((target("avx2"))) void evict(char* base, unsigned lanes, int& moved, const Units& units)
+    {
+        for (unsigned m = lanes; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            const __m256i sums = _mm256_load_si256(e);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
+            _mm256_store_si256(e, _mm256_or_si256(units(j), _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
+        }
+    }
     // Hands the sums in `gone` to the table.
     void handOver(CGlowDeposits<3>& deposits, int moved) const
     {
@@ -643,6 +659,12 @@ struct SFireLanes : SFireLaneValues<8>
     {
         return _mm256_cvtepi32_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(quads + 8 * (j & 3) + 4 * (j >> 2))));
     }
+    // The units of evict() from smallUnits' quads.
+    struct SQuads
+    {
+        const std::int32_t* quads;
+        __attribute__((target("avx2"))) __m256i operator()(int j) const { return quadUnits(quads, j); }
+    };
     // Where each lane steps next: its pixel (0 where it does not step), and whether its
     // position lies inside and whether it has steps to go (all bits set where so).
     __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i left, __m256i width,
@@ -744,7 +766,7 @@ struct SFireLanes : SFireLaneValues<8>
                 {
                     smallUnits<false>(vglow, go, go, quads);
                     risingStore(pixel, at);
-                    evict(base, quads, unsigned(slow), moved);
+                    evict(base, unsigned(slow), moved, SQuads{quads});
                     seeAgain(next, see);
                 }
             }
@@ -774,7 +796,6 @@ struct SFireLanes : SFireLaneValues<8>
             risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
         return ended | outside;
     }
-    alignas(32) std::int32_t place[kCount]; // the lanes' slots' byte offsets
     // see(j, i) for the pixel i of every lane j.
     template <class See> __attribute__((target("avx2"))) static void seeAgain(__m256i pixels, See& see)
     {
@@ -782,23 +803,6 @@ struct SFireLanes : SFireLaneValues<8>
         risingStore(at, pixels);
         for (int j = 0; j < kCount; ++j)
             see(j, std::uint32_t(at[j]));
-    }
-    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
-    // sums to `gone` and take the slot for their own pixel and units (smallUnits' quads),
-    // without a test: a slot that an earlier lane of the step has just taken, even for the same
-    // pixel, hands that lane's sums on as well, which reach the same totals.
-    __attribute__((target("avx2"))) void evict(char* base, const std::int32_t* quads, unsigned lanes, int& moved)
-    {
-        for (unsigned m = lanes; m != 0; m &= m - 1)
-        {
-            const int j = std::countr_zero(m);
-            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
-            const __m256i sums = _mm256_load_si256(e);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
-            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
-            _mm256_store_si256(e, _mm256_or_si256(quadUnits(quads, j),
-                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
-        }
     }
 };
 
@@ -1009,25 +1013,12 @@ struct SFireWideLanes : SFireLaneValues<16>
             _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), risingLoad(units[j])));
         }
     }
-    alignas(64) std::int32_t place[kCount];
-    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
-    // sums to `gone` and take the slot for their own pixel and units, without a test: a slot
-    // that an earlier lane of the step has just taken, even for the same pixel, hands that
-    // lane's sums on as well, which reach the same totals.
-    MP_FIRE_WIDE void evict(CGlowDeposits<3>::SSlot* table, unsigned lanes, int& moved)
+    // The units of evict() from the lanes' slot layouts.
+    struct SUnits
     {
-        auto* const base = reinterpret_cast<char*>(table);
-        for (unsigned m = lanes; m != 0; m &= m - 1)
-        {
-            const int j = std::countr_zero(m);
-            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
-            const __m256i sums = _mm256_load_si256(e);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
-            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
-            _mm256_store_si256(e, _mm256_or_si256(risingLoad(units[j]),
-                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
-        }
-    }
+        const std::int64_t (&units)[kCount][4];
+        __attribute__((target("avx2"))) __m256i operator()(int j) const { return risingLoad(units[j]); }
+    };
     // Where each lane steps next: its pixel (0 where it does not step), whether its position
     // lies inside and whether it has steps to go.
     MP_FIRE_WIDE static __m512i where(__m512i x, __m512i y, __m512i left, __m512i width, __m512i height,
@@ -1096,7 +1087,7 @@ struct SFireWideLanes : SFireLaneValues<16>
             {
                 _mm512_store_si512(pixel, at);
                 sumUnits(vglow, slow);
-                evict(table, slow, moved);
+                evict(reinterpret_cast<char*>(table), slow, moved, SUnits{units});
             }
             for (int c = 0; c < 3; ++c)
             {
@@ -1163,64 +1154,6 @@ MP_FIRE_WIDE void SFireCascade::alikeMasksWide(const State* const* live, int cou
     }
 }
 
-MP_FIRE_WIDE std::uint32_t SFireCascade::beginRowWide(int x, int y, int stride, int count, State* states) const
-{
-    // Each start pixel's samples are read two at a time: the gradient's first two, the
-    // source's first two and its last two (no read past a pixel's own samples).
-    const std::int64_t row = std::int64_t(y) * f.width + x;
-    const std::uint16_t* K = f.gradient + row * 3;
-    const std::uint16_t* S = f.source + row * 3;
-    const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i low = _mm512_set1_epi32(0xffff), zero = _mm512_setzero_si512();
-    const __m512 scale = _mm512_set1_ps(65535.0f), half = _mm512_set1_ps(0.5f);
-    std::uint32_t started = 0;
-    for (int i0 = 0; i0 < count; i0 += 16)
-    {
-        const __mmask16 in = count - i0 >= 16 ? __mmask16(0xffff) : __mmask16((1u << (count - i0)) - 1u);
-        const __m512i at = _mm512_mullo_epi32(_mm512_add_epi32(lanes, _mm512_set1_epi32(i0)),
-                                              _mm512_set1_epi32(stride * 3));
-        const __m512i k01 = _mm512_mask_i32gather_epi32(zero, in, at, K, 2);
-        const __m512i s01 = _mm512_mask_i32gather_epi32(zero, in, at, S, 2);
-        const __m512i s12 = _mm512_mask_i32gather_epi32(zero, in, _mm512_add_epi32(at, _mm512_set1_epi32(1)), S, 2);
-        // The length as MP_glowStreakLength gives it (no geometry: the fade is 1).
-        const __m512 contrast = _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(k01, 16)), scale);
-        const __m512 dev = _mm512_abs_ps(_mm512_sub_ps(contrast, half));
-        const __m512 length = _mm512_mul_ps(
-            _mm512_sub_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), dev), _mm512_set1_ps(0.005f)), _mm512_set1_ps(f.reach));
-        __mmask16 go = _mm512_mask_cmp_ps_mask(in, length, _mm512_set1_ps(1.0f), _CMP_GE_OQ);
-        const __m512 steps = _mm512_min_ps(_mm512_set1_ps(float(f.maxSteps)), length);
-        const __m512i n = _mm512_cvttps_epi32(steps);
-        go = _mm512_mask_cmpgt_epi32_mask(go, n, zero);
-        if (go == 0) continue;
-        // The colour ramp times the weight, and the horizontal velocity.
-        const __m512 colour[3] = {_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s01, low)), scale),
-                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s12, low)), scale),
-                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(s12, 16)), scale)};
-        const __m512 weight = _mm512_set1_ps(f.weight);
-        alignas(64) float glow[3][16], step[3][16];
-        for (int c = 0; c < 3; ++c)
-        {
-            const __m512 ramp = _mm512_div_ps(_mm512_sub_ps(_mm512_set1_ps(f.flame[c]), colour[c]), steps);
-            _mm512_store_ps(glow[c], _mm512_mul_ps(colour[c], weight));
-            _mm512_store_ps(step[c], _mm512_mul_ps(ramp, weight));
-        }
-        __m512 v = _mm512_add_ps(
-            _mm512_sub_ps(_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(k01, low)), scale), half),
-            _mm512_set1_ps(f.drift));
-        // std::clamp(v, -1e6, 1e6), then the fixed point as MP_glowFixed truncates it.
-        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(v, _mm512_set1_ps(-1e6f), _CMP_LT_OQ), v, _mm512_set1_ps(-1e6f));
-        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(_mm512_set1_ps(1e6f), v, _CMP_LT_OQ), v, _mm512_set1_ps(1e6f));
-        v = _mm512_mul_ps(v, _mm512_set1_ps(float(MP_GLOW_FIXED_ONE)));
-        alignas(64) std::int64_t ux[16];
-        alignas(64) std::int32_t runs[16];
-        _mm512_store_si512(ux, _mm512_cvttps_epi64(_mm512_castps512_ps256(v)));
-        _mm512_store_si512(ux + 8, _mm512_cvttps_epi64(_mm512_extractf32x8_ps(v, 1)));
-        _mm512_store_si512(runs, n);
-        fireStartLanes(x, y, stride, i0, go, glow, step, runs, ux, states);
-        started |= std::uint32_t(go) << i0;
-    }
-    return started;
-}
 #pragma GCC diagnostic pop
 
 bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
