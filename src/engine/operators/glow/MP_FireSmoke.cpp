@@ -19,6 +19,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include <immintrin.h>
@@ -245,17 +247,22 @@ struct SFireCascade
     }
     // The streaks from the start pixels x, x + stride, ... (count of them, at most 32) of row y
     // as begin() gives them: bit i of the result is set where the i-th starts one, in states[i].
-    // Sixteen start pixels at a time in AVX-512 registers where the processor has them and no
+    // Eight start pixels at a time in AVX2 registers where the processor has them and no
     // geometry fades the streaks: a start took eight divisions one after the other.
     std::uint32_t beginRow(int x, int y, int stride, int count, State* states) const
     {
-        if (f.params->geometry_needed == 0 && MP_cpuHasAvx512()) return beginRowWide(x, y, stride, count, states);
+        if (f.params->geometry_needed == 0 && MP_cpuHasAvx2()) return beginRowEight(x, y, stride, count, states);
+        return beginEach(x, y, stride, 0, count, states);
+    }
+    // begin() for start pixels i0 .. i1 - 1 of the row, into states[i0 .. i1).
+    std::uint32_t beginEach(int x, int y, int stride, int i0, int i1, State* states) const
+    {
         std::uint32_t started = 0;
-        for (int i = 0; i < count; ++i)
+        for (int i = i0; i < i1; ++i)
             started |= std::uint32_t(begin(x + i * stride, y, states[i])) << i;
         return started;
     }
-    std::uint32_t beginRowWide(int x, int y, int stride, int count, State* states) const;
+    std::uint32_t beginRowEight(int x, int y, int stride, int count, State* states) const;
     bool step(State& s, SGlowDeposit<3>& d) const
     {
         if (!MP_glowPixel(s.px, s.py, width, height, d.pixel)) return false;
@@ -302,15 +309,22 @@ struct SFireCascade
     // for every o > m alike with streak m (at most 64 streaks), eight streaks at a time in
     // AVX-512 registers where the processor has them (false elsewhere: found one by one). The
     // tests of one pair took about thirty instructions and a branch.
+    // In AVX2 registers, four pairs at a time, where the processor has those only.
     bool alikeMasks(const State* const* live, int count, int cell, std::uint64_t* masks) const
     {
-        if (!MP_cpuHasAvx512()) return false;
         const int l = std::countr_zero(unsigned(cell));
-        alikeMasksWide(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        if (MP_cpuHasAvx512())
+            alikeMasksWide(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        else if (MP_cpuHasAvx2())
+            alikeMasksEight(live, count, nearness.velocity[l], nearness.distance[l], masks);
+        else
+            return false;
         return true;
     }
     static void alikeMasksWide(const State* const* live, int count, std::int64_t velocity, std::int64_t distance,
                                std::uint64_t* masks);
+    static void alikeMasksEight(const State* const* live, int count, std::int64_t velocity, std::int64_t distance,
+                                std::uint64_t* masks);
     void merge(const State* const* members, int count, State& s) const
     {
         s = *members[0];
@@ -355,6 +369,30 @@ __attribute__((target("avx2"))) inline __m256 risingLoadFloats(const float* p)
 __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v)
 {
     _mm256_store_ps(p, v);
+}
+
+// The 32-bit words base[index] of eight lanes (indices from 0 to 2^31 - 1) by loads of their
+// own: AVX2's gather is microcode on some processors, which holds up every instruction behind
+// it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
+// samples).
+// `fetch(j, i)` is called with each lane j's index i (to read what the lane needs next).
+template <class Fetch>
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index, Fetch&& fetch)
+{
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
+                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    fetch(0, std::uint32_t(a)), fetch(1, std::uint32_t(a >> 32)), fetch(2, std::uint32_t(b)), fetch(3, std::uint32_t(b >> 32));
+    fetch(4, std::uint32_t(c)), fetch(5, std::uint32_t(c >> 32)), fetch(6, std::uint32_t(d)), fetch(7, std::uint32_t(d >> 32));
+    __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
+    x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
+    x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
+    x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+}
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+{
+    return risingLoadEight(base, index, [](int, std::uint32_t) {});
 }
 
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
@@ -510,6 +548,25 @@ template <int N> struct SFireLaneValues
             _mm256_store_si256(e, _mm256_add_epi64(sums, risingLoad(units[j])));
         }
     }
+    alignas(64) std::int32_t place[N]; // the lanes' slots' byte offsets
+    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
+    // sums to `gone` and take the slot for their own pixel and units (units(j) in a slot's
+    // layout, nothing to the pixel), without a test: a slot that an earlier lane of the step has
+    // just taken, even for the same pixel, hands that lane's sums on as well, which reach the
+    // same totals.
+    template <class Units>
+    __attribute__((target("avx2"))) void evict(char* base, unsigned lanes, int& moved, const Units& units)
+    {
+        for (unsigned m = lanes; m != 0; m &= m - 1)
+        {
+            const int j = std::countr_zero(m);
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            const __m256i sums = _mm256_load_si256(e);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
+            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
+            _mm256_store_si256(e, _mm256_or_si256(units(j), _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
+        }
+    }
     // Hands the sums in `gone` to the table.
     void handOver(CGlowDeposits<3>& deposits, int moved) const
     {
@@ -527,7 +584,9 @@ template <int N> struct SFireLaneValues
 // Fire's streaks eight at a time in AVX2 registers. Measured and dropped (ARCHITECTURE.md):
 // fetching the velocities and slots a few steps ahead (a fifth slower), the deposits listed
 // and added after 32 steps, the deposit tables in huge pages, the velocities in 4 x 4-pixel
-// tiles; none paid on the census rows.
+// tiles; none paid on the census rows. On Zen 2 also: a stretch that ends with its first
+// ended lane, whose steps then need no masks (3 % slower: more returns for new streaks), and
+// 2^15-slot tables at the preview (4 % slower on one thread, no better on eight).
 struct SFireLanes : SFireLaneValues<8>
 {
     using SFireLaneValues::SFireLaneValues;
@@ -565,53 +624,170 @@ struct SFireLanes : SFireLaneValues<8>
             risingStore(units[4 * h + 3], _mm256_permute2x128_si256(c, d, 0x31));
         }
     }
+    // The units of the lanes' glow as 32-bit words (the glow scaled by 2^32 is exact in single
+    // precision and converts to the rounded whole number as MP_glowSumUnits does while it stays
+    // below 2^31 in size), four words (0 and the three channels) per lane: lane j's at
+    // quads + 8 (j % 4) + 4 (j / 4). False where a lane of `used` lies outside that range (the
+    // conversion's 0x80000000), having stored nothing; the lanes outside `used` (within `checked`)
+    // get zero units.
+    template <bool Checked>
+    __attribute__((target("avx2"))) static bool smallUnits(const __m256 (&value)[3], __m256i checked,
+                                                           __m256i used, std::int32_t* quads)
+    {
+        const __m256 unit = _mm256_set1_ps(float(MP_GLOW_SUM_UNIT));
+        const __m256i wide = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min());
+        __m256i u[3], out = _mm256_setzero_si256();
+        for (int c = 0; c < 3; ++c)
+        {
+            u[c] = _mm256_cvtps_epi32(_mm256_mul_ps(value[c], unit));
+            out = _mm256_or_si256(out, _mm256_cmpeq_epi32(u[c], wide));
+        }
+        if (Checked && _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(out, checked))) != 0) return false;
+        for (int c = 0; c < 3; ++c)
+            u[c] = _mm256_and_si256(u[c], used);
+        const __m256i none = _mm256_setzero_si256();
+        const __m256i a = _mm256_unpacklo_epi32(none, u[0]), b = _mm256_unpacklo_epi32(u[1], u[2]),
+                      c = _mm256_unpackhi_epi32(none, u[0]), d = _mm256_unpackhi_epi32(u[1], u[2]);
+        risingStore(quads, _mm256_unpacklo_epi64(a, b));
+        risingStore(quads + 8, _mm256_unpackhi_epi64(a, b));
+        risingStore(quads + 16, _mm256_unpacklo_epi64(c, d));
+        risingStore(quads + 24, _mm256_unpackhi_epi64(c, d));
+        return true;
+    }
+    // Lane j's units of smallUnits() as a slot's layout (nothing to the pixel, then the sums).
+    __attribute__((target("avx2"))) static __m256i quadUnits(const std::int32_t* quads, int j)
+    {
+        return _mm256_cvtepi32_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(quads + 8 * (j & 3) + 4 * (j >> 2))));
+    }
+    // The units of evict() from smallUnits' quads.
+    struct SQuads
+    {
+        const std::int32_t* quads;
+        __attribute__((target("avx2"))) __m256i operator()(int j) const { return quadUnits(quads, j); }
+    };
+    // Where each lane steps next: its pixel (0 where it does not step), and whether its
+    // position lies inside and whether it has steps to go (all bits set where so).
+    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i left, __m256i width,
+                                                         __m256i height, __m256i across, __m256i& inside,
+                                                         __m256i& active)
+    {
+        const __m256i cx = _mm256_srai_epi32(x, 15), cy = _mm256_srai_epi32(y, 15);
+        // 0 <= c < size: below the size, and no sign in either position.
+        inside = _mm256_andnot_si256(_mm256_srai_epi32(_mm256_or_si256(x, y), 31),
+                                     _mm256_and_si256(_mm256_cmpgt_epi32(width, cx), _mm256_cmpgt_epi32(height, cy)));
+        active = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+        // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
+        return _mm256_and_si256(
+            _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(x, 15), _mm256_slli_epi32(y, 1), 0xaa), across),
+            _mm256_and_si256(inside, active));
+    }
+    // A stretch goes on until this many lanes have ended or left the picture (or none steps
+    // any more), those that have waiting with their values held.
+    static constexpr int kDone = 2;
+    // The steps of every lane with steps to go, until kDone of them have ended or left the
+    // picture (`outside` those that left; it returns them and those that have gone their run).
+    // Each step reads the lanes' slots' pixels (the low 32 bits of each) and adds the lanes whose
+    // slots hold their pixels in straight-line code (the others add zero units); only the
+    // others, whose slots held another pixel or none, then move the slot's sums out and take
+    // the slot, one after the other. The next step's velocities and slots' pixels are read
+    // before a step's deposits, which then do not hold them back (the slots' pixels again
+    // after a step that moved some). Where no lane's glow can leave the range of 32-bit units
+    // over the stretch (its glow and its run times its glow step below 2^-2 in size, the decay
+    // within 0 .. 1: a step's glow is at most the one before plus the step, and every glow
+    // step at most the first, up to the roundings), the steps do not test it.
     __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
+        __m256 bound = _mm256_setzero_ps();
+        const __m256 run = _mm256_cvtepi32_ps(risingLoad(left)), sign = _mm256_set1_ps(-0.0f);
+        for (int c = 0; c < 3; ++c)
+            bound = _mm256_max_ps(bound, _mm256_add_ps(_mm256_andnot_ps(sign, risingLoadFloats(glow[c])),
+                                                       _mm256_mul_ps(run, _mm256_andnot_ps(sign, risingLoadFloats(step[c])))));
+        const bool small = t.decay >= 0.0f && t.decay <= 1.0f &&
+                           _mm256_movemask_ps(_mm256_cmp_ps(bound, _mm256_set1_ps(0.25f), _CMP_LT_OQ)) == 0xff;
+        return small ? steps<false>(deposits, outside) : steps<true>(deposits, outside);
+    }
+    template <bool Checked> __attribute__((target("avx2"))) int steps(CGlowDeposits<3>& deposits, int& outside)
+    {
+        static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
+                      offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
         const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height),
                       across = _mm256_set1_epi32(1 | t.width << 16);
-        const __m256i before = _mm256_set1_epi32(-1), zero = _mm256_set1_epi32(MP_GLOW_ZERO),
-                      low = _mm256_set1_epi32(0xffff), none = _mm256_setzero_si256(),
-                      mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
+        const __m256i zero = _mm256_set1_epi32(MP_GLOW_ZERO), low = _mm256_set1_epi32(0xffff),
+                      none = _mm256_setzero_si256(), mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
         const __m256 decay = _mm256_set1_ps(t.decay);
         const auto* field = reinterpret_cast<const int*>(t.velocity);
         CGlowDeposits<3>::SSlot* const table = deposits.table();
+        const auto* owners = reinterpret_cast<const int*>(table);
+        auto* const base = reinterpret_cast<char*>(table);
         __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
                 vleft = risingLoad(left);
         __m256 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
+        __m256i inside, active;
+        __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
+        // The low half of the pixel in each lane's slot (-1 where it holds none), read with
+        // the lane's velocity, for the test whether the slot already holds the lane's pixel.
+        alignas(32) std::int32_t seen[kCount];
+        const std::size_t slotMask = deposits.mask();
+        const auto see = [&](int j, std::uint32_t i) { seen[j] = owners[(i & slotMask) * 8]; };
+        __m256i v = risingLoadEight(field, at, see);
         int ended = 0, moved = 0;
-        while ((ended | outside) == 0 && moved <= kGone - kCount)
+        alignas(32) std::int32_t quads[32];
+        for (;;)
         {
-            const __m256i cx = _mm256_srai_epi32(vpx, 15), cy = _mm256_srai_epi32(vpy, 15);
-            const __m256i inside = _mm256_and_si256(
-                _mm256_and_si256(_mm256_cmpgt_epi32(cx, before), _mm256_cmpgt_epi32(width, cx)),
-                _mm256_and_si256(_mm256_cmpgt_epi32(cy, before), _mm256_cmpgt_epi32(height, cy)));
-            const __m256i active = _mm256_cmpgt_epi32(vleft, none);
             const __m256i go = _mm256_and_si256(inside, active);
-            // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside the
-            // picture; pixel 0 where the lane does not step.
-            const __m256i at = _mm256_and_si256(
-                _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(vpx, 15), _mm256_slli_epi32(vpy, 1), 0xaa),
-                                  across),
-                go);
-            const __m256i v = _mm256_i32gather_epi32(field, at, 4);
-            risingStore(pixel, at), risingStore(slot, _mm256_and_si256(at, mask));
-            vux = _mm256_add_epi32(vux, _mm256_sub_epi32(_mm256_and_si256(v, low), zero));
-            vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
+            const __m256i slots = _mm256_and_si256(at, mask);
+            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoad(seen), at));
+            risingStore(place, _mm256_slli_epi32(slots, 5));
+            // Only the lanes that step move on (an ended lane waits as it ended); go is -1
+            // in a lane that steps.
+            vux = _mm256_add_epi32(vux, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_and_si256(v, low), zero)));
+            vuy = _mm256_add_epi32(vuy, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero)));
+            vpx = _mm256_add_epi32(vpx, _mm256_and_si256(go, vux));
+            vpy = _mm256_add_epi32(vpy, _mm256_and_si256(go, vuy));
+            vleft = _mm256_add_epi32(vleft, go);
+            outside |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
+            ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+            __m256i nextInside, nextActive;
+            const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
+            const __m256i nextV = risingLoadEight(field, next, see);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
-            sumUnits(vglow, stepped);
+            const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
+            if (smallUnits<Checked>(vglow, go, held, quads))
+            {
+#pragma GCC unroll 8
+                for (int j = 0; j < kCount; ++j)
+                {
+                    auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+                    _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), quadUnits(quads, j)));
+                }
+                if (slow != 0)
+                {
+                    smallUnits<false>(vglow, go, go, quads);
+                    risingStore(pixel, at);
+                    evict(base, unsigned(slow), moved, SQuads{quads});
+                    seeAgain(next, see);
+                }
+            }
+            else
+            {
+                // A lane's glow too large for 32-bit units: this step's deposits lane by lane.
+                risingStore(pixel, at), risingStore(slot, slots);
+                sumUnits(vglow, stepped);
+                deposit(table, unsigned(stepped), moved);
+                seeAgain(next, see);
+            }
             for (int c = 0; c < 3; ++c)
             {
-                vglow[c] = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
-                vstep[c] = _mm256_mul_ps(vstep[c], decay);
+                const __m256 g = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
+                vglow[c] = _mm256_blendv_ps(vglow[c], g, _mm256_castsi256_ps(go));
+                vstep[c] = _mm256_blendv_ps(vstep[c], _mm256_mul_ps(vstep[c], decay), _mm256_castsi256_ps(go));
             }
-            vpx = _mm256_add_epi32(vpx, vux), vpy = _mm256_add_epi32(vpy, vuy);
-            vleft = _mm256_add_epi32(vleft, go); // go is -1 in a lane that stepped
-            deposit(table, unsigned(stepped), moved);
-            outside = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
-            ended = _mm256_movemask_ps(
-                _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
+            if (std::popcount(unsigned(ended | outside)) >= kDone ||
+                _mm256_testz_si256(nextInside, nextActive) != 0 || moved > kGone - kCount)
+                break;
+            at = next, v = nextV, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
@@ -620,7 +796,169 @@ struct SFireLanes : SFireLaneValues<8>
             risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
         return ended | outside;
     }
+    // see(j, i) for the pixel i of every lane j.
+    template <class See> __attribute__((target("avx2"))) static void seeAgain(__m256i pixels, See& see)
+    {
+        alignas(32) std::int32_t at[kCount];
+        risingStore(at, pixels);
+        for (int j = 0; j < kCount; ++j)
+            see(j, std::uint32_t(at[j]));
+    }
 };
+
+// The streaks' values by kind for an alike search of up to 64, in lanes; those past the last
+// streak (to a multiple of eight) hold zeros and are left out of every result.
+struct SFireAlikeValues
+{
+    alignas(64) std::int64_t px[64], py[64], ux[64], uy[64];
+    alignas(64) std::int32_t n[64];
+    SFireAlikeValues(const SFireCascade::State* const* live, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            px[i] = live[i]->px, py[i] = live[i]->py, ux[i] = live[i]->ux, uy[i] = live[i]->uy, n[i] = live[i]->n;
+        for (int i = count; i < ((count + 7) & ~7); ++i)
+            px[i] = py[i] = ux[i] = uy[i] = 0, n[i] = 0;
+    }
+};
+
+// Whether four values lie further than `bound` from y: |x - y| > bound (all bits set where so).
+__attribute__((target("avx2"))) inline __m256i fireApartEight(const std::int64_t* x, __m256i y, __m256i bound)
+{
+    const __m256i d = _mm256_sub_epi64(risingLoad(x), y);
+    const __m256i sign = _mm256_cmpgt_epi64(_mm256_setzero_si256(), d);
+    return _mm256_cmpgt_epi64(_mm256_sub_epi64(_mm256_xor_si256(d, sign), sign), bound);
+}
+
+__attribute__((target("avx2"))) void SFireCascade::alikeMasksEight(const State* const* live, int count,
+                                                                   std::int64_t velocity, std::int64_t distance,
+                                                                   std::uint64_t* masks)
+{
+    const SFireAlikeValues s(live, count);
+    const __m256i v = _mm256_set1_epi64x(velocity), p = _mm256_set1_epi64x(distance);
+    const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1u;
+    for (int m = 0; m < count; ++m)
+    {
+        const __m256i mx = _mm256_set1_epi64x(s.px[m]), my = _mm256_set1_epi64x(s.py[m]),
+                      mu = _mm256_set1_epi64x(s.ux[m]), mv = _mm256_set1_epi64x(s.uy[m]);
+        const __m256i mn = _mm256_set1_epi32(s.n[m]);
+        // The streaks after m.
+        const std::uint64_t after = all & ~((std::uint64_t(2) << m) - 1u);
+        std::uint64_t apart = 0;
+        for (int k = (m + 1) & ~7; k < count; k += 8)
+        {
+            unsigned far = 0;
+            for (int h = 0; h < 2; ++h)
+            {
+                const int o = k + 4 * h;
+                const __m256i a = _mm256_or_si256(
+                    _mm256_or_si256(fireApartEight(s.ux + o, mu, v), fireApartEight(s.uy + o, mv, v)),
+                    _mm256_or_si256(fireApartEight(s.px + o, mx, p), fireApartEight(s.py + o, my, p)));
+                far |= unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(a))) << (4 * h);
+            }
+            const __m256i on = risingLoad(s.n + k);
+            const __m256i steps = _mm256_slli_epi32(_mm256_abs_epi32(_mm256_sub_epi32(on, mn)), 3);
+            far |= unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(steps, _mm256_max_epi32(on, mn)))));
+            apart |= std::uint64_t(far) << k;
+        }
+        masks[m] = after & ~apart;
+    }
+}
+
+// The streaks a row's start pixels i0 + j begin for the lanes j of `go`, from the lanes' values.
+template <int L, class Velocity>
+void fireStartLanes(int x, int y, int stride, int i0, unsigned go, const float (&glow)[3][L], const float (&step)[3][L],
+                    const std::int32_t* runs, const Velocity* ux, SFireCascade::State* states)
+{
+    for (unsigned bits = go; bits != 0; bits &= bits - 1)
+    {
+        const int j = std::countr_zero(bits);
+        SFireCascade::State& s = states[i0 + j];
+        for (int c = 0; c < 3; ++c)
+            s.glow[c] = glow[c][j], s.step[c] = step[c][j];
+        s.n = runs[j], s.starts = 1;
+        s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
+        s.ux = ux[j], s.uy = MP_glowFixed(-0.8f);
+    }
+}
+
+// Eight words of 32 bits from base at the 16-bit places at[0], at[0] + step, ... (unaligned).
+__attribute__((target("avx2"))) inline __m256i fireRowWords(const std::uint16_t* base, std::int64_t step)
+{
+    std::uint32_t w[8];
+    for (int j = 0; j < 8; ++j)
+        std::memcpy(&w[j], base + j * step, sizeof(std::uint32_t));
+    return _mm256_setr_epi32(int(w[0]), int(w[1]), int(w[2]), int(w[3]), int(w[4]), int(w[5]), int(w[6]),
+                             int(w[7]));
+}
+
+__attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x, int y, int stride, int count,
+                                                                          State* states) const
+{
+    // Each start pixel's samples are read two at a time: the gradient's first two, the
+    // source's first two and its last two (no read past a pixel's own samples).
+    const std::int64_t row = std::int64_t(y) * f.width + x;
+    const std::uint16_t* K = f.gradient + row * 3;
+    const std::uint16_t* S = f.source + row * 3;
+    const std::int64_t step = std::int64_t(stride) * 3;
+    const __m256i low = _mm256_set1_epi32(0xffff), zero = _mm256_setzero_si256();
+    const __m256 scale = _mm256_set1_ps(65535.0f), half = _mm256_set1_ps(0.5f);
+    std::uint32_t started = 0;
+    for (int i0 = 0; i0 < count; i0 += 8)
+    {
+        if (count - i0 < 8)
+        {
+            started |= beginEach(x, y, stride, i0, count, states);
+            break;
+        }
+        const __m256i k01 = fireRowWords(K + i0 * step, step);
+        const __m256i s01 = fireRowWords(S + i0 * step, step);
+        const __m256i s12 = fireRowWords(S + i0 * step + 1, step);
+        // The length as MP_glowStreakLength gives it (no geometry: the fade is 1).
+        const __m256 contrast = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(k01, 16)), scale);
+        const __m256 dev = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(contrast, half));
+        const __m256 length = _mm256_mul_ps(
+            _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), dev), _mm256_set1_ps(0.005f)), _mm256_set1_ps(f.reach));
+        const __m256 steps = _mm256_min_ps(_mm256_set1_ps(float(f.maxSteps)), length);
+        const __m256i n = _mm256_cvttps_epi32(steps);
+        const __m256i start = _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(length, _mm256_set1_ps(1.0f), _CMP_GE_OQ)),
+                                               _mm256_cmpgt_epi32(n, zero));
+        const unsigned go = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(start)));
+        if (go == 0) continue;
+        // The colour ramp times the weight, and the horizontal velocity.
+        const __m256 colour[3] = {_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(s01, low)), scale),
+                                  _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(s12, low)), scale),
+                                  _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(s12, 16)), scale)};
+        const __m256 weight = _mm256_set1_ps(f.weight);
+        alignas(32) float glow[3][8], ramp[3][8];
+        for (int c = 0; c < 3; ++c)
+        {
+            const __m256 r = _mm256_div_ps(_mm256_sub_ps(_mm256_set1_ps(f.flame[c]), colour[c]), steps);
+            _mm256_store_ps(glow[c], _mm256_mul_ps(colour[c], weight));
+            _mm256_store_ps(ramp[c], _mm256_mul_ps(r, weight));
+        }
+        __m256 v = _mm256_add_ps(
+            _mm256_sub_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(k01, low)), scale), half),
+            _mm256_set1_ps(f.drift));
+        // std::clamp(v, -1e6, 1e6), then the fixed point as MP_glowFixed truncates it; where a
+        // start's value does not fit in 32 bits, begin() takes these eight.
+        v = _mm256_blendv_ps(v, _mm256_set1_ps(-1e6f), _mm256_cmp_ps(v, _mm256_set1_ps(-1e6f), _CMP_LT_OQ));
+        v = _mm256_blendv_ps(v, _mm256_set1_ps(1e6f), _mm256_cmp_ps(_mm256_set1_ps(1e6f), v, _CMP_LT_OQ));
+        const __m256i fixed = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(float(MP_GLOW_FIXED_ONE))));
+        if ((unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(
+                 _mm256_cmpeq_epi32(fixed, _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min()))))) &
+             go) != 0)
+        {
+            started |= beginEach(x, y, stride, i0, i0 + 8, states);
+            continue;
+        }
+        alignas(32) std::int32_t ux[8], runs[8];
+        risingStore(ux, fixed);
+        risingStore(runs, n);
+        fireStartLanes(x, y, stride, i0, go, glow, ramp, runs, ux, states);
+        started |= std::uint32_t(go) << i0;
+    }
+    return started;
+}
 
 #define MP_FIRE_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
 // The compiler's AVX-512 headers start some results from an undefined register on purpose,
@@ -675,25 +1013,12 @@ struct SFireWideLanes : SFireLaneValues<16>
             _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), risingLoad(units[j])));
         }
     }
-    alignas(64) std::int32_t place[kCount];
-    // The lanes in `lanes`, whose slots held other pixels (or none) when read, move each slot's
-    // sums to `gone` and take the slot for their own pixel and units, without a test: a slot
-    // that an earlier lane of the step has just taken, even for the same pixel, hands that
-    // lane's sums on as well, which reach the same totals.
-    MP_FIRE_WIDE void evict(CGlowDeposits<3>::SSlot* table, unsigned lanes, int& moved)
+    // The units of evict() from the lanes' slot layouts.
+    struct SUnits
     {
-        auto* const base = reinterpret_cast<char*>(table);
-        for (unsigned m = lanes; m != 0; m &= m - 1)
-        {
-            const int j = std::countr_zero(m);
-            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
-            const __m256i sums = _mm256_load_si256(e);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(gone[moved]), sums);
-            moved += _mm256_extract_epi64(sums, 0) >= 0 ? 1 : 0;
-            _mm256_store_si256(e, _mm256_or_si256(risingLoad(units[j]),
-                                                  _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
-        }
-    }
+        const std::int64_t (&units)[kCount][4];
+        __attribute__((target("avx2"))) __m256i operator()(int j) const { return risingLoad(units[j]); }
+    };
     // Where each lane steps next: its pixel (0 where it does not step), whether its position
     // lies inside and whether it has steps to go.
     MP_FIRE_WIDE static __m512i where(__m512i x, __m512i y, __m512i left, __m512i width, __m512i height,
@@ -762,7 +1087,7 @@ struct SFireWideLanes : SFireLaneValues<16>
             {
                 _mm512_store_si512(pixel, at);
                 sumUnits(vglow, slow);
-                evict(table, slow, moved);
+                evict(reinterpret_cast<char*>(table), slow, moved, SUnits{units});
             }
             for (int c = 0; c < 3; ++c)
             {
@@ -799,14 +1124,10 @@ MP_FIRE_WIDE inline __m512i fireApart(const std::int64_t* x, __m512i y)
 MP_FIRE_WIDE void SFireCascade::alikeMasksWide(const State* const* live, int count, std::int64_t velocity,
                                                std::int64_t distance, std::uint64_t* masks)
 {
-    // The streaks' values by kind, eight to a register; the lanes past the last streak hold
-    // zeros and are left out of every result.
-    alignas(64) std::int64_t px[64], py[64], ux[64], uy[64];
-    alignas(32) std::int32_t n[64];
-    for (int i = 0; i < count; ++i)
-        px[i] = live[i]->px, py[i] = live[i]->py, ux[i] = live[i]->ux, uy[i] = live[i]->uy, n[i] = live[i]->n;
-    for (int i = count; i < ((count + 7) & ~7); ++i)
-        px[i] = py[i] = ux[i] = uy[i] = 0, n[i] = 0;
+    // The streaks' values by kind, eight to a register.
+    const SFireAlikeValues s(live, count);
+    const std::int64_t *px = s.px, *py = s.py, *ux = s.ux, *uy = s.uy;
+    const std::int32_t* n = s.n;
     const __m512i v = _mm512_set1_epi64(velocity), p = _mm512_set1_epi64(distance);
     const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1u;
     for (int m = 0; m < count; ++m)
@@ -833,74 +1154,6 @@ MP_FIRE_WIDE void SFireCascade::alikeMasksWide(const State* const* live, int cou
     }
 }
 
-MP_FIRE_WIDE std::uint32_t SFireCascade::beginRowWide(int x, int y, int stride, int count, State* states) const
-{
-    // Each start pixel's samples are read two at a time: the gradient's first two, the
-    // source's first two and its last two (no read past a pixel's own samples).
-    const std::int64_t row = std::int64_t(y) * f.width + x;
-    const std::uint16_t* K = f.gradient + row * 3;
-    const std::uint16_t* S = f.source + row * 3;
-    const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i low = _mm512_set1_epi32(0xffff), zero = _mm512_setzero_si512();
-    const __m512 scale = _mm512_set1_ps(65535.0f), half = _mm512_set1_ps(0.5f);
-    const std::int64_t uy = MP_glowFixed(-0.8f);
-    std::uint32_t started = 0;
-    for (int i0 = 0; i0 < count; i0 += 16)
-    {
-        const __mmask16 in = count - i0 >= 16 ? __mmask16(0xffff) : __mmask16((1u << (count - i0)) - 1u);
-        const __m512i at = _mm512_mullo_epi32(_mm512_add_epi32(lanes, _mm512_set1_epi32(i0)),
-                                              _mm512_set1_epi32(stride * 3));
-        const __m512i k01 = _mm512_mask_i32gather_epi32(zero, in, at, K, 2);
-        const __m512i s01 = _mm512_mask_i32gather_epi32(zero, in, at, S, 2);
-        const __m512i s12 = _mm512_mask_i32gather_epi32(zero, in, _mm512_add_epi32(at, _mm512_set1_epi32(1)), S, 2);
-        // The length as MP_glowStreakLength gives it (no geometry: the fade is 1).
-        const __m512 contrast = _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(k01, 16)), scale);
-        const __m512 dev = _mm512_abs_ps(_mm512_sub_ps(contrast, half));
-        const __m512 length = _mm512_mul_ps(
-            _mm512_sub_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), dev), _mm512_set1_ps(0.005f)), _mm512_set1_ps(f.reach));
-        __mmask16 go = _mm512_mask_cmp_ps_mask(in, length, _mm512_set1_ps(1.0f), _CMP_GE_OQ);
-        const __m512 steps = _mm512_min_ps(_mm512_set1_ps(float(f.maxSteps)), length);
-        const __m512i n = _mm512_cvttps_epi32(steps);
-        go = _mm512_mask_cmpgt_epi32_mask(go, n, zero);
-        if (go == 0) continue;
-        // The colour ramp times the weight, and the horizontal velocity.
-        const __m512 colour[3] = {_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s01, low)), scale),
-                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(s12, low)), scale),
-                                  _mm512_div_ps(_mm512_cvtepi32_ps(_mm512_srli_epi32(s12, 16)), scale)};
-        const __m512 weight = _mm512_set1_ps(f.weight);
-        alignas(64) float glow[3][16], step[3][16];
-        for (int c = 0; c < 3; ++c)
-        {
-            const __m512 ramp = _mm512_div_ps(_mm512_sub_ps(_mm512_set1_ps(f.flame[c]), colour[c]), steps);
-            _mm512_store_ps(glow[c], _mm512_mul_ps(colour[c], weight));
-            _mm512_store_ps(step[c], _mm512_mul_ps(ramp, weight));
-        }
-        __m512 v = _mm512_add_ps(
-            _mm512_sub_ps(_mm512_div_ps(_mm512_cvtepi32_ps(_mm512_and_si512(k01, low)), scale), half),
-            _mm512_set1_ps(f.drift));
-        // std::clamp(v, -1e6, 1e6), then the fixed point as MP_glowFixed truncates it.
-        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(v, _mm512_set1_ps(-1e6f), _CMP_LT_OQ), v, _mm512_set1_ps(-1e6f));
-        v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(_mm512_set1_ps(1e6f), v, _CMP_LT_OQ), v, _mm512_set1_ps(1e6f));
-        v = _mm512_mul_ps(v, _mm512_set1_ps(float(MP_GLOW_FIXED_ONE)));
-        alignas(64) std::int64_t ux[16];
-        alignas(64) std::int32_t runs[16];
-        _mm512_store_si512(ux, _mm512_cvttps_epi64(_mm512_castps512_ps256(v)));
-        _mm512_store_si512(ux + 8, _mm512_cvttps_epi64(_mm512_extractf32x8_ps(v, 1)));
-        _mm512_store_si512(runs, n);
-        for (unsigned bits = go; bits != 0; bits &= bits - 1)
-        {
-            const int j = std::countr_zero(bits);
-            State& s = states[i0 + j];
-            for (int c = 0; c < 3; ++c)
-                s.glow[c] = glow[c][j], s.step[c] = step[c][j];
-            s.n = runs[j], s.starts = 1;
-            s.px = std::int64_t(x + (i0 + j) * stride) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
-            s.ux = ux[j], s.uy = uy;
-        }
-        started |= std::uint32_t(go) << i0;
-    }
-    return started;
-}
 #pragma GCC diagnostic pop
 
 bool SFireCascade::traceSideBySide(State* states, std::size_t count, int steps,
