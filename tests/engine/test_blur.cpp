@@ -394,6 +394,41 @@ TEST_F(Blur, VeryWideWindows)
         out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
 }
 
+// In place, the plane blur streams every row through its passes as the glow blur does, with the
+// radii it spreads the size over (unequal where the size is odd): on pictures of many bands, of
+// bands shorter than the passes reach and of one band, with passes of no radius and radii clamped
+// to the width (which take the passes one by one), on one thread and several, the bytes of the
+// passes one after the other.
+TEST_F(Blur, InPlacePlanePassesStreamAsThePassesOneAfterTheOther)
+{
+    struct SCase
+    {
+        int w, h, size, passes, threads;
+    };
+    const SCase cases[] = {
+        {37, 23, 10, 2, 1}, {37, 23, 11, 2, 3}, {200, 151, 25, 3, 4}, {64, 9, 15, 2, 3}, {5, 40, 50, 2, 2},
+        {120, 301, 3, 1, 8}, {90, 70, 1, 2, 3},  {300, 260, 9, 4, 16}, {2, 50, 3, 2, 4},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", size " << c.size << ", passes " << c.passes
+                                        << ", threads " << c.threads);
+        MP_thread_count = c.threads;
+        const auto src = noise16(static_cast<std::size_t>(c.w) * c.h, c.w * 5 + c.h);
+        std::vector<uint16_t> streamed = src, oneByOne = src;
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, c.w, c.h, streamed.data(),
+                                                          streamed.data(), 2, 2),
+                  MP_SUCCESS);
+        MP_setBlurStreamedPasses(false);
+        const int plain = MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, c.w, c.h, oneByOne.data(),
+                                                                  oneByOne.data(), 2, 2);
+        MP_setBlurStreamedPasses(true);
+        EXPECT_EQ(plain, MP_SUCCESS);
+        EXPECT_NE(streamed, src);
+        EXPECT_EQ(streamed, oneByOne);
+    }
+}
+
 // In place, the glow blur streams every row through all its passes band by band: on pictures of
 // many bands, of bands shorter than the passes reach and of one band, with radii clamped to the
 // width and one pass, on one thread and several, it gives the passes one after the other byte
