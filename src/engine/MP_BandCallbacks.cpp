@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "engine/MP_Blend.h"
 #include "engine/MP_Math.h"
@@ -74,24 +75,7 @@ __attribute__((target("avx2"))) inline __m256i lumUnsigned8(const uint16_t* px, 
     return _mm256_min_epu32(_mm256_srli_epi32(v, 14), _mm256_set1_epi32(65535));
 }
 
-// lumPlaneRowsUnsigned eight pixels at a time.
-__attribute__((target("avx2"))) void lumPlaneRowsUnsigned8(const uint16_t* source, uint16_t* plane,
-                                                           std::ptrdiff_t first, std::ptrdiff_t end,
-                                                           std::uint32_t r, std::uint32_t g, std::uint32_t b)
-{
-    const __m256i weight[3] = {_mm256_set1_epi32(int(r)), _mm256_set1_epi32(int(g)), _mm256_set1_epi32(int(b))};
-    std::ptrdiff_t i = first;
-    for (; i + 8 <= end; i += 8)
-    {
-        const __m256i v = lumUnsigned8(source + i * 3, weight);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
-                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xd8)));
-    }
-    lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
-}
-
-// The luminance of lumPlaneRowsUnsigned on the 0..1 scale, float(v) x (1 / 65535), eight pixels at a
-// time where the processor has AVX2.
+// The luminance of lumPlaneRowsUnsigned on the 0..1 scale, float(v) x (1 / 65535).
 void lumPlaneFloatRowsUnsigned(const uint16_t* source, float* plane, std::ptrdiff_t first, std::ptrdiff_t end,
                                std::uint32_t r, std::uint32_t g, std::uint32_t b)
 {
@@ -99,16 +83,27 @@ void lumPlaneFloatRowsUnsigned(const uint16_t* source, float* plane, std::ptrdif
         plane[i] = static_cast<float>(lumUnsigned(source + i * 3, r, g, b)) * MP_INV_65535;
 }
 
-__attribute__((target("avx2"))) void lumPlaneFloatRowsUnsigned8(const uint16_t* source, float* plane,
-                                                                std::ptrdiff_t first, std::ptrdiff_t end,
-                                                                std::uint32_t r, std::uint32_t g, std::uint32_t b)
+// lumPlaneRowsUnsigned (samples) or lumPlaneFloatRowsUnsigned (floats) eight pixels at a time.
+template <typename T>
+__attribute__((target("avx2"))) void lumRowsUnsigned8(const uint16_t* source, T* plane, std::ptrdiff_t first,
+                                                      std::ptrdiff_t end, std::uint32_t r, std::uint32_t g,
+                                                      std::uint32_t b)
 {
     const __m256i weight[3] = {_mm256_set1_epi32(int(r)), _mm256_set1_epi32(int(g)), _mm256_set1_epi32(int(b))};
     std::ptrdiff_t i = first;
     for (; i + 8 <= end; i += 8)
-        _mm256_storeu_ps(plane + i, _mm256_mul_ps(_mm256_cvtepi32_ps(lumUnsigned8(source + i * 3, weight)),
-                                                  _mm256_set1_ps(MP_INV_65535)));
-    lumPlaneFloatRowsUnsigned(source, plane, i, end, r, g, b);
+    {
+        const __m256i v = lumUnsigned8(source + i * 3, weight);
+        if constexpr (std::is_same_v<T, float>)
+            _mm256_storeu_ps(plane + i, _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_INV_65535)));
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xd8)));
+    }
+    if constexpr (std::is_same_v<T, float>)
+        lumPlaneFloatRowsUnsigned(source, plane, i, end, r, g, b);
+    else
+        lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
 }
 
 // lumPlaneRowsUnsigned sixteen pixels at a time in AVX-512 registers, their channels picked out of
@@ -294,7 +289,7 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
     if (w.unsignedSums())
     {
         (MP_cpuHasAvx512() ? lumPlaneRowsUnsigned16
-         : MP_cpuHasAvx2() ? lumPlaneRowsUnsigned8
+         : MP_cpuHasAvx2() ? lumRowsUnsigned8<uint16_t>
                            : lumPlaneRowsUnsigned)(source, plane, first, end, static_cast<std::uint32_t>(w.r),
                                                    static_cast<std::uint32_t>(w.g), static_cast<std::uint32_t>(w.b));
         return;
@@ -317,7 +312,7 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
     const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(args.y1) * job.width;
     if (w.unsignedSums())
     {
-        (MP_cpuHasAvx2() ? lumPlaneFloatRowsUnsigned8 : lumPlaneFloatRowsUnsigned)(
+        (MP_cpuHasAvx2() ? lumRowsUnsigned8<float> : lumPlaneFloatRowsUnsigned)(
             job.source, job.planeFloat, first, end, static_cast<std::uint32_t>(w.r), static_cast<std::uint32_t>(w.g),
             static_cast<std::uint32_t>(w.b));
         return;
