@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "engine/MP_Blend.h"
 #include "engine/MP_Math.h"
@@ -34,6 +35,8 @@ struct LumWeights
           b(static_cast<int>(p->lumb * 16384.0f))
     {
     }
+    // Whether the weights are not negative and add up to at most 65535 (lumPlaneRowsUnsigned).
+    bool unsignedSums() const { return r >= 0 && g >= 0 && b >= 0 && std::int64_t(r) + g + b <= 65535; }
     // Weights that sum to more than 1 would overflow the 16-bit range.
     int of(const uint16_t* px) const
     {
@@ -46,18 +49,61 @@ struct LumWeights
 
 // LumWeights::of for pixels first..end - 1 where the weights are not negative and add
 // up to at most 65535: the sum of three weighted samples then stays below 2^32, so 32-bit
-// unsigned arithmetic gives the same values, eight pixels at a time where the processor
-// has AVX2.
-__attribute__((target_clones("avx2", "default"))) void
-lumPlaneRowsUnsigned(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
-                     std::uint32_t r, std::uint32_t g, std::uint32_t b)
+// unsigned arithmetic gives the same values.
+inline std::uint32_t lumUnsigned(const uint16_t* px, std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    const std::uint32_t v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
+    return v > 65535u ? 65535u : v;
+}
+
+void lumPlaneRowsUnsigned(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
+                          std::uint32_t r, std::uint32_t g, std::uint32_t b)
 {
     for (std::ptrdiff_t i = first; i < end; ++i)
+        plane[i] = static_cast<uint16_t>(lumUnsigned(source + i * 3, r, g, b));
+}
+
+// lumUnsigned of eight pixels at px in AVX2 registers, their channels split by byte shuffles: the
+// same 32-bit arithmetic, so the same values, one a lane.
+__attribute__((target("avx2"))) inline __m256i lumUnsigned8(const uint16_t* px, const __m256i (&weight)[3])
+{
+    __m128i channel[3];
+    MP_splitRgb8Samples(px, channel);
+    __m256i v = _mm256_setzero_si256();
+    for (int c = 0; c < 3; ++c)
+        v = _mm256_add_epi32(v, _mm256_mullo_epi32(_mm256_cvtepu16_epi32(channel[c]), weight[c]));
+    return _mm256_min_epu32(_mm256_srli_epi32(v, 14), _mm256_set1_epi32(65535));
+}
+
+// The luminance of lumPlaneRowsUnsigned on the 0..1 scale, float(v) x (1 / 65535).
+void lumPlaneFloatRowsUnsigned(const uint16_t* source, float* plane, std::ptrdiff_t first, std::ptrdiff_t end,
+                               std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    for (std::ptrdiff_t i = first; i < end; ++i)
+        plane[i] = static_cast<float>(lumUnsigned(source + i * 3, r, g, b)) * MP_INV_65535;
+}
+
+// lumPlaneRowsUnsigned (samples) or lumPlaneFloatRowsUnsigned (floats) eight pixels at a time.
+template <typename T>
+__attribute__((target("avx2"))) void lumRowsUnsigned8(const uint16_t* source, T* plane, std::ptrdiff_t first,
+                                                      std::ptrdiff_t end, std::uint32_t r, std::uint32_t g,
+                                                      std::uint32_t b)
+{
+    const __m256i weight[3] = {_mm256_set1_epi32(int(r)), _mm256_set1_epi32(int(g)), _mm256_set1_epi32(int(b))};
+    std::ptrdiff_t i = first;
+    for (; i + 8 <= end; i += 8)
     {
-        const uint16_t* px = source + i * 3;
-        const std::uint32_t v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
-        plane[i] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
+        const __m256i v = lumUnsigned8(source + i * 3, weight);
+        if constexpr (std::is_same_v<T, float>)
+            _mm256_storeu_ps(plane + i, _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_INV_65535)));
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
+                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xd8)));
     }
+    if constexpr (std::is_same_v<T, float>)
+        lumPlaneFloatRowsUnsigned(source, plane, i, end, r, g, b);
+    else
+        lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
 }
 
 // lumPlaneRowsUnsigned sixteen pixels at a time in AVX-512 registers, their channels picked out of
@@ -89,12 +135,7 @@ lumPlaneRowsUnsigned16(const uint16_t* source, uint16_t* plane, std::ptrdiff_t f
         v = _mm512_min_epu32(_mm512_srli_epi32(v, 14), _mm512_set1_epi32(65535));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + i), _mm512_cvtepi32_epi16(v));
     }
-    for (; i < end; ++i)
-    {
-        const uint16_t* px = source + i * 3;
-        const std::uint32_t v = (px[0] * r + px[1] * g + px[2] * b) >> 14;
-        plane[i] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
-    }
+    lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
 }
 
 inline MP_float3 unitPixel(const uint16_t* px)
@@ -245,11 +286,12 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
         return;
     }
     const LumWeights w(params);
-    if (w.r >= 0 && w.g >= 0 && w.b >= 0 && std::int64_t(w.r) + w.g + w.b <= 65535)
+    if (w.unsignedSums())
     {
-        (MP_cpuHasAvx512() ? lumPlaneRowsUnsigned16 : lumPlaneRowsUnsigned)(
-            source, plane, first, end, static_cast<std::uint32_t>(w.r), static_cast<std::uint32_t>(w.g),
-            static_cast<std::uint32_t>(w.b));
+        (MP_cpuHasAvx512() ? lumPlaneRowsUnsigned16
+         : MP_cpuHasAvx2() ? lumRowsUnsigned8<uint16_t>
+                           : lumPlaneRowsUnsigned)(source, plane, first, end, static_cast<std::uint32_t>(w.r),
+                                                   static_cast<std::uint32_t>(w.g), static_cast<std::uint32_t>(w.b));
         return;
     }
     for (std::ptrdiff_t i = first; i < end; ++i)
@@ -266,8 +308,16 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
 {
     const MP_BandCallbackJob& job = jobOfBandCallbacks(args);
     const LumWeights w(args.params);
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(args.y0) * job.width;
     const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(args.y1) * job.width;
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(args.y0) * job.width; i < end; ++i)
+    if (w.unsignedSums())
+    {
+        (MP_cpuHasAvx2() ? lumRowsUnsigned8<float> : lumPlaneFloatRowsUnsigned)(
+            job.source, job.planeFloat, first, end, static_cast<std::uint32_t>(w.r), static_cast<std::uint32_t>(w.g),
+            static_cast<std::uint32_t>(w.b));
+        return;
+    }
+    for (std::ptrdiff_t i = first; i < end; ++i)
         job.planeFloat[i] = static_cast<float>(w.of(job.source + i * 3)) * MP_INV_65535;
 }
 

@@ -80,21 +80,29 @@ int integerBlur(int passes, int width, int height, const typename L::Sample* sou
     return MP_SUCCESS;
 }
 
-// In-place passes of one odd window of radius r over the rows and then the columns, one pass
-// after the other, for the integer layouts whose window sums fit 32 bits: band by band, every
-// row streamed through all the passes while the rows around it are still in the cache (a ring
-// of 2r + 2 rows of each pass's row sums and its running column sums), instead of two sweeps
-// over the picture per pass. A band computes the rows around its own (r rows per pass each
-// side) from the source rows beyond it, kept before any band writes. The sums are exact
-// integers and every output takes the pass's own rounding, so the bytes are those of the passes
-// one after the other.
-template <typename L> void streamedPasses(int passes, int width, int height, typename L::Sample* image, int r)
+// In-place passes of odd windows, radius radii[p] for pass p (each at least 1, at most width - 1,
+// 2r + 1 below 32768), over the rows and then the columns, one pass after the other, for the
+// integer layouts whose window sums fit 32 bits: band by band, every row streamed through all
+// the passes while the rows around it are still in the cache (a ring of 2r + 2 rows of each
+// pass's row sums and its running column sums), instead of two sweeps over the picture per
+// pass. A band computes the rows around its own (the radii of the later passes each side) from
+// the source rows beyond it, kept before any band writes. The sums are exact integers and every
+// output takes the pass's own rounding, so the bytes are those of the passes one after the other.
+template <typename L>
+void streamedPasses(const std::vector<int>& radii, int width, int height, typename L::Sample* image)
 {
     using T = typename L::Sample;
     using Sum = std::int32_t;
     constexpr int S = L::stride;
     const std::ptrdiff_t rowLength = static_cast<std::ptrdiff_t>(width) * S;
-    const int reach = passes * r;
+    const int passes = int(radii.size());
+    // How far the passes after pass p reach, and all of them.
+    std::vector<int> later(radii.size() + 1, 0);
+    for (int p = passes - 1; p >= 0; --p)
+        later[std::size_t(p)] = later[std::size_t(p) + 1] + radii[std::size_t(p)];
+    const int reach = later[0];
+    for (int p = 0; p < passes; ++p)
+        later[std::size_t(p)] = later[std::size_t(p) + 1];
     const int bands = std::max(1, std::min(MP_BoxFilter::bandCount(), height / std::max(1, 4 * reach)));
     const auto firstRow = [&](int b) { return static_cast<int>(std::int64_t(height) * b / bands); };
     // The source rows each band reads beyond its own, before any band writes.
@@ -111,8 +119,6 @@ template <typename L> void streamedPasses(int passes, int width, int height, typ
                     }
                 });
     const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
-    const MP_BoxFilter::FixedPointMean mean{65536 / (2 * r + 1)};
-    const int ringRows = 2 * r + 2;
     struct SStage
     {
         std::vector<T> ring, out;
@@ -129,17 +135,19 @@ template <typename L> void streamedPasses(int passes, int width, int height, typ
                         for (int p = 0; p < passes; ++p)
                         {
                             SStage& s = stages[std::size_t(p)];
-                            s.ring.assign(static_cast<std::size_t>(rowLength * ringRows), T{});
+                            s.ring.assign(static_cast<std::size_t>(rowLength * (2 * radii[std::size_t(p)] + 2)), T{});
                             s.out.assign(static_cast<std::size_t>(rowLength), T{});
                             s.sums.assign(static_cast<std::size_t>(rowLength), 0);
-                            s.first = s.next = std::max(0, y0 - (passes - 1 - p) * r);
-                            s.end = std::min(height, y1 + (passes - 1 - p) * r);
+                            s.first = s.next = std::max(0, y0 - later[std::size_t(p)]);
+                            s.end = std::min(height, y1 + later[std::size_t(p)]);
                         }
                         // Pass p takes row k of its source: its row sums into the ring, then every
                         // output row whose window it completes, handed on to the next pass.
                         const auto push = [&](auto& self, int p, int k, const T* row) -> void
                         {
                             SStage& s = stages[std::size_t(p)];
+                            const int r = radii[std::size_t(p)], ringRows = 2 * r + 2;
+                            const MP_BoxFilter::FixedPointMean mean{65536 / (2 * r + 1)};
                             const auto slot = [&](int y)
                             { return s.ring.data() + std::ptrdiff_t(std::clamp(y, 0, height - 1) % ringRows) * rowLength; };
                             T* h = slot(k);
@@ -332,7 +340,7 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
     const int r = std::min(size / passes, width - 1);
     if (source == destination && s_streamedPasses && width > 0 && height > 0 && r >= 1 && 2 * r + 1 < 32768)
     {
-        streamedPasses<MP_BoxFilter::Glow16>(passes, width, height, destination, r);
+        streamedPasses<MP_BoxFilter::Glow16>(std::vector<int>(std::size_t(passes), r), width, height, destination);
         return MP_SUCCESS;
     }
     return integerBlur<MP_BoxFilter::Glow16, MP_BoxFilter::Border::Clamp>(
@@ -361,8 +369,27 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int
                                             const uint16_t* source, uint16_t* destination, int, int)
 {
     if (passes < 1) return MP_SUCCESS;
+    const auto radiusOf = spreadRadius(size, passes);
+    if (source == destination && s_streamedPasses && width > 0 && height > 0)
+    {
+        // The passes that run (a radius of at least 1), streamed where none is clamped to the width.
+        std::vector<int> radii;
+        bool streamable = true;
+        for (int p = 0; p < passes; ++p)
+            if (const int r = radiusOf(p); r >= 1)
+            {
+                radii.push_back(r);
+                streamable = streamable && r <= width - 1 && 2 * r + 1 < 32768;
+            }
+        if (radii.empty()) return MP_SUCCESS;
+        if (streamable)
+        {
+            streamedPasses<MP_BoxFilter::Plane16>(radii, width, height, destination);
+            return MP_SUCCESS;
+        }
+    }
     return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Clamp>(
-        passes, width, height, source, destination, nullptr, true, spreadRadius(size, passes));
+        passes, width, height, source, destination, nullptr, true, radiusOf);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,

@@ -50,7 +50,9 @@ void MP_setBlurStreamedPasses(bool on);
                                                             int, int16_t* work);
 
 // Unsigned 16-bit planes; every pass reads the source. The plain member spreads the
-// size over the passes: step = ceil(size / passes), each pass takes min(step, rest).
+// size over the passes: step = ceil(size / passes), each pass takes min(step, rest); in place,
+// where no pass's radius is clamped to the width, it streams every row through all the passes
+// as the glow blur does (MP_setBlurStreamedPasses).
 [[nodiscard]] int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
                                                           const uint16_t* source, uint16_t* destination, int,
                                                           int bytesPerSample);

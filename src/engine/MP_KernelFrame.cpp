@@ -934,14 +934,7 @@ SFrameWindowLanes frameRunWindow(const MP_MT_BandJob& job, const MP_Params* para
 bool frameRunAvx2(EFrameLaneSums kind, const MP_MT_BandJob& job, const MP_Params* params, int x0, int y,
                   int radius, int step, bool panorama, bool sides, float (&sums)[5][MP_FRAME_LANES])
 {
-    const bool inside = MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params);
-    if (!inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > job.width)) return false;
-    const SFrameWindowLanes window = frameRunWindow(job, params, y, radius, step, panorama);
-    const EFrameLaneColumns columns = inside     ? EFrameLaneColumns::Inside
-                                      : panorama ? EFrameLaneColumns::Wrapped
-                                                 : EFrameLaneColumns::Cut;
-    MP_FrameWindowLanesAvx2(kind, columns, window, x0, y, sums);
-    return true;
+    return CFrameRowLanes(job, params, y, radius, step, panorama).lanes(kind, x0, sides, sums);
 }
 
 template <int N>
@@ -999,15 +992,46 @@ bool MP_FrameLuminanceRowRunAvx512(const MP_MT_BandJob& job, const MP_Params* pa
                                    int step, bool panorama, float (&sums)[2][MP_FRAME_WIDE_LANES])
 {
     if (x0 < 0 || x0 + MP_FRAME_WIDE_LANES > job.width) return false;
-    const SFrameWindowLanes window = frameRunWindow(job, params, y, radius, step, panorama);
-    if (!MP_FrameQuickLanes16(EFrameLaneSums::Luminance, window)) return false;
-    const EFrameLaneColumns columns =
-        MP_FrameRunInside(x0, y, job.width, job.height, radius, step, panorama, params, MP_FRAME_WIDE_LANES)
-            ? EFrameLaneColumns::Inside
-        : panorama ? EFrameLaneColumns::Wrapped
-                   : EFrameLaneColumns::Cut;
+    return CFrameRowLanes(job, params, y, radius, step, panorama).luminance16(x0, sums);
+}
+
+CFrameRowLanes::CFrameRowLanes(const MP_MT_BandJob& job, const MP_Params* params, int y, int radius, int step,
+                               bool panorama)
+    : m_window(frameRunWindow(job, params, y, radius, step, panorama)), m_y(y),
+      m_widest(MP_FrameWidestColumns(y, job.height, radius, step, panorama, params)), m_panorama(panorama)
+{
+}
+
+EFrameLaneColumns CFrameRowLanes::columns(int x0, int lanes) const
+{
+    return x0 - m_widest >= 0 && x0 + lanes - 1 + m_widest <= m_window.width - 1 ? EFrameLaneColumns::Inside
+           : m_panorama                                                          ? EFrameLaneColumns::Wrapped
+                                                                                 : EFrameLaneColumns::Cut;
+}
+
+bool CFrameRowLanes::lanes(EFrameLaneSums kind, int x0, bool sides, float (&sums)[5][MP_FRAME_LANES]) const
+{
+    const EFrameLaneColumns c = columns(x0, MP_FRAME_LANES);
+    if (c != EFrameLaneColumns::Inside && (!sides || x0 < 0 || x0 + MP_FRAME_LANES > m_window.width)) return false;
+    MP_FrameWindowLanesAvx2(kind, c, m_window, x0, m_y, sums);
+    return true;
+}
+
+bool CFrameRowLanes::luminance(int x0, float (&sums)[2][MP_FRAME_LANES]) const
+{
+    float all[5][MP_FRAME_LANES];
+    if (!lanes(EFrameLaneSums::Luminance, x0, true, all)) return false;
+    std::copy(&all[0][0], &all[0][0] + 2 * MP_FRAME_LANES, &sums[0][0]);
+    return true;
+}
+
+bool CFrameRowLanes::luminance16(int x0, float (&sums)[2][MP_FRAME_WIDE_LANES]) const
+{
+    if (x0 < 0 || x0 + MP_FRAME_WIDE_LANES > m_window.width ||
+        !MP_FrameQuickLanes16(EFrameLaneSums::Luminance, m_window))
+        return false;
     float all[5][MP_FRAME_WIDE_LANES];
-    MP_FrameQuickLanesAvx512(EFrameLaneSums::Luminance, columns, window, x0, y, all);
+    MP_FrameQuickLanesAvx512(EFrameLaneSums::Luminance, columns(x0, MP_FRAME_WIDE_LANES), m_window, x0, m_y, all);
     std::copy(&all[0][0], &all[0][0] + 2 * MP_FRAME_WIDE_LANES, &sums[0][0]);
     return true;
 }

@@ -314,13 +314,21 @@ inline void MP_FrameVisitNeighbourhood(int x, int y, int width, int height, int 
 constexpr int MP_FRAME_LANES = 8;
 
 // Whether the windows of pixels x0 .. x0 + MP_FRAME_LANES - 1 of row y all lie inside the columns.
-inline bool MP_FrameRunInside(int x0, int y, int width, int height, int radius, int step, bool panorama,
-                              const MP_Params* params, int lanes = MP_FRAME_LANES)
+// The widest half width of the window's rows for row y: how far a pixel's window reaches to
+// either side.
+inline int MP_FrameWidestColumns(int y, int height, int radius, int step, bool panorama, const MP_Params* params)
 {
     const auto [dy0, dy1] = MP_FrameNeighbourhoodRows(y, height, radius, step, panorama);
     int widest = 0;
     for (int dy = dy0; dy <= dy1; dy += step)
         widest = std::max(widest, MP_FrameNeighbourhoodColumns(params, dy));
+    return widest;
+}
+
+inline bool MP_FrameRunInside(int x0, int y, int width, int height, int radius, int step, bool panorama,
+                              const MP_Params* params, int lanes = MP_FRAME_LANES)
+{
+    const int widest = MP_FrameWidestColumns(y, height, radius, step, panorama, params);
     return x0 - widest >= 0 && x0 + lanes - 1 + widest <= width - 1;
 }
 
@@ -523,6 +531,31 @@ bool MP_FrameColourRowRunAvx2(const MP_MT_BandJob& job, const MP_Params* params,
 // (MP_FrameQuickLanes16: no AVX-512, or not the quick sums).
 bool MP_FrameLuminanceRowRunAvx512(const MP_MT_BandJob& job, const MP_Params* params, int x0, int y, int radius,
                                    int step, bool panorama, float (&sums)[2][MP_FRAME_WIDE_LANES]);
+
+// The runs of one row of a job's run, its window made once for all of them: the lane sums of
+// MP_FrameLuminanceRowRunAvx2 and MP_FrameLuminanceRowRunAvx512 (bit for bit the same, they are
+// made by it), for a kernel that asks for every run of its rows.
+class CFrameRowLanes
+{
+public:
+    CFrameRowLanes(const MP_MT_BandJob& job, const MP_Params* params, int y, int radius, int step, bool panorama);
+    // The sums of a kind for pixels x0 .. x0 + 7 (call only where MP_FrameHasAvx2()): where the
+    // run lies inside the columns, or with `sides` wherever it lies in the row; false, with no
+    // sums, elsewhere.
+    bool lanes(EFrameLaneSums kind, int x0, bool sides, float (&sums)[5][MP_FRAME_LANES]) const;
+    bool luminance(int x0, float (&sums)[2][MP_FRAME_LANES]) const;
+    // The quick luminance sums of pixels x0 .. x0 + 15: false where the run reaches past the
+    // row's end or the window does not take sixteen lanes (MP_FrameQuickLanes16).
+    bool luminance16(int x0, float (&sums)[2][MP_FRAME_WIDE_LANES]) const;
+
+private:
+    EFrameLaneColumns columns(int x0, int lanes) const;
+
+    SFrameWindowLanes m_window;
+    int m_y = 0;
+    int m_widest = 0;
+    bool m_panorama = false;
+};
 
 // The window of pixel (x, y) weighed like the bilateral local means: a neighbour's weight
 // w = job.range[l - l0] x radial weight (l, l0 the neighbour's and the pixel's luminance on

@@ -128,8 +128,8 @@ struct MP_Rgb8
 };
 
 // The 24 samples of eight interleaved RGB pixels at px, from three 16-byte loads, split
-// into their channels as floats.
-__attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t* px)
+// into their channels: channels[c] holds the eight samples of channel c.
+__attribute__((target("avx2"))) inline void MP_splitRgb8Samples(const std::uint16_t* px, __m128i (&channels)[3])
 {
     // For each channel, where its eight samples lie in the three loads (bytes of samples
     // c, c + 3, ... c + 21; -1 clears the byte so that the three parts can be or-ed).
@@ -144,16 +144,22 @@ __attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t*
          {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
          {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}}};
     const __m128i loads[3] = {MP_load8(px), MP_load8(px + 8), MP_load8(px + 16)};
-    __m256 channels[3];
     for (int c = 0; c < 3; ++c)
     {
         __m128i v = _mm_setzero_si128();
         for (int k = 0; k < 3; ++k)
             v = _mm_or_si128(
                 v, _mm_shuffle_epi8(loads[k], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[c][k]))));
-        channels[c] = MP_widen8(v);
+        channels[c] = v;
     }
-    return MP_Rgb8{channels[0], channels[1], channels[2]};
+}
+
+// The same split into the channels as floats.
+__attribute__((target("avx2"))) inline MP_Rgb8 MP_splitRgb8(const std::uint16_t* px)
+{
+    __m128i samples[3];
+    MP_splitRgb8Samples(px, samples);
+    return MP_Rgb8{MP_widen8(samples[0]), MP_widen8(samples[1]), MP_widen8(samples[2])};
 }
 
 // The opposite of MP_splitRgb8 for results: eight pixels' channels, samples 0..65535 in the

@@ -235,7 +235,8 @@ TEST_F(BandCallbacks, LuminancePlanes)
 // The plane from the block's weights is (R wR + G wG + B wB) >> 14 in 14-bit fixed point,
 // limited to 0..65535, whatever the weights: the same values from the narrow sums of
 // weights that allow them as from the wide ones, on row lengths around the groups of
-// eight and from the first pixel of any row on.
+// eight and from the first pixel of any row on; the float plane holds each value times
+// 1 / 65535 in float.
 TEST_F(BandCallbacks, LuminancePlaneOfAnyWeightsIsTheFixedPointSum)
 {
     struct SCase
@@ -272,11 +273,25 @@ TEST_F(BandCallbacks, LuminancePlaneOfAnyWeightsIsTheFixedPointSum)
             std::vector<uint16_t> plane(std::size_t(width) * height, 7);
             MP_lumPlane16Rows(source.data(), nullptr, plane.data(), width, 0, 2, params.get());
             MP_lumPlane16Rows(source.data(), nullptr, plane.data(), width, 2, height, params.get());
+            std::vector<float> planeFloat(std::size_t(width) * height, 7.0f);
+            job.source = source.data();
+            job.planeFloat = planeFloat.data();
+            job.width = width;
+            MP_MT_BandArgs args;
+            args.params = params.get();
+            args.job = &job;
+            for (const auto [y0, y1] : {std::pair{0, 2}, std::pair{2, height}})
+            {
+                args.y0 = y0, args.y1 = y1;
+                MP_MT_lumPlaneFloat(args);
+            }
             for (int i = 0; i < width * height; ++i)
             {
                 const uint16_t* px = &source[std::size_t(i) * 3];
                 const std::int64_t v = (px[0] * wr + px[1] * wg + px[2] * wb) >> 14;
-                ASSERT_EQ(plane[i], v > 65535 ? 65535 : (v < 0 ? 0 : v)) << "pixel " << i;
+                const std::int64_t held = v > 65535 ? 65535 : (v < 0 ? 0 : v);
+                ASSERT_EQ(plane[i], held) << "pixel " << i;
+                ASSERT_EQ(planeFloat[i], static_cast<float>(held) * MP_INV_65535) << "pixel " << i;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -394,38 +395,75 @@ TEST_F(Blur, VeryWideWindows)
         out, uniform16(row.size(), static_cast<uint16_t>(((65536 / window) * ((window * 65535) >> 8)) >> 8)));
 }
 
+namespace
+{
+// A picture of a case of the in-place streaming tests.
+struct SStreamCase
+{
+    int w, h, size, passes, threads;
+};
+
+// blur(size, passes, w, h, image) in place streams every row through its passes: on each case's
+// noise picture of `channels` samples a pixel, on its thread count, the bytes of the passes one
+// after the other (MP_setBlurStreamedPasses(false)); then check(streamed, source).
+template <class Blur, class Check>
+void expectStreamedAsPassesOneByOne(std::span<const SStreamCase> cases, int channels, Blur&& blur, Check&& check)
+{
+    for (const SStreamCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", size " << c.size << ", passes " << c.passes
+                                        << ", threads " << c.threads);
+        MP_thread_count = c.threads;
+        const auto src =
+            noise16(static_cast<std::size_t>(c.w) * c.h * channels, c.w * (channels == 3 ? 7 : 5) + c.h);
+        std::vector<uint16_t> streamed = src, oneByOne = src;
+        EXPECT_EQ(blur(c.size, c.passes, c.w, c.h, streamed.data()), MP_SUCCESS);
+        MP_setBlurStreamedPasses(false);
+        const int plain = blur(c.size, c.passes, c.w, c.h, oneByOne.data());
+        MP_setBlurStreamedPasses(true);
+        EXPECT_EQ(plain, MP_SUCCESS);
+        EXPECT_NE(streamed, src);
+        EXPECT_EQ(streamed, oneByOne);
+        check(streamed, src);
+    }
+}
+} // namespace
+
+// In place, the plane blur streams every row through its passes as the glow blur does, with the
+// radii it spreads the size over (unequal where the size is odd): on pictures of many bands, of
+// bands shorter than the passes reach and of one band, with passes of no radius and radii clamped
+// to the width (which take the passes one by one), on one thread and several, the bytes of the
+// passes one after the other.
+TEST_F(Blur, InPlacePlanePassesStreamAsThePassesOneAfterTheOther)
+{
+    const SStreamCase cases[] = {
+        {37, 23, 10, 2, 1}, {37, 23, 11, 2, 3}, {200, 151, 25, 3, 4}, {64, 9, 15, 2, 3}, {5, 40, 50, 2, 2},
+        {120, 301, 3, 1, 8}, {90, 70, 1, 2, 3},  {300, 260, 9, 4, 16}, {2, 50, 3, 2, 4},
+    };
+    expectStreamedAsPassesOneByOne(
+        cases, 1,
+        [](int size, int passes, int w, int h, uint16_t* image)
+        { return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, w, h, image, image, 2, 2); },
+        [](const std::vector<uint16_t>&, const std::vector<uint16_t>&) {});
+}
+
 // In place, the glow blur streams every row through all its passes band by band: on pictures of
 // many bands, of bands shorter than the passes reach and of one band, with radii clamped to the
 // width and one pass, on one thread and several, it gives the passes one after the other byte
 // for byte, and sample 1 keeps its value.
 TEST_F(Blur, InPlaceGlowPassesStreamAsThePassesOneAfterTheOther)
 {
-    struct SCase
-    {
-        int w, h, size, passes, threads;
-    };
-    const SCase cases[] = {
+    const SStreamCase cases[] = {
         {37, 23, 10, 5, 1}, {37, 23, 10, 5, 3}, {200, 151, 25, 5, 4}, {64, 9, 15, 5, 3},
         {5, 40, 50, 5, 2},  {120, 301, 3, 1, 8}, {90, 70, 12, 2, 3},  {300, 260, 10, 5, 16},
     };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", size " << c.size << ", passes " << c.passes
-                                        << ", threads " << c.threads);
-        MP_thread_count = c.threads;
-        const auto src = noise16(static_cast<std::size_t>(c.w) * c.h * 3, c.w * 7 + c.h);
-        std::vector<uint16_t> streamed = src, oneByOne = src;
-        EXPECT_EQ(MP_MT_BlurRGB16GlowBufferKernelSize(c.size, c.passes, c.w, c.h, streamed.data(),
-                                                      streamed.data(), 6, 6),
-                  MP_SUCCESS);
-        MP_setBlurStreamedPasses(false);
-        const int plain = MP_MT_BlurRGB16GlowBufferKernelSize(c.size, c.passes, c.w, c.h, oneByOne.data(),
-                                                              oneByOne.data(), 6, 6);
-        MP_setBlurStreamedPasses(true);
-        EXPECT_EQ(plain, MP_SUCCESS);
-        EXPECT_NE(streamed, src);
-        EXPECT_EQ(streamed, oneByOne);
-        for (std::size_t i = 1; i < src.size(); i += 3)
-            ASSERT_EQ(streamed[i], src[i]);
-    }
+    expectStreamedAsPassesOneByOne(
+        cases, 3,
+        [](int size, int passes, int w, int h, uint16_t* image)
+        { return MP_MT_BlurRGB16GlowBufferKernelSize(size, passes, w, h, image, image, 6, 6); },
+        [](const std::vector<uint16_t>& streamed, const std::vector<uint16_t>& src)
+        {
+            for (std::size_t i = 1; i < src.size(); i += 3)
+                ASSERT_EQ(streamed[i], src[i]);
+        });
 }

@@ -16,6 +16,7 @@
 #include "engine/operators/mask/MP_MaskToolbox.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -128,17 +129,17 @@ void localContrastPixel(const SLocalContrastJob& job, const MP_Params* params, i
 }
 
 // The gains of localContrastPixel for the eight pixels of a run from its lane sums, lane by lane
-// the same operations (the tables read one entry a lane).
+// the same operations (the tables read one entry a lane); 1 for a pixel outside the detail mask.
 __attribute__((target("avx2"))) void localContrastGains8(const SLocalContrastJob& job, std::int64_t at,
-                                                         const MP_FrameLaneRun<2>& lanes,
+                                                         const float (&sums)[2][MP_FRAME_LANES],
                                                          float (&gains)[MP_FRAME_LANES])
 {
     const __m256 zero = _mm256_setzero_ps();
     const __m256i luminance = MP_widenInt8(MP_load8(job.lumPlane + at));
     const __m256 yc = _mm256_cvtepi32_ps(luminance);
     const __m256 m = MP_widen8(MP_load8(job.maskPlane + at));
-    const __m256 weight = _mm256_loadu_ps(lanes.sums[0]);
-    const __m256 mean = _mm256_blendv_ps(yc, _mm256_div_ps(_mm256_loadu_ps(lanes.sums[1]), weight),
+    const __m256 weight = _mm256_loadu_ps(sums[0]);
+    const __m256 mean = _mm256_blendv_ps(yc, _mm256_div_ps(_mm256_loadu_ps(sums[1]), weight),
                                          _mm256_cmp_ps(weight, zero, _CMP_GT_OQ));
     const __m256i diff = _mm256_cvttps_epi32(_mm256_sub_ps(yc, mean));
     const __m256i index = _mm256_min_epi32(_mm256_abs_epi32(diff), _mm256_set1_epi32(65535));
@@ -150,7 +151,30 @@ __attribute__((target("avx2"))) void localContrastGains8(const SLocalContrastJob
     const __m256 gain =
         _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(a, ynew), _mm256_add_ps(yc, _mm256_set1_ps(65.536f))),
                       _mm256_sub_ps(_mm256_set1_ps(1.0f), a));
-    _mm256_storeu_ps(gains, _mm256_and_ps(gain, _mm256_cmp_ps(gain, zero, _CMP_GT_OQ)));
+    // A pixel outside the detail mask (a mask value below 256) keeps its colour: a gain of 1.
+    _mm256_storeu_ps(gains, _mm256_blendv_ps(_mm256_and_ps(gain, _mm256_cmp_ps(gain, zero, _CMP_GT_OQ)),
+                                             _mm256_set1_ps(1.0f),
+                                             _mm256_cmp_ps(m, _mm256_set1_ps(256.0f), _CMP_LT_OQ)));
+}
+
+// localContrastScale of eight pixels at once, each by its gain: 24 samples in three registers.
+__attribute__((target("avx2"))) void localContrastScale8(const std::uint16_t* s, std::uint16_t* d,
+                                                         const float (&gains)[MP_FRAME_LANES])
+{
+    const __m256 g = _mm256_loadu_ps(gains);
+    // The pixel of each of the 8 samples in a register.
+    const __m256i pixel[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                              _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
+    __m256i scaled[3];
+    for (int p = 0; p < 3; ++p)
+        scaled[p] = _mm256_cvttps_epi32(_mm256_min_ps(
+            _mm256_mul_ps(MP_widen8(MP_load8(s + 8 * p)), _mm256_permutevar8x32_ps(g, pixel[p])),
+            _mm256_set1_ps(65535.0f)));
+    // 32-bit lanes of 0..65535 to 16-bit samples in order.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi32(scaled[0], scaled[1]), 0xd8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16),
+                     _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(scaled[2], scaled[2]), 0xd8)));
 }
 
 // The first pixel of columns [x0, x1) of the row starting at `row` that the detail mask asks to
@@ -162,6 +186,14 @@ int firstAskingPixel(const SLocalContrastJob& job, std::int64_t row, int x0, int
     for (int x = x1 - 1; x >= x0; --x)
         if (job.maskPlane[row + x] >= 256) asking = x;
     return asking;
+}
+
+// firstAskingPixel of the eight columns from `at` on, counted from there (8 when none asks).
+__attribute__((target("avx2"))) int firstAskingPixel8(const SLocalContrastJob& job, std::int64_t at)
+{
+    const __m128i high = _mm_srli_epi16(MP_load8(job.maskPlane + at), 8);
+    const unsigned asking = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128()))) & 0xffffu;
+    return asking != 0 ? std::countr_zero(asking) / 2 : MP_FRAME_LANES;
 }
 
 #define MP_LOCAL_CONTRAST_WIDE __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx2")))
@@ -225,19 +257,21 @@ bool localContrastWide(const SLocalContrastJob& job)
            job.width >= MP_FRAME_WIDE_LANES;
 }
 
-// localContrastRows in runs of sixteen: a run's sums are made when one of its pixels asks for them,
-// the row's last pixels take the run of its last sixteen; each pixel's sums are its own walk's.
-void localContrastRowsWide(const MP_MT_BandArgs& args)
+// The rows in runs of eight (AVX2) or sixteen (AVX-512 and the quick sums), each row's window made
+// once for its runs: a run's sums are made when one of its pixels asks for them, the row's last
+// pixels take the run of its last `Lanes`; each pixel's sums are its own walk's.
+template <int Lanes> void localContrastRowsLanes(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
-    constexpr int lanes = MP_FRAME_WIDE_LANES;
     for (int y = args.y0; y < args.y1; ++y)
     {
         const std::int64_t row = std::int64_t(y) * job.width;
-        for (int x0 = 0; x0 < job.width; x0 += lanes)
+        const CFrameRowLanes lanes(job, args.params, y, job.radius, job.step, job.panorama != 0);
+        for (int x0 = 0; x0 < job.width; x0 += Lanes)
         {
-            const int x1 = std::min(x0 + lanes, job.width);
-            const int asking = firstAskingPixel(job, row, x0, x1);
+            const int x1 = std::min(x0 + Lanes, job.width);
+            const int asking = Lanes == MP_FRAME_LANES && x1 - x0 == Lanes ? x0 + firstAskingPixel8(job, row + x0)
+                                                                          : firstAskingPixel(job, row, x0, x1);
             const auto keep = [&](int from, int to)
             {
                 if (to > from)
@@ -249,18 +283,32 @@ void localContrastRowsWide(const MP_MT_BandArgs& args)
                 keep(x0, x1);
                 continue;
             }
-            const int first = x1 - x0 == lanes ? x0 : job.width - lanes;
-            float sums[2][lanes];
-            MP_FrameLuminanceRowRunAvx512(job, args.params, first, y, job.radius, job.step, job.panorama != 0,
-                                          sums);
-            float gains[lanes];
-            localContrastGains16(job, row + first, sums, gains);
+            const int first = x1 - x0 == Lanes ? x0 : job.width - Lanes;
+            float sums[2][Lanes];
+            float gains[Lanes];
+            if constexpr (Lanes == MP_FRAME_WIDE_LANES)
+            {
+                lanes.luminance16(first, sums);
+                localContrastGains16(job, row + first, sums, gains);
+            }
+            else
+            {
+                lanes.luminance(first, sums);
+                localContrastGains8(job, row + first, sums, gains);
+            }
             if (first == x0)
             {
-                // A pixel outside the detail mask keeps its colour: a gain of 1.
-                for (int x = x0; x < x1; ++x)
-                    if (job.maskPlane[row + x] < 256) gains[x - x0] = 1.0f;
-                localContrastScale16(job.source + row * 3 + x0 * 3, job.destination + row * 3 + x0 * 3, gains);
+                // A pixel outside the detail mask keeps its colour: a gain of 1 (which the eight
+                // lanes' gains hold already).
+                if constexpr (Lanes == MP_FRAME_WIDE_LANES)
+                    for (int x = x0; x < x1; ++x)
+                        if (job.maskPlane[row + x] < 256) gains[x - x0] = 1.0f;
+                const std::uint16_t* s = job.source + (row + x0) * 3;
+                std::uint16_t* d = job.destination + (row + x0) * 3;
+                if constexpr (Lanes == MP_FRAME_WIDE_LANES)
+                    localContrastScale16(s, d, gains);
+                else
+                    localContrastScale8(s, d, gains);
                 continue;
             }
             keep(x0, asking);
@@ -279,51 +327,22 @@ void localContrastRowsWide(const MP_MT_BandArgs& args)
 void localContrastRows(const MP_MT_BandArgs& args)
 {
     const auto& job = *static_cast<const SLocalContrastJob*>(args.job);
-    if (localContrastWide(job)) return localContrastRowsWide(args);
-    const bool avx2 = MP_FrameHasAvx2();
+    if (localContrastWide(job)) return localContrastRowsLanes<MP_FRAME_WIDE_LANES>(args);
+    if (MP_FrameHasAvx2() && job.width >= MP_FRAME_LANES) return localContrastRowsLanes<MP_FRAME_LANES>(args);
+    // Pixel by pixel: a pixel's sums come from its run's lanes where they can, else from its own
+    // walk.
     MP_FrameLaneRun<2> lanes;
     for (int y = args.y0; y < args.y1; ++y)
     {
         const std::int64_t row = std::int64_t(y) * job.width;
-        for (int x0 = 0; x0 < job.width; x0 += MP_FRAME_LANES)
+        for (int x = 0; x < job.width; ++x)
         {
-            const int x1 = std::min(x0 + MP_FRAME_LANES, job.width);
-            const int asking = firstAskingPixel(job, row, x0, x1);
-            for (int x = x0; x < asking; ++x)
-                std::memmove(job.destination + (row + x) * 3, job.source + (row + x) * 3, 6);
-            if (asking == x1) continue;
-            // The row's last pixels take the run of its last eight: a pixel's lane sums are its
-            // own walk's wherever its run starts. With AVX2 every asking pixel of a whole run takes
-            // its gain from the run's lanes, the first one too.
-            const bool wholeRun = x1 - x0 == MP_FRAME_LANES;
-            const int first = wholeRun || !avx2 || job.width < MP_FRAME_LANES ? x0 : job.width - MP_FRAME_LANES;
-            int rest = asking;
-            if (first == x0 && !(avx2 && wholeRun))
-            {
-                localContrastPixel(job, args.params, rest, y, row + rest, job.maskPlane[row + rest], lanes);
-                ++rest;
-            }
+            const std::int64_t at = row + x;
+            const int m = job.maskPlane[at];
+            if (m < 256)
+                std::memmove(job.destination + at * 3, job.source + at * 3, 6);
             else
-            {
-                lanes.x0 = first;
-                lanes.y = y;
-                lanes.inside = MP_FrameLuminanceRowRunAvx2(job, args.params, first, y, job.radius, job.step,
-                                                           job.panorama != 0, lanes.sums);
-            }
-            const bool whole = avx2 && lanes.inside && lanes.x0 == first;
-            float gains[MP_FRAME_LANES];
-            if (whole) localContrastGains8(job, row + first, lanes, gains);
-            for (int x = rest; x < x1; ++x)
-            {
-                const std::int64_t at = row + x;
-                const int m = job.maskPlane[at];
-                if (m < 256)
-                    std::memmove(job.destination + at * 3, job.source + at * 3, 6);
-                else if (whole)
-                    localContrastScale(job.source + at * 3, job.destination + at * 3, gains[x - first]);
-                else
-                    localContrastPixel(job, args.params, x, y, at, m, lanes);
-            }
+                localContrastPixel(job, args.params, x, y, at, m, lanes);
         }
     }
 }

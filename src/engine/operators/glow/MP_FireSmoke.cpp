@@ -1181,6 +1181,43 @@ MP_float3 fireColour(MP_float3 s, const float* glow, float mu)
     const float q = (1.0f + (g[0] + g[1] + g[2])) / (1.0f + (s.r + s.g + s.b));
     return {s.r + g[0] * q, s.g + g[1] * q, s.b + g[2] * q};
 }
+
+// MP_FrameWritePixel(out, fireColour(MP_FrameReadPixel(base), glow, mu)) for eight pixels in AVX2
+// registers, lane by lane the same operations: the glow's 24 floats split into their channels by
+// blends and permutes, the samples written as MP_FrameFloatToSample gives them. The layer
+// merge's clamp to 0..1 changes none of them. `base` may be `out`.
+__attribute__((target("avx2"))) void fireMerge8(const std::uint16_t* base, const float* glow, std::uint16_t* out,
+                                                float mu)
+{
+    const MP_Rgb8 rgb = MP_splitRgb8(base);
+    const __m256 unit = _mm256_set1_ps(1.0f / 65535.0f);
+    const __m256 s[3] = {_mm256_mul_ps(rgb.r, unit), _mm256_mul_ps(rgb.g, unit), _mm256_mul_ps(rgb.b, unit)};
+    const __m256 a = _mm256_loadu_ps(glow), b = _mm256_loadu_ps(glow + 8), c = _mm256_loadu_ps(glow + 16);
+    // Channel k's samples lie at lanes k, k + 3, ... of a, b and c; blended into one register
+    // (from a, b and c in turn) and put in pixel order.
+    const __m256 mixed[3] = {_mm256_blend_ps(_mm256_blend_ps(a, b, 0x92), c, 0x24),
+                             _mm256_blend_ps(_mm256_blend_ps(a, b, 0x24), c, 0x49),
+                             _mm256_blend_ps(_mm256_blend_ps(a, b, 0x49), c, 0x92)};
+    const __m256i order[3] = {_mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5), _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6),
+                              _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7)};
+    const __m256 share = _mm256_set1_ps(mu), one = _mm256_set1_ps(1.0f);
+    __m256 g[3];
+    for (int k = 0; k < 3; ++k)
+        g[k] = _mm256_mul_ps(_mm256_permutevar8x32_ps(mixed[k], order[k]), share);
+    const __m256 q = _mm256_div_ps(_mm256_add_ps(one, _mm256_add_ps(_mm256_add_ps(g[0], g[1]), g[2])),
+                                   _mm256_add_ps(one, _mm256_add_ps(_mm256_add_ps(s[0], s[1]), s[2])));
+    __m256i samples[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        const __m256 e = _mm256_add_ps(s[k], _mm256_mul_ps(g[k], q));
+        // 0 unless above 0 (a NaN too), 65535 from 1 on, else trunc(e x 65535).
+        const __m256i t = _mm256_castps_si256(
+            _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_cvttps_epi32(_mm256_mul_ps(e, _mm256_set1_ps(65535.0f)))),
+                             _mm256_castsi256_ps(_mm256_set1_epi32(65535)), _mm256_cmp_ps(e, one, _CMP_GE_OQ)));
+        samples[k] = _mm256_and_si256(t, _mm256_castps_si256(_mm256_cmp_ps(e, _mm256_setzero_ps(), _CMP_GT_OQ)));
+    }
+    MP_storeRgb8(out, samples);
+}
 } // namespace
 
 int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -1292,6 +1329,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     // A plain layer at full opacity only clamps: without the blend modes' call in the loop, its
     // pixels take the vector registers (preview, one core: 26 against 7 ms).
     const bool plain = job.layerType <= 0 && job.layerOpacity >= 1.0f;
+    const bool lanes8 = MP_cpuHasAvx2();
     // The glow merged over `base`, row by row: glowRow(y, work) gives row y's glow, where `work`
     // holds `workLength` floats.
     auto layerMerge = [&](const std::uint16_t* base, float mu, std::int64_t workLength, const auto& glowRow)
@@ -1306,7 +1344,12 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                                 {
                                     const float* row = glowRow(y, work.data());
                                     const std::int64_t i0 = std::int64_t(y) * width;
-                                    for (std::int64_t i = i0; i < i0 + width; ++i)
+                                    std::int64_t i = i0;
+                                    // Without blend mode and at full opacity the layer only clamps.
+                                    if (lanes8 && type <= 0 && opacity >= 1.0f)
+                                        for (; i + 8 <= i0 + width; i += 8)
+                                            fireMerge8(base + i * 3, row + (i - i0) * 3, destination + i * 3, mu);
+                                    for (; i < i0 + width; ++i)
                                     {
                                         const MP_float3 s = MP_FrameReadPixel(base + i * 3);
                                         MP_FrameWritePixel(
@@ -1339,7 +1382,11 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     const float baseShare = 1.0f - share * 0.5f;
     const auto mergeBase = [&](std::int64_t i0, const float* row)
     {
-        for (std::int64_t i = i0; i < i0 + width; ++i)
+        std::int64_t i = i0;
+        if (lanes8)
+            for (; i + 8 <= i0 + width; i += 8)
+                fireMerge8(source + i * 3, row + (i - i0) * 3, destination + i * 3, baseShare);
+        for (; i < i0 + width; ++i)
             MP_FrameWritePixel(destination + i * 3,
                                fireColour(MP_FrameReadPixel(source + i * 3), row + (i - i0) * 3, baseShare));
     };

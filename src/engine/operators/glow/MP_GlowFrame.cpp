@@ -6,6 +6,7 @@
 #include "engine/MP_Engine.h"
 #include "engine/MP_Params.h"
 #include "engine/MP_Settings.h"
+#include "engine/MP_Simd8.h"
 #include "engine/MP_Tasks.h"
 #include "engine/operators/detail/MP_DetailKernels.h"
 #include "engine/operators/geometry/MP_GeometryKernels.h"
@@ -210,6 +211,45 @@ double glowLumUnit(int width)
     return unit;
 }
 
+// SGlowGradientRow::store for the columns [x0, x0 + 8) of an interior row in AVX2 registers, lane
+// by lane the same operations: the sums of T from the row's prefix sums (centre) and the window
+// sums, the divisions by the unit as multiplications by its reciprocal (the unit is a power of two,
+// so the quotient and the product are the same double), the row's Ax, Ay and N for every column.
+__attribute__((target("avx2"))) void glowInteriorStores8(const double* centre, const double* sx, const double* sy,
+                                                         const double* sum, const float* lum, std::uint16_t* out,
+                                                         int x0, double perUnit, double Ax, double Ay, double N)
+{
+    const __m256d inverse = _mm256_set1_pd(perUnit), n = _mm256_set1_pd(N), ten = _mm256_set1_pd(10.0);
+    __m128 halves[3][2];
+    for (int h = 0; h < 2; ++h)
+    {
+        const int x = x0 + 4 * h;
+        const __m256d sample = _mm256_sub_pd(_mm256_loadu_pd(centre + x + 1), _mm256_loadu_pd(centre + x));
+        const __m256d T =
+            _mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(n, sample), _mm256_loadu_pd(sum + x)), inverse);
+        const __m256d Sx = _mm256_mul_pd(_mm256_loadu_pd(sx + x), inverse);
+        const __m256d Sy = _mm256_mul_pd(_mm256_loadu_pd(sy + x), inverse);
+        const __m256d l = _mm256_cvtps_pd(_mm_add_ps(_mm_loadu_ps(lum + x), _mm_set1_ps(0.001f)));
+        const __m256d v0 = Ax > 0.0 ? _mm256_div_pd(_mm256_mul_pd(Sx, ten), _mm256_set1_pd(Ax)) : Sx;
+        const __m256d v1 = N > 0.0 ? _mm256_mul_pd(_mm256_div_pd(_mm256_div_pd(T, l), n), _mm256_set1_pd(0.5))
+                                   : _mm256_setzero_pd();
+        const __m256d v2 = Ay > 0.0 ? _mm256_div_pd(_mm256_mul_pd(Sy, ten), _mm256_set1_pd(Ay)) : Sy;
+        halves[0][h] = _mm256_cvtpd_ps(v0);
+        halves[1][h] = _mm256_cvtpd_ps(v1);
+        halves[2][h] = _mm256_cvtpd_ps(v2);
+    }
+    __m256i samples[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        // std::clamp(v + 0.5f, 0, 1): v < 0 gives 0, 1 < v gives 1, anything else (a NaN too) v.
+        __m256 v = _mm256_add_ps(_mm256_set_m128(halves[c][1], halves[c][0]), _mm256_set1_ps(0.5f));
+        v = _mm256_blendv_ps(v, _mm256_setzero_ps(), _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ));
+        v = _mm256_blendv_ps(v, _mm256_set1_ps(1.0f), _mm256_cmp_ps(_mm256_set1_ps(1.0f), v, _CMP_LT_OQ));
+        samples[c] = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    }
+    MP_storeRgb8(out + std::ptrdiff_t(x0) * 3, samples);
+}
+
 // The sums of one row of the gradient data and their stores.
 struct SGlowGradientRow
 {
@@ -342,7 +382,15 @@ struct SGlowGradientRow
                 sy[std::size_t(x)] += w * D;
             }
         }
-        for (int x = xa; x < xb; ++x)
+        int x = xa;
+        if (MP_cpuHasAvx2())
+        {
+            const std::int64_t at = std::int64_t(y) * width;
+            for (; x + 8 <= xb; x += 8)
+                glowInteriorStores8(centre, sx.data(), sy.data(), sum.data(), luminance + at, gradient + at * 3, x,
+                                    1.0 / unit, Ax, Ay, N);
+        }
+        for (; x < xb; ++x)
         {
             const double T = N * (centre[x + 1] - centre[x]) - sum[std::size_t(x)];
             store(x, y, sx[std::size_t(x)], Ax, sy[std::size_t(x)], Ay, T, N);
