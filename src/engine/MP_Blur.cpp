@@ -1,7 +1,9 @@
 #include "engine/MP_Blur.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -88,8 +90,10 @@ int integerBlur(int passes, int width, int height, const typename L::Sample* sou
 // pass. A band computes the rows around its own (the radii of the later passes each side) from
 // the source rows beyond it, kept before any band writes. The sums are exact integers and every
 // output takes the pass's own rounding, so the bytes are those of the passes one after the other.
+// Every band's buffers are taken before any band writes: false, with the image untouched, where
+// one of them could not be had.
 template <typename L>
-void streamedPasses(const std::vector<int>& radii, int width, int height, typename L::Sample* image)
+bool streamedPasses(const std::vector<int>& radii, int width, int height, typename L::Sample* image)
 {
     using T = typename L::Sample;
     using Sum = std::int32_t;
@@ -105,42 +109,56 @@ void streamedPasses(const std::vector<int>& radii, int width, int height, typena
         later[std::size_t(p)] = later[std::size_t(p) + 1];
     const int bands = std::max(1, std::min(MP_BoxFilter::bandCount(), height / std::max(1, 4 * reach)));
     const auto firstRow = [&](int b) { return static_cast<int>(std::int64_t(height) * b / bands); };
-    // The source rows each band reads beyond its own, before any band writes.
-    std::vector<std::vector<T>> above(static_cast<std::size_t>(bands)), below(static_cast<std::size_t>(bands));
-    MP_runBands(bands, bands,
-                [&](int b0, int b1)
-                {
-                    for (int b = b0; b < b1; ++b)
-                    {
-                        const int y0 = firstRow(b), y1 = firstRow(b + 1);
-                        above[std::size_t(b)].assign(image + std::max(0, y0 - reach) * rowLength, image + y0 * rowLength);
-                        below[std::size_t(b)].assign(image + y1 * rowLength,
-                                                     image + std::min(height, y1 + reach) * rowLength);
-                    }
-                });
-    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
     struct SStage
     {
         std::vector<T> ring, out;
         std::vector<Sum> sums;
         int first = 0, end = 0, next = 0;
     };
+    // The source rows each band reads beyond its own, kept before any band writes, and each
+    // band's passes' rings and rows.
+    std::vector<std::vector<T>> above(static_cast<std::size_t>(bands)), below(static_cast<std::size_t>(bands));
+    std::vector<std::vector<SStage>> bandStages(static_cast<std::size_t>(bands));
+    std::atomic<bool> short_of_memory{false};
     MP_runBands(bands, bands,
                 [&](int b0, int b1)
                 {
-                    std::vector<SStage> stages(static_cast<std::size_t>(passes));
+                    try
+                    {
+                        for (int b = b0; b < b1; ++b)
+                        {
+                            const int y0 = firstRow(b), y1 = firstRow(b + 1);
+                            above[std::size_t(b)].assign(image + std::max(0, y0 - reach) * rowLength,
+                                                         image + y0 * rowLength);
+                            below[std::size_t(b)].assign(image + y1 * rowLength,
+                                                         image + std::min(height, y1 + reach) * rowLength);
+                            std::vector<SStage>& stages = bandStages[std::size_t(b)];
+                            stages.resize(static_cast<std::size_t>(passes));
+                            for (int p = 0; p < passes; ++p)
+                            {
+                                SStage& s = stages[std::size_t(p)];
+                                s.ring.assign(static_cast<std::size_t>(rowLength * (2 * radii[std::size_t(p)] + 2)), T{});
+                                s.out.assign(static_cast<std::size_t>(rowLength), T{});
+                                s.sums.assign(static_cast<std::size_t>(rowLength), 0);
+                                s.first = s.next = std::max(0, y0 - later[std::size_t(p)]);
+                                s.end = std::min(height, y1 + later[std::size_t(p)]);
+                            }
+                        }
+                    }
+                    catch (const std::bad_alloc&)
+                    {
+                        short_of_memory = true;
+                    }
+                });
+    if (short_of_memory) return false;
+    const bool sixteen = MP_cpuHasAvx512(), eight = MP_cpuHasAvx2();
+    MP_runBands(bands, bands,
+                [&](int b0, int b1)
+                {
                     for (int b = b0; b < b1; ++b)
                     {
                         const int y0 = firstRow(b), y1 = firstRow(b + 1);
-                        for (int p = 0; p < passes; ++p)
-                        {
-                            SStage& s = stages[std::size_t(p)];
-                            s.ring.assign(static_cast<std::size_t>(rowLength * (2 * radii[std::size_t(p)] + 2)), T{});
-                            s.out.assign(static_cast<std::size_t>(rowLength), T{});
-                            s.sums.assign(static_cast<std::size_t>(rowLength), 0);
-                            s.first = s.next = std::max(0, y0 - later[std::size_t(p)]);
-                            s.end = std::min(height, y1 + later[std::size_t(p)]);
-                        }
+                        std::vector<SStage>& stages = bandStages[std::size_t(b)];
                         // Pass p takes row k of its source: its row sums into the ring, then every
                         // output row whose window it completes, handed on to the next pass.
                         const auto push = [&](auto& self, int p, int k, const T* row) -> void
@@ -227,6 +245,7 @@ void streamedPasses(const std::vector<int>& radii, int width, int height, typena
                                            : image + k * rowLength);
                     }
                 });
+    return true;
 }
 
 // The RGB16 blur whose later passes read the destination.
@@ -340,8 +359,9 @@ int MP_MT_BlurRGB16GlowBufferKernelSize(int size, int passes, int width, int hei
     const int r = std::min(size / passes, width - 1);
     if (source == destination && s_streamedPasses && width > 0 && height > 0 && r >= 1 && 2 * r + 1 < 32768)
     {
-        streamedPasses<MP_BoxFilter::Glow16>(std::vector<int>(std::size_t(passes), r), width, height, destination);
-        return MP_SUCCESS;
+        return streamedPasses<MP_BoxFilter::Glow16>(std::vector<int>(std::size_t(passes), r), width, height, destination)
+                   ? MP_SUCCESS
+                   : MP_OUTOFMEMORY;
     }
     return integerBlur<MP_BoxFilter::Glow16, MP_BoxFilter::Border::Clamp>(
         passes, width, height, source, destination, nullptr, true, evenRadius(size, passes));
@@ -384,8 +404,8 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int
         if (radii.empty()) return MP_SUCCESS;
         if (streamable)
         {
-            streamedPasses<MP_BoxFilter::Plane16>(radii, width, height, destination);
-            return MP_SUCCESS;
+            return streamedPasses<MP_BoxFilter::Plane16>(radii, width, height, destination) ? MP_SUCCESS
+                                                                                            : MP_OUTOFMEMORY;
         }
     }
     return integerBlur<MP_BoxFilter::Plane16, MP_BoxFilter::Border::Clamp>(
