@@ -590,6 +590,77 @@ template <class E, bool ZeroTail = false> struct NlmWideExponential
     }
 };
 
+// The same steps in eight AVX2 lanes, which have no reduction and no scaling by a power of
+// two: the nearest whole number n of t by a rounding (t - n is exact, as the reduction gives
+// it), and 2^n as a float made of its exponent bits, which is exact for -126 <= n <= 0, so
+// that one rounded product gives what the scaling gives (both round once, the subnormal
+// results alike).
+template <class E, bool ZeroTail = false> struct NlmNarrowExponential
+{
+    __m256 scale, limits, least, bias;
+    __m256 c[std::size(E::c)];
+
+    NLM_AVX2 NlmNarrowExponential(float limit, float s)
+        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f)),
+          bias(_mm256_set1_ps(127.0f))
+    {
+        for (std::size_t k = 0; k < std::size(E::c); ++k)
+            c[k] = _mm256_set1_ps(E::c[k]);
+    }
+
+    inline NLM_AVX2 __m256 operator()(NlmLanes D) const
+    {
+        // min takes its second operand where the distance is NaN, as weightIndex does.
+        const __m256 kept = ZeroTail ? reinterpret_cast<__m256>(D)
+                                     : _mm256_min_ps(reinterpret_cast<__m256>(D), limits);
+        const __m256 i = _mm256_round_ps(kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        const __m256 t = _mm256_mul_ps(_mm256_mul_ps(i, i), scale);
+        const __m256 nearest = _mm256_round_ps(t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m256 f = _mm256_sub_ps(t, nearest);
+        __m256 p = c[0];
+        for (std::size_t k = 1; k < std::size(E::c); ++k)
+            p = _mm256_fmadd_ps(p, f, c[k]);
+        // 2^n for n >= -126 (biased exponent 1 and up); below, the lane is cleared anyway.
+        const __m256i bits = _mm256_slli_epi32(_mm256_cvtps_epi32(_mm256_add_ps(nearest, bias)), 23);
+        const __m256 live = _mm256_cmp_ps(t, least, _CMP_GE_OQ);
+        return _mm256_and_ps(_mm256_mul_ps(p, _mm256_castsi256_ps(bits)), live);
+    }
+};
+
+// Two neighbouring rows of weights (w1 null: one row) computed in eight lanes, as
+// weighRows2Computed gives them with sixteen; the last eight overlap the ones before where n
+// is no multiple of eight (n >= 8). The distances of the rows come first and the weights of
+// them in a second pass: one pass of both takes its long chain of dependent steps eight
+// lanes at a time, more than the processor looks ahead to overlap.
+template <int K, class E, bool ZeroTail>
+[[gnu::noinline]] NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit,
+                                                        float s, float* __restrict w0, float* __restrict w1,
+                                                        int n)
+{
+    alignas(32) float dist[2][kNlmMaxRow];
+    const int rows = w1 != nullptr ? 2 : 1;
+    for (int x = 0;; x = std::min(x + 8, n - 8))
+    {
+        NlmLanes D0, D1;
+        if (rows == 2)
+        {
+            patchDistances2<K, NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D0, D1);
+            storeLanes(dist[1] + x, D1);
+        }
+        else
+            patchDistance<K, NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D0);
+        storeLanes(dist[0] + x, D0);
+        if (x == n - 8) break;
+    }
+    const NlmNarrowExponential<E, ZeroTail> weight(limit, s);
+    for (int x = 0;; x = std::min(x + 8, n - 8))
+    {
+        if (rows == 2) _mm256_storeu_ps(w1 + x, weight(loadLanes(dist[1] + x)));
+        _mm256_storeu_ps(w0 + x, weight(loadLanes(dist[0] + x)));
+        if (x == n - 8) break;
+    }
+}
+
 // The same, the weights computed (computedWeight<E>) instead of read.
 template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
@@ -624,8 +695,9 @@ template <int K, class E, bool ZeroTail>
 }
 
 // One row (w1 null) or two rows of computed weights in the form the run's table asks for:
-// the polynomial, and whether the entry at the limit is 0.
-template <int K>
+// the polynomial, and whether the entry at the limit is 0; in sixteen lanes, or in eight
+// (Narrow, n >= 8).
+template <int K, bool Narrow = false>
 NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
                               float* __restrict w0, float* __restrict w1, int n)
 {
@@ -634,7 +706,9 @@ NLM_INLINE void weighComputed(const float* const* r, const float* fw, const floa
     {
         using E = typename decltype(e)::type;
         constexpr bool Z = decltype(tail)::value;
-        if (w1 != nullptr)
+        if constexpr (Narrow)
+            weighRowsComputedNarrow<K, E, Z>(r, fw, limit, s, w0, w1, n);
+        else if (w1 != nullptr)
             weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
         else
             weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
@@ -681,17 +755,19 @@ NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict 
 // computed sixteen at a time instead (weighRowComputed), or read by the gather from a
 // table of the library's exponential (MP_setNLMLibraryExponential).
 //
-// With eight lanes, the table lookups go one at a time through an integer register
-// (lookUpRow): the processor's gathers, and the lane extracts that the compiler makes of a
-// vectorised lookup loop, are slower than plain loads, and so is a weight computed by a
-// vectorised exponential (with fused multiply-adds, a DeNoiseUHD preview took 5.3-6.1 s on
-// one thread against 4.0-4.6 s by the table). Measured again with the two-row distances of
-// weighRows2 on a 512 x 384 cut-out of the preview (one thread, least of seven runs): the
-// gather of eight entries 239-247 ms against 212-215 ms by the table; computedWeight's steps
-// in eight lanes (the same bits, 2^n made from its exponent bits) 251-255 ms against 211-219
-// ms, and 224-232 ms where they weigh one plane of three and the table the others. On a
-// 1024 x 768 cut-out, indices read as two 32-bit loads instead of one of 64 bits made no
-// difference outside the noise (792-1141 ms against 802-1249 ms).
+// With eight AVX2 lanes (n >= 8, the weight table computedWeight's), the weights are computed
+// too (weighRowsComputedNarrow), the distances of a row first and their weights in a pass of
+// their own. Portable code, short rows and the library's exponential look the table up one
+// entry at a time through an integer register (lookUpRow): the processor's gathers, and the
+// lane extracts that the compiler makes of a vectorised lookup loop, are slower than plain
+// loads. On the processor with AVX-512, with the two-row distances of weighRows2 on a 512 x
+// 384 cut-out of the preview (one thread, least of seven runs), the gather of eight entries
+// took 239-247 ms against 212-215 ms by the table, and computedWeight's steps in eight lanes
+// in the same pass as the distances 251-255 ms against 211-219 ms. On the eight-core Zen 2
+// machine (vroundps one operation, loads and stores of the lookups the bound) the same steps in
+// one pass made a DeNoiseUHD preview on one thread 2.83-2.85 s against 2.73-2.77 s by the
+// table, in two passes 2.61-2.63 s; t's nearest whole number by adding 1.5 * 2^23 instead of
+// the rounding, 2.64-2.65 s.
 template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
@@ -713,7 +789,15 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         weighComputed<K>(r, fw, lut, limit, scale, w, nullptr, n);
         return;
     }
-    else if (n < kNlmLanes)
+    else if constexpr (std::is_same_v<F, NlmFusedAvx2>)
+    {
+        if (n >= kNlmLanes && !s_nlmLibraryExponential)
+        {
+            weighComputed<K, true>(r, fw, lut, limit, scale, w, nullptr, n);
+            return;
+        }
+    }
+    if (n < kNlmLanes)
     {
         for (int i = 0; i < n; ++i)
         {
@@ -751,6 +835,12 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
 {
     if constexpr (kLanesOf<V> == kNlmLanes)
     {
+        if constexpr (std::is_same_v<F, NlmFusedAvx2>)
+            if (n >= kNlmLanes && !s_nlmLibraryExponential)
+            {
+                weighComputed<K, true>(r, fw, lut, limit, scale, w0, w1, n);
+                return;
+            }
         if (n >= kNlmLanes)
         {
             typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
