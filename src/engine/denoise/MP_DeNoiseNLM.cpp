@@ -116,6 +116,10 @@ constexpr int pairsOfRadius(int L)
 constexpr int kGroupPairsLum = 12;
 constexpr int kGroupPairsChroma = 4;
 
+// Rows of candidate weights made from one pass of the ring at most (the eight AVX2 lanes
+// computing them); the ring of squared differences holds 2K + this many rows.
+constexpr int kNlmRowsAtOnce = 4;
+
 Layout layoutFor(bool chroma, int K, int L)
 {
     const std::size_t planes = chroma ? 3 : 4;
@@ -127,7 +131,7 @@ Layout layoutFor(bool chroma, int K, int L)
     l.inPlane = alignFloats(l.inWidth * (MP_NLM_TILE_HEIGHT + 2 * margin));
     l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
                             2 * static_cast<std::size_t>(std::max(0, K)));
-    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 2);
+    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + kNlmRowsAtOnce);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
     // The weights of one offset cover the tile and the tile moved back by the offset.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
@@ -151,8 +155,9 @@ constexpr int kMaxPatchTaps =
 //
 // The work runs offset by offset over a tile. For one search offset o, the squared
 // differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
-// 2K + 1 patches that contain them (a ring of 2K + 2 rows, for two rows of patches are
-// weighed at once, sharing their loads and the sums of both); the patch sum uses the
+// 2K + 1 patches that contain them (a ring of 2K + 4 rows, for two rows of patches are
+// weighed at once, sharing their loads and the sums of both, and four in the eight AVX2
+// lanes, sharing the loads of the ring rows they read); the patch sum uses the
 // weights divided by the full diamond's sum and multiplied by 65535. The weight of
 // candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
 // same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
@@ -627,37 +632,57 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
     }
 };
 
-// Two neighbouring rows of weights (w1 null: one row) computed in eight lanes, as
-// weighRows2Computed gives them with sixteen; the last eight overlap the ones before where n
-// is no multiple of eight (n >= 8). The distances of the rows come first and the weights of
-// them in a second pass: one pass of both takes its long chain of dependent steps eight
-// lanes at a time, more than the processor looks ahead to overlap.
-template <int K, class E, bool ZeroTail>
-[[gnu::noinline]] NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit,
-                                                        float s, float* __restrict w0, float* __restrict w1,
-                                                        int n)
+// Rows = 1..4 neighbouring rows of weights computed in eight lanes, row k (w + k * stride)
+// from r[k..k + 2K], as weighRows2Computed gives them with sixteen; the last eight overlap
+// the ones before where n is no multiple of eight (n >= 8). The distances of the rows come
+// first, two rows at a time from one pass (patchDistances2; four rows share the loads of the
+// ring rows they both read), and their weights in a second pass: one pass of both takes its
+// long chain of dependent steps eight lanes at a time, more than the processor looks ahead
+// to overlap.
+template <int K, class E, bool ZeroTail, int Rows>
+NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit, float s,
+                                      float* __restrict w, std::size_t stride, int n)
 {
-    alignas(32) float dist[2][kNlmMaxRow];
-    const int rows = w1 != nullptr ? 2 : 1;
+    alignas(32) float dist[Rows][kNlmMaxRow];
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
-        NlmLanes D0, D1;
-        if (rows == 2)
-        {
-            patchDistances2<K, NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D0, D1);
-            storeLanes(dist[1] + x, D1);
-        }
-        else
-            patchDistance<K, NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D0);
-        storeLanes(dist[0] + x, D0);
+        NlmLanes D[Rows];
+        for (int k = 0; k + 1 < Rows; k += 2)
+            patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
+        if constexpr (Rows % 2 == 1)
+            patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
+        for (int k = 0; k < Rows; ++k)
+            storeLanes(dist[k] + x, D[k]);
         if (x == n - 8) break;
     }
     const NlmNarrowExponential<E, ZeroTail> weight(limit, s);
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
-        if (rows == 2) _mm256_storeu_ps(w1 + x, weight(loadLanes(dist[1] + x)));
-        _mm256_storeu_ps(w0 + x, weight(loadLanes(dist[0] + x)));
+        for (int k = 0; k < Rows; ++k)
+            _mm256_storeu_ps(w + k * stride + x, weight(loadLanes(dist[k] + x)));
         if (x == n - 8) break;
+    }
+}
+
+template <int K, class E, bool ZeroTail>
+[[gnu::noinline]] NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit,
+                                                        float s, float* __restrict w, std::size_t stride,
+                                                        int rows, int n)
+{
+    switch (rows)
+    {
+    case 1:
+        weighRowsComputedNarrow<K, E, ZeroTail, 1>(r, fw, limit, s, w, stride, n);
+        break;
+    case 2:
+        weighRowsComputedNarrow<K, E, ZeroTail, 2>(r, fw, limit, s, w, stride, n);
+        break;
+    case 3:
+        weighRowsComputedNarrow<K, E, ZeroTail, 3>(r, fw, limit, s, w, stride, n);
+        break;
+    default:
+        weighRowsComputedNarrow<K, E, ZeroTail, 4>(r, fw, limit, s, w, stride, n);
+        break;
     }
 }
 
@@ -694,25 +719,11 @@ template <int K, class E, bool ZeroTail>
     }
 }
 
-// One row (w1 null) or two rows of computed weights in the form the run's table asks for:
-// the polynomial, and whether the entry at the limit is 0; in sixteen lanes, or in eight
-// (Narrow, n >= 8).
-template <int K, bool Narrow = false>
-NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
-                              float* __restrict w0, float* __restrict w1, int n)
+// Calls rows(E, ZeroTail) with the form of computed weights the run's table asks for: the
+// polynomial E (NlmLaneType), and whether the entry at the limit is 0 (std::bool_constant).
+template <class Rows> NLM_INLINE void withWeightForm(const float* lut, float limit, Rows rows)
 {
     const bool zeroTail = lut[static_cast<int>(limit)] == 0.0f;
-    auto rows = [&](auto e, auto tail) NLM_LAMBDA_INLINE
-    {
-        using E = typename decltype(e)::type;
-        constexpr bool Z = decltype(tail)::value;
-        if constexpr (Narrow)
-            weighRowsComputedNarrow<K, E, Z>(r, fw, limit, s, w0, w1, n);
-        else if (w1 != nullptr)
-            weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
-        else
-            weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
-    };
     auto tails = [&](auto e) NLM_LAMBDA_INLINE
     {
         if (zeroTail)
@@ -724,6 +735,36 @@ NLM_INLINE void weighComputed(const float* const* r, const float* fw, const floa
         tails(NlmLaneType<NlmExp2Quintic>{});
     else
         tails(NlmLaneType<NlmExp2Cubic>{});
+}
+
+// One row (w1 null) or two rows of computed weights in sixteen lanes.
+template <int K>
+NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
+                              float* __restrict w0, float* __restrict w1, int n)
+{
+    withWeightForm(lut, limit,
+                   [&](auto e, auto tail) NLM_LAMBDA_INLINE
+                   {
+                       using E = typename decltype(e)::type;
+                       constexpr bool Z = decltype(tail)::value;
+                       if (w1 != nullptr)
+                           weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
+                       else
+                           weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
+                   });
+}
+
+// 1..4 rows of computed weights in eight lanes (weighRowsComputedNarrow, n >= 8).
+template <int K>
+NLM_INLINE void weighComputedNarrow(const float* const* r, const float* fw, const float* lut, float limit,
+                                    float s, float* __restrict w, std::size_t stride, int rows, int n)
+{
+    withWeightForm(lut, limit,
+                   [&](auto e, auto tail) NLM_LAMBDA_INLINE
+                   {
+                       weighRowsComputedNarrow<K, typename decltype(e)::type, decltype(tail)::value>(
+                           r, fw, limit, s, w, stride, rows, n);
+                   });
 }
 
 // w[j] = lut[index[j]] for n indices: one at a time through an integer register, two
@@ -767,7 +808,9 @@ NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict 
 // machine (vroundps one operation, loads and stores of the lookups the bound) the same steps in
 // one pass made a DeNoiseUHD preview on one thread 2.83-2.85 s against 2.73-2.77 s by the
 // table, in two passes 2.61-2.63 s; t's nearest whole number by adding 1.5 * 2^23 instead of
-// the rounding, 2.64-2.65 s.
+// the rounding, 2.64-2.65 s. Four rows of distances from one pass of the ring instead of two
+// (the ring rows that both pairs read loaded once) then made it 2.40-2.43 s; six rows,
+// 2.41-2.48 s.
 template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
@@ -789,15 +832,7 @@ NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lu
         weighComputed<K>(r, fw, lut, limit, scale, w, nullptr, n);
         return;
     }
-    else if constexpr (std::is_same_v<F, NlmFusedAvx2>)
-    {
-        if (n >= kNlmLanes && !s_nlmLibraryExponential)
-        {
-            weighComputed<K, true>(r, fw, lut, limit, scale, w, nullptr, n);
-            return;
-        }
-    }
-    if (n < kNlmLanes)
+    else if (n < kNlmLanes)
     {
         for (int i = 0; i < n; ++i)
         {
@@ -835,12 +870,6 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
 {
     if constexpr (kLanesOf<V> == kNlmLanes)
     {
-        if constexpr (std::is_same_v<F, NlmFusedAvx2>)
-            if (n >= kNlmLanes && !s_nlmLibraryExponential)
-            {
-                weighComputed<K, true>(r, fw, lut, limit, scale, w0, w1, n);
-                return;
-            }
         if (n >= kNlmLanes)
         {
             typedef int NlmIndexLanes __attribute__((vector_size(sizeof(V))));
@@ -965,7 +994,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     const int W = job.width;
     const int H = job.height;
     const int L = job.L;
-    constexpr int ringRows = 2 * K + 2;
+    constexpr int ringRows = 2 * K + kNlmRowsAtOnce;
     constexpr int TW = MP_NLM_TILE_WIDTH;
     constexpr int kMaxGroup = std::max(kGroupPairsLum, kGroupPairsChroma);
 
@@ -995,11 +1024,16 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         p.omega = omega;
         const int n = qx1 - qx0;
         // Ring row t: the squared differences of tile row qy0 - K + t. Weight row j takes
-        // ring rows j..j + 2K; the rows are weighed two at a time.
+        // ring rows j..j + 2K; the rows are weighed two at a time, or four where the eight
+        // AVX2 lanes compute the weights.
+        bool computed = false;
+        if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
+            computed = n >= kNlmLanes && !s_nlmLibraryExponential;
+        const int step = computed ? kNlmRowsAtOnce : 2;
         int made = 0;
-        for (int j = 0; j < qy1 - qy0; j += 2)
+        for (int j = 0; j < qy1 - qy0; j += step)
         {
-            const int both = std::min(2, qy1 - qy0 - j);
+            const int both = std::min(step, qy1 - qy0 - j);
             for (; made < j + 2 * K + both; ++made)
             {
                 const int r = qy0 - K + made;
@@ -1014,6 +1048,13 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 for (int k = 0; k < ringRows; ++k)
                     rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
                 float* w = omega + c * lay.omegaPlane + j * lay.omegaStride;
+                if constexpr (std::is_same_v<F, NlmFusedAvx2>)
+                    if (computed)
+                    {
+                        weighComputedNarrow<K>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                               job.weightScale, w, lay.omegaStride, both, n);
+                        continue;
+                    }
                 if (both == 2)
                     weighRows2<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
                                         job.weightScale, w, w + lay.omegaStride, n);
