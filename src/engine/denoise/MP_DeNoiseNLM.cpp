@@ -613,13 +613,19 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
             c[k] = _mm256_set1_ps(E::c[k]);
     }
 
-    inline NLM_AVX2 __m256 operator()(NlmLanes D) const
+    // t of distance D: the index (the kept distance's whole part) squared, times s.
+    inline NLM_AVX2 __m256 exponent(NlmLanes D) const
     {
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m256 kept = ZeroTail ? reinterpret_cast<__m256>(D)
                                      : _mm256_min_ps(reinterpret_cast<__m256>(D), limits);
         const __m256 i = _mm256_round_ps(kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-        const __m256 t = _mm256_mul_ps(_mm256_mul_ps(i, i), scale);
+        return _mm256_mul_ps(_mm256_mul_ps(i, i), scale);
+    }
+
+    // The weight 2^t.
+    inline NLM_AVX2 __m256 power(__m256 t) const
+    {
         const __m256 nearest = _mm256_round_ps(t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
         const __m256 f = _mm256_sub_ps(t, nearest);
         __m256 p = c[0];
@@ -636,13 +642,14 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
 // from r[k..k + 2K], as weighRows2Computed gives them with sixteen; the last eight overlap
 // the ones before where n is no multiple of eight (n >= 8). The distances of the rows come
 // first, two rows at a time from one pass (patchDistances2; four rows share the loads of the
-// ring rows they both read), and their weights in a second pass: one pass of both takes its
-// long chain of dependent steps eight lanes at a time, more than the processor looks ahead
-// to overlap.
+// ring rows they both read), with the exponent t of each weight, and 2^t in a second pass:
+// one pass of all takes its long chain of dependent steps eight lanes at a time, more than
+// the processor looks ahead to overlap.
 template <int K, class E, bool ZeroTail, int Rows>
 NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit, float s,
                                       float* __restrict w, std::size_t stride, int n)
 {
+    const NlmNarrowExponential<E, ZeroTail> weight(limit, s);
     alignas(32) float dist[Rows][kNlmMaxRow];
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
@@ -652,14 +659,13 @@ NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, fl
         if constexpr (Rows % 2 == 1)
             patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
         for (int k = 0; k < Rows; ++k)
-            storeLanes(dist[k] + x, D[k]);
+            _mm256_storeu_ps(dist[k] + x, weight.exponent(D[k]));
         if (x == n - 8) break;
     }
-    const NlmNarrowExponential<E, ZeroTail> weight(limit, s);
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
         for (int k = 0; k < Rows; ++k)
-            _mm256_storeu_ps(w + k * stride + x, weight(loadLanes(dist[k] + x)));
+            _mm256_storeu_ps(w + k * stride + x, weight.power(_mm256_loadu_ps(dist[k] + x)));
         if (x == n - 8) break;
     }
 }
@@ -810,7 +816,9 @@ NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict 
 // table, in two passes 2.61-2.63 s; t's nearest whole number by adding 1.5 * 2^23 instead of
 // the rounding, 2.64-2.65 s. Four rows of distances from one pass of the ring instead of two
 // (the ring rows that both pairs read loaded once) then made it 2.40-2.43 s; six rows,
-// 2.41-2.48 s.
+// 2.41-2.48 s. The first steps of the weight (index, square, scale) in the distances' pass,
+// which waits on its loads, and the rest in the second, 2.29-2.33 s of processor time against
+// 2.43-2.49 s.
 template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
