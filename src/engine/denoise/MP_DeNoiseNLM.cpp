@@ -116,6 +116,10 @@ constexpr int pairsOfRadius(int L)
 constexpr int kGroupPairsLum = 12;
 constexpr int kGroupPairsChroma = 4;
 
+// Rows of candidate weights made from one pass of the ring at most (the eight AVX2 lanes
+// computing them); the ring of squared differences holds 2K + this many rows.
+constexpr int kNlmRowsAtOnce = 4;
+
 Layout layoutFor(bool chroma, int K, int L)
 {
     const std::size_t planes = chroma ? 3 : 4;
@@ -127,7 +131,7 @@ Layout layoutFor(bool chroma, int K, int L)
     l.inPlane = alignFloats(l.inWidth * (MP_NLM_TILE_HEIGHT + 2 * margin));
     l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
                             2 * static_cast<std::size_t>(std::max(0, K)));
-    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + 2);
+    l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + kNlmRowsAtOnce);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
     // The weights of one offset cover the tile and the tile moved back by the offset.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
@@ -151,8 +155,9 @@ constexpr int kMaxPatchTaps =
 //
 // The work runs offset by offset over a tile. For one search offset o, the squared
 // differences d(q) = (C(q + o) - C(q))^2 of a row are computed once and shared by the
-// 2K + 1 patches that contain them (a ring of 2K + 2 rows, for two rows of patches are
-// weighed at once, sharing their loads and the sums of both); the patch sum uses the
+// 2K + 1 patches that contain them (a ring of 2K + 4 rows, for two rows of patches are
+// weighed at once, sharing their loads and the sums of both, and four in the eight AVX2
+// lanes, sharing the loads of the ring rows they read); the patch sum uses the
 // weights divided by the full diamond's sum and multiplied by 65535. The weight of
 // candidate q + o for pixel q is also the weight of candidate q for pixel q + o (the
 // same squared differences), so each pair of offsets +o, -o is weighed once. Pixels
@@ -590,6 +595,103 @@ template <class E, bool ZeroTail = false> struct NlmWideExponential
     }
 };
 
+// The same steps in eight AVX2 lanes, which have no reduction and no scaling by a power of
+// two: the nearest whole number n of t by a rounding (t - n is exact, as the reduction gives
+// it), and 2^n as a float made of its exponent bits, which is exact for -126 <= n <= 0, so
+// that one rounded product gives what the scaling gives (both round once, the subnormal
+// results alike).
+template <class E, bool ZeroTail = false> struct NlmNarrowExponential
+{
+    __m256 scale, limits, least, bias;
+    __m256 c[std::size(E::c)];
+
+    NLM_AVX2 NlmNarrowExponential(float limit, float s)
+        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f)),
+          bias(_mm256_set1_ps(127.0f))
+    {
+        for (std::size_t k = 0; k < std::size(E::c); ++k)
+            c[k] = _mm256_set1_ps(E::c[k]);
+    }
+
+    // t of distance D: the index (the kept distance's whole part) squared, times s.
+    inline NLM_AVX2 __m256 exponent(NlmLanes D) const
+    {
+        // min takes its second operand where the distance is NaN, as weightIndex does.
+        const __m256 kept = ZeroTail ? reinterpret_cast<__m256>(D)
+                                     : _mm256_min_ps(reinterpret_cast<__m256>(D), limits);
+        const __m256 i = _mm256_round_ps(kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        return _mm256_mul_ps(_mm256_mul_ps(i, i), scale);
+    }
+
+    // The weight 2^t.
+    inline NLM_AVX2 __m256 power(__m256 t) const
+    {
+        const __m256 nearest = _mm256_round_ps(t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m256 f = _mm256_sub_ps(t, nearest);
+        __m256 p = c[0];
+        for (std::size_t k = 1; k < std::size(E::c); ++k)
+            p = _mm256_fmadd_ps(p, f, c[k]);
+        // 2^n for n >= -126 (biased exponent 1 and up); below, the lane is cleared anyway.
+        const __m256i bits = _mm256_slli_epi32(_mm256_cvtps_epi32(_mm256_add_ps(nearest, bias)), 23);
+        const __m256 live = _mm256_cmp_ps(t, least, _CMP_GE_OQ);
+        return _mm256_and_ps(_mm256_mul_ps(p, _mm256_castsi256_ps(bits)), live);
+    }
+};
+
+// Rows = 1..4 neighbouring rows of weights computed in eight lanes, row k (w + k * stride)
+// from r[k..k + 2K], as weighRows2Computed gives them with sixteen; the last eight overlap
+// the ones before where n is no multiple of eight (n >= 8). The distances of the rows come
+// first, two rows at a time from one pass (patchDistances2; four rows share the loads of the
+// ring rows they both read), with the exponent t of each weight, and 2^t in a second pass:
+// one pass of all takes its long chain of dependent steps eight lanes at a time, more than
+// the processor looks ahead to overlap.
+template <int K, class E, bool ZeroTail, int Rows>
+NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit, float s,
+                                      float* __restrict w, std::size_t stride, int n)
+{
+    const NlmNarrowExponential<E, ZeroTail> weight(limit, s);
+    alignas(32) float dist[Rows][kNlmMaxRow];
+    for (int x = 0;; x = std::min(x + 8, n - 8))
+    {
+        NlmLanes D[Rows];
+        for (int k = 0; k + 1 < Rows; k += 2)
+            patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
+        if constexpr (Rows % 2 == 1)
+            patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
+        for (int k = 0; k < Rows; ++k)
+            _mm256_storeu_ps(dist[k] + x, weight.exponent(D[k]));
+        if (x == n - 8) break;
+    }
+    for (int x = 0;; x = std::min(x + 8, n - 8))
+    {
+        for (int k = 0; k < Rows; ++k)
+            _mm256_storeu_ps(w + k * stride + x, weight.power(_mm256_loadu_ps(dist[k] + x)));
+        if (x == n - 8) break;
+    }
+}
+
+template <int K, class E, bool ZeroTail>
+[[gnu::noinline]] NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit,
+                                                        float s, float* __restrict w, std::size_t stride,
+                                                        int rows, int n)
+{
+    switch (rows)
+    {
+    case 1:
+        weighRowsComputedNarrow<K, E, ZeroTail, 1>(r, fw, limit, s, w, stride, n);
+        break;
+    case 2:
+        weighRowsComputedNarrow<K, E, ZeroTail, 2>(r, fw, limit, s, w, stride, n);
+        break;
+    case 3:
+        weighRowsComputedNarrow<K, E, ZeroTail, 3>(r, fw, limit, s, w, stride, n);
+        break;
+    default:
+        weighRowsComputedNarrow<K, E, ZeroTail, 4>(r, fw, limit, s, w, stride, n);
+        break;
+    }
+}
+
 // The same, the weights computed (computedWeight<E>) instead of read.
 template <int K, class E, bool ZeroTail>
 [[gnu::noinline]] NLM_AVX512 void weighRowComputed(const float* const* r, const float* fw, float limit,
@@ -623,22 +725,11 @@ template <int K, class E, bool ZeroTail>
     }
 }
 
-// One row (w1 null) or two rows of computed weights in the form the run's table asks for:
-// the polynomial, and whether the entry at the limit is 0.
-template <int K>
-NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
-                              float* __restrict w0, float* __restrict w1, int n)
+// Calls rows(E, ZeroTail) with the form of computed weights the run's table asks for: the
+// polynomial E (NlmLaneType), and whether the entry at the limit is 0 (std::bool_constant).
+template <class Rows> NLM_INLINE void withWeightForm(const float* lut, float limit, Rows rows)
 {
     const bool zeroTail = lut[static_cast<int>(limit)] == 0.0f;
-    auto rows = [&](auto e, auto tail) NLM_LAMBDA_INLINE
-    {
-        using E = typename decltype(e)::type;
-        constexpr bool Z = decltype(tail)::value;
-        if (w1 != nullptr)
-            weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
-        else
-            weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
-    };
     auto tails = [&](auto e) NLM_LAMBDA_INLINE
     {
         if (zeroTail)
@@ -650,6 +741,36 @@ NLM_INLINE void weighComputed(const float* const* r, const float* fw, const floa
         tails(NlmLaneType<NlmExp2Quintic>{});
     else
         tails(NlmLaneType<NlmExp2Cubic>{});
+}
+
+// One row (w1 null) or two rows of computed weights in sixteen lanes.
+template <int K>
+NLM_INLINE void weighComputed(const float* const* r, const float* fw, const float* lut, float limit, float s,
+                              float* __restrict w0, float* __restrict w1, int n)
+{
+    withWeightForm(lut, limit,
+                   [&](auto e, auto tail) NLM_LAMBDA_INLINE
+                   {
+                       using E = typename decltype(e)::type;
+                       constexpr bool Z = decltype(tail)::value;
+                       if (w1 != nullptr)
+                           weighRows2Computed<K, E, Z>(r, fw, limit, s, w0, w1, n);
+                       else
+                           weighRowComputed<K, E, Z>(r, fw, limit, s, w0, n);
+                   });
+}
+
+// 1..4 rows of computed weights in eight lanes (weighRowsComputedNarrow, n >= 8).
+template <int K>
+NLM_INLINE void weighComputedNarrow(const float* const* r, const float* fw, const float* lut, float limit,
+                                    float s, float* __restrict w, std::size_t stride, int rows, int n)
+{
+    withWeightForm(lut, limit,
+                   [&](auto e, auto tail) NLM_LAMBDA_INLINE
+                   {
+                       weighRowsComputedNarrow<K, typename decltype(e)::type, decltype(tail)::value>(
+                           r, fw, limit, s, w, stride, rows, n);
+                   });
 }
 
 // w[j] = lut[index[j]] for n indices: one at a time through an integer register, two
@@ -681,17 +802,23 @@ NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict 
 // computed sixteen at a time instead (weighRowComputed), or read by the gather from a
 // table of the library's exponential (MP_setNLMLibraryExponential).
 //
-// With eight lanes, the table lookups go one at a time through an integer register
-// (lookUpRow): the processor's gathers, and the lane extracts that the compiler makes of a
-// vectorised lookup loop, are slower than plain loads, and so is a weight computed by a
-// vectorised exponential (with fused multiply-adds, a DeNoiseUHD preview took 5.3-6.1 s on
-// one thread against 4.0-4.6 s by the table). Measured again with the two-row distances of
-// weighRows2 on a 512 x 384 cut-out of the preview (one thread, least of seven runs): the
-// gather of eight entries 239-247 ms against 212-215 ms by the table; computedWeight's steps
-// in eight lanes (the same bits, 2^n made from its exponent bits) 251-255 ms against 211-219
-// ms, and 224-232 ms where they weigh one plane of three and the table the others. On a
-// 1024 x 768 cut-out, indices read as two 32-bit loads instead of one of 64 bits made no
-// difference outside the noise (792-1141 ms against 802-1249 ms).
+// With eight AVX2 lanes (n >= 8, the weight table computedWeight's), the weights are computed
+// too (weighRowsComputedNarrow), the distances of a row first and their weights in a pass of
+// their own. Portable code, short rows and the library's exponential look the table up one
+// entry at a time through an integer register (lookUpRow): the processor's gathers, and the
+// lane extracts that the compiler makes of a vectorised lookup loop, are slower than plain
+// loads. On the processor with AVX-512, with the two-row distances of weighRows2 on a 512 x
+// 384 cut-out of the preview (one thread, least of seven runs), the gather of eight entries
+// took 239-247 ms against 212-215 ms by the table, and computedWeight's steps in eight lanes
+// in the same pass as the distances 251-255 ms against 211-219 ms. On the eight-core Zen 2
+// machine (vroundps one operation, loads and stores of the lookups the bound) the same steps in
+// one pass made a DeNoiseUHD preview on one thread 2.83-2.85 s against 2.73-2.77 s by the
+// table, in two passes 2.61-2.63 s; t's nearest whole number by adding 1.5 * 2^23 instead of
+// the rounding, 2.64-2.65 s. Four rows of distances from one pass of the ring instead of two
+// (the ring rows that both pairs read loaded once) then made it 2.40-2.43 s; six rows,
+// 2.41-2.48 s. The first steps of the weight (index, square, scale) in the distances' pass,
+// which waits on its loads, and the rest in the second, 2.29-2.33 s of processor time against
+// 2.43-2.49 s.
 template <int K, class F, class V = NlmLanes>
 NLM_INLINE void weighRow(const float* const* r, const float* fw, const float* lut, float limit, float scale,
                          float* __restrict w, int n)
@@ -875,7 +1002,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     const int W = job.width;
     const int H = job.height;
     const int L = job.L;
-    constexpr int ringRows = 2 * K + 2;
+    constexpr int ringRows = 2 * K + kNlmRowsAtOnce;
     constexpr int TW = MP_NLM_TILE_WIDTH;
     constexpr int kMaxGroup = std::max(kGroupPairsLum, kGroupPairsChroma);
 
@@ -905,11 +1032,16 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         p.omega = omega;
         const int n = qx1 - qx0;
         // Ring row t: the squared differences of tile row qy0 - K + t. Weight row j takes
-        // ring rows j..j + 2K; the rows are weighed two at a time.
+        // ring rows j..j + 2K; the rows are weighed two at a time, or four where the eight
+        // AVX2 lanes compute the weights.
+        bool computed = false;
+        if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
+            computed = n >= kNlmLanes && !s_nlmLibraryExponential;
+        const int step = computed ? kNlmRowsAtOnce : 2;
         int made = 0;
-        for (int j = 0; j < qy1 - qy0; j += 2)
+        for (int j = 0; j < qy1 - qy0; j += step)
         {
-            const int both = std::min(2, qy1 - qy0 - j);
+            const int both = std::min(step, qy1 - qy0 - j);
             for (; made < j + 2 * K + both; ++made)
             {
                 const int r = qy0 - K + made;
@@ -924,6 +1056,13 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 for (int k = 0; k < ringRows; ++k)
                     rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
                 float* w = omega + c * lay.omegaPlane + j * lay.omegaStride;
+                if constexpr (std::is_same_v<F, NlmFusedAvx2>)
+                    if (computed)
+                    {
+                        weighComputedNarrow<K>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                               job.weightScale, w, lay.omegaStride, both, n);
+                        continue;
+                    }
                 if (both == 2)
                     weighRows2<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
                                         job.weightScale, w, w + lay.omegaStride, n);
