@@ -41,4 +41,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" "$@"
+# Half as many tests again as jobs: the application's tests wait for part of their time (the
+# program's splash screen, the second after a window is up, the event loop's polls, the
+# children they start), and a third test uses the core they leave.
+TEST_JOBS=${NIVOREL_TEST_JOBS:-$((JOBS + (JOBS + 1) / 2))}
+ctest --test-dir "$BUILD" --output-on-failure -j "$TEST_JOBS" "$@"

@@ -29,11 +29,10 @@ function(nivorel_layer target)
 endfunction()
 
 # One test executable per layer: every *.cpp of the test folder. CTest runs each suite of
-# it as one test; with PER_CASE each case as one test (for executables whose cases each
-# start the whole program and gain nothing from sharing a process).
-#   nivorel_layer_tests(<name> DIR <folder> LIBS <libs...> [PER_CASE])
+# it as one test (cmake/NivorelSuiteTests.cmake).
+#   nivorel_layer_tests(<name> DIR <folder> LIBS <libs...>)
 function(nivorel_layer_tests name)
-  cmake_parse_arguments(L "PER_CASE" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -46,19 +45,9 @@ function(nivorel_layer_tests name)
   set(environment "QT_QPA_PLATFORM=offscreen;NIVOREL_TEST_HOME=${CMAKE_BINARY_DIR}/testhome")
   # The per-user folders then follow the scratch home folder, never the developer's own.
   set(changes "XDG_CONFIG_HOME=unset:;XDG_DATA_HOME=unset:;XDG_STATE_HOME=unset:")
-  if(L_PER_CASE)
-    # Without the printed parameter values in the names: a value holding a pointer prints
-    # its address, which changes from build to build, and the seeded run times of
-    # tests/ctest_costs.txt must find every test under the same name.
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "${environment}" ENVIRONMENT_MODIFICATION "${changes}"
-      DISCOVERY_TIMEOUT 60)
-  else()
-    # One ctest test per suite (cmake/NivorelSuiteTests.cmake).
-    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
-    file(GENERATE OUTPUT "${include_file}" CONTENT
+  # One ctest test per suite (cmake/NivorelSuiteTests.cmake).
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(NIVOREL_SUITE_EXE \"$<TARGET_FILE:${name}>\")
 set(NIVOREL_SUITE_NAME \"${name}\")
 set(NIVOREL_SUITE_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")
@@ -66,8 +55,7 @@ set(NIVOREL_SUITE_ENV \"${environment}\")
 set(NIVOREL_SUITE_ENV_CHANGES \"${changes}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/NivorelSuiteTests.cmake\")
 ")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
-  endif()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # A static library of test code that several test executables share (tests/support): its

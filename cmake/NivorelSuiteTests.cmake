@@ -26,11 +26,20 @@ endif()
 string(REGEX REPLACE "#[^\n]*" "" listing "${listing}")
 string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+# A suite whose name an earlier executable's suite has taken already is named with its
+# executable ("app_tests.SeriesTools"): the include files of all executables are read in one
+# scope, so the names seen so far are known here.
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.[ \t]*$")
     set(suite "${CMAKE_MATCH_1}")
-    add_test("${suite}" "${NIVOREL_SUITE_EXE}" "--gtest_filter=${suite}.*")
-    set_tests_properties("${suite}" PROPERTIES
+    set(test "${suite}")
+    list(FIND NIVOREL_SUITE_TESTS_SEEN "${test}" taken)
+    if(NOT taken EQUAL -1)
+      set(test "${NIVOREL_SUITE_NAME}.${suite}")
+    endif()
+    list(APPEND NIVOREL_SUITE_TESTS_SEEN "${test}")
+    add_test("${test}" "${NIVOREL_SUITE_EXE}" "--gtest_filter=${suite}.*")
+    set_tests_properties("${test}" PROPERTIES
       WORKING_DIRECTORY "${NIVOREL_SUITE_DIR}"
       ENVIRONMENT "${NIVOREL_SUITE_ENV}"
       ENVIRONMENT_MODIFICATION "${NIVOREL_SUITE_ENV_CHANGES}")
