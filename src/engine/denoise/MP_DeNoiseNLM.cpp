@@ -810,7 +810,7 @@ NLM_INLINE void lookUpRow(const float* lut, const int* index, float* __restrict 
 // loads. On the processor with AVX-512, with the two-row distances of weighRows2 on a 512 x
 // 384 cut-out of the preview (one thread, least of seven runs), the gather of eight entries
 // took 239-247 ms against 212-215 ms by the table, and computedWeight's steps in eight lanes
-// in the same pass as the distances 251-255 ms against 211-219 ms. On the eight-core Zen 2
+// in the same pass as the distances 251-255 ms against 211-219 ms. On a Zen 2
 // machine (vroundps one operation, loads and stores of the lookups the bound) the same steps in
 // one pass made a DeNoiseUHD preview on one thread 2.83-2.85 s against 2.73-2.77 s by the
 // table, in two passes 2.61-2.63 s; t's nearest whole number by adding 1.5 * 2^23 instead of

@@ -567,6 +567,18 @@ template <int N> struct SFireLaneValues
             _mm256_store_si256(e, _mm256_or_si256(units(j), _mm256_zextsi128_si256(_mm_cvtsi64_si128(pixel[j]))));
         }
     }
+    // Adds every lane's units (units(j) in a slot's layout) into the slot at its byte offset
+    // `place` without a test, one lane after the other: the lanes whose slots hold their pixels
+    // give their units, the others zero units.
+    template <class Units> __attribute__((target("avx2"))) void addHeld(char* base, const Units& units) const
+    {
+#pragma GCC unroll 16
+        for (int j = 0; j < N; ++j)
+        {
+            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
+            _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), units(j)));
+        }
+    }
     // Hands the sums in `gone` to the table.
     void handOver(CGlowDeposits<3>& deposits, int moved) const
     {
@@ -659,7 +671,7 @@ struct SFireLanes : SFireLaneValues<8>
     {
         return _mm256_cvtepi32_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(quads + 8 * (j & 3) + 4 * (j >> 2))));
     }
-    // The units of evict() from smallUnits' quads.
+    // The units of addHeld() and evict() from smallUnits' quads.
     struct SQuads
     {
         const std::int32_t* quads;
@@ -756,12 +768,7 @@ struct SFireLanes : SFireLaneValues<8>
             const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
             if (smallUnits<Checked>(vglow, go, held, quads))
             {
-#pragma GCC unroll 8
-                for (int j = 0; j < kCount; ++j)
-                {
-                    auto* e = reinterpret_cast<__m256i*>(base + place[j]);
-                    _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), quadUnits(quads, j)));
-                }
+                addHeld(base, SQuads{quads});
                 if (slow != 0)
                 {
                     smallUnits<false>(vglow, go, go, quads);
@@ -1001,19 +1008,7 @@ struct SFireWideLanes : SFireLaneValues<16>
                                    _mm512_maskz_permutex2var_epi64(0xee, first, add, u[2][h]));
             }
     }
-    // Adds every lane's units into the slot at its byte offset `place` without a test, one
-    // after the other: the lanes whose slots hold their pixels, and nothing from the others.
-    MP_FIRE_WIDE void add(CGlowDeposits<3>::SSlot* table) const
-    {
-        auto* const base = reinterpret_cast<char*>(table);
-#pragma GCC unroll 16
-        for (int j = 0; j < kCount; ++j)
-        {
-            auto* e = reinterpret_cast<__m256i*>(base + place[j]);
-            _mm256_store_si256(e, _mm256_add_epi64(_mm256_load_si256(e), risingLoad(units[j])));
-        }
-    }
-    // The units of evict() from the lanes' slot layouts.
+    // The units of addHeld() and evict() from the lanes' slot layouts.
     struct SUnits
     {
         const std::int64_t (&units)[kCount][4];
@@ -1081,7 +1076,7 @@ struct SFireWideLanes : SFireLaneValues<16>
             // changed the slots' pixels since they were read. The others then take the test one
             // by one, since one of them may move a slot's pixel that another lane wants.
             sumUnits(vglow, held);
-            add(table);
+            addHeld(reinterpret_cast<char*>(table), SUnits{units});
             const __mmask16 slow = go & ~held;
             if (slow != 0)
             {
