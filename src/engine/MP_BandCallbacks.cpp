@@ -35,7 +35,7 @@ struct LumWeights
           b(static_cast<int>(p->lumb * 16384.0f))
     {
     }
-    // Whether the weights are not negative and add up to at most 65535 (lumPlaneRowsUnsigned).
+    // Whether the weights are not negative and add up to at most 65535 (lumRowsUnsigned).
     bool unsignedSums() const { return r >= 0 && g >= 0 && b >= 0 && std::int64_t(r) + g + b <= 65535; }
     // Weights that sum to more than 1 would overflow the 16-bit range.
     int of(const uint16_t* px) const
@@ -56,11 +56,20 @@ inline std::uint32_t lumUnsigned(const uint16_t* px, std::uint32_t r, std::uint3
     return v > 65535u ? 65535u : v;
 }
 
-void lumPlaneRowsUnsigned(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
-                          std::uint32_t r, std::uint32_t g, std::uint32_t b)
+// lumUnsigned of the pixels first..end - 1 as samples (uint16_t) or on the 0..1 scale (float:
+// float(v) x (1 / 65535)).
+template <typename T>
+void lumRowsUnsigned(const uint16_t* source, T* plane, std::ptrdiff_t first, std::ptrdiff_t end, std::uint32_t r,
+                     std::uint32_t g, std::uint32_t b)
 {
     for (std::ptrdiff_t i = first; i < end; ++i)
-        plane[i] = static_cast<uint16_t>(lumUnsigned(source + i * 3, r, g, b));
+    {
+        const std::uint32_t v = lumUnsigned(source + i * 3, r, g, b);
+        if constexpr (std::is_same_v<T, float>)
+            plane[i] = static_cast<float>(v) * MP_INV_65535;
+        else
+            plane[i] = static_cast<uint16_t>(v);
+    }
 }
 
 // lumUnsigned of eight pixels at px in AVX2 registers, their channels split by byte shuffles: the
@@ -75,15 +84,7 @@ __attribute__((target("avx2"))) inline __m256i lumUnsigned8(const uint16_t* px, 
     return _mm256_min_epu32(_mm256_srli_epi32(v, 14), _mm256_set1_epi32(65535));
 }
 
-// The luminance of lumPlaneRowsUnsigned on the 0..1 scale, float(v) x (1 / 65535).
-void lumPlaneFloatRowsUnsigned(const uint16_t* source, float* plane, std::ptrdiff_t first, std::ptrdiff_t end,
-                               std::uint32_t r, std::uint32_t g, std::uint32_t b)
-{
-    for (std::ptrdiff_t i = first; i < end; ++i)
-        plane[i] = static_cast<float>(lumUnsigned(source + i * 3, r, g, b)) * MP_INV_65535;
-}
-
-// lumPlaneRowsUnsigned (samples) or lumPlaneFloatRowsUnsigned (floats) eight pixels at a time.
+// lumRowsUnsigned eight pixels at a time.
 template <typename T>
 __attribute__((target("avx2"))) void lumRowsUnsigned8(const uint16_t* source, T* plane, std::ptrdiff_t first,
                                                       std::ptrdiff_t end, std::uint32_t r, std::uint32_t g,
@@ -100,14 +101,12 @@ __attribute__((target("avx2"))) void lumRowsUnsigned8(const uint16_t* source, T*
             _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i),
                              _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xd8)));
     }
-    if constexpr (std::is_same_v<T, float>)
-        lumPlaneFloatRowsUnsigned(source, plane, i, end, r, g, b);
-    else
-        lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
+    lumRowsUnsigned(source, plane, i, end, r, g, b);
 }
 
-// lumPlaneRowsUnsigned sixteen pixels at a time in AVX-512 registers, their channels picked out of
-// the interleaved samples by two permutes: the same 32-bit arithmetic, so the same values.
+// lumRowsUnsigned of samples sixteen pixels at a time in AVX-512 registers, their channels
+// picked out of the interleaved samples by two permutes: the same 32-bit arithmetic, so the
+// same values.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void
 lumPlaneRowsUnsigned16(const uint16_t* source, uint16_t* plane, std::ptrdiff_t first, std::ptrdiff_t end,
                        std::uint32_t r, std::uint32_t g, std::uint32_t b)
@@ -135,7 +134,7 @@ lumPlaneRowsUnsigned16(const uint16_t* source, uint16_t* plane, std::ptrdiff_t f
         v = _mm512_min_epu32(_mm512_srli_epi32(v, 14), _mm512_set1_epi32(65535));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(plane + i), _mm512_cvtepi32_epi16(v));
     }
-    lumPlaneRowsUnsigned(source, plane, i, end, r, g, b);
+    lumRowsUnsigned(source, plane, i, end, r, g, b);
 }
 
 inline MP_float3 unitPixel(const uint16_t* px)
@@ -290,7 +289,7 @@ void MP_lumPlane16Rows(const uint16_t* source, const uint16_t* guide, uint16_t* 
     {
         (MP_cpuHasAvx512() ? lumPlaneRowsUnsigned16
          : MP_cpuHasAvx2() ? lumRowsUnsigned8<uint16_t>
-                           : lumPlaneRowsUnsigned)(source, plane, first, end, static_cast<std::uint32_t>(w.r),
+                           : lumRowsUnsigned<uint16_t>)(source, plane, first, end, static_cast<std::uint32_t>(w.r),
                                                    static_cast<std::uint32_t>(w.g), static_cast<std::uint32_t>(w.b));
         return;
     }
@@ -312,7 +311,7 @@ void MP_MT_lumPlaneFloat(const MP_MT_BandArgs& args)
     const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(args.y1) * job.width;
     if (w.unsignedSums())
     {
-        (MP_cpuHasAvx2() ? lumRowsUnsigned8<float> : lumPlaneFloatRowsUnsigned)(
+        (MP_cpuHasAvx2() ? lumRowsUnsigned8<float> : lumRowsUnsigned<float>)(
             job.source, job.planeFloat, first, end, static_cast<std::uint32_t>(w.r), static_cast<std::uint32_t>(w.g),
             static_cast<std::uint32_t>(w.b));
         return;
