@@ -39,8 +39,8 @@ Image checkeredPatch(int w, int h, int x0, int y0, int side)
 // straight, lasting streaks of a pure red flame:
 // - at full size, a picture wide enough for streaks of more than 868 steps (the last level of
 //   the cascade) and a third of the intensity: a weight of 0.0049 a start, falling by 0.999 a
-//   step, and the peak so low that the brightness keeps the full nearness at every level, so
-//   that at the last level 256 start pixels go on as one with 0.52 of red;
+//   step, and a peak so low that the last level keeps its full nearness (12 pixels), so that
+//   there the 256 start pixels of a block go on as one with 0.52 of red;
 // - at a tiny preview scale (a thousandth), whose weight per start is 0.3 at high intensity,
 //   16 start pixels merged at the third level with 0.6.
 // Dropping the lane-by-lane deposits past 32-bit units, or leaving out the range test of the
