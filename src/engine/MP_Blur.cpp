@@ -109,45 +109,59 @@ bool streamedPasses(const std::vector<int>& radii, int width, int height, typena
         later[std::size_t(p)] = later[std::size_t(p) + 1];
     const int bands = std::max(1, std::min(MP_BoxFilter::bandCount(), height / std::max(1, 4 * reach)));
     const auto firstRow = [&](int b) { return static_cast<int>(std::int64_t(height) * b / bands); };
+    // A pass's ring of row sums, its output row and its running column sums. Every buffer is an
+    // engine block, so that the engine's allocator sees (and may refuse) each of them.
     struct SStage
     {
-        std::vector<T> ring, out;
-        std::vector<Sum> sums;
+        MP_WorkBuffer<T> ring, out;
+        MP_WorkBuffer<Sum> sums;
         int first = 0, end = 0, next = 0;
     };
-    // The source rows each band reads beyond its own, kept before any band writes, and each
-    // band's passes' rings and rows.
-    std::vector<std::vector<T>> above(static_cast<std::size_t>(bands)), below(static_cast<std::size_t>(bands));
-    std::vector<std::vector<SStage>> bandStages(static_cast<std::size_t>(bands));
+    // The source rows a band reads beyond its own, kept before any band writes.
+    struct SBeyond
+    {
+        MP_WorkBuffer<T> above, below;
+        int aboveRows = 0, belowRows = 0;
+    };
+    std::vector<SBeyond> beyond(static_cast<std::size_t>(bands));
+    std::vector<SStage> allStages(static_cast<std::size_t>(bands) * std::size_t(passes));
     std::atomic<bool> short_of_memory{false};
+    // `count` samples into `buffer` (none for a count of 0), cleared where asked; false where
+    // refused.
+    const auto take = [](auto& buffer, std::int64_t count, bool clear)
+    {
+        if (count <= 0) return true;
+        if (!buffer.allocate(count)) return false;
+        if (clear) std::fill_n(buffer.get(), count, 0);
+        return true;
+    };
     MP_runBands(bands, bands,
                 [&](int b0, int b1)
                 {
-                    try
+                    for (int b = b0; b < b1 && !short_of_memory; ++b)
                     {
-                        for (int b = b0; b < b1; ++b)
+                        const int y0 = firstRow(b), y1 = firstRow(b + 1);
+                        SBeyond& rows = beyond[std::size_t(b)];
+                        rows.aboveRows = y0 - std::max(0, y0 - reach);
+                        rows.belowRows = std::min(height, y1 + reach) - y1;
+                        if (!take(rows.above, rows.aboveRows * rowLength, false) ||
+                            !take(rows.below, rows.belowRows * rowLength, false))
                         {
-                            const int y0 = firstRow(b), y1 = firstRow(b + 1);
-                            above[std::size_t(b)].assign(image + std::max(0, y0 - reach) * rowLength,
-                                                         image + y0 * rowLength);
-                            below[std::size_t(b)].assign(image + y1 * rowLength,
-                                                         image + std::min(height, y1 + reach) * rowLength);
-                            std::vector<SStage>& stages = bandStages[std::size_t(b)];
-                            stages.resize(static_cast<std::size_t>(passes));
-                            for (int p = 0; p < passes; ++p)
-                            {
-                                SStage& s = stages[std::size_t(p)];
-                                s.ring.assign(static_cast<std::size_t>(rowLength * (2 * radii[std::size_t(p)] + 2)), T{});
-                                s.out.assign(static_cast<std::size_t>(rowLength), T{});
-                                s.sums.assign(static_cast<std::size_t>(rowLength), 0);
-                                s.first = s.next = std::max(0, y0 - later[std::size_t(p)]);
-                                s.end = std::min(height, y1 + later[std::size_t(p)]);
-                            }
+                            short_of_memory = true;
+                            break;
                         }
-                    }
-                    catch (const std::bad_alloc&)
-                    {
-                        short_of_memory = true;
+                        std::copy(image + (y0 - rows.aboveRows) * rowLength, image + y0 * rowLength, rows.above.get());
+                        std::copy(image + y1 * rowLength, image + (y1 + rows.belowRows) * rowLength, rows.below.get());
+                        bool taken = true;
+                        for (int p = 0; p < passes && taken; ++p)
+                        {
+                            SStage& s = allStages[std::size_t(b) * std::size_t(passes) + std::size_t(p)];
+                            taken = take(s.ring, rowLength * (2 * radii[std::size_t(p)] + 2), true) &&
+                                    take(s.out, rowLength, true) && take(s.sums, rowLength, true);
+                            s.first = s.next = std::max(0, y0 - later[std::size_t(p)]);
+                            s.end = std::min(height, y1 + later[std::size_t(p)]);
+                        }
+                        if (!taken) short_of_memory = true;
                     }
                 });
     if (short_of_memory) return false;
@@ -158,16 +172,16 @@ bool streamedPasses(const std::vector<int>& radii, int width, int height, typena
                     for (int b = b0; b < b1; ++b)
                     {
                         const int y0 = firstRow(b), y1 = firstRow(b + 1);
-                        std::vector<SStage>& stages = bandStages[std::size_t(b)];
+                        SStage* const stages = allStages.data() + std::size_t(b) * std::size_t(passes);
                         // Pass p takes row k of its source: its row sums into the ring, then every
                         // output row whose window it completes, handed on to the next pass.
                         const auto push = [&](auto& self, int p, int k, const T* row) -> void
                         {
-                            SStage& s = stages[std::size_t(p)];
+                            SStage& s = stages[p];
                             const int r = radii[std::size_t(p)], ringRows = 2 * r + 2;
                             const MP_BoxFilter::FixedPointMean mean{65536 / (2 * r + 1)};
                             const auto slot = [&](int y)
-                            { return s.ring.data() + std::ptrdiff_t(std::clamp(y, 0, height - 1) % ringRows) * rowLength; };
+                            { return s.ring.get() + std::ptrdiff_t(std::clamp(y, 0, height - 1) % ringRows) * rowLength; };
                             T* h = slot(k);
                             MP_wideCall(
                                 sixteen, eight,
@@ -182,11 +196,11 @@ bool streamedPasses(const std::vector<int>& radii, int width, int height, typena
                             for (; s.next <= last; ++s.next)
                             {
                                 const int y = s.next;
-                                Sum* const sums = s.sums.data();
-                                T* const out = s.out.data();
+                                Sum* const sums = s.sums.get();
+                                T* const out = s.out.get();
                                 if (y == s.first)
                                 {
-                                    std::fill(s.sums.begin(), s.sums.end(), 0);
+                                    std::fill(sums, sums + rowLength, 0);
                                     for (int j = -r; j <= r; ++j)
                                     {
                                         const T* add = slot(y + j);
@@ -234,14 +248,12 @@ bool streamedPasses(const std::vector<int>& radii, int width, int height, typena
                                 }
                             }
                         };
-                        const std::vector<T>& up = above[std::size_t(b)];
-                        const std::vector<T>& down = below[std::size_t(b)];
-                        const int top = y0 - int(std::ptrdiff_t(up.size()) / rowLength);
-                        const int bottom = y1 + int(std::ptrdiff_t(down.size()) / rowLength);
+                        const SBeyond& rows = beyond[std::size_t(b)];
+                        const int top = y0 - rows.aboveRows, bottom = y1 + rows.belowRows;
                         for (int k = top; k < bottom; ++k)
                             push(push, 0, k,
-                                 k < y0    ? up.data() + (k - top) * rowLength
-                                 : k >= y1 ? down.data() + (k - y1) * rowLength
+                                 k < y0    ? rows.above.get() + (k - top) * rowLength
+                                 : k >= y1 ? rows.below.get() + (k - y1) * rowLength
                                            : image + k * rowLength);
                     }
                 });

@@ -5,7 +5,9 @@
 #include "engine/helpers_testing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -466,4 +468,82 @@ TEST_F(Blur, InPlaceGlowPassesStreamAsThePassesOneAfterTheOther)
             for (std::size_t i = 1; i < src.size(); i += 3)
                 ASSERT_EQ(streamed[i], src[i]);
         });
+}
+
+namespace
+{
+// Counts the engine allocations and refuses the one of index `refused` (none while it is
+// negative), from its making to its end.
+class CRefusedAllocation
+{
+public:
+    explicit CRefusedAllocation(int refused)
+    {
+        s_made = 0;
+        s_refused = refused;
+        MP_SetAllocHook(&alloc);
+    }
+    ~CRefusedAllocation()
+    {
+        MP_SetAllocHook(nullptr);
+        s_refused = -1;
+    }
+    CRefusedAllocation(const CRefusedAllocation&) = delete;
+    CRefusedAllocation& operator=(const CRefusedAllocation&) = delete;
+    static int made() { return s_made.load(); }
+
+private:
+    static void* alloc(std::size_t bytes) { return s_made.fetch_add(1) == s_refused.load() ? nullptr : std::malloc(bytes); }
+    static inline std::atomic<int> s_made{0};
+    static inline std::atomic<int> s_refused{-1};
+};
+
+// blur(size, passes, w, h, image) in place on each case's noise picture of `channels` samples a
+// pixel, on its thread count with two bands a thread: each of its engine allocations refused in
+// turn gives MP_OUTOFMEMORY and the picture as it was, byte for byte.
+template <class Blur>
+void expectRefusalsLeaveThePicture(std::span<const SStreamCase> cases, int channels, Blur&& blur)
+{
+    for (const SStreamCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", size " << c.size << ", passes " << c.passes
+                                        << ", threads " << c.threads);
+        MP_thread_count = c.threads;
+        MP_jobs_per_thread = 2;
+        const auto src = noise16(static_cast<std::size_t>(c.w) * c.h * channels, c.w * 3 + c.h);
+        std::vector<uint16_t> blurred = src;
+        int allocations = 0;
+        {
+            const CRefusedAllocation none(-1);
+            ASSERT_EQ(blur(c.size, c.passes, c.w, c.h, blurred.data()), MP_SUCCESS);
+            allocations = CRefusedAllocation::made();
+        }
+        EXPECT_NE(blurred, src);
+        // A ring, an output row and column sums for every pass of a band at least.
+        EXPECT_GE(allocations, 3 * c.passes);
+        for (int k = 0; k < allocations; ++k)
+        {
+            std::vector<uint16_t> image = src;
+            const CRefusedAllocation refused(k);
+            EXPECT_EQ(blur(c.size, c.passes, c.w, c.h, image.data()), MP_OUTOFMEMORY) << "allocation " << k;
+            EXPECT_GT(CRefusedAllocation::made(), k);
+            EXPECT_EQ(image, src) << "written after allocation " << k << " was refused";
+        }
+    }
+}
+} // namespace
+
+// The streamed passes in place take every band's buffers before any band writes, from the engine
+// allocator: each refused in turn leaves the picture untouched, for the glow blur and the plane
+// blur, on pictures of several bands on several threads and on one thread, and of one band.
+TEST_F(Blur, InPlaceStreamedPassesRefusedLeaveThePictureUntouched)
+{
+    const SStreamCase glowCases[] = {{120, 240, 10, 5, 4}, {64, 200, 6, 2, 1}, {37, 23, 10, 5, 1}};
+    expectRefusalsLeaveThePicture(glowCases, 3,
+                                  [](int size, int passes, int w, int h, uint16_t* image)
+                                  { return MP_MT_BlurRGB16GlowBufferKernelSize(size, passes, w, h, image, image, 6, 6); });
+    const SStreamCase planeCases[] = {{90, 200, 9, 3, 4}, {37, 23, 11, 2, 1}};
+    expectRefusalsLeaveThePicture(planeCases, 1,
+                                  [](int size, int passes, int w, int h, uint16_t* image)
+                                  { return MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, w, h, image, image, 2, 2); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/MP_BandCallbacks.h"
 #include "engine/MP_Kernels.h"
+#include "engine/MP_Samplers.h"
 #include "helpers_testing.h"
 #include "operator_testing.h"
 
