@@ -375,24 +375,40 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
 // own: AVX2's gather is microcode on some processors, which holds up every instruction behind
 // it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
 // samples).
-// `fetch(j, i)` is called with each lane j's index i (to read what the lane needs next).
-template <class Fetch>
-__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index, Fetch&& fetch)
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
 {
     const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
     const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
                         c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
-    fetch(0, std::uint32_t(a)), fetch(1, std::uint32_t(a >> 32)), fetch(2, std::uint32_t(b)), fetch(3, std::uint32_t(b >> 32));
-    fetch(4, std::uint32_t(c)), fetch(5, std::uint32_t(c >> 32)), fetch(6, std::uint32_t(d)), fetch(7, std::uint32_t(d >> 32));
     __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
     x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
     x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
     x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
 }
-__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+
+// The words base[index] and, into `second`, other[(index & mask) x 8] of eight lanes, by loads
+// of their own into vector inserts from one extraction of the indices (no store of single words
+// that a vector load then would wait for).
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i
+risingLoadTwo(const int* base, const int* other, std::uint32_t mask, __m256i index, __m256i& second)
 {
-    return risingLoadEight(base, index, [](int, std::uint32_t) {});
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
+                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    const std::uint32_t i[8] = {std::uint32_t(a), std::uint32_t(a >> 32), std::uint32_t(b), std::uint32_t(b >> 32),
+                                std::uint32_t(c), std::uint32_t(c >> 32), std::uint32_t(d), std::uint32_t(d >> 32)};
+    const auto o = [&](int j) { return other[std::size_t(i[j] & mask) * 8]; };
+    __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
+    __m128i p = _mm_cvtsi32_si128(o(0)), q = _mm_cvtsi32_si128(o(4));
+    x = _mm_insert_epi32(x, base[i[1]], 1), y = _mm_insert_epi32(y, base[i[5]], 1);
+    p = _mm_insert_epi32(p, o(1), 1), q = _mm_insert_epi32(q, o(5), 1);
+    x = _mm_insert_epi32(x, base[i[2]], 2), y = _mm_insert_epi32(y, base[i[6]], 2);
+    p = _mm_insert_epi32(p, o(2), 2), q = _mm_insert_epi32(q, o(6), 2);
+    x = _mm_insert_epi32(x, base[i[3]], 3), y = _mm_insert_epi32(y, base[i[7]], 3);
+    p = _mm_insert_epi32(p, o(3), 3), q = _mm_insert_epi32(q, o(7), 3);
+    second = _mm256_inserti128_si256(_mm256_castsi128_si256(p), q, 1);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
 }
 
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
@@ -740,17 +756,16 @@ struct SFireLanes : SFireLaneValues<8>
         __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
         // The low half of the pixel in each lane's slot (-1 where it holds none), read with
         // the lane's velocity, for the test whether the slot already holds the lane's pixel.
-        alignas(32) std::int32_t seen[kCount];
-        const std::size_t slotMask = deposits.mask();
-        const auto see = [&](int j, std::uint32_t i) { seen[j] = owners[(i & slotMask) * 8]; };
-        __m256i v = risingLoadEight(field, at, see);
+        const auto slotMask = static_cast<std::uint32_t>(deposits.mask());
+        __m256i seen;
+        __m256i v = risingLoadTwo(field, owners, slotMask, at, seen);
         int ended = 0, moved = 0;
         alignas(32) std::int32_t quads[32];
         for (;;)
         {
             const __m256i go = _mm256_and_si256(inside, active);
             const __m256i slots = _mm256_and_si256(at, mask);
-            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoad(seen), at));
+            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(seen, at));
             risingStore(place, _mm256_slli_epi32(slots, 5));
             // Only the lanes that step move on (an ended lane waits as it ended); go is -1
             // in a lane that steps.
@@ -763,7 +778,8 @@ struct SFireLanes : SFireLaneValues<8>
             ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
             __m256i nextInside, nextActive;
             const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
-            const __m256i nextV = risingLoadEight(field, next, see);
+            __m256i nextSeen;
+            const __m256i nextV = risingLoadTwo(field, owners, slotMask, next, nextSeen);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
             const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
             if (smallUnits<Checked>(vglow, go, held, quads))
@@ -774,7 +790,7 @@ struct SFireLanes : SFireLaneValues<8>
                     smallUnits<false>(vglow, go, go, quads);
                     risingStore(pixel, at);
                     evict(base, unsigned(slow), moved, SQuads{quads});
-                    seeAgain(next, see);
+                    nextSeen = seeAgain(owners, slotMask, next);
                 }
             }
             else
@@ -783,7 +799,7 @@ struct SFireLanes : SFireLaneValues<8>
                 risingStore(pixel, at), risingStore(slot, slots);
                 sumUnits(vglow, stepped);
                 deposit(table, unsigned(stepped), moved);
-                seeAgain(next, see);
+                nextSeen = seeAgain(owners, slotMask, next);
             }
             for (int c = 0; c < 3; ++c)
             {
@@ -794,7 +810,7 @@ struct SFireLanes : SFireLaneValues<8>
             if (std::popcount(unsigned(ended | outside)) >= kDone ||
                 _mm256_testz_si256(nextInside, nextActive) != 0 || moved > kGone - kCount)
                 break;
-            at = next, v = nextV, inside = nextInside, active = nextActive;
+            at = next, v = nextV, seen = nextSeen, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
@@ -803,13 +819,11 @@ struct SFireLanes : SFireLaneValues<8>
             risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
         return ended | outside;
     }
-    // see(j, i) for the pixel i of every lane j.
-    template <class See> __attribute__((target("avx2"))) static void seeAgain(__m256i pixels, See& see)
+    // The low halves of the pixels in the slots of every lane's pixel, read again.
+    __attribute__((target("avx2"))) static __m256i seeAgain(const int* owners, std::uint32_t mask, __m256i pixels)
     {
-        alignas(32) std::int32_t at[kCount];
-        risingStore(at, pixels);
-        for (int j = 0; j < kCount; ++j)
-            see(j, std::uint32_t(at[j]));
+        const __m256i slots = _mm256_and_si256(pixels, _mm256_set1_epi32(int(mask)));
+        return risingLoadEight(owners, _mm256_slli_epi32(slots, 3));
     }
 };
 
