@@ -171,6 +171,18 @@ struct SFireTracer
 // Fire's first stretch in the cascade: the levels begin at steps 28, 84, 196, 420 and 868.
 constexpr int kFireHead = 28;
 
+// The weight below which a streak of Fire's cascade ends (MP_fireFaintEnd), for a normalised
+// peak of 1 or less: twice the weight at which every streak traced step by step ends
+// (MP_glowStepLimit); a brighter peak shows a faint step brighter, so the weight falls in
+// proportion (from a peak of 2 on, the streaks run to the traced form's end). At the census
+// preview (peak 1.03) the faintest steps took about a tenth of the streaks' time; without them
+// the preview lies 53.0 dB from the picture with them (the largest glow sum, which the glow is
+// normalised to, falls a little), the 12-megapixel photograph (peak 1.5) 62.1 dB. Two and a
+// half times the weight for every peak (50.9 dB at the preview) left a 680 x 560 photograph at
+// the package settings fading fast 44.1 dB from the picture with the steps, and the brightest
+// flames of the cascade test under its 45 dB.
+constexpr float kFireFaintEnd = 0.0002f;
+
 // How near two of Fire's streaks must lie to go on as one at each level of the cascade, in
 // fixed point: three eighths of the level's block side while they are faint, less while they
 // are still bright. A merged streak deposits from its members' mean position, which shifts
@@ -230,6 +242,10 @@ struct SFireCascade
     int width = f.width, height = f.height;
     float decay = f.decay;
     SFireNearness nearness = fireNearness(f, head);
+    // The most steps a streak takes: those before its weight falls below kFireFaintEnd.
+    int lastStep = MP_fireFaintEnd()
+                       ? MP_glowStepLimit(f.weight, f.decay, f.maxSteps, kFireFaintEnd / std::max(1.0f, f.peak))
+                       : f.maxSteps;
 
     bool begin(int x, int y, State& s) const
     {
@@ -239,7 +255,7 @@ struct SFireCascade
         const SGlowColourStreak ramp(f.source + at * 3, f.flame, length.steps, f.weight, f.decay);
         for (int c = 0; c < 3; ++c)
             s.glow[c] = ramp.colour[c] * ramp.weight, s.step[c] = ramp.step[c] * ramp.weight;
-        s.n = length.n, s.starts = 1;
+        s.n = std::min(length.n, lastStep), s.starts = 1;
         s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
         s.ux = MP_glowFixed((float(f.gradient[at * 3]) / 65535.0f - 0.5f) + f.drift);
         s.uy = MP_glowFixed(-0.8f);
@@ -974,7 +990,7 @@ __attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x,
         }
         alignas(32) std::int32_t ux[8], runs[8];
         risingStore(ux, fixed);
-        risingStore(runs, n);
+        risingStore(runs, _mm256_min_epi32(n, _mm256_set1_epi32(lastStep)));
         fireStartLanes(x, y, stride, i0, go, glow, ramp, runs, ux, states);
         started |= std::uint32_t(go) << i0;
     }
