@@ -172,16 +172,17 @@ struct SFireTracer
 constexpr int kFireHead = 28;
 
 // The weight below which a streak of Fire's cascade ends (MP_fireFaintEnd), for a normalised
-// peak of 1 or less: twice the weight at which every streak traced step by step ends
+// peak of 1 or less: three times the weight at which every streak traced step by step ends
 // (MP_glowStepLimit); a brighter peak shows a faint step brighter, so the weight falls in
-// proportion (from a peak of 2 on, the streaks run to the traced form's end). At the census
-// preview (peak 1.03) the faintest steps took about a tenth of the streaks' time; without them
-// the preview lies 53.0 dB from the picture with them (the largest glow sum, which the glow is
-// normalised to, falls a little), the 12-megapixel photograph (peak 1.5) 62.1 dB. Two and a
-// half times the weight for every peak (50.9 dB at the preview) left a 680 x 560 photograph at
-// the package settings fading fast 44.1 dB from the picture with the steps, and the brightest
-// flames of the cascade test under its 45 dB.
-constexpr float kFireFaintEnd = 0.0002f;
+// proportion (from a peak of 3 on, the streaks run to the traced form's end). At the census
+// preview (peak 1.03) the faintest steps took 12-16 % of the streaks' time; without them the
+// preview lies 49.7 dB from the picture with them (the largest glow sum, which the glow is
+// normalised to, falls a little), the 12-megapixel photograph (peak 1.5) 55.0 dB; the faint-end
+// test's frames 47.0 dB and more. Twice the weight gave 53.0 and 62.1 dB for about a tenth of
+// the time; two and a half times for every peak (50.9 dB at the preview) left a 680 x 560
+// photograph at the package settings fading fast 44.1 dB from the picture with the steps, and
+// the brightest flames of the cascade test under its 45 dB.
+constexpr float kFireFaintEnd = 0.0003f;
 
 // How near two of Fire's streaks must lie to go on as one at each level of the cascade, in
 // fixed point: three eighths of the level's block side while they are faint, less while they
