@@ -592,6 +592,74 @@ TEST_F(GlowKernels, TheCascadeKeepsThePictureOfEveryStreakTraced)
     compare(meadowCase, meadow(meadowW, meadowH), meadowW, meadowH, "Smoke, thick, unpulled, meadow", false);
 }
 
+// Fire's cascade ends its streaks before their faintest steps: the picture lies at least 45 dB
+// from the one whose streaks run on to the weight at which every streak traced step by step
+// ends, at the test's and the package's settings, at the preview scale, bright and lasting and
+// fading fast, on the landscape, the synthetic photograph and a photograph large enough that
+// the streaks run their whole length (the faint tails fall on many pixels there); it does
+// change the picture, and gives one picture on one thread and four.
+TEST_F(GlowKernels, FireEndsItsFaintestStepsInvisibly)
+{
+    const auto with = [](operator_testing::Setup change)
+    {
+        return operator_testing::Setup(
+            [change](MP_Params& p)
+            {
+                packageRows<MP_Controls::Fire>(p);
+                change(p);
+            });
+    };
+    // `ends`: the streaks at these settings reach the faint end on the large photograph (the
+    // bright ones run on, and on the smaller frames the streaks' lengths end them first).
+    struct SCase
+    {
+        const char* label;
+        operator_testing::Setup setup;
+        bool ends;
+    };
+    const SCase cases[] = {
+        {"test rows", fireRows, false},
+        {"package", packageRows<MP_Controls::Fire>, true},
+        {"package preview", with([](MP_Params& p) { p.previewscalingfactor = 0.25f; }), true},
+        {"bright, lasting",
+         with(
+             [](MP_Params& p)
+             {
+                 MP_controlsOf(p)[MP_Controls::Fire::persistence] = 1.0f;
+                 MP_controlsOf(p)[MP_Controls::Fire::intensity] = 0.6f;
+             }),
+         false},
+        {"fading fast", with([](MP_Params& p) { MP_controlsOf(p)[MP_Controls::Fire::persistence] = 0.0f; }),
+         true},
+    };
+    struct SFrame
+    {
+        const char* label;
+        Image image;
+        int w, h;
+    };
+    const SFrame frames[] = {
+        {"landscape", picture(240, 160, 13), 240, 160},
+        {"photograph", test_support::SyntheticPhotograph(240, 160), 240, 160},
+        {"large photograph", test_support::SyntheticPhotograph(680, 560), 680, 560},
+    };
+    for (const SFrame& f : frames)
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.label) + ", " + f.label);
+            const SRun ended = runNamed(MP_Kernel::Fire, f.image, f.w, f.h, c.setup, 4);
+            MP_setFireFaintEnd(false);
+            const SRun whole = runNamed(MP_Kernel::Fire, f.image, f.w, f.h, c.setup, 4);
+            MP_setFireFaintEnd(true);
+            ASSERT_EQ(ended.result, MP_SUCCESS);
+            ASSERT_EQ(whole.result, MP_SUCCESS);
+            EXPECT_EQ(ended.image != whole.image, c.ends && f.w == 680);
+            EXPECT_GE(psnr16(ended.image, whole.image), 45.0);
+        }
+    EXPECT_EQ(runNamed(MP_Kernel::Fire, frames[2].image, 680, 560, packageRows<MP_Controls::Fire>, 1).image,
+              runNamed(MP_Kernel::Fire, frames[2].image, 680, 560, packageRows<MP_Controls::Fire>, 4).image);
+}
+
 // A glow kernel's pictures at each case's settings, pinned by the checksums of the landscape and
 // the synthetic photograph of width x height, with each lane width the processor can take.
 struct SGlowChecksumCase

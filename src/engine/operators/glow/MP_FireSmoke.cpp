@@ -171,6 +171,19 @@ struct SFireTracer
 // Fire's first stretch in the cascade: the levels begin at steps 28, 84, 196, 420 and 868.
 constexpr int kFireHead = 28;
 
+// The weight below which a streak of Fire's cascade ends (MP_fireFaintEnd), for a normalised
+// peak of 1 or less: three times the weight at which every streak traced step by step ends
+// (MP_glowStepLimit); a brighter peak shows a faint step brighter, so the weight falls in
+// proportion (from a peak of 3 on, the streaks run to the traced form's end). At the census
+// preview (peak 1.03) the faintest steps took 12-16 % of the streaks' time; without them the
+// preview lies 49.7 dB from the picture with them (the largest glow sum, which the glow is
+// normalised to, falls a little), the 12-megapixel photograph (peak 1.5) 55.0 dB; the faint-end
+// test's frames 47.0 dB and more. Twice the weight gave 53.0 and 62.1 dB for about a tenth of
+// the time; two and a half times for every peak (50.9 dB at the preview) left a 680 x 560
+// photograph at the package settings fading fast 44.1 dB from the picture with the steps, and
+// the brightest flames of the cascade test under its 45 dB.
+constexpr float kFireFaintEnd = 0.0003f;
+
 // How near two of Fire's streaks must lie to go on as one at each level of the cascade, in
 // fixed point: three eighths of the level's block side while they are faint, less while they
 // are still bright. A merged streak deposits from its members' mean position, which shifts
@@ -230,6 +243,10 @@ struct SFireCascade
     int width = f.width, height = f.height;
     float decay = f.decay;
     SFireNearness nearness = fireNearness(f, head);
+    // The most steps a streak takes: those before its weight falls below kFireFaintEnd.
+    int lastStep = MP_fireFaintEnd()
+                       ? MP_glowStepLimit(f.weight, f.decay, f.maxSteps, kFireFaintEnd / std::max(1.0f, f.peak))
+                       : f.maxSteps;
 
     bool begin(int x, int y, State& s) const
     {
@@ -239,7 +256,7 @@ struct SFireCascade
         const SGlowColourStreak ramp(f.source + at * 3, f.flame, length.steps, f.weight, f.decay);
         for (int c = 0; c < 3; ++c)
             s.glow[c] = ramp.colour[c] * ramp.weight, s.step[c] = ramp.step[c] * ramp.weight;
-        s.n = length.n, s.starts = 1;
+        s.n = std::min(length.n, lastStep), s.starts = 1;
         s.px = std::int64_t(x) * MP_GLOW_FIXED_ONE, s.py = std::int64_t(y) * MP_GLOW_FIXED_ONE;
         s.ux = MP_glowFixed((float(f.gradient[at * 3]) / 65535.0f - 0.5f) + f.drift);
         s.uy = MP_glowFixed(-0.8f);
@@ -375,24 +392,40 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
 // own: AVX2's gather is microcode on some processors, which holds up every instruction behind
 // it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
 // samples).
-// `fetch(j, i)` is called with each lane j's index i (to read what the lane needs next).
-template <class Fetch>
-__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index, Fetch&& fetch)
+__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
 {
     const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
     const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
                         c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
-    fetch(0, std::uint32_t(a)), fetch(1, std::uint32_t(a >> 32)), fetch(2, std::uint32_t(b)), fetch(3, std::uint32_t(b >> 32));
-    fetch(4, std::uint32_t(c)), fetch(5, std::uint32_t(c >> 32)), fetch(6, std::uint32_t(d)), fetch(7, std::uint32_t(d >> 32));
     __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
     x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
     x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
     x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
 }
-__attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
+
+// The words base[index] and, into `second`, other[(index & mask) x 8] of eight lanes, by loads
+// of their own into vector inserts from one extraction of the indices (no store of single words
+// that a vector load then would wait for).
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i
+risingLoadTwo(const int* base, const int* other, std::uint32_t mask, __m256i index, __m256i& second)
 {
-    return risingLoadEight(base, index, [](int, std::uint32_t) {});
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
+                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    const std::uint32_t i[8] = {std::uint32_t(a), std::uint32_t(a >> 32), std::uint32_t(b), std::uint32_t(b >> 32),
+                                std::uint32_t(c), std::uint32_t(c >> 32), std::uint32_t(d), std::uint32_t(d >> 32)};
+    const auto o = [&](int j) { return other[std::size_t(i[j] & mask) * 8]; };
+    __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
+    __m128i p = _mm_cvtsi32_si128(o(0)), q = _mm_cvtsi32_si128(o(4));
+    x = _mm_insert_epi32(x, base[i[1]], 1), y = _mm_insert_epi32(y, base[i[5]], 1);
+    p = _mm_insert_epi32(p, o(1), 1), q = _mm_insert_epi32(q, o(5), 1);
+    x = _mm_insert_epi32(x, base[i[2]], 2), y = _mm_insert_epi32(y, base[i[6]], 2);
+    p = _mm_insert_epi32(p, o(2), 2), q = _mm_insert_epi32(q, o(6), 2);
+    x = _mm_insert_epi32(x, base[i[3]], 3), y = _mm_insert_epi32(y, base[i[7]], 3);
+    p = _mm_insert_epi32(p, o(3), 3), q = _mm_insert_epi32(q, o(7), 3);
+    second = _mm256_inserti128_si256(_mm256_castsi128_si256(p), q, 1);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
 }
 
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
@@ -740,17 +773,16 @@ struct SFireLanes : SFireLaneValues<8>
         __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
         // The low half of the pixel in each lane's slot (-1 where it holds none), read with
         // the lane's velocity, for the test whether the slot already holds the lane's pixel.
-        alignas(32) std::int32_t seen[kCount];
-        const std::size_t slotMask = deposits.mask();
-        const auto see = [&](int j, std::uint32_t i) { seen[j] = owners[(i & slotMask) * 8]; };
-        __m256i v = risingLoadEight(field, at, see);
+        const auto slotMask = static_cast<std::uint32_t>(deposits.mask());
+        __m256i seen;
+        __m256i v = risingLoadTwo(field, owners, slotMask, at, seen);
         int ended = 0, moved = 0;
         alignas(32) std::int32_t quads[32];
         for (;;)
         {
             const __m256i go = _mm256_and_si256(inside, active);
             const __m256i slots = _mm256_and_si256(at, mask);
-            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(risingLoad(seen), at));
+            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(seen, at));
             risingStore(place, _mm256_slli_epi32(slots, 5));
             // Only the lanes that step move on (an ended lane waits as it ended); go is -1
             // in a lane that steps.
@@ -763,7 +795,8 @@ struct SFireLanes : SFireLaneValues<8>
             ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
             __m256i nextInside, nextActive;
             const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
-            const __m256i nextV = risingLoadEight(field, next, see);
+            __m256i nextSeen;
+            const __m256i nextV = risingLoadTwo(field, owners, slotMask, next, nextSeen);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
             const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
             if (smallUnits<Checked>(vglow, go, held, quads))
@@ -774,7 +807,7 @@ struct SFireLanes : SFireLaneValues<8>
                     smallUnits<false>(vglow, go, go, quads);
                     risingStore(pixel, at);
                     evict(base, unsigned(slow), moved, SQuads{quads});
-                    seeAgain(next, see);
+                    nextSeen = seeAgain(owners, slotMask, next);
                 }
             }
             else
@@ -783,7 +816,7 @@ struct SFireLanes : SFireLaneValues<8>
                 risingStore(pixel, at), risingStore(slot, slots);
                 sumUnits(vglow, stepped);
                 deposit(table, unsigned(stepped), moved);
-                seeAgain(next, see);
+                nextSeen = seeAgain(owners, slotMask, next);
             }
             for (int c = 0; c < 3; ++c)
             {
@@ -794,7 +827,7 @@ struct SFireLanes : SFireLaneValues<8>
             if (std::popcount(unsigned(ended | outside)) >= kDone ||
                 _mm256_testz_si256(nextInside, nextActive) != 0 || moved > kGone - kCount)
                 break;
-            at = next, v = nextV, inside = nextInside, active = nextActive;
+            at = next, v = nextV, seen = nextSeen, inside = nextInside, active = nextActive;
         }
         handOver(deposits, moved);
         risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
@@ -803,13 +836,11 @@ struct SFireLanes : SFireLaneValues<8>
             risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
         return ended | outside;
     }
-    // see(j, i) for the pixel i of every lane j.
-    template <class See> __attribute__((target("avx2"))) static void seeAgain(__m256i pixels, See& see)
+    // The low halves of the pixels in the slots of every lane's pixel, read again.
+    __attribute__((target("avx2"))) static __m256i seeAgain(const int* owners, std::uint32_t mask, __m256i pixels)
     {
-        alignas(32) std::int32_t at[kCount];
-        risingStore(at, pixels);
-        for (int j = 0; j < kCount; ++j)
-            see(j, std::uint32_t(at[j]));
+        const __m256i slots = _mm256_and_si256(pixels, _mm256_set1_epi32(int(mask)));
+        return risingLoadEight(owners, _mm256_slli_epi32(slots, 3));
     }
 };
 
@@ -960,7 +991,7 @@ __attribute__((target("avx2"))) std::uint32_t SFireCascade::beginRowEight(int x,
         }
         alignas(32) std::int32_t ux[8], runs[8];
         risingStore(ux, fixed);
-        risingStore(runs, n);
+        risingStore(runs, _mm256_min_epi32(n, _mm256_set1_epi32(lastStep)));
         fireStartLanes(x, y, stride, i0, go, glow, ramp, runs, ux, states);
         started |= std::uint32_t(go) << i0;
     }

@@ -106,12 +106,11 @@ int MP_glowTracerLanes()
     return s_glowLanes;
 }
 
-int MP_glowStepLimit(float weight, float decay, int limit)
+int MP_glowStepLimit(float weight, float decay, int limit, float end)
 {
     int n = 0;
-    if (weight >= 0.0001f)
-        for (float w = weight; w >= 0.0001f && n < limit; w *= decay)
-            ++n;
+    for (float w = weight; w >= end && n < limit; w *= decay)
+        ++n;
     return n;
 }
 
@@ -483,6 +482,21 @@ void MP_setGlowStreakCascade(bool on)
 bool MP_glowStreakCascade()
 {
     return s_glowCascade;
+}
+
+namespace
+{
+bool s_fireFaintEnd = true;
+}
+
+void MP_setFireFaintEnd(bool on)
+{
+    s_fireFaintEnd = on;
+}
+
+bool MP_fireFaintEnd()
+{
+    return s_fireFaintEnd;
 }
 
 namespace

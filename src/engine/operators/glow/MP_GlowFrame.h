@@ -614,9 +614,9 @@ void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums,
     spills.apply();
 }
 
-// How often a start weight can be multiplied by the decay before it falls below 0.0001, at
-// most `limit` (0 for a start weight below 0.0001).
-int MP_glowStepLimit(float weight, float decay, int limit);
+// How often a start weight can be multiplied by the decay before it falls below `end` (0.0001
+// unless given), at most `limit` (0 for a start weight below `end`).
+int MP_glowStepLimit(float weight, float decay, int limit, float end = 0.0001f);
 
 // A streak's length (2 |c' - 0.5| - threshold) x reach x fade for the contrast sample c' x
 // 65535, and its step count min(length, limit): no steps when the length is below 1.
@@ -725,6 +725,11 @@ inline constexpr std::size_t kGlowCascadeScan = 24;
 // form).
 void MP_setGlowStreakCascade(bool on);
 bool MP_glowStreakCascade();
+
+// Whether Fire's cascade ends its streaks before their faintest steps (on, the default), or
+// runs them to the weight at which every streak traced step by step ends (the form before).
+void MP_setFireFaintEnd(bool on);
+bool MP_fireFaintEnd();
 
 // The softening of a glow of three floats per pixel by `passes` box passes of window radius
 // size / passes (MP_MT_BlurFloatBufferKernelSize). Where the window is wide enough, the passes

@@ -838,9 +838,7 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
     // Straight streaks that deposit by the pixel read no field.
     if (!interleave || !k.straight()) kirlianField(k, field, interleave);
     timer.end("create random vector field");
-    k.fastSteps = 0;
-    for (float w = k.weight; w >= kFastEndWeight && k.fastSteps < k.maxSteps; w *= k.decay)
-        ++k.fastSteps;
+    k.fastSteps = MP_glowStepLimit(k.weight, k.decay, k.maxSteps, kFastEndWeight);
     const std::vector<double> weightSums =
         interleave ? kirlianWeightSums(k.weight, k.decay, k.fastSteps) : std::vector<double>();
     // Blocks four rows of tiles tall on any number of threads: a band's block is a column of
