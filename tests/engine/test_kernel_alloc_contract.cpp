@@ -106,8 +106,8 @@ const SDeliberateFallback* deliberateFallback(const char* name, int refused)
         // The glow kernels' pre-pass (MP_glowPrePass): where it fails the source itself stands
         // in for the smoothed or flattened copy.
         {MP_Kernel::Kirlian, 3, 3, "the source in place of the edge-preserving smoothing"},
-        {MP_Kernel::Fire, 4, 13, "the source in place of the local-contrast flattening"},
-        // Smoke takes its sums only after the pre-pass.
+        // Fire and Smoke take their sums only after the pre-pass.
+        {MP_Kernel::Fire, 2, 13, "the source in place of the local-contrast flattening"},
         {MP_Kernel::Smoke, 2, 13, "the source in place of the local-contrast flattening"},
         // Fire's last step: where the glow cannot be softened the merge of the unsoftened glow
         // over the source stands.

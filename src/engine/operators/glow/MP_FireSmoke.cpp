@@ -1253,9 +1253,10 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> gradient(pixels * 3);
-    MP_WorkBuffer<std::int64_t> sums(pixels * 3);
-    MP_WorkBuffer<float> glow(pixels * 3);
-    if (!gradient || !sums || !glow) return MP_OUTOFMEMORY;
+    if (!gradient) return MP_OUTOFMEMORY;
+    // The glow sums' block is faulted in on idle cores while the pre-pass runs, whose bands
+    // leave much of the cores' time unused.
+    MP_PrepareLargeBlock(std::size_t(pixels) * 3 * sizeof(std::int64_t));
     const SGlowSettings settings = MP_glowSettings(params);
     const float root = std::sqrt(settings.scale);
     CGlowStageTimer timer;
@@ -1263,6 +1264,11 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     if (risingGradient(width, height, source, gradient.get(), spare1, spare2, params, settings, timer) !=
         MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    // The glow sums only now, when the flattened copy and the pre-pass's planes have been
+    // given back: the run holds less at its peak, and the sums' 24 bytes a pixel may take
+    // pages those just left instead of pages new to the process.
+    MP_WorkBuffer<std::int64_t> sums(pixels * 3);
+    if (!sums) return MP_OUTOFMEMORY;
 
     using Controls = MP_Controls::Fire;
     const auto controls = MP_controlsOf(params);
@@ -1341,7 +1347,6 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     const float v = MP_glowSumValue(MP_glowLargestSum(sums.get(), width, height, 3));
     const float factor = v > 0.0f ? f.peak / v : 1.0f;
     // The glow of pixels [i0, i1): their sums normalised to the peak, into `out` from pixel i0 on.
-    float* const g = glow.get();
     const auto normalise = [&](std::int64_t i0, std::int64_t i1, float* out)
     {
         for (std::int64_t i = i0 * 3; i < i1 * 3; ++i)
@@ -1393,7 +1398,18 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
                         });
     };
     const std::int64_t rowLength = std::int64_t(width) * 3;
+    // The full-size glow, for the passes that keep it whole (no softening, or softening
+    // without the reduced copy); taken before the destination is written.
+    MP_WorkBuffer<float> glow;
+    float* g = nullptr;
     const auto fullRow = [&](int y, float*) -> const float* { return g + y * rowLength; };
+    CGlowSoftening softening(width, height, std::max(soften, 0), 5);
+    const bool reduced = soften > 0 && softening.reduction() > 1 && softening.allocate();
+    if (!reduced)
+    {
+        if (!glow.allocate(pixels * 3)) return MP_OUTOFMEMORY;
+        g = glow.get();
+    }
     if (soften <= 0)
     {
         MP_glowWideRows(height, [&](int y0, int y1)
@@ -1416,8 +1432,7 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
             MP_FrameWritePixel(destination + i * 3,
                                fireColour(MP_FrameReadPixel(source + i * 3), row + (i - i0) * 3, baseShare));
     };
-    CGlowSoftening softening(width, height, soften, 5);
-    if (softening.reduction() > 1 && softening.allocate())
+    if (reduced)
     {
         // The glow reduced as its rows are normalised and merged, and softened there: the
         // full-size glow is never stored.

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -598,18 +599,27 @@ void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums,
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     CGlowSpills<Channels> spills(sums, bands);
-    std::vector<CGlowDeposits<Channels>> deposits;
-    deposits.reserve(std::size_t(bands));
-    for (int t = 0; t < bands; ++t)
-        deposits.emplace_back(spills, t, pixels >= 0 ? pixels : std::int64_t(rows) * columns, tableSlots);
-    MP_glowClaimedStreakBlocks(rows, columns, factor,
-                               [&](int y0, int y1, int x0, int x1, int band)
-                               { fn(y0, y1, x0, x1, deposits[std::size_t(band)]); }, share);
+    // The bands' tables (1 MB each for three channels, 2 MB for one) are cleared on the band
+    // threads, each table by one: on the calling thread alone their first writes, a page
+    // fault every 4 KB, held up the start of every band (Fire's preview, eight bands on four
+    // cores: 6.0 to 6.9 ms, against 1.0 to 1.5 ms on the band threads).
+    std::vector<std::optional<CGlowDeposits<Channels>>> deposits(static_cast<std::size_t>(bands));
     MP_runBands(bands, bands,
                 [&](int t0, int t1)
                 {
                     for (int t = t0; t < t1; ++t)
-                        deposits[std::size_t(t)].flush();
+                        deposits[std::size_t(t)].emplace(spills, t,
+                                                         pixels >= 0 ? pixels : std::int64_t(rows) * columns,
+                                                         tableSlots);
+                });
+    MP_glowClaimedStreakBlocks(rows, columns, factor,
+                               [&](int y0, int y1, int x0, int x1, int band)
+                               { fn(y0, y1, x0, x1, *deposits[std::size_t(band)]); }, share);
+    MP_runBands(bands, bands,
+                [&](int t0, int t1)
+                {
+                    for (int t = t0; t < t1; ++t)
+                        deposits[std::size_t(t)]->flush();
                 });
     spills.apply();
 }
