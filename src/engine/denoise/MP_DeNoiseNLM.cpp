@@ -597,17 +597,15 @@ template <class E, bool ZeroTail = false> struct NlmWideExponential
 
 // The same steps in eight AVX2 lanes, which have no reduction and no scaling by a power of
 // two: the nearest whole number n of t by a rounding (t - n is exact, as the reduction gives
-// it), and 2^n as a float made of its exponent bits, which is exact for -126 <= n <= 0, so
-// that one rounded product gives what the scaling gives (both round once, the subnormal
-// results alike).
+// it), and p 2^n by adding n to the exponent bits of p, which gives what the scaling gives
+// for every lane that is not cleared (see power).
 template <class E, bool ZeroTail = false> struct NlmNarrowExponential
 {
-    __m256 scale, limits, least, bias;
+    __m256 scale, limits, least;
     __m256 c[std::size(E::c)];
 
     NLM_AVX2 NlmNarrowExponential(float limit, float s)
-        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f)),
-          bias(_mm256_set1_ps(127.0f))
+        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f))
     {
         for (std::size_t k = 0; k < std::size(E::c); ++k)
             c[k] = _mm256_set1_ps(E::c[k]);
@@ -631,10 +629,14 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
         __m256 p = c[0];
         for (std::size_t k = 1; k < std::size(E::c); ++k)
             p = _mm256_fmadd_ps(p, f, c[k]);
-        // 2^n for n >= -126 (biased exponent 1 and up); below, the lane is cleared anyway.
-        const __m256i bits = _mm256_slli_epi32(_mm256_cvtps_epi32(_mm256_add_ps(nearest, bias)), 23);
+        // p 2^n by adding n to p's exponent bits, which is the rounded product wherever the
+        // lane lives (t >= -126): t <= 0 gives n <= 0 and p < 2, and n = -126 only comes with
+        // f >= 0, where p >= 1, so p 2^n is at least 2^-126, a normal float, and exact. Dead
+        // lanes are cleared. One integer addition instead of a float addition and a product.
+        const __m256i scaled = _mm256_add_epi32(_mm256_castps_si256(p),
+                                                _mm256_slli_epi32(_mm256_cvtps_epi32(nearest), 23));
         const __m256 live = _mm256_cmp_ps(t, least, _CMP_GE_OQ);
-        return _mm256_and_ps(_mm256_mul_ps(p, _mm256_castsi256_ps(bits)), live);
+        return _mm256_and_ps(_mm256_castsi256_ps(scaled), live);
     }
 };
 
