@@ -536,6 +536,38 @@ NLM_INLINE void patchDistances2(const float* const* r, const float* fw, int i, L
     }
 }
 
+// Patch distances (K = 2) of pixel i in four neighbouring rows of weights, D[k] from the rows
+// of squared differences r[k..k + 4], as patchDistance gives each: the same operations in its
+// grouping, taken ring row by ring row, so that each of the eight rows' values is loaded once
+// and held only while a distance still takes it (patchDistances2 twice loads the four rows
+// in the middle twice, and the compiler, short of registers, loads many values again).
+template <class F, class T, class Load>
+NLM_INLINE void patchDistances4K2(const float* const* r, const float* fw, int i, Load load, T* D)
+{
+    const T w1 = T{} + fw[1], w2 = T{} + fw[2], w4 = T{} + fw[4];
+    const float w0 = fw[0];
+    // Row t: its centre, d[x - 1] + d[x + 1] (nearPair) and d[x - 2] + d[x + 2] (farPair).
+    auto centre = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i + 2); };
+    auto nearPair = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i + 1) + load(r[t] + i + 3); };
+    auto farPair = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i) + load(r[t] + i + 4); };
+    T c[8], h[7];
+    for (int t = 0; t < 4; ++t)
+        c[t] = centre(t);
+    for (int t = 1; t < 4; ++t)
+        h[t] = nearPair(t);
+    // Row k (centre row k + 2), once ring row k + 4 is at hand: the centre's product, the
+    // cross, the diagonals, the far taps.
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k)
+    {
+        c[k + 4] = centre(k + 4);
+        if (k + 4 < 7) h[k + 4] = nearPair(k + 4);
+        T d = F::mulAdd(w1, h[k + 2] + (c[k + 1] + c[k + 3]), w0 * c[k + 2]);
+        d = F::mulAdd(w2, h[k + 1] + h[k + 3], d);
+        D[k] = F::mulAdd(w4, farPair(k + 2) + (c[k] + c[k + 4]), d);
+    }
+}
+
 // The candidate weights of weighRow for n >= 16 pixels, sixteen at a time, the table
 // read by the processor's gather. A call of its own, for the gather is AVX-512 code.
 template <int K>
@@ -656,8 +688,11 @@ NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, fl
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
         NlmLanes D[Rows];
-        for (int k = 0; k + 1 < Rows; k += 2)
-            patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
+        if constexpr (K == 2 && Rows == 4)
+            patchDistances4K2<NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D);
+        else
+            for (int k = 0; k + 1 < Rows; k += 2)
+                patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
         if constexpr (Rows % 2 == 1)
             patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
         for (int k = 0; k < Rows; ++k)
