@@ -2410,8 +2410,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const bool blend = P->geometry_needed != 0 || job.layerType > 0 || job.layerOpacity < 1.0f;
     if (kernel.chroma)
     {
-        // At most 16 rows a thread in a slice: a slice of 8 threads is then at most two whole
-        // tiles tall. With at least 16 rows a thread (the count rounded down), a DeNoiseUHD
+        // At most 16 rows a thread in a slice: a slice of 8 threads is then at most one whole
+        // tile tall (two of the former 64 rows). With at least 16 rows a thread (the count rounded down), a DeNoiseUHD
         // preview's 1,500 rows took 11 slices of 136 rows, each cut into three tiles of 45 rows,
         // whose candidates at the tiles' top and bottom are weighed twice: 12 slices of 125
         // rows (two tiles each) took 1.75 CPU s against 1.80-1.81 (8 threads), 12 MP 6.92-6.96
