@@ -114,7 +114,7 @@ constexpr int pairsOfRadius(int L)
 // Offset pairs whose weights a task keeps at once, so that the sums of a pixel stay in
 // registers while the candidates of all of them are added.
 constexpr int kGroupPairsLum = 12;
-constexpr int kGroupPairsChroma = 4;
+constexpr int kGroupPairsChroma = 8;
 
 // Rows of candidate weights made from one pass of the ring at most (the eight AVX2 lanes
 // computing them); the ring of squared differences holds 2K + this many rows.
@@ -133,16 +133,20 @@ Layout layoutFor(bool chroma, int K, int L)
                             2 * static_cast<std::size_t>(std::max(0, K)));
     l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + kNlmRowsAtOnce);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
-    // The weights of one offset cover the tile and the tile moved back by the offset.
+    // The weights of one offset cover the tile and the tile moved back by the offset, of which
+    // a ring of rows is kept (meansOfRectImpl): the L + 1 rows an offset's candidates span and
+    // the rows of one block of weights beyond, in whole blocks.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
-    l.omegaStride = MP_NLM_TILE_WIDTH + search;
-    l.omegaPlane = alignFloats(l.omegaStride * (MP_NLM_TILE_HEIGHT + search));
+    l.omegaStride = alignFloats(MP_NLM_TILE_WIDTH + search);
+    const std::size_t block = kNlmRowsAtOnce;
+    l.omegaPlane = alignFloats(
+        l.omegaStride * std::min(MP_NLM_TILE_HEIGHT + search, (search + 2 * block - 1) / block * block));
+    l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
     l.in = 0;
     l.ring = l.in + planes * l.inPlane;
-    l.acc = l.ring + distPlanes * l.ringPlane;
+    l.acc = l.ring + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
     l.omega = l.opacity + l.accPlane;
-    l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
     l.total = l.omega + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.omegaPlane;
     return l;
 }
@@ -403,7 +407,11 @@ struct NlmMaskedWide
 // (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
 // weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
 // (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead too
-// (1,819-1,834 against 1,796-1,813 ms).
+// (1,819-1,834 against 1,796-1,813 ms). Those were planes of all of a tile's rows; the eight
+// AVX2 lanes, whose weight rows now come from a ring of rows just made (meansOfRectImpl), fetch
+// nothing ahead: on a Zen 2 machine the DeNoiseUHD preview then took 2.13-2.15 s on one thread
+// against 2.16-2.17 s with the planes and the fetching (and 2.20-2.21 s with the ring and the
+// fetching, in other rounds).
 constexpr int kNlmWeightsAhead = 64;
 
 // Longest row of candidate weights: a tile row and the widest search radius.
@@ -555,8 +563,8 @@ NLM_INLINE void patchDistances4K2(const float* const* r, const float* fw, int i,
         c[t] = centre(t);
     for (int t = 1; t < 4; ++t)
         h[t] = nearPair(t);
-    // Row k (centre row k + 2), once ring row k + 4 is at hand: the centre's product, the
-    // cross, the diagonals, the far taps.
+        // Row k (centre row k + 2), once ring row k + 4 is at hand: the centre's product, the
+        // cross, the diagonals, the far taps.
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k)
     {
@@ -665,8 +673,8 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
         // lane lives (t >= -126): t <= 0 gives n <= 0 and p < 2, and n = -126 only comes with
         // f >= 0, where p >= 1, so p 2^n is at least 2^-126, a normal float, and exact. Dead
         // lanes are cleared. One integer addition instead of a float addition and a product.
-        const __m256i scaled = _mm256_add_epi32(_mm256_castps_si256(p),
-                                                _mm256_slli_epi32(_mm256_cvtps_epi32(nearest), 23));
+        const __m256i scaled =
+            _mm256_add_epi32(_mm256_castps_si256(p), _mm256_slli_epi32(_mm256_cvtps_epi32(nearest), 23));
         const __m256 live = _mm256_cmp_ps(t, least, _CMP_GE_OQ);
         return _mm256_and_ps(_mm256_castsi256_ps(scaled), live);
     }
@@ -955,7 +963,12 @@ struct NlmPair
     int mx0 = 0, mx1 = 0, my0 = 0, my1 = 0;
     bool plus = false, minus = false;
     int qx0 = 0, qy0 = 0;
-    const float* omega = nullptr; // first plane of the pair's weights
+    int n = 0, rows = 0;    // columns and rows of the weights from (qx0, qy0)
+    float* omega = nullptr; // first plane of the pair's weights: a ring of ringRows rows
+    int ringRows = 1;
+    float* diffs = nullptr; // the pair's ring of squared differences
+    int made = 0;           // its rows of squared differences made
+    int weighed = 0;        // its rows of weights made
 };
 
 // The offsets of one half of the window in their order: rows 0..L, left to right, the
@@ -979,8 +992,8 @@ struct NlmPairWalk
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
 //
 // The offsets are taken in groups. For each offset of a group the weights of the
-// candidates are computed into a plane of their own; then every pixel adds the
-// candidates of the whole group, offset after offset in the window's order, with its
+// candidates are computed into rows of their own as the pixels' rows come to them; every
+// pixel adds the candidates of the whole group, offset after offset in the window's order, with its
 // sums held in registers (eight pixels at a time) instead of passing the sum planes
 // once per offset. A pixel's operations and their order are those of one pixel alone.
 //
@@ -988,10 +1001,16 @@ struct NlmPairWalk
 // offset's weights into the sum planes as soon as it is made (no weight planes) sends
 // the sums of both candidates through memory once per offset: the luminance filter
 // took about a third longer, the chroma filter no less. Keeping only a ring of the last
-// L + 8 rows of each offset's weights (a row of pixels reads its own row and the one
-// the offset moves it back to) shrinks the planes to a fraction, with the same results
-// and the same time: the loops are bound by arithmetic and loads from the cache, not by
-// the planes' traffic. Also measured and no faster: tiles 128 rows tall (fewer weights
+// rows of each offset's weights (a row of pixels reads its own row and the one the offset
+// moves it back to), weighed as the adding comes to them, shrinks the planes to a fraction,
+// with the same results and the same time: the loops are bound by arithmetic and loads from
+// the cache, not by the planes' traffic. The ring is kept all the same (on a Zen 2 machine,
+// a DeNoiseUHD preview on one thread, 2.20-2.21 s against 2.16-2.22 s): it spares the eight
+// AVX2 lanes the fetching of weight rows ahead (kNlmWeightsAhead), makes groups of eight
+// chroma pairs cheap in storage (2.11-2.13 s against 2.13-2.14 s with four), and with rows of
+// weights that start on a cache line, the loads of one of the two weights of each candidate
+// pair and the stores of the weighing meet no line's end (2.08-2.11 s against 2.12-2.16 s).
+// Also measured and no faster: tiles 128 rows tall (fewer weights
 // computed twice at the tiles' edges, more storage), one pointer per offset for the
 // weights of all three planes instead of one per plane, and the sixteen lanes weighing
 // a row of all three planes in one call instead of one call per plane. Skipping candidates whose
@@ -1046,11 +1065,18 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
         acc[a] = storage + lay.acc + a * lay.accPlane;
-    float* ring = storage + lay.ring;
     const float self = job.weightTable[0];
 
-    // Weights w(q) of candidate q + o for the pixels q of both sides of pair p.
-    auto weighPair = [&](NlmPair& p, float* omega) NLM_LAMBDA_INLINE
+    // The weights w(q) of candidate q + o for the pixels q of both sides of pair p are made as
+    // the adding of the group's candidates comes to them: a row of pixels y takes weight row y
+    // and row y - oy (the candidates at -o), so a pair keeps only its last rows of weights, and
+    // each pair of the group its own ring of squared differences. The rows the adding reads
+    // then come fresh from the weighing instead of from planes of all the tile's rows, which
+    // the second-level cache does not hold.
+    //
+    // startPair: the rows and columns of pair p's weights, its storage (omega) and its ring of
+    // squared differences (diffs).
+    auto startPair = [&](NlmPair& p, float* omega, float* diffs) NLM_LAMBDA_INLINE
     {
         const int ox = p.ox, oy = p.oy;
         int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
@@ -1066,33 +1092,49 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         }
         p.qx0 = qx0;
         p.qy0 = qy0;
+        p.rows = qy1 - qy0;
+        p.n = qx1 - qx0;
         p.omega = omega;
-        const int n = qx1 - qx0;
-        // Ring row t: the squared differences of tile row qy0 - K + t. Weight row j takes
-        // ring rows j..j + 2K; the rows are weighed two at a time, or four where the eight
-        // AVX2 lanes compute the weights.
+        p.diffs = diffs;
+        p.made = 0;
+        p.weighed = 0;
+        // Rows of weights kept: the oy + 1 rows from y - oy to y and the rows of the block
+        // weighed last beyond y (at most three), rounded up to whole blocks, so that no block
+        // wraps round the ring; or all of them.
+        p.ringRows =
+            std::max(1, std::min(p.rows, (oy + 2 * kNlmRowsAtOnce - 1) / kNlmRowsAtOnce * kNlmRowsAtOnce));
+    };
+    // Weighs pair p's rows up to the one of pixel row `end` (exclusive). Ring row t: the
+    // squared differences of tile row qy0 - K + t. Weight row j takes ring rows j..j + 2K;
+    // the rows are weighed two at a time, or four where the eight AVX2 lanes compute the weights.
+    auto weighUpTo = [&](NlmPair& p, int end) NLM_LAMBDA_INLINE
+    {
+        const int upTo = std::min(p.rows, end - p.qy0);
+        if (p.weighed >= upTo) return;
+        const int ox = p.ox, oy = p.oy, qx0 = p.qx0, qy0 = p.qy0, n = p.n;
+        float* const ring = p.diffs;
         bool computed = false;
         if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
             computed = n >= kNlmLanes && !s_nlmLibraryExponential;
         const int step = computed ? kNlmRowsAtOnce : 2;
-        int made = 0;
-        for (int j = 0; j < qy1 - qy0; j += step)
+        for (int j = p.weighed; j < upTo; j += step)
         {
-            const int both = std::min(step, qy1 - qy0 - j);
-            for (; made < j + 2 * K + both; ++made)
+            const int both = std::min(step, p.rows - j);
+            for (; p.made < j + 2 * K + both; ++p.made)
             {
-                const int r = qy0 - K + made;
+                const int r = qy0 - K + p.made;
+                float* row = ring + (p.made % ringRows) * lay.ringRow;
                 for (int c = 0; c < M::distPlanes; ++c)
                     squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
-                                       tile.at(M::firstDist + c, qx0 - K, r),
-                                       ring + c * lay.ringPlane + (made % ringRows) * lay.ringRow, n + 2 * K);
+                                       tile.at(M::firstDist + c, qx0 - K, r), row + c * lay.ringPlane,
+                                       n + 2 * K);
             }
             for (int c = 0; c < M::distPlanes; ++c)
             {
                 const float* rows[ringRows];
                 for (int k = 0; k < ringRows; ++k)
                     rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
-                float* w = omega + c * lay.omegaPlane + j * lay.omegaStride;
+                float* w = p.omega + c * lay.omegaPlane + (j % p.ringRows) * lay.omegaStride;
                 if constexpr (std::is_same_v<F, NlmFusedAvx2>)
                     if (computed)
                     {
@@ -1107,10 +1149,17 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                     weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
                                       job.weightScale, w, n);
             }
+            p.weighed = j + both;
         }
     };
+    // Weight row y of pair p in its ring; rows outside its weights (which no lane reads) take
+    // some row of the ring.
     auto weightsAt = [&](const NlmPair& p, int c, int x, int y) NLM_LAMBDA_INLINE
-    { return p.omega + c * lay.omegaPlane + (y - p.qy0) * lay.omegaStride + (x - p.qx0); };
+    {
+        const int t = y - p.qy0;
+        const int slot = t >= 0 ? t % p.ringRows : 0;
+        return p.omega + c * lay.omegaPlane + slot * lay.omegaStride + (x - p.qx0);
+    };
 
     // Pixel by pixel (portable code), where the offsets of the group do not all have both
     // candidates for a whole strip: p takes candidate p + o with weight w(p), then candidate p - o
@@ -1199,11 +1248,14 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             {
                 w[a] = loadLanes<T>(r.wp + a * OP + i);
                 v[a] = loadLanes<T>(r.wm + a * OP + i);
-                // The weight rows come from the second-level cache, two per plane and offset
-                // (24 rows at once for a chroma group), too many for the processor's own
-                // fetching ahead to follow: each is fetched 64 floats ahead of its strip.
-                __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
-                __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
+                // The sixteen lanes fetch each weight row 64 floats ahead of its strip: two
+                // rows per plane and offset (48 at once for a chroma group) are too many for
+                // the processor's own fetching ahead to follow.
+                if constexpr (kLanesOf < T >> kNlmLanes)
+                {
+                    __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
+                    __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
+                }
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1290,10 +1342,12 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         }
     };
 
-    auto addGroup = [&](const NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
+    auto addGroup = [&](NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
     {
         for (int y = y0; y < y1; ++y)
         {
+            for (int g = 0; g < count; ++g)
+                weighUpTo(group[g], y + 1);
             // Columns where every offset of the group has both candidates.
             int f0 = x0, f1 = x1;
             for (int g = 0; g < count; ++g)
@@ -1371,8 +1425,9 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         {
             NlmPair& p = group[count];
             pairAt(walk, p);
-            weighPair(p,
-                      storage + lay.omega + static_cast<std::size_t>(count) * M::distPlanes * lay.omegaPlane);
+            const std::size_t slot = static_cast<std::size_t>(count) * M::distPlanes;
+            startPair(p, storage + lay.omega + slot * lay.omegaPlane,
+                      storage + lay.ring + slot * lay.ringPlane);
             ++count;
         }
         addGroup(group, count, first, walk.done());
@@ -2411,11 +2466,11 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     if (kernel.chroma)
     {
         // At most 16 rows a thread in a slice: a slice of 8 threads is then at most one whole
-        // tile tall (two of the former 64 rows). With at least 16 rows a thread (the count rounded down), a DeNoiseUHD
-        // preview's 1,500 rows took 11 slices of 136 rows, each cut into three tiles of 45 rows,
-        // whose candidates at the tiles' top and bottom are weighed twice: 12 slices of 125
-        // rows (two tiles each) took 1.75 CPU s against 1.80-1.81 (8 threads), 12 MP 6.92-6.96
-        // against 7.15-7.16 s.
+        // tile tall (two of the former 64 rows). With at least 16 rows a thread (the count
+        // rounded down), a DeNoiseUHD preview's 1,500 rows took 11 slices of 136 rows, each cut
+        // into three tiles of 45 rows, whose candidates at the tiles' top and bottom are weighed
+        // twice: 12 slices of 125 rows (two tiles each) took 1.75 CPU s against 1.80-1.81
+        // (8 threads), 12 MP 6.92-6.96 against 7.15-7.16 s.
         const int slices = std::max(1, (height + 16 * threads - 1) / (16 * threads));
         runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
                         radii.level);
