@@ -139,12 +139,14 @@ Layout layoutFor(bool chroma, int K, int L)
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
     l.omegaStride = alignFloats(MP_NLM_TILE_WIDTH + search);
     const std::size_t block = kNlmRowsAtOnce;
-    l.omegaPlane = alignFloats(
-        l.omegaStride * std::min(MP_NLM_TILE_HEIGHT + search, (search + 2 * block - 1) / block * block));
+    const std::size_t omegaRows =
+        chroma ? std::min(MP_NLM_TILE_HEIGHT + search, (search + 2 * block - 1) / block * block)
+               : MP_NLM_TILE_HEIGHT + search;
+    l.omegaPlane = alignFloats(l.omegaStride * omegaRows);
     l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
     l.in = 0;
     l.ring = l.in + planes * l.inPlane;
-    l.acc = l.ring + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.ringPlane;
+    l.acc = l.ring + static_cast<std::size_t>(chroma ? l.groupPairs : 1) * distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
     l.omega = l.opacity + l.accPlane;
     l.total = l.omega + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.omegaPlane;
@@ -1101,8 +1103,9 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         // Rows of weights kept: the oy + 1 rows from y - oy to y and the rows of the block
         // weighed last beyond y (at most three), rounded up to whole blocks, so that no block
         // wraps round the ring; or all of them.
-        p.ringRows =
-            std::max(1, std::min(p.rows, (oy + 2 * kNlmRowsAtOnce - 1) / kNlmRowsAtOnce * kNlmRowsAtOnce));
+        p.ringRows = Chroma ? std::max(1, std::min(p.rows, (oy + 2 * kNlmRowsAtOnce - 1) / kNlmRowsAtOnce *
+                                                               kNlmRowsAtOnce))
+                            : std::max(1, p.rows);
     };
     // Weighs pair p's rows up to the one of pixel row `end` (exclusive). Ring row t: the
     // squared differences of tile row qy0 - K + t. Weight row j takes ring rows j..j + 2K;
@@ -1251,7 +1254,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 // The sixteen lanes fetch each weight row 64 floats ahead of its strip: two
                 // rows per plane and offset (48 at once for a chroma group) are too many for
                 // the processor's own fetching ahead to follow.
-                if constexpr (kLanesOf < T >> kNlmLanes)
+                if constexpr ((kLanesOf < T >> kNlmLanes) || !Chroma)
                 {
                     __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
                     __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
@@ -1346,8 +1349,9 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     {
         for (int y = y0; y < y1; ++y)
         {
-            for (int g = 0; g < count; ++g)
-                weighUpTo(group[g], y + 1);
+            if constexpr (Chroma)
+                for (int g = 0; g < count; ++g)
+                    weighUpTo(group[g], y + 1);
             // Columns where every offset of the group has both candidates.
             int f0 = x0, f1 = x1;
             for (int g = 0; g < count; ++g)
@@ -1427,7 +1431,11 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             pairAt(walk, p);
             const std::size_t slot = static_cast<std::size_t>(count) * M::distPlanes;
             startPair(p, storage + lay.omega + slot * lay.omegaPlane,
-                      storage + lay.ring + slot * lay.ringPlane);
+                      storage + lay.ring + (Chroma ? slot * lay.ringPlane : 0));
+            // The luminance filter weighs each pair's rows at once, into planes of all of them,
+            // with one ring of squared differences: with a ring of weight rows and a ring of
+            // squared differences per pair, its twelve pairs a group were about 1 % slower.
+            if constexpr (!Chroma) weighUpTo(p, y1);
             ++count;
         }
         addGroup(group, count, first, walk.done());
