@@ -404,16 +404,16 @@ struct NlmMaskedWide
 
 // How far ahead of its strip the adding of the candidates fetches a row of weights, in floats.
 // A DeNoiseUHD preview on one thread (AVX-512, median of three, alternated): 1,867-1,927 ms
-// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead
-// as well gave nothing more, and fetching the next tile row of the squared differences ahead
-// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
+// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead as
+// well gave nothing more, and fetching the next tile row of the squared differences ahead (one
+// row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
 // weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
-// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead too
-// (1,819-1,834 against 1,796-1,813 ms). Those were planes of all of a tile's rows; the eight
-// AVX2 lanes, whose weight rows now come from a ring of rows just made (meansOfRectImpl), fetch
-// nothing ahead: on a Zen 2 machine the DeNoiseUHD preview then took 2.13-2.15 s on one thread
-// against 2.16-2.17 s with the planes and the fetching (and 2.20-2.21 s with the ring and the
-// fetching, in other rounds).
+// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead
+// too (1,819-1,834 against 1,796-1,813 ms). Those were planes of all of a tile's rows; the
+// chroma filter's eight AVX2 lanes, whose weight rows now come from a ring of rows just made
+// (meansOfRectImpl), fetch nothing ahead: on a Zen 2 machine the DeNoiseUHD preview then took
+// 2.13-2.15 s on one thread against 2.16-2.17 s with the planes and the fetching (and 2.20-2.21
+// s with the ring and the fetching, in other rounds).
 constexpr int kNlmWeightsAhead = 64;
 
 // Longest row of candidate weights: a tile row and the widest search radius.
@@ -999,54 +999,55 @@ struct NlmPairWalk
 // sums held in registers (eight pixels at a time) instead of passing the sum planes
 // once per offset. A pixel's operations and their order are those of one pixel alone.
 //
-// Two other arrangements were measured and are no faster. Adding each row of an
-// offset's weights into the sum planes as soon as it is made (no weight planes) sends
-// the sums of both candidates through memory once per offset: the luminance filter
-// took about a third longer, the chroma filter no less. Keeping only a ring of the last
-// rows of each offset's weights (a row of pixels reads its own row and the one the offset
-// moves it back to), weighed as the adding comes to them, shrinks the planes to a fraction,
-// with the same results and the same time: the loops are bound by arithmetic and loads from
-// the cache, not by the planes' traffic. The ring is kept all the same (on a Zen 2 machine,
-// a DeNoiseUHD preview on one thread, 2.20-2.21 s against 2.16-2.22 s): it spares the eight
-// AVX2 lanes the fetching of weight rows ahead (kNlmWeightsAhead), makes groups of eight
-// chroma pairs cheap in storage (2.11-2.13 s against 2.13-2.14 s with four), and with rows of
-// weights that start on a cache line, the loads of one of the two weights of each candidate
-// pair and the stores of the weighing meet no line's end (2.08-2.11 s against 2.12-2.16 s).
-// Also measured and no faster: tiles 128 rows tall (fewer weights
-// computed twice at the tiles' edges, more storage), one pointer per offset for the
-// weights of all three planes instead of one per plane, and the sixteen lanes weighing
-// a row of all three planes in one call instead of one call per plane. Skipping candidates whose
-// weights are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the
-// weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
-// Nor did these: the squared differences of the ring's next row made inside the sixteen
-// lanes' weighing loop instead of in a pass of their own, prefetching the tile rows that
-// pass reads next, tiles 128 columns wide, two offset pairs in a group instead of four,
-// two sixteen-lane strips added in one pass over a group's rows, six offset pairs in a
-// chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
-// K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
-// share them (the same bits, but the extra pass costs more than the additions it saves).
-// Sharing them between the two rows that weighRows2 weighs at once, in registers, does pay.
-// Groups of eight chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview
-// on one thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
+// Two other arrangements were measured and are no faster. Adding each row of an offset's
+// weights into the sum planes as soon as it is made (no weight planes) sends the sums of
+// both candidates through memory once per offset: the luminance filter took about a third
+// longer, the chroma filter no less. Keeping only a ring of the last rows of each offset's
+// weights (a row of pixels reads its own row and the one the offset moves it back to),
+// weighed as the adding comes to them, shrinks the planes to a fraction, with the same
+// results and the same time: the loops are bound by arithmetic and loads from the cache,
+// not by the planes' traffic. The chroma filter keeps the ring all the same (on a Zen 2
+// machine, a DeNoiseUHD preview on one thread, 2.20-2.21 s against 2.16-2.22 s): it spares
+// the eight AVX2 lanes the fetching of weight rows ahead (kNlmWeightsAhead), makes groups
+// of eight chroma pairs cheap in storage (2.11-2.13 s against 2.13-2.14 s with four), and
+// with rows of weights that start on a cache line, the loads of one of the two weights of
+// each candidate pair and the stores of the weighing meet no line's end (2.08-2.11 s
+// against 2.12-2.16 s). Also measured and no faster: tiles 128 rows tall (fewer weights
+// computed twice at the tiles' edges, more storage; on the Zen 2 machine they pay, see
+// MP_NLM_TILE_HEIGHT), one pointer per offset for the weights
+// of all three planes instead of one per plane, and the sixteen lanes weighing a row of all
+// three planes in one call instead of one call per plane. Skipping candidates whose weights
+// are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the weights
+// are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it. Nor did these:
+// the squared differences of the ring's next row made inside the sixteen lanes' weighing
+// loop instead of in a pass of their own, prefetching the tile rows that pass reads next,
+// tiles 128 columns wide, two offset pairs in a group instead of four, two sixteen-lane
+// strips added in one pass over a group's rows, six offset pairs in a chroma group, tiles
+// 80 rows tall (the preview a little faster, 12 MP slower), and, for K = 2, the sums d[x] +
+// d[x + 2] of each ring row made once for the three patch rows that share them (the same
+// bits, but the extra pass costs more than the additions it saves). Sharing them between
+// the two rows that weighRows2 weighs at once, in registers, does pay. Groups of eight
+// chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview on one
+// thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
 // two). On that cut-out the work of one thread and of four is the same (four blocks of 256
-// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time against
-// 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
-// the machine's other load), not from more work. It was measured without processor counters,
-// which the virtual machine of that measure did not offer, so the share of cache misses in it
-// is not known. On a processor with AVX-512 (the DeNoiseUHD preview on one thread, paired runs
-// on a loaded machine) one thread and eight did the same work (2.26 s against 2.35-2.40 s of
-// processor time, 12 MP 9.0 against 9.2-9.3 s), and the adding of the candidates took about a
-// quarter of the time (2.07 s in all, 1.49-1.59 s without it) whatever the storage: tiles 32
-// rows tall, whose samples, sums and weights take 1.0 MB instead of 1.7 MB, added in the same
-// 0.52 s. A ring of weight rows, which only shrinks that storage, would not pay there either.
-// Also no faster there: tiles 128 rows tall (2.23-2.25 s against 2.23-2.28 s), the three
-// planes' weights of an offset side by side row by row, four rows of weights in one
-// sixteen-lane pass instead of two (2.09-2.31 s against 2.05-2.17 s), and the weights read by
-// the gather from the table, which holds computedWeight's bits (2.51-2.55 s against
-// 2.17-2.30 s), and t's nearest whole number by adding and taking 1.5 * 2^23 instead of the
-// reduction (the same bits; 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group
-// added with its count known to the compiler, which unrolls them (2.12-2.31 s against
-// 2.09-2.12 s).
+// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time
+// against 789 ms for one: the extra time of more threads comes from what they share
+// (caches, memory, the machine's other load), not from more work. It was measured without
+// processor counters, which the virtual machine of that measure did not offer, so the share
+// of cache misses in it is not known. On a processor with AVX-512 (the DeNoiseUHD preview
+// on one thread, paired runs on a loaded machine) one thread and eight did the same work
+// (2.26 s against 2.35-2.40 s of processor time, 12 MP 9.0 against 9.2-9.3 s), and the
+// adding of the candidates took about a quarter of the time (2.07 s in all, 1.49-1.59 s
+// without it) whatever the storage: tiles 32 rows tall, whose samples, sums and weights
+// take 1.0 MB instead of 1.7 MB, added in the same 0.52 s. A ring of weight rows, which
+// only shrinks that storage, would not pay there either. Also no faster there: tiles 128
+// rows tall (2.23-2.25 s against 2.23-2.28 s), the three planes' weights of an offset side
+// by side row by row, four rows of weights in one sixteen-lane pass instead of two
+// (2.09-2.31 s against 2.05-2.17 s), and the weights read by the gather from the table,
+// which holds computedWeight's bits (2.51-2.55 s against 2.17-2.30 s), and t's nearest
+// whole number by adding and taking 1.5 * 2^23 instead of the reduction (the same bits;
+// 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group added with its count
+// known to the compiler, which unrolls them (2.12-2.31 s against 2.09-2.12 s).
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
@@ -1069,12 +1070,12 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         acc[a] = storage + lay.acc + a * lay.accPlane;
     const float self = job.weightTable[0];
 
-    // The weights w(q) of candidate q + o for the pixels q of both sides of pair p are made as
-    // the adding of the group's candidates comes to them: a row of pixels y takes weight row y
-    // and row y - oy (the candidates at -o), so a pair keeps only its last rows of weights, and
-    // each pair of the group its own ring of squared differences. The rows the adding reads
-    // then come fresh from the weighing instead of from planes of all the tile's rows, which
-    // the second-level cache does not hold.
+    // The chroma filter makes the weights w(q) of candidate q + o for the pixels q of both
+    // sides of pair p as the adding of the group's candidates comes to them: a row of pixels y
+    // takes weight row y and row y - oy (the candidates at -o), so a pair keeps only its last
+    // rows of weights, and each pair of the group its own ring of squared differences. The rows
+    // the adding reads then come fresh from the weighing instead of from planes of all the
+    // tile's rows, which the second-level cache does not hold.
     //
     // startPair: the rows and columns of pair p's weights, its storage (omega) and its ring of
     // squared differences (diffs).
