@@ -114,7 +114,7 @@ constexpr int pairsOfRadius(int L)
 // Offset pairs whose weights a task keeps at once, so that the sums of a pixel stay in
 // registers while the candidates of all of them are added.
 constexpr int kGroupPairsLum = 12;
-constexpr int kGroupPairsChroma = 4;
+constexpr int kGroupPairsChroma = 8;
 
 // Rows of candidate weights made from one pass of the ring at most (the eight AVX2 lanes
 // computing them); the ring of squared differences holds 2K + this many rows.
@@ -133,16 +133,22 @@ Layout layoutFor(bool chroma, int K, int L)
                             2 * static_cast<std::size_t>(std::max(0, K)));
     l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + kNlmRowsAtOnce);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
-    // The weights of one offset cover the tile and the tile moved back by the offset.
+    // The weights of one offset cover the tile and the tile moved back by the offset, of which
+    // a ring of rows is kept (meansOfRectImpl): the L + 1 rows an offset's candidates span and
+    // the rows of one block of weights beyond, in whole blocks.
     const std::size_t search = static_cast<std::size_t>(std::max(0, L));
-    l.omegaStride = MP_NLM_TILE_WIDTH + search;
-    l.omegaPlane = alignFloats(l.omegaStride * (MP_NLM_TILE_HEIGHT + search));
+    l.omegaStride = alignFloats(MP_NLM_TILE_WIDTH + search);
+    const std::size_t block = kNlmRowsAtOnce;
+    const std::size_t omegaRows =
+        chroma ? std::min(MP_NLM_TILE_HEIGHT + search, (search + 2 * block - 1) / block * block)
+               : MP_NLM_TILE_HEIGHT + search;
+    l.omegaPlane = alignFloats(l.omegaStride * omegaRows);
+    l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
     l.in = 0;
     l.ring = l.in + planes * l.inPlane;
-    l.acc = l.ring + distPlanes * l.ringPlane;
+    l.acc = l.ring + static_cast<std::size_t>(chroma ? l.groupPairs : 1) * distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
     l.omega = l.opacity + l.accPlane;
-    l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
     l.total = l.omega + static_cast<std::size_t>(l.groupPairs) * distPlanes * l.omegaPlane;
     return l;
 }
@@ -398,12 +404,16 @@ struct NlmMaskedWide
 
 // How far ahead of its strip the adding of the candidates fetches a row of weights, in floats.
 // A DeNoiseUHD preview on one thread (AVX-512, median of three, alternated): 1,867-1,927 ms
-// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead
-// as well gave nothing more, and fetching the next tile row of the squared differences ahead
-// (one row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
+// without, 1,774-1,815 ms at 48; 32, 64 and 96 gave the same; fetching the colour rows ahead as
+// well gave nothing more, and fetching the next tile row of the squared differences ahead (one
+// row: 1,774-1,809 against 1,799-1,808 ms; two or four rows slower) was left out. With the
 // weights fetched ahead, chroma groups of six or eight offset pairs were no faster than four
-// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead too
-// (1,819-1,834 against 1,796-1,813 ms).
+// (1,789-1,844 and 1,784-1,952 against 1,792-1,871 ms), nor were the sum planes fetched ahead
+// too (1,819-1,834 against 1,796-1,813 ms). Those were planes of all of a tile's rows; the
+// chroma filter's eight AVX2 lanes, whose weight rows now come from a ring of rows just made
+// (meansOfRectImpl), fetch nothing ahead: on a Zen 2 machine the DeNoiseUHD preview then took
+// 2.13-2.15 s on one thread against 2.16-2.17 s with the planes and the fetching (and 2.20-2.21
+// s with the ring and the fetching, in other rounds).
 constexpr int kNlmWeightsAhead = 64;
 
 // Longest row of candidate weights: a tile row and the widest search radius.
@@ -536,6 +546,38 @@ NLM_INLINE void patchDistances2(const float* const* r, const float* fw, int i, L
     }
 }
 
+// Patch distances (K = 2) of pixel i in four neighbouring rows of weights, D[k] from the rows
+// of squared differences r[k..k + 4], as patchDistance gives each: the same operations in its
+// grouping, taken ring row by ring row, so that each of the eight rows' values is loaded once
+// and held only while a distance still takes it (patchDistances2 twice loads the four rows
+// in the middle twice, and the compiler, short of registers, loads many values again).
+template <class F, class T, class Load>
+NLM_INLINE void patchDistances4K2(const float* const* r, const float* fw, int i, Load load, T* D)
+{
+    const T w1 = T{} + fw[1], w2 = T{} + fw[2], w4 = T{} + fw[4];
+    const float w0 = fw[0];
+    // Row t: its centre, d[x - 1] + d[x + 1] (nearPair) and d[x - 2] + d[x + 2] (farPair).
+    auto centre = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i + 2); };
+    auto nearPair = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i + 1) + load(r[t] + i + 3); };
+    auto farPair = [&](int t) NLM_LAMBDA_INLINE { return load(r[t] + i) + load(r[t] + i + 4); };
+    T c[8], h[7];
+    for (int t = 0; t < 4; ++t)
+        c[t] = centre(t);
+    for (int t = 1; t < 4; ++t)
+        h[t] = nearPair(t);
+        // Row k (centre row k + 2), once ring row k + 4 is at hand: the centre's product, the
+        // cross, the diagonals, the far taps.
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k)
+    {
+        c[k + 4] = centre(k + 4);
+        if (k + 4 < 7) h[k + 4] = nearPair(k + 4);
+        T d = F::mulAdd(w1, h[k + 2] + (c[k + 1] + c[k + 3]), w0 * c[k + 2]);
+        d = F::mulAdd(w2, h[k + 1] + h[k + 3], d);
+        D[k] = F::mulAdd(w4, farPair(k + 2) + (c[k] + c[k + 4]), d);
+    }
+}
+
 // The candidate weights of weighRow for n >= 16 pixels, sixteen at a time, the table
 // read by the processor's gather. A call of its own, for the gather is AVX-512 code.
 template <int K>
@@ -597,17 +639,15 @@ template <class E, bool ZeroTail = false> struct NlmWideExponential
 
 // The same steps in eight AVX2 lanes, which have no reduction and no scaling by a power of
 // two: the nearest whole number n of t by a rounding (t - n is exact, as the reduction gives
-// it), and 2^n as a float made of its exponent bits, which is exact for -126 <= n <= 0, so
-// that one rounded product gives what the scaling gives (both round once, the subnormal
-// results alike).
+// it), and p 2^n by adding n to the exponent bits of p, which gives what the scaling gives
+// for every lane that is not cleared (see power).
 template <class E, bool ZeroTail = false> struct NlmNarrowExponential
 {
-    __m256 scale, limits, least, bias;
+    __m256 scale, limits, least;
     __m256 c[std::size(E::c)];
 
     NLM_AVX2 NlmNarrowExponential(float limit, float s)
-        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f)),
-          bias(_mm256_set1_ps(127.0f))
+        : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f))
     {
         for (std::size_t k = 0; k < std::size(E::c); ++k)
             c[k] = _mm256_set1_ps(E::c[k]);
@@ -631,10 +671,14 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
         __m256 p = c[0];
         for (std::size_t k = 1; k < std::size(E::c); ++k)
             p = _mm256_fmadd_ps(p, f, c[k]);
-        // 2^n for n >= -126 (biased exponent 1 and up); below, the lane is cleared anyway.
-        const __m256i bits = _mm256_slli_epi32(_mm256_cvtps_epi32(_mm256_add_ps(nearest, bias)), 23);
+        // p 2^n by adding n to p's exponent bits, which is the rounded product wherever the
+        // lane lives (t >= -126): t <= 0 gives n <= 0 and p < 2, and n = -126 only comes with
+        // f >= 0, where p >= 1, so p 2^n is at least 2^-126, a normal float, and exact. Dead
+        // lanes are cleared. One integer addition instead of a float addition and a product.
+        const __m256i scaled =
+            _mm256_add_epi32(_mm256_castps_si256(p), _mm256_slli_epi32(_mm256_cvtps_epi32(nearest), 23));
         const __m256 live = _mm256_cmp_ps(t, least, _CMP_GE_OQ);
-        return _mm256_and_ps(_mm256_mul_ps(p, _mm256_castsi256_ps(bits)), live);
+        return _mm256_and_ps(_mm256_castsi256_ps(scaled), live);
     }
 };
 
@@ -654,8 +698,11 @@ NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, fl
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
         NlmLanes D[Rows];
-        for (int k = 0; k + 1 < Rows; k += 2)
-            patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
+        if constexpr (K == 2 && Rows == 4)
+            patchDistances4K2<NlmFusedAvx2>(r, fw, x, NlmLoadLanes<NlmLanes>{}, D);
+        else
+            for (int k = 0; k + 1 < Rows; k += 2)
+                patchDistances2<K, NlmFusedAvx2>(r + k, fw, x, NlmLoadLanes<NlmLanes>{}, D[k], D[k + 1]);
         if constexpr (Rows % 2 == 1)
             patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
         for (int k = 0; k < Rows; ++k)
@@ -918,7 +965,12 @@ struct NlmPair
     int mx0 = 0, mx1 = 0, my0 = 0, my1 = 0;
     bool plus = false, minus = false;
     int qx0 = 0, qy0 = 0;
-    const float* omega = nullptr; // first plane of the pair's weights
+    int n = 0, rows = 0;    // columns and rows of the weights from (qx0, qy0)
+    float* omega = nullptr; // first plane of the pair's weights: a ring of ringRows rows
+    int ringRows = 1;
+    float* diffs = nullptr; // the pair's ring of squared differences
+    int made = 0;           // its rows of squared differences made
+    int weighed = 0;        // its rows of weights made
 };
 
 // The offsets of one half of the window in their order: rows 0..L, left to right, the
@@ -942,53 +994,60 @@ struct NlmPairWalk
 // sum planes of the storage, row stride MP_NLM_TILE_WIDTH, origin (x0, y0).
 //
 // The offsets are taken in groups. For each offset of a group the weights of the
-// candidates are computed into a plane of their own; then every pixel adds the
-// candidates of the whole group, offset after offset in the window's order, with its
+// candidates are computed into rows of their own as the pixels' rows come to them; every
+// pixel adds the candidates of the whole group, offset after offset in the window's order, with its
 // sums held in registers (eight pixels at a time) instead of passing the sum planes
 // once per offset. A pixel's operations and their order are those of one pixel alone.
 //
-// Two other arrangements were measured and are no faster. Adding each row of an
-// offset's weights into the sum planes as soon as it is made (no weight planes) sends
-// the sums of both candidates through memory once per offset: the luminance filter
-// took about a third longer, the chroma filter no less. Keeping only a ring of the last
-// L + 8 rows of each offset's weights (a row of pixels reads its own row and the one
-// the offset moves it back to) shrinks the planes to a fraction, with the same results
-// and the same time: the loops are bound by arithmetic and loads from the cache, not by
-// the planes' traffic. Also measured and no faster: tiles 128 rows tall (fewer weights
-// computed twice at the tiles' edges, more storage), one pointer per offset for the
-// weights of all three planes instead of one per plane, and the sixteen lanes weighing
-// a row of all three planes in one call instead of one call per plane. Skipping candidates whose
-// weights are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the
-// weights are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it.
-// Nor did these: the squared differences of the ring's next row made inside the sixteen
-// lanes' weighing loop instead of in a pass of their own, prefetching the tile rows that
-// pass reads next, tiles 128 columns wide, two offset pairs in a group instead of four,
-// two sixteen-lane strips added in one pass over a group's rows, six offset pairs in a
-// chroma group, tiles 80 rows tall (the preview a little faster, 12 MP slower), and, for
-// K = 2, the sums d[x] + d[x + 2] of each ring row made once for the three patch rows that
-// share them (the same bits, but the extra pass costs more than the additions it saves).
-// Sharing them between the two rows that weighRows2 weighs at once, in registers, does pay.
-// Groups of eight chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview
-// on one thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
+// Two other arrangements were measured and are no faster. Adding each row of an offset's
+// weights into the sum planes as soon as it is made (no weight planes) sends the sums of
+// both candidates through memory once per offset: the luminance filter took about a third
+// longer, the chroma filter no less. Keeping only a ring of the last rows of each offset's
+// weights (a row of pixels reads its own row and the one the offset moves it back to),
+// weighed as the adding comes to them, shrinks the planes to a fraction, with the same
+// results and the same time: the loops are bound by arithmetic and loads from the cache,
+// not by the planes' traffic. The chroma filter keeps the ring all the same (on a Zen 2
+// machine, a DeNoiseUHD preview on one thread, 2.20-2.21 s against 2.16-2.22 s): it spares
+// the eight AVX2 lanes the fetching of weight rows ahead (kNlmWeightsAhead), makes groups
+// of eight chroma pairs cheap in storage (2.11-2.13 s against 2.13-2.14 s with four), and
+// with rows of weights that start on a cache line, the loads of one of the two weights of
+// each candidate pair and the stores of the weighing meet no line's end (2.08-2.11 s
+// against 2.12-2.16 s). Also measured and no faster: tiles 128 rows tall (fewer weights
+// computed twice at the tiles' edges, more storage; on the Zen 2 machine they pay, see
+// MP_NLM_TILE_HEIGHT), one pointer per offset for the weights
+// of all three planes instead of one per plane, and the sixteen lanes weighing a row of all
+// three planes in one call instead of one call per plane. Skipping candidates whose weights
+// are negligible would not pay either: in a DeNoiseUHD preview only 3.4 % of the weights
+// are below 2^-12, and 0.25 % of the sixteen-pixel strips are all below it. Nor did these:
+// the squared differences of the ring's next row made inside the sixteen lanes' weighing
+// loop instead of in a pass of their own, prefetching the tile rows that pass reads next,
+// tiles 128 columns wide, two offset pairs in a group instead of four, two sixteen-lane
+// strips added in one pass over a group's rows, six offset pairs in a chroma group, tiles
+// 80 rows tall (the preview a little faster, 12 MP slower), and, for K = 2, the sums d[x] +
+// d[x + 2] of each ring row made once for the three patch rows that share them (the same
+// bits, but the extra pass costs more than the additions it saves). Sharing them between
+// the two rows that weighRows2 weighs at once, in registers, does pay. Groups of eight
+// chroma pairs were no faster (a 1024 x 768 cut-out of the DeNoiseUHD preview on one
+// thread, least of five runs: 819-879 ms against 839-873 ms with four, 909-1002 ms with
 // two). On that cut-out the work of one thread and of four is the same (four blocks of 256
-// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time against
-// 789 ms for one: the extra time of more threads comes from what they share (caches, memory,
-// the machine's other load), not from more work. It was measured without processor counters,
-// which the virtual machine of that measure did not offer, so the share of cache misses in it
-// is not known. On a processor with AVX-512 (the DeNoiseUHD preview on one thread, paired runs
-// on a loaded machine) one thread and eight did the same work (2.26 s against 2.35-2.40 s of
-// processor time, 12 MP 9.0 against 9.2-9.3 s), and the adding of the candidates took about a
-// quarter of the time (2.07 s in all, 1.49-1.59 s without it) whatever the storage: tiles 32
-// rows tall, whose samples, sums and weights take 1.0 MB instead of 1.7 MB, added in the same
-// 0.52 s. A ring of weight rows, which only shrinks that storage, would not pay there either.
-// Also no faster there: tiles 128 rows tall (2.23-2.25 s against 2.23-2.28 s), the three
-// planes' weights of an offset side by side row by row, four rows of weights in one
-// sixteen-lane pass instead of two (2.09-2.31 s against 2.05-2.17 s), and the weights read by
-// the gather from the table, which holds computedWeight's bits (2.51-2.55 s against
-// 2.17-2.30 s), and t's nearest whole number by adding and taking 1.5 * 2^23 instead of the
-// reduction (the same bits; 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group
-// added with its count known to the compiler, which unrolls them (2.12-2.31 s against
-// 2.09-2.12 s).
+// columns, tiles of 64 rows either way), yet four took 860-1030 ms of processor time
+// against 789 ms for one: the extra time of more threads comes from what they share
+// (caches, memory, the machine's other load), not from more work. It was measured without
+// processor counters, which the virtual machine of that measure did not offer, so the share
+// of cache misses in it is not known. On a processor with AVX-512 (the DeNoiseUHD preview
+// on one thread, paired runs on a loaded machine) one thread and eight did the same work
+// (2.26 s against 2.35-2.40 s of processor time, 12 MP 9.0 against 9.2-9.3 s), and the
+// adding of the candidates took about a quarter of the time (2.07 s in all, 1.49-1.59 s
+// without it) whatever the storage: tiles 32 rows tall, whose samples, sums and weights
+// take 1.0 MB instead of 1.7 MB, added in the same 0.52 s. A ring of weight rows, which
+// only shrinks that storage, would not pay there either. Also no faster there: tiles 128
+// rows tall (2.23-2.25 s against 2.23-2.28 s), the three planes' weights of an offset side
+// by side row by row, four rows of weights in one sixteen-lane pass instead of two
+// (2.09-2.31 s against 2.05-2.17 s), and the weights read by the gather from the table,
+// which holds computedWeight's bits (2.51-2.55 s against 2.17-2.30 s), and t's nearest
+// whole number by adding and taking 1.5 * 2^23 instead of the reduction (the same bits;
+// 2.28-2.65 s against 2.28-2.64 s), and the strips of a whole group added with its count
+// known to the compiler, which unrolls them (2.12-2.31 s against 2.09-2.12 s).
 //
 // Near the image's border some offsets lack a candidate for some pixels of a row. The
 // vector clones add those rows and columns in masked strips, where a missing candidate
@@ -1009,11 +1068,18 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
     float* acc[M::accPlanes];
     for (int a = 0; a < M::accPlanes; ++a)
         acc[a] = storage + lay.acc + a * lay.accPlane;
-    float* ring = storage + lay.ring;
     const float self = job.weightTable[0];
 
-    // Weights w(q) of candidate q + o for the pixels q of both sides of pair p.
-    auto weighPair = [&](NlmPair& p, float* omega) NLM_LAMBDA_INLINE
+    // The chroma filter makes the weights w(q) of candidate q + o for the pixels q of both
+    // sides of pair p as the adding of the group's candidates comes to them: a row of pixels y
+    // takes weight row y and row y - oy (the candidates at -o), so a pair keeps only its last
+    // rows of weights, and each pair of the group its own ring of squared differences. The rows
+    // the adding reads then come fresh from the weighing instead of from planes of all the
+    // tile's rows, which the second-level cache does not hold.
+    //
+    // startPair: the rows and columns of pair p's weights, its storage (omega) and its ring of
+    // squared differences (diffs).
+    auto startPair = [&](NlmPair& p, float* omega, float* diffs) NLM_LAMBDA_INLINE
     {
         const int ox = p.ox, oy = p.oy;
         int qx0 = std::numeric_limits<int>::max(), qx1 = std::numeric_limits<int>::min();
@@ -1029,33 +1095,50 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         }
         p.qx0 = qx0;
         p.qy0 = qy0;
+        p.rows = qy1 - qy0;
+        p.n = qx1 - qx0;
         p.omega = omega;
-        const int n = qx1 - qx0;
-        // Ring row t: the squared differences of tile row qy0 - K + t. Weight row j takes
-        // ring rows j..j + 2K; the rows are weighed two at a time, or four where the eight
-        // AVX2 lanes compute the weights.
+        p.diffs = diffs;
+        p.made = 0;
+        p.weighed = 0;
+        // Rows of weights kept: the oy + 1 rows from y - oy to y and the rows of the block
+        // weighed last beyond y (at most three), rounded up to whole blocks, so that no block
+        // wraps round the ring; or all of them.
+        p.ringRows = Chroma ? std::max(1, std::min(p.rows, (oy + 2 * kNlmRowsAtOnce - 1) / kNlmRowsAtOnce *
+                                                               kNlmRowsAtOnce))
+                            : std::max(1, p.rows);
+    };
+    // Weighs pair p's rows up to the one of pixel row `end` (exclusive). Ring row t: the
+    // squared differences of tile row qy0 - K + t. Weight row j takes ring rows j..j + 2K;
+    // the rows are weighed two at a time, or four where the eight AVX2 lanes compute the weights.
+    auto weighUpTo = [&](NlmPair& p, int end) NLM_LAMBDA_INLINE
+    {
+        const int upTo = std::min(p.rows, end - p.qy0);
+        if (p.weighed >= upTo) return;
+        const int ox = p.ox, oy = p.oy, qx0 = p.qx0, qy0 = p.qy0, n = p.n;
+        float* const ring = p.diffs;
         bool computed = false;
         if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
             computed = n >= kNlmLanes && !s_nlmLibraryExponential;
         const int step = computed ? kNlmRowsAtOnce : 2;
-        int made = 0;
-        for (int j = 0; j < qy1 - qy0; j += step)
+        for (int j = p.weighed; j < upTo; j += step)
         {
-            const int both = std::min(step, qy1 - qy0 - j);
-            for (; made < j + 2 * K + both; ++made)
+            const int both = std::min(step, p.rows - j);
+            for (; p.made < j + 2 * K + both; ++p.made)
             {
-                const int r = qy0 - K + made;
+                const int r = qy0 - K + p.made;
+                float* row = ring + (p.made % ringRows) * lay.ringRow;
                 for (int c = 0; c < M::distPlanes; ++c)
                     squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
-                                       tile.at(M::firstDist + c, qx0 - K, r),
-                                       ring + c * lay.ringPlane + (made % ringRows) * lay.ringRow, n + 2 * K);
+                                       tile.at(M::firstDist + c, qx0 - K, r), row + c * lay.ringPlane,
+                                       n + 2 * K);
             }
             for (int c = 0; c < M::distPlanes; ++c)
             {
                 const float* rows[ringRows];
                 for (int k = 0; k < ringRows; ++k)
                     rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
-                float* w = omega + c * lay.omegaPlane + j * lay.omegaStride;
+                float* w = p.omega + c * lay.omegaPlane + (j % p.ringRows) * lay.omegaStride;
                 if constexpr (std::is_same_v<F, NlmFusedAvx2>)
                     if (computed)
                     {
@@ -1070,10 +1153,17 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                     weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
                                       job.weightScale, w, n);
             }
+            p.weighed = j + both;
         }
     };
+    // Weight row y of pair p in its ring; rows outside its weights (which no lane reads) take
+    // some row of the ring.
     auto weightsAt = [&](const NlmPair& p, int c, int x, int y) NLM_LAMBDA_INLINE
-    { return p.omega + c * lay.omegaPlane + (y - p.qy0) * lay.omegaStride + (x - p.qx0); };
+    {
+        const int t = y - p.qy0;
+        const int slot = t >= 0 ? t % p.ringRows : 0;
+        return p.omega + c * lay.omegaPlane + slot * lay.omegaStride + (x - p.qx0);
+    };
 
     // Pixel by pixel (portable code), where the offsets of the group do not all have both
     // candidates for a whole strip: p takes candidate p + o with weight w(p), then candidate p - o
@@ -1162,11 +1252,14 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             {
                 w[a] = loadLanes<T>(r.wp + a * OP + i);
                 v[a] = loadLanes<T>(r.wm + a * OP + i);
-                // The weight rows come from the second-level cache, two per plane and offset
-                // (24 rows at once for a chroma group), too many for the processor's own
-                // fetching ahead to follow: each is fetched 64 floats ahead of its strip.
-                __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
-                __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
+                // The sixteen lanes fetch each weight row 64 floats ahead of its strip: two
+                // rows per plane and offset (48 at once for a chroma group) are too many for
+                // the processor's own fetching ahead to follow.
+                if constexpr ((kLanesOf < T >> kNlmLanes) || !Chroma)
+                {
+                    __builtin_prefetch(r.wp + a * OP + i + kNlmWeightsAhead);
+                    __builtin_prefetch(r.wm + a * OP + i + kNlmWeightsAhead);
+                }
                 aw[a] = (aw[a] + w[a]) + v[a];
             }
             for (int c = 0; c < 3; ++c)
@@ -1253,10 +1346,13 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         }
     };
 
-    auto addGroup = [&](const NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
+    auto addGroup = [&](NlmPair* group, int count, bool first, bool last) NLM_LAMBDA_INLINE
     {
         for (int y = y0; y < y1; ++y)
         {
+            if constexpr (Chroma)
+                for (int g = 0; g < count; ++g)
+                    weighUpTo(group[g], y + 1);
             // Columns where every offset of the group has both candidates.
             int f0 = x0, f1 = x1;
             for (int g = 0; g < count; ++g)
@@ -1334,8 +1430,13 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         {
             NlmPair& p = group[count];
             pairAt(walk, p);
-            weighPair(p,
-                      storage + lay.omega + static_cast<std::size_t>(count) * M::distPlanes * lay.omegaPlane);
+            const std::size_t slot = static_cast<std::size_t>(count) * M::distPlanes;
+            startPair(p, storage + lay.omega + slot * lay.omegaPlane,
+                      storage + lay.ring + (Chroma ? slot * lay.ringPlane : 0));
+            // The luminance filter weighs each pair's rows at once, into planes of all of them,
+            // with one ring of squared differences: with a ring of weight rows and a ring of
+            // squared differences per pair, its twelve pairs a group were about 1 % slower.
+            if constexpr (!Chroma) weighUpTo(p, y1);
             ++count;
         }
         addGroup(group, count, first, walk.done());
@@ -2373,12 +2474,12 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
     const bool blend = P->geometry_needed != 0 || job.layerType > 0 || job.layerOpacity < 1.0f;
     if (kernel.chroma)
     {
-        // At most 16 rows a thread in a slice: a slice of 8 threads is then at most two whole
-        // tiles tall. With at least 16 rows a thread (the count rounded down), a DeNoiseUHD
-        // preview's 1,500 rows took 11 slices of 136 rows, each cut into three tiles of 45 rows,
-        // whose candidates at the tiles' top and bottom are weighed twice: 12 slices of 125
-        // rows (two tiles each) took 1.75 CPU s against 1.80-1.81 (8 threads), 12 MP 6.92-6.96
-        // against 7.15-7.16 s.
+        // At most 16 rows a thread in a slice: a slice of 8 threads is then at most one whole
+        // tile tall (two of the former 64 rows). With at least 16 rows a thread (the count
+        // rounded down), a DeNoiseUHD preview's 1,500 rows took 11 slices of 136 rows, each cut
+        // into three tiles of 45 rows, whose candidates at the tiles' top and bottom are weighed
+        // twice: 12 slices of 125 rows (two tiles each) took 1.75 CPU s against 1.80-1.81
+        // (8 threads), 12 MP 6.92-6.96 against 7.15-7.16 s.
         const int slices = std::max(1, (height + 16 * threads - 1) / (16 * threads));
         runChromaSlices(blend ? MP_calcDeNoiseHDRowsBlend : MP_calcDeNoiseHDRows, job, args, tasks, slices,
                         radii.level);

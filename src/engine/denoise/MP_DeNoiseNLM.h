@@ -190,9 +190,14 @@ void MP_initNLMJob(const MP_NLMRun& run, int width, int height, const uint16_t* 
 
 // ---- Layout of the filter work, shared by the drivers and the callbacks ----
 
-// Output tile of the filter: columns by rows.
+// Output tile of the filter: columns by rows. A tile weighs every offset's candidates over its
+// rows and those the offset moves them back to, so the taller it is, the fewer it weighs twice.
+// On a Zen 2 machine (AVX2, 512 KB second-level cache), 128 rows instead of 64 made a DeNoiseUHD
+// preview 2.17-2.19 s on one thread against 2.25-2.26 s, 2.20-2.22 CPU s on four against
+// 2.27-2.29 (with slices of 16 rows a thread, 64 rows cut every slice of eight threads in two);
+// 192 rows, 2.14-2.16 s on one thread and no less on four.
 constexpr int MP_NLM_TILE_WIDTH = 256;
-constexpr int MP_NLM_TILE_HEIGHT = 64;
+constexpr int MP_NLM_TILE_HEIGHT = 128;
 
 // Number of column blocks of an image width for `tasks` tasks: a multiple of tasks,
 // each block at most MP_NLM_TILE_WIDTH wide.
