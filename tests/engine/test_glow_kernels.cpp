@@ -12,6 +12,9 @@
 
 #include "SyntheticPhotograph.h"
 
+#include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 
 using namespace operator_testing;
@@ -868,6 +871,64 @@ TEST_F(GlowKernels, DepositTablesKeepEverySum)
                                 });
         EXPECT_EQ(sums, expected) << threads << " threads";
     }
+}
+
+// The claimed streak blocks cover every cell of the rows and columns once, whatever the pass
+// count asked for (none: the thread count's rule; more than the rows: one row a pass), the
+// blocks per band and the thread count, with the rows of every block within one pass.
+TEST_F(GlowKernels, ClaimedStreakBlocksCoverEveryCellOnce)
+{
+    struct SCase
+    {
+        int rows, columns, share, passes, threads, expectedPasses;
+    };
+    const SCase cases[] = {
+        {12, 63, 1, 6, 8, 6},   // Fire's preview cascade: eight blocks of eight columns a pass
+        {47, 63, 1, 6, 8, 6},   // passes that do not divide the rows
+        {47, 63, 8, 6, 1, 6},   // one thread, eight blocks a pass
+        {5, 3, 4, 9, 4, 5},     // more passes than rows, more blocks than columns
+        {300, 64, 4, 0, 4, 9},  // the rule: rows / (threads x factor 8)
+        {1, 1, 16, 0, 8, 1},
+    };
+    const int savedThreads = MP_thread_count;
+    for (const SCase& c : cases)
+    {
+        MP_thread_count = c.threads;
+        std::vector<std::atomic<int>> visits(std::size_t(c.rows) * c.columns);
+        std::mutex lock;
+        std::set<std::pair<int, int>> rowRanges;
+        MP_glowClaimedStreakBlocks(
+            c.rows, c.columns, 8,
+            [&](int y0, int y1, int x0, int x1, int band)
+            {
+                EXPECT_GE(band, 0);
+                EXPECT_LT(band, c.threads * MP_jobs_per_thread);
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        ++visits[std::size_t(y) * c.columns + x];
+                if (x1 > x0)
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    rowRanges.insert({y0, y1});
+                }
+            },
+            c.share, c.passes);
+        const std::string where = std::to_string(c.rows) + " x " + std::to_string(c.columns) + ", " +
+                                  std::to_string(c.passes) + " passes, " + std::to_string(c.threads) + " threads";
+        int once = 0;
+        for (const std::atomic<int>& v : visits)
+            once += v.load() == 1 ? 1 : 0;
+        EXPECT_EQ(once, c.rows * c.columns) << where;
+        EXPECT_EQ(int(rowRanges.size()), c.expectedPasses) << where;
+        int next = 0; // the passes' row ranges follow each other without a gap
+        for (const auto& [y0, y1] : rowRanges)
+        {
+            EXPECT_EQ(y0, next) << where;
+            next = y1;
+        }
+        EXPECT_EQ(next, c.rows) << where;
+    }
+    MP_thread_count = savedThreads;
 }
 
 // Once the engine is told to stop, the bands take no further streak block (the calling thread,

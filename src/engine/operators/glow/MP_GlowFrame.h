@@ -169,11 +169,13 @@ template <class F> void MP_glowStreakPasses(int rows, int columns, int factor, F
 // the passes kept the bands waiting for about a third of the streaks' time). The calling
 // thread is band 0 and reports the rows of the passes it reaches as progress. Once the engine
 // is told to stop, no band takes another block. fn(y0, y1, x0, x1, band).
-// `share` is the blocks per band and pass (four unless asked otherwise).
-template <class F> void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn, int share = 4)
+// `share` is the blocks per band and pass (four unless asked otherwise); `passes` the passes
+// over the rows (when not given, rows / (threads x factor)).
+template <class F>
+void MP_glowClaimedStreakBlocks(int rows, int columns, int factor, F&& fn, int share = 4, int passes = 0)
 {
     const int threads = std::max(1, MP_thread_count);
-    const int passes = std::max(1, rows / (threads * factor));
+    passes = passes > 0 ? std::min(passes, std::max(1, rows)) : std::max(1, rows / (threads * factor));
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     share = std::max(1, share);
     const int blocks = share * bands;
@@ -591,11 +593,11 @@ void MP_glowRounds(const Tracer& tracer, int x0, int x1, int y0, int y1, int ste
 // tables give up reach the shared sums when a band's spill lists fill up, the rest and what the
 // tables still hold at the end. `pixels` (the rows x columns when not given) sizes the tables,
 // of at most `tableSlots` pixels each (CGlowDeposits::kSlots when not given); `share` is the blocks
-// per band and pass.
+// per band and pass, `passes` the passes over the rows (when not given, rows / (threads x factor)).
 template <int Channels, class F>
 void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums, F&& fn,
                           std::int64_t pixels = -1, int share = 4,
-                          std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots)
+                          std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots, int passes = 0)
 {
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     CGlowSpills<Channels> spills(sums, bands);
@@ -614,7 +616,7 @@ void MP_glowDepositPasses(int rows, int columns, int factor, std::int64_t* sums,
                 });
     MP_glowClaimedStreakBlocks(rows, columns, factor,
                                [&](int y0, int y1, int x0, int x1, int band)
-                               { fn(y0, y1, x0, x1, *deposits[std::size_t(band)]); }, share);
+                               { fn(y0, y1, x0, x1, *deposits[std::size_t(band)]); }, share, passes);
     MP_runBands(bands, bands,
                 [&](int t0, int t1)
                 {
@@ -715,17 +717,21 @@ struct SGlowCascade
     int cell(int L) const { return stride << L; }
 };
 
-// The deposit blocks of the glows are this many rows of tiles tall (the cascade of Fire and
-// Smoke, Kirlian's streaks): a band's streaks keep their deposits in its table from tile to tile.
+// Kirlian's deposit blocks are this many rows of tiles tall: a band's streaks keep their
+// deposits in its table from tile to tile.
 inline constexpr int kGlowPassTileRows = 4;
 
-// The cascade's blocks per band and pass. Its tiles' costs differ widely (streaks that merge
-// early against streaks that keep apart to their ends), and the bands wait at the end for the
-// last heavy block: the blocks' measured times dealt to 8 bands in their claiming order gave
-// streak stages 1.02-1.03 (Fire, 12 MP), 1.08-1.14 (its preview) and 1.09-1.12 (Smoke, 12 MP)
-// times as long as the mean band's work with four blocks a band, 1.01, 1.04-1.07 and
-// 1.04-1.07 with sixteen.
-inline constexpr int kGlowCascadeShare = 16;
+// The cascade's deposit blocks are about this many pixels wide and tall on any number of
+// threads (whole tiles, at least one). A streak rises through the tiles above its own and spreads into those beside it;
+// what it deposits outside its band's block mostly leaves the band's table for the spill
+// lists, so narrow blocks cost more than a band's share of the misses in the shared sums. On
+// Fire's preview on eight threads, blocks one tile wide and the picture's height (four blocks
+// per band and pass, one pass) gave up 12.2 M sums from the tables and the streaks took
+// 224-233 ms; blocks of 8 x 8 tiles (256 pixels) gave up 7.7 M and took 202-212 ms. On one
+// thread, where the band adds into the shared sums directly, the shape changes little; Smoke's
+// preview, whose tiles are twice as wide, took as long with blocks of 4 x 4 tiles as before
+// and longer with larger or smaller ones.
+inline constexpr int kGlowCascadeBlockSide = 256;
 
 // Blocks of more streaks than this find those alike with each through their sorted keys.
 inline constexpr std::size_t kGlowCascadeScan = 24;
@@ -1085,24 +1091,26 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
             std::swap(cur, next);
         }
     };
-    // The passes go over rows of kGlowPassTileRows tiles, and a band takes the tiles of its
-    // block column by column from the bottom up: a tile's streaks rise through the tiles
-    // above it, so the streaks of those find much of what they deposit into still in the
-    // band's table (on the preview photograph about 45 % fewer sums leave the tables than
-    // with the tiles taken row by row, one row of tiles to a pass).
-    constexpr int group = kGlowPassTileRows;
+    // Blocks of about kGlowCascadeBlockSide pixels each way, and a band takes
+    // the tiles of its block column by column from the bottom up: a tile's streaks rise
+    // through the tiles above it, so the streaks of those find much of what they deposit into
+    // still in the band's table (on the preview photograph about 45 % fewer sums leave the
+    // tables than with the tiles taken row by row).
+    const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
+    const int side = std::max(1, kGlowCascadeBlockSide / span);
+    const int passes = std::max(1, (tilesY + side / 2) / side);
+    const int share = std::max(1, (tilesX + side * bands / 2) / (side * bands));
     const std::int64_t pixels = std::int64_t(width) * height;
     std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots;
     if constexpr (requires { tracer.depositSlots(pixels); }) tableSlots = tracer.depositSlots(pixels);
     MP_glowDepositPasses<Channels>(
-        (tilesY + group - 1) / group, tilesX, 1, sums,
+        tilesY, tilesX, 1, sums,
         [&](int y0, int y1, int x0, int x1, CGlowDeposits<Channels>& deposits)
         {
             SScratch w;
-            const int top = y0 * group, bottom = std::min(tilesY, y1 * group);
             for (int tx = x0; tx < x1; ++tx)
-                for (int ty = bottom - 1; ty >= top; --ty)
+                for (int ty = y1 - 1; ty >= y0; --ty)
                     tile(tx, ty, deposits, w);
         },
-        pixels, kGlowCascadeShare, tableSlots);
+        pixels, share, tableSlots, passes);
 }
