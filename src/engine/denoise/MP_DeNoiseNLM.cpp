@@ -120,6 +120,14 @@ constexpr int kGroupPairsChroma = 8;
 // computing them); the ring of squared differences holds 2K + this many rows.
 constexpr int kNlmRowsAtOnce = 4;
 
+// Floats before the first column of a ring row of squared differences (column -K of the
+// weights' first pixel). The distances of eight pixels from x on load each ring row at
+// x + 0..4 (K = 2) and at x + 2 most often (the centre, from all 2K + 4 rows of a pass); at 6
+// those loads start on a 32-byte boundary and never cross a cache line. The squared
+// differences are made from as many columns before, so that their stores stay aligned; the
+// tile's storage starts kNlmRingPhase floats in for the first row's.
+constexpr int kNlmRingPhase = 6;
+
 Layout layoutFor(bool chroma, int K, int L)
 {
     const std::size_t planes = chroma ? 3 : 4;
@@ -129,7 +137,7 @@ Layout layoutFor(bool chroma, int K, int L)
     Layout l;
     l.inWidth = MP_NLM_TILE_WIDTH + 2 * margin;
     l.inPlane = alignFloats(l.inWidth * (MP_NLM_TILE_HEIGHT + 2 * margin));
-    l.ringRow = alignFloats(MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
+    l.ringRow = alignFloats(kNlmRingPhase + MP_NLM_TILE_WIDTH + static_cast<std::size_t>(std::max(0, L)) +
                             2 * static_cast<std::size_t>(std::max(0, K)));
     l.ringPlane = l.ringRow * (2 * static_cast<std::size_t>(std::max(0, K)) + kNlmRowsAtOnce);
     l.accPlane = alignFloats(MP_NLM_TILE_WIDTH * MP_NLM_TILE_HEIGHT);
@@ -144,7 +152,7 @@ Layout layoutFor(bool chroma, int K, int L)
                : MP_NLM_TILE_HEIGHT + search;
     l.omegaPlane = alignFloats(l.omegaStride * omegaRows);
     l.groupPairs = std::max(1, std::min(chroma ? kGroupPairsChroma : kGroupPairsLum, pairsOfRadius(L)));
-    l.in = 0;
+    l.in = alignFloats(kNlmRingPhase);
     l.ring = l.in + planes * l.inPlane;
     l.acc = l.ring + static_cast<std::size_t>(chroma ? l.groupPairs : 1) * distPlanes * l.ringPlane;
     l.opacity = l.acc + accPlanes * l.accPlane;
@@ -1128,16 +1136,18 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
             {
                 const int r = qy0 - K + p.made;
                 float* row = ring + (p.made % ringRows) * lay.ringRow;
+                // From kNlmRingPhase columns before the first, which no distance reads.
+                constexpr int ph = kNlmRingPhase;
                 for (int c = 0; c < M::distPlanes; ++c)
-                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K + ox, r + oy),
-                                       tile.at(M::firstDist + c, qx0 - K, r), row + c * lay.ringPlane,
-                                       n + 2 * K);
+                    squaredDifferences(tile.at(M::firstDist + c, qx0 - K - ph + ox, r + oy),
+                                       tile.at(M::firstDist + c, qx0 - K - ph, r), row + c * lay.ringPlane,
+                                       n + 2 * K + ph);
             }
             for (int c = 0; c < M::distPlanes; ++c)
             {
                 const float* rows[ringRows];
                 for (int k = 0; k < ringRows; ++k)
-                    rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow;
+                    rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow + kNlmRingPhase;
                 float* w = p.omega + c * lay.omegaPlane + (j % p.ringRows) * lay.omegaStride;
                 if constexpr (std::is_same_v<F, NlmFusedAvx2>)
                     if (computed)
