@@ -71,14 +71,12 @@ struct SLargeBlockReserve
 
     std::mutex preparerMutex; // one preparation at a time
     std::vector<std::thread> preparers;
-    std::vector<std::shared_ptr<SPreparation>> preparations; // those the preparers work on
 
     void joinPreparers()
     {
         for (std::thread& thread : preparers)
             thread.join();
         preparers.clear();
-        preparations.clear();
     }
 
     ~SLargeBlockReserve()
@@ -311,12 +309,9 @@ void MP_FreeLarge(void* block)
     freeAll(dropped);
 }
 
-namespace
+void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
 {
-// New blocks of the sizes (those of MP_LARGE_BLOCK_BYTES or more) to be made ready; null
-// when there is none.
-std::shared_ptr<SPreparation> newPreparation(const std::vector<std::size_t>& sizes)
-{
+    SLargeBlockReserve& reserve = largeBlockReserve();
     auto preparation = std::make_shared<SPreparation>();
     for (const std::size_t bytes : sizes)
         if (bytes >= MP_LARGE_BLOCK_BYTES)
@@ -326,18 +321,13 @@ std::shared_ptr<SPreparation> newPreparation(const std::vector<std::size_t>& siz
                 preparation->firstStretch.push_back(preparation->stretches);
                 preparation->stretches += hugePagesOf(bytes);
             }
-    if (preparation->blocks.empty()) return nullptr;
+    if (preparation->blocks.empty()) return;
     preparation->left = std::make_unique<std::atomic<std::size_t>[]>(preparation->blocks.size());
     for (std::size_t b = 0; b < preparation->blocks.size(); ++b)
         preparation->left[b] = hugePagesOf(preparation->blocks[b].second);
-    return preparation;
-}
 
-// Puts the preparation's blocks into the reserve, their sizes among those of the work at
-// hand, and starts the threads that fault them in. The caller holds the preparers' lock,
-// the earlier preparers joined.
-void startPreparation(SLargeBlockReserve& reserve, const std::shared_ptr<SPreparation>& preparation, int threads)
-{
+    std::lock_guard preparing(reserve.preparerMutex);
+    reserve.joinPreparers();
     {
         std::lock_guard lock(reserve.mutex);
         for (const auto& [block, bytes] : preparation->blocks)
@@ -345,13 +335,10 @@ void startPreparation(SLargeBlockReserve& reserve, const std::shared_ptr<SPrepar
             const std::size_t capacity = std::max(usableBytes(block), bytes);
             reserve.blocks.push_back({block, capacity, 0.0, false, preparation});
             reserve.bytes += capacity;
-            if (std::find(reserve.workingSizes.begin(), reserve.workingSizes.end(), bytes) ==
-                reserve.workingSizes.end())
-                reserve.workingSizes.push_back(bytes);
+            reserve.workingSizes.push_back(bytes);
         }
         reserve.counts.prepared += preparation->blocks.size();
     }
-    reserve.preparations.push_back(preparation);
     // A quarter of the cores: more threads faulting in at once slow the page faults of
     // the decoder beside them more than they gain.
     if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4);
@@ -362,40 +349,6 @@ void startPreparation(SLargeBlockReserve& reserve, const std::shared_ptr<SPrepar
                 lowerThreadPriority();
                 faultIn(reserve, *preparation);
             });
-}
-} // namespace
-
-void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads)
-{
-    SLargeBlockReserve& reserve = largeBlockReserve();
-    const std::shared_ptr<SPreparation> preparation = newPreparation(sizes);
-    if (!preparation) return;
-    std::lock_guard preparing(reserve.preparerMutex);
-    reserve.joinPreparers();
-    startPreparation(reserve, preparation, threads);
-}
-
-bool MP_PrepareLargeBlock(std::size_t bytes)
-{
-    if (bytes < MP_LARGE_BLOCK_BYTES) return false;
-    SLargeBlockReserve& reserve = largeBlockReserve();
-    {
-        std::lock_guard lock(reserve.mutex);
-        if (fittingBlock(reserve, bytes, true) >= 0 || fittingBlock(reserve, bytes, false) >= 0) return false;
-    }
-    // Never behind another preparation: not while one is being started or waited for, nor
-    // while its threads still have stretches to fault in.
-    std::unique_lock preparing(reserve.preparerMutex, std::try_to_lock);
-    if (!preparing.owns_lock() ||
-        std::any_of(reserve.preparations.begin(), reserve.preparations.end(),
-                    [](const std::shared_ptr<SPreparation>& p) { return p->next < p->stretches; }))
-        return false;
-    // The earlier preparers have taken their last stretches.
-    reserve.joinPreparers();
-    const std::shared_ptr<SPreparation> preparation = newPreparation({bytes});
-    if (!preparation) return false;
-    startPreparation(reserve, preparation, 0);
-    return true;
 }
 
 std::size_t MP_ReleaseKeptBlocks(double seconds)

@@ -46,13 +46,6 @@ void MP_FreeLarge(void* block);
 // and each is handed to the first request it fits; a request that finds its block not
 // ready yet helps to fault it in. Blocks of less than MP_LARGE_BLOCK_BYTES are ignored.
 void MP_PrepareLargeBlocks(const std::vector<std::size_t>& sizes, int threads = 0);
-// Makes one block of `bytes` ready ahead as MP_PrepareLargeBlocks does, for a step that
-// will ask for it a little later and does other work meanwhile, unless a block kept or
-// being made ready already serves the size, or another preparation is still faulting its
-// blocks in (the step then gets a new block as it would without). The size counts as one
-// of the work at hand, so that the block is kept when it is given back. True when a block
-// is being made ready.
-bool MP_PrepareLargeBlock(std::size_t bytes);
 // Frees the kept blocks that have waited at least `seconds`, and those made ready ahead
 // that have waited MP_READY_BLOCK_SECONDS and at least `seconds` (0: every block that is
 // ready, once the blocks being made ready are; then no size is kept any more until blocks

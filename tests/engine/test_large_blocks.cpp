@@ -208,29 +208,3 @@ TEST_F(LargeBlocks, ThreadsAskingAndGivingBackAtOnceEachGetABlockOfTheirOwn)
         EXPECT_EQ(faults[std::size_t(t)], 0) << "thread " << t;
     EXPECT_LE(MP_KeptBlockBytes(), 1024 * kBlocksMiB / 4);
 }
-
-TEST_F(LargeBlocks, ABlockMadeReadyForAStepServesItAndIsKeptForItsNextRun)
-{
-    constexpr std::size_t bytes = 12 * kBlocksMiB;
-    const MP_LargeBlockCounts before = MP_GetLargeBlockCounts();
-    EXPECT_FALSE(MP_PrepareLargeBlock(2 * kBlocksMiB)); // below the large blocks: left to malloc
-    ASSERT_TRUE(MP_PrepareLargeBlock(bytes));
-    // The block being made ready serves the size: no second one.
-    EXPECT_FALSE(MP_PrepareLargeBlock(bytes));
-    EXPECT_GE(MP_KeptBlockBytes(), bytes);
-    EXPECT_LT(MP_KeptBlockBytes(), bytes + kBlocksMiB);
-    void* block = MP_AllocLarge(bytes);
-    ASSERT_NE(block, nullptr);
-    EXPECT_EQ(residentShare(block, bytes), 1.0);
-    const MP_LargeBlockCounts after = MP_GetLargeBlockCounts();
-    EXPECT_EQ(after.prepared - before.prepared, 1u);
-    EXPECT_EQ(after.madeReady - before.madeReady, 1u);
-    EXPECT_EQ(after.fresh - before.fresh, 0u);
-    // Given back, it waits for the step's next run, which makes none ready and takes it.
-    MP_FreeLarge(block);
-    EXPECT_GE(MP_KeptBlockBytes(), bytes);
-    EXPECT_FALSE(MP_PrepareLargeBlock(bytes));
-    EXPECT_EQ(MP_AllocLarge(bytes), block);
-    MP_FreeLarge(block);
-    EXPECT_EQ(MP_GetLargeBlockCounts().prepared - before.prepared, 1u);
-}

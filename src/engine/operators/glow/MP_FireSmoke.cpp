@@ -1254,9 +1254,6 @@ int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::ui
     const std::int64_t pixels = std::int64_t(width) * height;
     MP_WorkBuffer<std::uint16_t> gradient(pixels * 3);
     if (!gradient) return MP_OUTOFMEMORY;
-    // The glow sums' block is faulted in on idle cores while the pre-pass runs, whose bands
-    // leave much of the cores' time unused.
-    MP_PrepareLargeBlock(std::size_t(pixels) * 3 * sizeof(std::int64_t));
     const SGlowSettings settings = MP_glowSettings(params);
     const float root = std::sqrt(settings.scale);
     CGlowStageTimer timer;
