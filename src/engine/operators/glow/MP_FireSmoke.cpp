@@ -388,19 +388,28 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
     _mm256_store_ps(p, v);
 }
 
+// The eight lanes' 32-bit indices, from one extraction of the vector's four 64-bit halves.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void risingIndices(__m256i index, std::uint32_t (&i)[8])
+{
+    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
+                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    i[0] = std::uint32_t(a), i[1] = std::uint32_t(a >> 32), i[2] = std::uint32_t(b), i[3] = std::uint32_t(b >> 32);
+    i[4] = std::uint32_t(c), i[5] = std::uint32_t(c >> 32), i[6] = std::uint32_t(d), i[7] = std::uint32_t(d >> 32);
+}
+
 // The 32-bit words base[index] of eight lanes (indices from 0 to 2^31 - 1) by loads of their
 // own: AVX2's gather is microcode on some processors, which holds up every instruction behind
 // it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
 // samples).
 __attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, __m256i index)
 {
-    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
-    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
-                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
-    __m128i x = _mm_cvtsi32_si128(base[std::uint32_t(a)]), y = _mm_cvtsi32_si128(base[std::uint32_t(c)]);
-    x = _mm_insert_epi32(x, base[a >> 32], 1), y = _mm_insert_epi32(y, base[c >> 32], 1);
-    x = _mm_insert_epi32(x, base[std::uint32_t(b)], 2), y = _mm_insert_epi32(y, base[std::uint32_t(d)], 2);
-    x = _mm_insert_epi32(x, base[b >> 32], 3), y = _mm_insert_epi32(y, base[d >> 32], 3);
+    std::uint32_t i[8];
+    risingIndices(index, i);
+    __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
+    x = _mm_insert_epi32(x, base[i[1]], 1), y = _mm_insert_epi32(y, base[i[5]], 1);
+    x = _mm_insert_epi32(x, base[i[2]], 2), y = _mm_insert_epi32(y, base[i[6]], 2);
+    x = _mm_insert_epi32(x, base[i[3]], 3), y = _mm_insert_epi32(y, base[i[7]], 3);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
 }
 
@@ -410,11 +419,8 @@ __attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i
 risingLoadTwo(const int* base, const int* other, std::uint32_t mask, __m256i index, __m256i& second)
 {
-    const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
-    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1)),
-                        c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
-    const std::uint32_t i[8] = {std::uint32_t(a), std::uint32_t(a >> 32), std::uint32_t(b), std::uint32_t(b >> 32),
-                                std::uint32_t(c), std::uint32_t(c >> 32), std::uint32_t(d), std::uint32_t(d >> 32)};
+    std::uint32_t i[8];
+    risingIndices(index, i);
     const auto o = [&](int j) { return other[std::size_t(i[j] & mask) * 8]; };
     __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
     __m128i p = _mm_cvtsi32_si128(o(0)), q = _mm_cvtsi32_si128(o(4));

@@ -722,9 +722,9 @@ struct SGlowCascade
 inline constexpr int kGlowPassTileRows = 4;
 
 // The cascade's deposit blocks are about this many pixels wide and tall on any number of
-// threads (whole tiles, at least one). A streak rises through the tiles above its own and spreads into those beside it;
-// what it deposits outside its band's block mostly leaves the band's table for the spill
-// lists, so narrow blocks cost more than a band's share of the misses in the shared sums. On
+// threads (whole tiles, at least one). A streak rises through the tiles above its own and
+// spreads into those beside it; what it deposits outside its band's block mostly leaves the
+// band's table for the spill lists, so narrow blocks cost more than a band's share of the misses in the shared sums. On
 // Fire's preview on eight threads, blocks one tile wide and the picture's height (four blocks
 // per band and pass, one pass) gave up 12.2 M sums from the tables and the streaks took
 // 224-233 ms; blocks of 8 x 8 tiles (256 pixels) gave up 7.7 M and took 202-212 ms. On one
