@@ -1604,6 +1604,10 @@ struct SSmokeCascade
     };
     const SSmoke& s;
     int head;
+    // Smoke rises nearly straight up in long streaks, which blocks one tile wide and the
+    // picture's height keep in their band's deposit table better than square ones: at 12 MP
+    // on seven threads 56.5 M sums left the tables against 66.8 M with blocks of 4 x 4 tiles.
+    static constexpr bool kCascadeInColumns = true;
     // The streaks' own copies of what every step reads, which a tracer copied for a stretch
     // keeps in registers.
     int width = s.width, height = s.height;

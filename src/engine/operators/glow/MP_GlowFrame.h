@@ -1096,10 +1096,14 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     // through the tiles above it, so the streaks of those find much of what they deposit into
     // still in the band's table (on the preview photograph about 45 % fewer sums leave the
     // tables than with the tiles taken row by row).
+    // A tracer whose streaks rise nearly straight up (kCascadeInColumns) takes blocks of one
+    // column of tiles, the picture's height, in one pass.
     const int bands = std::max(1, MP_thread_count * MP_jobs_per_thread);
     const int side = std::max(1, kGlowCascadeBlockSide / span);
-    const int passes = std::max(1, (tilesY + side / 2) / side);
-    const int share = std::max(1, (tilesX + side * bands / 2) / (side * bands));
+    int passes = std::max(1, (tilesY + side / 2) / side);
+    int share = std::max(1, (tilesX + side * bands / 2) / (side * bands));
+    if constexpr (requires { Tracer::kCascadeInColumns; })
+        if (Tracer::kCascadeInColumns) passes = 1, share = (tilesX + bands - 1) / bands;
     const std::int64_t pixels = std::int64_t(width) * height;
     std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots;
     if constexpr (requires { tracer.depositSlots(pixels); }) tableSlots = tracer.depositSlots(pixels);
