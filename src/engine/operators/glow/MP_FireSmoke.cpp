@@ -724,22 +724,27 @@ struct SFireLanes : SFireLaneValues<8>
         __attribute__((target("avx2"))) __m256i operator()(int j) const { return quadUnits(quads, j); }
     };
     // Where each lane steps next: its pixel (0 where it does not step), and whether it steps
-    // (all bits set where so): a lane of `alive` whose position lies inside and that has steps
-    // to go.
-    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i left, __m256i width,
-                                                         __m256i height, __m256i across, __m256i alive,
-                                                         __m256i& go)
+    // (all bits set where so): a lane of `alive` whose position lies inside. `last` holds the
+    // width and the height less one.
+    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i lastX, __m256i lastY,
+                                                         __m256i across, __m256i alive, __m256i& go)
     {
-        const __m256i cx = _mm256_srai_epi32(x, 15), cy = _mm256_srai_epi32(y, 15);
-        // 0 <= c < size: below the size, and no sign in either position.
-        const __m256i inside = _mm256_andnot_si256(
-            _mm256_srai_epi32(_mm256_or_si256(x, y), 31),
-            _mm256_and_si256(_mm256_cmpgt_epi32(width, cx), _mm256_cmpgt_epi32(height, cy)));
-        go = _mm256_and_si256(alive, _mm256_and_si256(inside, _mm256_cmpgt_epi32(left, _mm256_setzero_si256())));
+        // The positions' whole pixels, taken without their signs: a position below 0 gives
+        // 2^16 or more, beyond any side.
+        const __m256i cx = _mm256_srli_epi32(x, 15), cy = _mm256_srli_epi32(y, 15);
+        go = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(cx, lastX), _mm256_cmpgt_epi32(cy, lastY)),
+                                 alive);
         // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
-        return _mm256_and_si256(
-            _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(x, 15), _mm256_slli_epi32(y, 1), 0xaa), across),
-            go);
+        return _mm256_and_si256(_mm256_madd_epi16(_mm256_blend_epi16(cx, _mm256_slli_epi32(cy, 16), 0xaa), across),
+                                go);
+    }
+    // The fewest steps of the lanes' runs in `left` above k (INT_MAX where none is).
+    static int runEnd(const std::int32_t* left, int k)
+    {
+        int end = std::numeric_limits<int>::max();
+        for (int j = 0; j < kCount; ++j)
+            if (left[j] > k) end = std::min(end, int(left[j]));
+        return end;
     }
     // A stretch goes on until this many lanes have ended or left the picture (or none steps
     // any more), those that have waiting with their values held.
@@ -774,7 +779,7 @@ struct SFireLanes : SFireLaneValues<8>
     {
         static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
                       offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
-        const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height),
+        const __m256i lastX = _mm256_set1_epi32(t.width - 1), lastY = _mm256_set1_epi32(t.height - 1),
                       across = _mm256_set1_epi32(1 | t.width << 16);
         const __m256i zero = _mm256_set1_epi32(MP_GLOW_ZERO), low = _mm256_set1_epi32(0xffff),
                       none = _mm256_setzero_si256(), mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
@@ -783,18 +788,20 @@ struct SFireLanes : SFireLaneValues<8>
         CGlowDeposits<3>::SSlot* const table = deposits.table();
         const auto* owners = reinterpret_cast<const int*>(table);
         auto* const base = reinterpret_cast<char*>(table);
-        __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
-                vleft = risingLoad(left);
+        __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy);
+        const __m256i runs = risingLoad(left);
         __m256 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
-        const __m256i all = _mm256_set1_epi32(-1);
-        __m256i go;
-        __m256i at = where(vpx, vpy, vleft, width, height, across, all, go);
         // The lanes that stepped into this stretch (those with steps to go), those still
-        // stepping, and of those that stopped the ones whose run is gone.
-        const unsigned begun = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(vleft, none))));
+        // stepping, and of those that stopped the ones whose run is gone. After k steps the
+        // lanes whose runs (`left`) are k have ended; the next of them ends after `end`.
+        const __m256i begins = _mm256_cmpgt_epi32(runs, none);
+        const unsigned begun = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(begins)));
         unsigned running = begun, ended = 0, held = 0;
+        int k = 0, end = runEnd(left, 0);
+        __m256i go;
+        __m256i at = where(vpx, vpy, lastX, lastY, across, begins, go);
         // The low half of the pixel in each lane's slot (-1 where it holds none), read with
         // the lane's velocity, for the test whether the slot already holds the lane's pixel.
         const auto slotMask = static_cast<std::uint32_t>(deposits.mask());
@@ -811,9 +818,17 @@ struct SFireLanes : SFireLaneValues<8>
             vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
             vpx = _mm256_add_epi32(vpx, vux);
             vpy = _mm256_add_epi32(vpy, vuy);
-            vleft = _mm256_add_epi32(vleft, all);
+            __m256i alive = go;
+            if (++k == end)
+            {
+                // The runs that end with this step.
+                const __m256i more = _mm256_cmpgt_epi32(runs, _mm256_set1_epi32(k));
+                ended |= unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(more, go))));
+                alive = _mm256_and_si256(go, more);
+                end = runEnd(left, k);
+            }
             __m256i nextGo;
-            const __m256i next = where(vpx, vpy, vleft, width, height, across, go, nextGo);
+            const __m256i next = where(vpx, vpy, lastX, lastY, across, alive, nextGo);
             __m256i nextSeen;
             const __m256i nextV = risingLoadTwo(field, owners, slotMask, next, nextSeen);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
@@ -846,10 +861,6 @@ struct SFireLanes : SFireLaneValues<8>
             if (live != running)
             {
                 const unsigned stopped = running & ~live;
-                // Those that stepped now and have no steps left ended; the others left the
-                // picture (before this step or with it).
-                ended |= stopped & unsigned(_mm256_movemask_ps(
-                                      _mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none)))));
                 running = live;
                 const __m256i lanes = risingLaneMask(stopped);
                 if (std::popcount(begun & ~live) >= kDone || live == 0) break;
@@ -865,7 +876,7 @@ struct SFireLanes : SFireLaneValues<8>
         const __m256i kept = risingLaneMask(held);
         store(kept, px, vpx, false), store(kept, py, vpy, false), store(kept, ux, vux, false),
             store(kept, uy, vuy, false);
-        risingStore(left, vleft);
+        risingStore(left, _mm256_sub_epi32(runs, _mm256_set1_epi32(k)));
         for (int c = 0; c < 3; ++c)
             store(kept, glow[c], vglow[c], false), store(kept, step[c], vstep[c], false);
         const unsigned stopped = begun & ~running;
