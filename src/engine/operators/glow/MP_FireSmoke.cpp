@@ -724,8 +724,8 @@ struct SFireLanes : SFireLaneValues<8>
         __attribute__((target("avx2"))) __m256i operator()(int j) const { return quadUnits(quads, j); }
     };
     // Where each lane steps next: its pixel (0 where it does not step), and whether it steps
-    // (all bits set where so): a lane of `alive` whose position lies inside. `last` holds the
-    // width and the height less one.
+    // (all bits set where so): a lane of `alive` whose position lies inside, up to the last
+    // column `lastX` and the last row `lastY`.
     __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i lastX, __m256i lastY,
                                                          __m256i across, __m256i alive, __m256i& go)
     {
