@@ -533,6 +533,13 @@ __attribute__((target("avx2"))) inline __m256i risingUnits4(__m256d value)
                             _mm256_castpd_si256(magic));
 }
 
+// All bits set in the lanes whose bits are set in `bits` (eight lanes).
+__attribute__((target("avx2"))) inline __m256i risingLaneMask(unsigned bits)
+{
+    const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(bits)), bit), bit);
+}
+
 // The values of N lanes of Fire's streaks: positions and velocities in 32 bits
 // (fireFitsLanes), and what a stretch deposits. A lane's deposit is laid out as a slot of the
 // deposit table adds it (nothing to the pixel, then the three sum units); the sums a stretch
@@ -716,36 +723,47 @@ struct SFireLanes : SFireLaneValues<8>
         const std::int32_t* quads;
         __attribute__((target("avx2"))) __m256i operator()(int j) const { return quadUnits(quads, j); }
     };
-    // Where each lane steps next: its pixel (0 where it does not step), and whether its
-    // position lies inside and whether it has steps to go (all bits set where so).
-    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i left, __m256i width,
-                                                         __m256i height, __m256i across, __m256i& inside,
-                                                         __m256i& active)
+    // Where each lane steps next: its pixel (0 where it does not step), and whether it steps
+    // (all bits set where so): a lane of `alive` whose position lies inside, up to the last
+    // column `lastX` and the last row `lastY`.
+    __attribute__((target("avx2"))) static __m256i where(__m256i x, __m256i y, __m256i lastX, __m256i lastY,
+                                                         __m256i across, __m256i alive, __m256i& go)
     {
-        const __m256i cx = _mm256_srai_epi32(x, 15), cy = _mm256_srai_epi32(y, 15);
-        // 0 <= c < size: below the size, and no sign in either position.
-        inside = _mm256_andnot_si256(_mm256_srai_epi32(_mm256_or_si256(x, y), 31),
-                                     _mm256_and_si256(_mm256_cmpgt_epi32(width, cx), _mm256_cmpgt_epi32(height, cy)));
-        active = _mm256_cmpgt_epi32(left, _mm256_setzero_si256());
+        // The positions' whole pixels, taken without their signs: a position below 0 gives
+        // 2^16 or more, beyond any side.
+        const __m256i cx = _mm256_srli_epi32(x, 15), cy = _mm256_srli_epi32(y, 15);
+        go = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(cx, lastX), _mm256_cmpgt_epi32(cy, lastY)),
+                                 alive);
         // cy x width + cx in one multiply-add of 16-bit halves, both below 2^15 inside.
-        return _mm256_and_si256(
-            _mm256_madd_epi16(_mm256_blend_epi16(_mm256_srli_epi32(x, 15), _mm256_slli_epi32(y, 1), 0xaa), across),
-            _mm256_and_si256(inside, active));
+        return _mm256_and_si256(_mm256_madd_epi16(_mm256_blend_epi16(cx, _mm256_slli_epi32(cy, 16), 0xaa), across),
+                                go);
+    }
+    // The fewest steps of the lanes' runs in `left` above k (INT_MAX where none is).
+    static int runEnd(const std::int32_t* left, int k)
+    {
+        int end = std::numeric_limits<int>::max();
+        for (int j = 0; j < kCount; ++j)
+            if (left[j] > k) end = std::min(end, int(left[j]));
+        return end;
     }
     // A stretch goes on until this many lanes have ended or left the picture (or none steps
     // any more), those that have waiting with their values held.
     static constexpr int kDone = 2;
     // The steps of every lane with steps to go, until kDone of them have ended or left the
     // picture (`outside` those that left; it returns them and those that have gone their run).
-    // Each step reads the lanes' slots' pixels (the low 32 bits of each) and adds the lanes whose
-    // slots hold their pixels in straight-line code (the others add zero units); only the
-    // others, whose slots held another pixel or none, then move the slot's sums out and take
-    // the slot, one after the other. The next step's velocities and slots' pixels are read
-    // before a step's deposits, which then do not hold them back (the slots' pixels again
-    // after a step that moved some). Where no lane's glow can leave the range of 32-bit units
-    // over the stretch (its glow and its run times its glow step below 2^-2 in size, the decay
-    // within 0 .. 1: a step's glow is at most the one before plus the step, and every glow
-    // step at most the first, up to the roundings), the steps do not test it.
+    // Every lane's values move on at every step, and only the deposits are held to the lanes
+    // that step: a lane that stops (its run gone, or its next position outside the picture)
+    // steps no more, and one that waits for the stretch's end has its values stored as they
+    // were when it stopped. Each step reads the lanes' slots' pixels (the low 32 bits of each)
+    // and adds the lanes whose slots hold their pixels in straight-line code (the others add
+    // zero units); only the others, whose slots held another pixel or none, then move the
+    // slot's sums out and take the slot, one after the other. The next step's velocities and
+    // slots' pixels are read before a step's deposits, which then do not hold them back (the
+    // slots' pixels again after a step that moved some). Where no lane's glow can leave the
+    // range of 32-bit units over the stretch (its glow and its run times its glow step below
+    // 2^-2 in size, the decay within 0 .. 1: a step's glow is at most the one before plus the
+    // step, and every glow step at most the first, up to the roundings), the steps do not
+    // test it.
     __attribute__((target("avx2"))) int stretch(CGlowDeposits<3>& deposits, int& outside)
     {
         __m256 bound = _mm256_setzero_ps();
@@ -761,7 +779,7 @@ struct SFireLanes : SFireLaneValues<8>
     {
         static_assert(std::endian::native == std::endian::little && sizeof(CGlowDeposits<3>::SSlot) == 32 &&
                       offsetof(CGlowDeposits<3>::SSlot, pixel) == 0);
-        const __m256i width = _mm256_set1_epi32(t.width), height = _mm256_set1_epi32(t.height),
+        const __m256i lastX = _mm256_set1_epi32(t.width - 1), lastY = _mm256_set1_epi32(t.height - 1),
                       across = _mm256_set1_epi32(1 | t.width << 16);
         const __m256i zero = _mm256_set1_epi32(MP_GLOW_ZERO), low = _mm256_set1_epi32(0xffff),
                       none = _mm256_setzero_si256(), mask = _mm256_set1_epi32(static_cast<int>(deposits.mask()));
@@ -770,42 +788,52 @@ struct SFireLanes : SFireLaneValues<8>
         CGlowDeposits<3>::SSlot* const table = deposits.table();
         const auto* owners = reinterpret_cast<const int*>(table);
         auto* const base = reinterpret_cast<char*>(table);
-        __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy),
-                vleft = risingLoad(left);
+        __m256i vpx = risingLoad(px), vpy = risingLoad(py), vux = risingLoad(ux), vuy = risingLoad(uy);
+        const __m256i runs = risingLoad(left);
         __m256 vglow[3], vstep[3];
         for (int c = 0; c < 3; ++c)
             vglow[c] = risingLoadFloats(glow[c]), vstep[c] = risingLoadFloats(step[c]);
-        __m256i inside, active;
-        __m256i at = where(vpx, vpy, vleft, width, height, across, inside, active);
+        // The lanes that stepped into this stretch (those with steps to go), those still
+        // stepping, and of those that stopped the ones whose run is gone. After k steps the
+        // lanes whose runs (`left`) are k have ended; the next of them ends after `end`.
+        const __m256i begins = _mm256_cmpgt_epi32(runs, none);
+        const unsigned begun = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(begins)));
+        unsigned running = begun, ended = 0, held = 0;
+        int k = 0, end = runEnd(left, 0);
+        __m256i go;
+        __m256i at = where(vpx, vpy, lastX, lastY, across, begins, go);
         // The low half of the pixel in each lane's slot (-1 where it holds none), read with
         // the lane's velocity, for the test whether the slot already holds the lane's pixel.
         const auto slotMask = static_cast<std::uint32_t>(deposits.mask());
         __m256i seen;
         __m256i v = risingLoadTwo(field, owners, slotMask, at, seen);
-        int ended = 0, moved = 0;
+        int moved = 0;
         alignas(32) std::int32_t quads[32];
         for (;;)
         {
-            const __m256i go = _mm256_and_si256(inside, active);
             const __m256i slots = _mm256_and_si256(at, mask);
-            const __m256i held = _mm256_and_si256(go, _mm256_cmpeq_epi32(seen, at));
+            const __m256i own = _mm256_and_si256(go, _mm256_cmpeq_epi32(seen, at));
             risingStore(place, _mm256_slli_epi32(slots, 5));
-            // Only the lanes that step move on (an ended lane waits as it ended); go is -1
-            // in a lane that steps.
-            vux = _mm256_add_epi32(vux, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_and_si256(v, low), zero)));
-            vuy = _mm256_add_epi32(vuy, _mm256_and_si256(go, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero)));
-            vpx = _mm256_add_epi32(vpx, _mm256_and_si256(go, vux));
-            vpy = _mm256_add_epi32(vpy, _mm256_and_si256(go, vuy));
-            vleft = _mm256_add_epi32(vleft, go);
-            outside |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(inside, active)));
-            ended |= _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(go, _mm256_cmpeq_epi32(vleft, none))));
-            __m256i nextInside, nextActive;
-            const __m256i next = where(vpx, vpy, vleft, width, height, across, nextInside, nextActive);
+            vux = _mm256_add_epi32(vux, _mm256_sub_epi32(_mm256_and_si256(v, low), zero));
+            vuy = _mm256_add_epi32(vuy, _mm256_sub_epi32(_mm256_srli_epi32(v, 16), zero));
+            vpx = _mm256_add_epi32(vpx, vux);
+            vpy = _mm256_add_epi32(vpy, vuy);
+            __m256i alive = go;
+            if (++k == end)
+            {
+                // The runs that end with this step.
+                const __m256i more = _mm256_cmpgt_epi32(runs, _mm256_set1_epi32(k));
+                ended |= unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(more, go))));
+                alive = _mm256_and_si256(go, more);
+                end = runEnd(left, k);
+            }
+            __m256i nextGo;
+            const __m256i next = where(vpx, vpy, lastX, lastY, across, alive, nextGo);
             __m256i nextSeen;
             const __m256i nextV = risingLoadTwo(field, owners, slotMask, next, nextSeen);
             const int stepped = _mm256_movemask_ps(_mm256_castsi256_ps(go));
-            const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(held));
-            if (smallUnits<Checked>(vglow, go, held, quads))
+            const int slow = stepped & ~_mm256_movemask_ps(_mm256_castsi256_ps(own));
+            if (smallUnits<Checked>(vglow, go, own, quads))
             {
                 addHeld(base, SQuads{quads});
                 if (slow != 0)
@@ -826,21 +854,53 @@ struct SFireLanes : SFireLaneValues<8>
             }
             for (int c = 0; c < 3; ++c)
             {
-                const __m256 g = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
-                vglow[c] = _mm256_blendv_ps(vglow[c], g, _mm256_castsi256_ps(go));
-                vstep[c] = _mm256_blendv_ps(vstep[c], _mm256_mul_ps(vstep[c], decay), _mm256_castsi256_ps(go));
+                vglow[c] = _mm256_mul_ps(_mm256_add_ps(vglow[c], vstep[c]), decay);
+                vstep[c] = _mm256_mul_ps(vstep[c], decay);
             }
-            if (std::popcount(unsigned(ended | outside)) >= kDone ||
-                _mm256_testz_si256(nextInside, nextActive) != 0 || moved > kGone - kCount)
-                break;
-            at = next, v = nextV, seen = nextSeen, inside = nextInside, active = nextActive;
+            const unsigned live = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(nextGo)));
+            if (live != running)
+            {
+                const unsigned stopped = running & ~live;
+                running = live;
+                const __m256i lanes = risingLaneMask(stopped);
+                if (std::popcount(begun & ~live) >= kDone || live == 0) break;
+                // The stopped lanes wait with their values as they are now.
+                hold(lanes, vpx, vpy, vux, vuy, vglow, vstep);
+                held |= stopped;
+            }
+            if (moved > kGone - kCount) break;
+            at = next, v = nextV, seen = nextSeen, go = nextGo;
         }
         handOver(deposits, moved);
-        risingStore(px, vpx), risingStore(py, vpy), risingStore(ux, vux), risingStore(uy, vuy),
-            risingStore(left, vleft);
+        // The lanes held earlier keep the values stored then.
+        const __m256i kept = risingLaneMask(held);
+        store(kept, px, vpx, false), store(kept, py, vpy, false), store(kept, ux, vux, false),
+            store(kept, uy, vuy, false);
+        risingStore(left, _mm256_sub_epi32(runs, _mm256_set1_epi32(k)));
         for (int c = 0; c < 3; ++c)
-            risingStoreFloats(glow[c], vglow[c]), risingStoreFloats(step[c], vstep[c]);
-        return ended | outside;
+            store(kept, glow[c], vglow[c], false), store(kept, step[c], vstep[c], false);
+        const unsigned stopped = begun & ~running;
+        outside |= int(stopped & ~ended);
+        return int(stopped);
+    }
+    // Stores the values of the lanes in `lanes` (all bits set where so).
+    __attribute__((target("avx2"))) void hold(__m256i lanes, __m256i vpx, __m256i vpy, __m256i vux, __m256i vuy,
+                                              const __m256 (&vglow)[3], const __m256 (&vstep)[3])
+    {
+        store(lanes, px, vpx, true), store(lanes, py, vpy, true), store(lanes, ux, vux, true),
+            store(lanes, uy, vuy, true);
+        for (int c = 0; c < 3; ++c)
+            store(lanes, glow[c], vglow[c], true), store(lanes, step[c], vstep[c], true);
+    }
+    // Stores `now` into `values` in the lanes of `lanes` (`in`) or in the others.
+    __attribute__((target("avx2"))) static void store(__m256i lanes, std::int32_t* values, __m256i now, bool in)
+    {
+        const __m256i before = risingLoad(values);
+        risingStore(values, in ? _mm256_blendv_epi8(before, now, lanes) : _mm256_blendv_epi8(now, before, lanes));
+    }
+    __attribute__((target("avx2"))) static void store(__m256i lanes, float* values, __m256 now, bool in)
+    {
+        store(lanes, reinterpret_cast<std::int32_t*>(values), _mm256_castps_si256(now), in);
     }
     // The low halves of the pixels in the slots of every lane's pixel, read again.
     __attribute__((target("avx2"))) static __m256i seeAgain(const int* owners, std::uint32_t mask, __m256i pixels)
