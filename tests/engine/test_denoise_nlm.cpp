@@ -101,6 +101,7 @@ struct SOwnExponentialAfter
     {
         MP_setNLMLibraryExponential(false);
         MP_setNLMFifthDegreeExponential(false);
+        MP_setNLMCubicExponential(false);
     }
 };
 
@@ -238,14 +239,21 @@ class DeNoiseNLMReferenceTest : public DeNoiseNLMTest, public ::testing::WithPar
 TEST_P(DeNoiseNLMReferenceTest, FollowsTheDefinition)
 {
     const SReferenceCase& c = GetParam();
+    const SOwnExponentialAfter restore;
     const NlmImage src = nlmNoisyImage(c.W, c.H);
     MP_Params P = nlmBlock(c.kernel, c.scaling < 1.0f ? 0.6f : 0.3f, c.quality);
     P.previewscalingfactor = c.scaling;
-    const NlmImage out = run(c.kernel, c.W, c.H, src, P);
     const NlmImage ref = referenceFilter(src, c.W, c.H, c.kernel, c.K, c.L, 1.0f, P);
-    // Float summation order differs from the definition's: one unit at most.
+    // With the exponential's polynomial of degree 3 (within 1.02e-4 of it) the float summation
+    // order differs from the definition's: one unit at most.
+    MP_setNLMCubicExponential(true);
+    const NlmImage out = run(c.kernel, c.W, c.H, src, P);
+    MP_setNLMCubicExponential(false);
     EXPECT_LE(operator_testing::maxDifference(out, ref), 1) << c.kernel.name << " q=" << c.quality;
     EXPECT_GT(operator_testing::maxDifference(out, src), 1000) << "the filter must change a noisy image";
+    // The filter's own weights, interpolated in their float bits (within 3.03e-2), stay within
+    // what the eye cannot see of the definition.
+    EXPECT_GE(psnr(run(c.kernel, c.W, c.H, src, P), ref), 45.0) << c.kernel.name << " q=" << c.quality;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -425,6 +433,10 @@ TEST_F(DeNoiseNLMTest, LayerEffectBlendsWithTheSource)
     const int W = 40, H = 30;
     const NlmImage src = nlmNoisyImage(W, H);
     const float layers[][2] = {{0.0f, 40.0f}, {2.0f, 100.0f}, {9.0f, 70.0f}}; // type, opacity in percent
+    // The exponential's polynomial of degree 3, which keeps the filter within a unit of the
+    // definition (FollowsTheDefinition).
+    const SOwnExponentialAfter restore;
+    MP_setNLMCubicExponential(true);
     for (const SNlmKernel& k : {kLumHD, kHD})
         for (const auto& layer : layers)
         {
@@ -646,9 +658,10 @@ TEST_F(DeNoiseNLMTest, NoiseGoesDownAndTheImageComesCloserToTheClean)
 
 // The run's tables are built once for h and the "Maskierung" knots: the weight table holds
 // exp(-(i/65535)^2 / h^2), the masking table the spline; the same parameters share one table,
-// other ones get their own. The filter's own exponential is within its polynomial's error of
-// the library's (1.02e-4 relatively by degree 3; a few float steps by the degree 5 it took
-// before, a table of its own) and gives 0 below 2^-126; the library's is kept bit for bit
+// other ones get their own. The filter's own exponential is within its error of the library's
+// (3.03e-2 relatively by the weights interpolated in their float bits; 1.02e-4 by the degree 3
+// and a few float steps by the degree 5 it took before, tables of their own) and gives 0 below
+// 2^-127 (2^-126 by the polynomials); the library's is kept bit for bit
 // (also where the exponential is 0 in float, which the table takes without calling it).
 TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
 {
@@ -679,11 +692,18 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
             MP_NLMJob fifth = job;
             const MP_NLMTables fifthTables = MP_takeNLMTables(fifth, &P, false);
             MP_setNLMFifthDegreeExponential(false);
+            MP_setNLMCubicExponential(true);
+            MP_NLMJob cubic = job;
+            const MP_NLMTables cubicTables = MP_takeNLMTables(cubic, &P, false);
+            MP_setNLMCubicExponential(false);
             ASSERT_TRUE(tables);
             ASSERT_TRUE(other);
             ASSERT_TRUE(fifthTables);
+            ASSERT_TRUE(cubicTables);
             EXPECT_NE(tables.weight, other.weight) << "h " << h;
             EXPECT_NE(fifthTables.weight, library ? other.weight : tables.weight) << "h " << h;
+            EXPECT_NE(cubicTables.weight, library ? other.weight : tables.weight) << "h " << h;
+            EXPECT_NE(cubicTables.weight, fifthTables.weight) << "h " << h;
             const float hh = h * h;
             for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
             {
@@ -700,8 +720,10 @@ TEST(NLMTables, AreTheExactCurvesKeptPerParameters)
                 {
                     // The exponent itself carries a few float steps of |e| (three roundings).
                     const double step = 4e-7 * (1.0 + std::abs(static_cast<double>(e)));
-                    ASSERT_NEAR(got, expected, (1.02e-4 + step) * expected + 1.2e-38)
+                    ASSERT_NEAR(got, expected, (3.04e-2 + step) * expected + 1.2e-38)
                         << "h " << h << " entry " << i;
+                    ASSERT_NEAR(cubic.weightTable[i], expected, (1.02e-4 + step) * expected + 1.2e-38)
+                        << "h " << h << " entry " << i << ", degree 3";
                     ASSERT_NEAR(fifth.weightTable[i], expected, step * expected + 1.2e-38)
                         << "h " << h << " entry " << i << ", degree 5";
                 }

@@ -240,6 +240,7 @@ protected:
         MP_setNLMVectorLanes(16);
         MP_setNLMLibraryExponential(false);
         MP_setNLMFifthDegreeExponential(false);
+        MP_setNLMCubicExponential(false);
     }
 
     MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
@@ -258,13 +259,15 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
     // The paths: the widest lanes (sixteen where the processor has AVX-512, computing the
     // weights; with the library's exponential, gathering them from the table), eight lanes
     // (computing the weights too, but with the library's exponential) and portable code; the
-    // vector lanes also with the polynomial of degree 5, which they compute as its table holds it.
+    // vector lanes also with the polynomials of degree 5 and 3 that the weights took before their
+    // interpolation in the float bits, which they compute as its table holds it.
     struct SPath
     {
         int lanes;
         bool library;
         const char* name;
         bool fifthDegree = false;
+        bool cubic = false;
     };
     // The plain form reads the patch sizes, the patch weights, the two tables and the
     // luminance weights of the job; paths whose job holds the same ones (every path but the
@@ -288,14 +291,17 @@ TEST_P(DeNoiseNLMExactTest, EveryPathGivesThePlainFormBitForBit)
         return in;
     };
     std::vector<std::pair<SPlainInputs, NlmExactImage>> plainForms;
-    plainForms.reserve(7);
+    plainForms.reserve(9);
     for (const SPath path : {SPath{16, false, " widest"}, SPath{16, true, " widest, library exponential"},
                              SPath{8, false, " eight lanes"}, SPath{8, true, " eight lanes, library exponential"},
                              SPath{0, false, " portable"}, SPath{16, false, " widest, degree 5", true},
-                             SPath{8, false, " eight lanes, degree 5", true}})
+                             SPath{8, false, " eight lanes, degree 5", true},
+                             SPath{16, false, " widest, degree 3", false, true},
+                             SPath{8, false, " eight lanes, degree 3", false, true}})
     {
         MP_setNLMLibraryExponential(path.library);
         MP_setNLMFifthDegreeExponential(path.fifthDegree);
+        MP_setNLMCubicExponential(path.cubic);
         // The job record and tables exactly as a run makes them.
         MP_Params completed = P;
         MP_NLMJob job;

@@ -143,8 +143,9 @@ protected:
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
 };
 
-// The non-local-means filter's own exponential, a polynomial of degree 3, in place of the
-// forms it took before (the library's exponential, then its own of degree 5) stays within
+// The non-local-means filter's own exponential, the weights interpolated in their float bits
+// (within 3.03e-2 of the exponential relatively), in place of the forms it took before (the
+// library's exponential, then its own polynomials of degree 5 and of degree 3) stays within
 // what the eye cannot see, PSNR at least 45 dB, for every kernel built on it (the denoise
 // and the sharpen families), at full size and at the preview's scaling, on a noisy picture
 // and on a photograph.
@@ -156,6 +157,7 @@ TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
         {
             MP_setNLMLibraryExponential(false);
             MP_setNLMFifthDegreeExponential(false);
+            MP_setNLMCubicExponential(false);
         }
     } restore;
     const int W = 160, H = 120;
@@ -179,24 +181,34 @@ TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
                 {
                     MP_Params P = controlsFor(d, 0.0f, 0);
                     P.previewscalingfactor = scaling;
-                    auto runOn = [&](bool library, bool fifthDegree)
+                    enum class Form
                     {
-                        MP_setNLMLibraryExponential(library);
-                        MP_setNLMFifthDegreeExponential(fifthDegree);
+                        Own,
+                        Library,
+                        FifthDegree,
+                        Cubic
+                    };
+                    auto runOn = [&](Form form)
+                    {
+                        MP_setNLMLibraryExponential(form == Form::Library);
+                        MP_setNLMFifthDegreeExponential(form == Form::FifthDegree);
+                        MP_setNLMCubicExponential(form == Form::Cubic);
                         RunStateImage out(frames[f].size(), 0);
                         MP_Params Q = P;
                         EXPECT_EQ(MP_TestRunKernel(d.name, W, H, frames[f].data(), out.data(), &Q),
                                   MP_SUCCESS);
                         return out;
                     };
-                    const RunStateImage after = runOn(false, false);
-                    for (const bool library : {true, false})
+                    const RunStateImage after = runOn(Form::Own);
+                    for (const Form form : {Form::Library, Form::FifthDegree, Form::Cubic})
                     {
-                        const RunStateImage before = runOn(library, !library);
+                        const RunStateImage before = runOn(form);
                         const double db = psnr(before, after);
+                        const char* name = form == Form::Library       ? " library"
+                                           : form == Form::FifthDegree ? " degree 5"
+                                                                       : " degree 3";
                         SCOPED_TRACE(std::string(d.name) + " scaling " + std::to_string(scaling) + " frame " +
-                                     std::to_string(f) + (library ? " library" : " degree 5") + " PSNR " +
-                                     std::to_string(db));
+                                     std::to_string(f) + name + " PSNR " + std::to_string(db));
                         EXPECT_NE(before, frames[f]);
                         EXPECT_GE(db, 45.0);
                     }
@@ -208,19 +220,19 @@ TEST_F(KernelRunStateTest, OwnExponentialOfTheNLMFilterStaysInvisible)
 TEST_F(KernelRunStateTest, ResultsStayAsTheyWere)
 {
     const std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> expected = {
-        {MP_Kernel::DeNoiseHD, {0xdb47bad46f15e089ull, 0x7038f682c9924931ull}},
-        {MP_Kernel::DeNoiseUHD, {0xb12e7985e6fdea06ull, 0x3705175ed68848a0ull}},
-        {MP_Kernel::DeNoiseU2HD, {0x5e1875ab196a14a0ull, 0x3af3ea37283a45bdull}},
-        {MP_Kernel::DeNoiseLumHD, {0x428feaec15e91917ull, 0x9be8c1ec9a789e20ull}},
-        {MP_Kernel::DeNoiseLumIterHD, {0x22315ace301f2aadull, 0x72401637700f28ecull}},
-        {MP_Kernel::DeNoiseLumUHD, {0xe5fa42a41b3f0d93ull, 0xea2a84f634e2f5d8ull}},
-        {MP_Kernel::DeNoiseLumU2HD, {0x895b8c303f026f23ull, 0x92f9bc39d62e3d33ull}},
-        {MP_Kernel::HDSharpen, {0x87d42558c75e7126ull, 0x95c1c7cd3ef12004ull}},
-        {MP_Kernel::HDLumSharpen, {0x71ba2ab1afc01c1aull, 0xccdb4c58c60b1f76ull}},
-        {MP_Kernel::UHDLumSharpen, {0x0da3852a47cb8fb1ull, 0x81531e90b8602f60ull}},
-        {MP_Kernel::U2HDLumSharpen, {0xfa0488f86c5ffabcull, 0x0dde34efd2e01597ull}},
-        {MP_Kernel::MaskHDLumSharpen, {0xd11b655a08a5dc27ull, 0x85741a2b170af9c4ull}},
-        {MP_Kernel::MaskDeNoiseLumHD, {0xc98d3ff5b3842a4full, 0x4332d941abae22f8ull}},
+        {MP_Kernel::DeNoiseHD, {0x1aa473d3ac654660ull, 0x2b6b8977e8cd108eull}},
+        {MP_Kernel::DeNoiseUHD, {0x6bbd79e60b61d006ull, 0x9cbb80add0728ef5ull}},
+        {MP_Kernel::DeNoiseU2HD, {0x69487f1531d4df7full, 0xe3dd5a413de02462ull}},
+        {MP_Kernel::DeNoiseLumHD, {0xcbd16085920b0cf9ull, 0x069892988b22c614ull}},
+        {MP_Kernel::DeNoiseLumIterHD, {0x899897ce7108ace1ull, 0x75e559b9aba9f9aeull}},
+        {MP_Kernel::DeNoiseLumUHD, {0xe1f9c2adb99d2a76ull, 0x046d95d127b9fdaeull}},
+        {MP_Kernel::DeNoiseLumU2HD, {0x35279daa42fca4c6ull, 0x3ba0a6c9590f2a60ull}},
+        {MP_Kernel::HDSharpen, {0x03c4cc4e0090a151ull, 0x708170b5a7da3ca0ull}},
+        {MP_Kernel::HDLumSharpen, {0x847ab56c02acd3eaull, 0xc5d61cf0573edc21ull}},
+        {MP_Kernel::UHDLumSharpen, {0xa0738d2080748bf3ull, 0xb6fafda47a70de8dull}},
+        {MP_Kernel::U2HDLumSharpen, {0x2a8cdaa592a26394ull, 0x71cb8cc31a039a4eull}},
+        {MP_Kernel::MaskHDLumSharpen, {0xc160b1e223df3a70ull, 0x4a905e91e2aaa685ull}},
+        {MP_Kernel::MaskDeNoiseLumHD, {0xf06b7b3bf26af9adull, 0x1aead77bd4cddcfaull}},
         {MP_Kernel::ColorClouds, {0x8c5c6565e82e7846ull, 0xfe4532dc9384b0d5ull}},
         {MP_Kernel::DeNoiseBanding, {0xb73922525c4fd2e2ull, 0xda76db18beb9c873ull}},
         {MP_Kernel::DeNoiseColor, {0xc3702e4112dfac5bull, 0x85346e8a010555b8ull}},

@@ -201,6 +201,8 @@ bool useAvx2()
 bool s_nlmLibraryExponential = false;
 // MP_setNLMFifthDegreeExponential: the weights by the polynomial of degree 5.
 bool s_nlmFifthDegreeExponential = false;
+// MP_setNLMCubicExponential: the weights by the polynomial of degree 3.
+bool s_nlmCubicExponential = false;
 
 bool useAvx512()
 {
@@ -449,9 +451,10 @@ template <class V = NlmLanes> struct NlmLoadLanes
     NLM_INLINE V operator()(const float* p) const { return loadLanes<V>(p); }
 };
 
-// Polynomials for 2^f, |f| <= 1/2, highest power first, 1 at 0: the filter's, of degree 3
-// (within 1.02e-4 of 2^f relatively, which moves no picture visibly and spares the sixteen
-// lanes two of their dozen operations a weight), and the one of degree 5 that it took before
+// Polynomials for 2^f, |f| <= 1/2, highest power first, 1 at 0: the one of degree 3 that the
+// filter took before its interpolated weights below (within 1.02e-4 of 2^f relatively, which
+// moves no picture visibly and spares the sixteen lanes two of their dozen operations a
+// weight; MP_setNLMCubicExponential), and the one of degree 5 that it took before that
 // (within 2.2e-7; MP_setNLMFifthDegreeExponential). With degree 3 and the index's whole part
 // taken in one rounding, a DeNoiseUHD preview (AVX-512, paired runs) took 1.93-2.05 s on one
 // thread against 2.06-2.16 s, 260-278 ms on eight against 271-292 ms; degree 4 (within
@@ -461,12 +464,35 @@ template <class V = NlmLanes> struct NlmLoadLanes
 // round to nearest.
 struct NlmExp2Cubic
 {
+    static constexpr bool interpolated = false;
     static constexpr float c[] = {5.500902236e-02f, 2.422113121e-01f, 6.932829618e-01f, 1.0f};
 };
 struct NlmExp2Quintic
 {
+    static constexpr bool interpolated = false;
     static constexpr float c[] = {1.327647245e-03f, 9.675540961e-03f, 5.550713092e-02f,
                                   2.402212024e-01f, 6.931469440e-01f, 1.0f};
+};
+
+// The filter's weights (MP_setNLMCubicExponential gives the polynomial of degree 3 it took
+// before): 2^t read from the bits of u = 2^23 (t + 127 - sigma) taken as a whole number, the
+// bits of a float whose exponent is t's whole part below and whose mantissa is its fraction,
+// 2^t interpolated linearly between the powers of two (1 + f against 2^f), scaled by 2^-sigma
+// so that it stays within 3.03e-2 of 2^t relatively on either side. u comes from the index in
+// one fused multiply-add, i^2 (2^23 s) + bias, and t below -127 (u below 0, or NaN, which the
+// conversion takes to the least whole number) gives 0 where the bits are kept at 0 or more;
+// u in [0, 2^23), t in [-127, -126), gives the numbers below 2^-126. Four operations from the
+// index in place of twelve, and no pass of their own: on a Zen 2 machine a DeNoiseUHD preview
+// on one thread took 1.73-1.79 s against 2.04-2.12 s with the cubic, from whose pictures its
+// own stay above 45 dB, 61 dB and more (KernelRunStateTest.OwnExponentialOfTheNLMFilterStaysInvisible).
+// The cubic's terms rearranged were worth little beside it: a degree-2 polynomial (within
+// 2.0e-3) 1.98-2.01 s, t kept at -126 or more instead of clearing the lanes below 1.99-2.04 s.
+struct NlmExp2Interpolated
+{
+    static constexpr bool interpolated = true;
+    static constexpr float mantissa = 8388608.0f;  // 2^23
+    static constexpr float bias = 1064992192.0f;   // 2^23 (127 - sigma), sigma = 0.04304
+    static constexpr float c[] = {1.0f};           // no polynomial
 };
 
 // The candidate weight of table index i (a whole number): exp(-(i/65535)^2 / h^2), as
@@ -477,6 +503,15 @@ struct NlmExp2Quintic
 // and n = t - (t - n).
 template <class E> float computedWeight(float i, float s)
 {
+    if constexpr (E::interpolated)
+    {
+        // The conversion of the lanes rounds to nearest, as nearbyint does here.
+        const float u = std::fma(i * i, s * E::mantissa, E::bias);
+        const std::int32_t bits = u >= 0.0f ? static_cast<std::int32_t>(std::nearbyint(u)) : 0;
+        float w;
+        std::memcpy(&w, &bits, sizeof w);
+        return w;
+    }
     const float t = (i * i) * s;
     const float n = std::nearbyint(t);
     const float f = t - n;
@@ -610,18 +645,27 @@ template <int K>
 // the limit: about a dozen operations, which cost less than a gather of sixteen entries.
 // Where the table's entry at the limit is 0 (ZeroTail), the distances are not kept below it:
 // t only falls as the index grows (every step rounds monotonically, s < 0), so an index at or
-// past the limit gives t below -126 and weight 0 as the limit's entry does, and so does a
-// NaN distance, whose t is NaN; the minimum is one operation of a dozen.
+// past the limit gives t below -126 (-127 for the interpolated form) and weight 0 as the
+// limit's entry does, and so does a NaN distance, whose t is NaN; the minimum is one
+// operation of a dozen.
 template <class E, bool ZeroTail = false> struct NlmWideExponential
 {
     __m512 scale, limits, least;
     __m512 c[std::size(E::c)];
+    __m512 bitScale, bias; // the interpolated form's
 
     NLM_AVX512 NlmWideExponential(float limit, float s)
         : scale(_mm512_set1_ps(s)), limits(_mm512_set1_ps(limit)), least(_mm512_set1_ps(-126.0f))
     {
         for (std::size_t k = 0; k < std::size(E::c); ++k)
             c[k] = _mm512_set1_ps(E::c[k]);
+        if constexpr (E::interpolated)
+        {
+            bitScale = _mm512_set1_ps(s * E::mantissa);
+            bias = _mm512_set1_ps(E::bias);
+        }
+        else
+            bitScale = bias = _mm512_setzero_ps();
     }
 
     inline NLM_AVX512 __m512 operator()(NlmWideLanes D) const
@@ -633,6 +677,14 @@ template <class E, bool ZeroTail = false> struct NlmWideExponential
                                      : _mm512_maskz_min_ps(all, reinterpret_cast<__m512>(D), limits);
         // The table index: the kept distance's whole part.
         const __m512 i = _mm512_maskz_roundscale_ps(all, kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        if constexpr (E::interpolated)
+        {
+            // computedWeight's steps; the conversion rounds to nearest, and a NaN or a u below
+            // the int range gives the least whole number, which the maximum takes to 0.
+            const __m512 u = _mm512_fmadd_ps(_mm512_mul_ps(i, i), bitScale, bias);
+            return _mm512_castsi512_ps(
+                _mm512_maskz_max_epi32(all, _mm512_maskz_cvtps_epi32(all, u), _mm512_setzero_si512()));
+        }
         const __m512 t = _mm512_mul_ps(_mm512_mul_ps(i, i), scale);
         // t less its nearest whole number, exact; so is that number, t - f.
         const __m512 f = _mm512_maskz_reduce_ps(all, t, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
@@ -653,22 +705,44 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
 {
     __m256 scale, limits, least;
     __m256 c[std::size(E::c)];
+    __m256 bitScale, bias; // the interpolated form's
 
     NLM_AVX2 NlmNarrowExponential(float limit, float s)
         : scale(_mm256_set1_ps(s)), limits(_mm256_set1_ps(limit)), least(_mm256_set1_ps(-126.0f))
     {
         for (std::size_t k = 0; k < std::size(E::c); ++k)
             c[k] = _mm256_set1_ps(E::c[k]);
+        if constexpr (E::interpolated)
+        {
+            bitScale = _mm256_set1_ps(s * E::mantissa);
+            bias = _mm256_set1_ps(E::bias);
+        }
+        else
+            bitScale = bias = _mm256_setzero_ps();
     }
 
-    // t of distance D: the index (the kept distance's whole part) squared, times s.
-    inline NLM_AVX2 __m256 exponent(NlmLanes D) const
+    // The index of distance D: the kept distance's whole part.
+    inline NLM_AVX2 __m256 index(NlmLanes D) const
     {
         // min takes its second operand where the distance is NaN, as weightIndex does.
         const __m256 kept = ZeroTail ? reinterpret_cast<__m256>(D)
                                      : _mm256_min_ps(reinterpret_cast<__m256>(D), limits);
-        const __m256 i = _mm256_round_ps(kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        return _mm256_round_ps(kept, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    }
+
+    // t of distance D: the index squared, times s.
+    inline NLM_AVX2 __m256 exponent(NlmLanes D) const
+    {
+        const __m256 i = index(D);
         return _mm256_mul_ps(_mm256_mul_ps(i, i), scale);
+    }
+
+    // The interpolated form's weight of distance D (computedWeight's steps).
+    inline NLM_AVX2 __m256 interpolated(NlmLanes D) const
+    {
+        const __m256 i = index(D);
+        const __m256 u = _mm256_fmadd_ps(_mm256_mul_ps(i, i), bitScale, bias);
+        return _mm256_castsi256_ps(_mm256_max_epi32(_mm256_cvtps_epi32(u), _mm256_setzero_si256()));
     }
 
     // The weight 2^t.
@@ -694,9 +768,11 @@ template <class E, bool ZeroTail = false> struct NlmNarrowExponential
 // from r[k..k + 2K], as weighRows2Computed gives them with sixteen; the last eight overlap
 // the ones before where n is no multiple of eight (n >= 8). The distances of the rows come
 // first, two rows at a time from one pass (patchDistances2; four rows share the loads of the
-// ring rows they both read), with the exponent t of each weight, and 2^t in a second pass:
-// one pass of all takes its long chain of dependent steps eight lanes at a time, more than
-// the processor looks ahead to overlap.
+// ring rows they both read), with the exponent t of each weight, and a polynomial's 2^t in a
+// second pass: one pass of all takes its long chain of dependent steps eight lanes at a time,
+// more than the processor looks ahead to overlap (the steps of the cubic's reduction moved
+// into the first pass, storing f and 2^n, made a DeNoiseUHD preview 2.31 s on one thread
+// against 2.07 s). The interpolated form's few steps go in the distances' pass.
 template <int K, class E, bool ZeroTail, int Rows>
 NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, float limit, float s,
                                       float* __restrict w, std::size_t stride, int n)
@@ -714,9 +790,13 @@ NLM_AVX2 void weighRowsComputedNarrow(const float* const* r, const float* fw, fl
         if constexpr (Rows % 2 == 1)
             patchDistance<K, NlmFusedAvx2>(r + Rows - 1, fw, x, NlmLoadLanes<NlmLanes>{}, D[Rows - 1]);
         for (int k = 0; k < Rows; ++k)
-            _mm256_storeu_ps(dist[k] + x, weight.exponent(D[k]));
+            if constexpr (E::interpolated)
+                _mm256_storeu_ps(w + k * stride + x, weight.interpolated(D[k]));
+            else
+                _mm256_storeu_ps(dist[k] + x, weight.exponent(D[k]));
         if (x == n - 8) break;
     }
+    if constexpr (E::interpolated) return;
     for (int x = 0;; x = std::min(x + 8, n - 8))
     {
         for (int k = 0; k < Rows; ++k)
@@ -794,8 +874,10 @@ template <class Rows> NLM_INLINE void withWeightForm(const float* lut, float lim
     };
     if (s_nlmFifthDegreeExponential)
         tails(NlmLaneType<NlmExp2Quintic>{});
-    else
+    else if (s_nlmCubicExponential)
         tails(NlmLaneType<NlmExp2Cubic>{});
+    else
+        tails(NlmLaneType<NlmExp2Interpolated>{});
 }
 
 // One row (w1 null) or two rows of computed weights in sixteen lanes.
@@ -2128,6 +2210,7 @@ struct SNLMWeightKey
     std::uint32_t h = 0;
     bool library = false;
     bool fifthDegree = false;
+    bool cubic = false;
     bool operator==(const SNLMWeightKey&) const = default;
 };
 struct SNLMMaskingKey
@@ -2149,8 +2232,9 @@ std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
 {
     const bool library = s_nlmLibraryExponential;
     const bool fifthDegree = !library && s_nlmFifthDegreeExponential;
-    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h), library, fifthDegree},
-                                 [h, library, fifthDegree]() -> std::shared_ptr<const MP_NLMTable>
+    const bool cubic = !library && !fifthDegree && s_nlmCubicExponential;
+    return g_nlmWeightTables.get(SNLMWeightKey{MP_tableKeyBits(h), library, fifthDegree, cubic},
+                                 [h, library, fifthDegree, cubic]() -> std::shared_ptr<const MP_NLMTable>
                                  {
                                      std::shared_ptr<MP_NLMTable> table(new (std::nothrow) MP_NLMTable);
                                      if (!table) return nullptr;
@@ -2160,8 +2244,10 @@ std::shared_ptr<const MP_NLMTable> nlmWeightTable(float h)
                                      const float hh = h * h;
                                      if (fifthDegree)
                                          fillComputedWeights<NlmExp2Quintic>(*table);
-                                     else if (!library)
+                                     else if (cubic)
                                          fillComputedWeights<NlmExp2Cubic>(*table);
+                                     else if (!library)
+                                         fillComputedWeights<NlmExp2Interpolated>(*table);
                                      else
                                          for (int i = 0; i < MP_NLM_TABLE_SIZE; ++i)
                                          {
@@ -2590,6 +2676,11 @@ void MP_setNLMLibraryExponential(bool on)
 void MP_setNLMFifthDegreeExponential(bool on)
 {
     s_nlmFifthDegreeExponential = on;
+}
+
+void MP_setNLMCubicExponential(bool on)
+{
+    s_nlmCubicExponential = on;
 }
 
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L)

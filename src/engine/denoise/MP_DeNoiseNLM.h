@@ -222,6 +222,12 @@ void MP_setNLMLibraryExponential(bool on);
 // on, goes first. Tables are kept apart by it; not to be switched while a filter runs.
 void MP_setNLMFifthDegreeExponential(bool on);
 
+// Whether the filter's own exponential takes the polynomial of degree 3 that it took before
+// the weights interpolated in their float bits (tests compare the pictures); the forms above,
+// where they are on, go first. Tables are kept apart by it; not to be switched while a filter
+// runs.
+void MP_setNLMCubicExponential(bool on);
+
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L);

@@ -704,7 +704,11 @@ void MP_nlmFilter(uint sizex, uint sizey, __global const ushort* source, __globa
                 d += weight[i] * diff * diff;
             }
             d = native_divide(d, (float3)(pw));
-            const float3 omega = native_exp(-d * d * invh2);
+            // The weights of the CPU filter: 2^t with t = -d^2 log2(e) / h^2, read from the bits
+            // of 2^23 (t + 127 - 0.04304) as a whole number, linear between the powers of two
+            // (within 3.03e-2 of the exponential); 0 below 2^-127.
+            const float3 u = (-d * d * invh2) * (1.44269504f * 8388608.0f) + 1064992192.0f;
+            const float3 omega = as_float3(max(convert_int3_sat_rte(u), (int3)(0)));
             sum += omega * MP_fetchRGB16(source, cx, cy, width);
             wsum += omega;
         }
