@@ -25,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -418,11 +419,15 @@ constexpr int kNlmRingRows = 4;  // weight rows at most at once
 constexpr int kNlmRingWidth = 40; // pixels of a row at most
 
 // A ring of squared differences around level B (distances near B): random values below
-// B / 65535, and, at the pixels of a lattice whose patches hold no other lattice pixel's centre
-// (x + y even for K = 1, x = 2 y mod 5 for K = 2), the centre set so that the distance is the
-// whole number B - 2..B + 2 (by the pixel) exactly where it can be, or just below it. Counts in
-// `whole` the distances that landed on their whole number.
-NlmRing nlmLevelRing(int K, const float* fw, double B, unsigned seed, int* whole)
+// B / 65535, and at the pixels of a lattice whose tuned values lie in no other lattice pixel's
+// patch, the distance put on the whole number B - 2..B + 2 (by the pixel) or just below it: the
+// centre set to the largest value whose distance stays below it and, for K = 2, the far tap on
+// the right then to the least value whose distance reaches it, which puts the exact sum of the
+// last fused multiply-add within a step of its rounding's edge; half the pixels keep the value
+// before that (the distance the float below the whole number). Any change of a sum or of a
+// rounding on the way then moves the distance across the whole number one way or the other.
+// Counts in `edges` the distances that landed on their whole number or on the float below it.
+NlmRing nlmLevelRing(int K, const float* fw, double B, unsigned seed, int* edges)
 {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -436,28 +441,40 @@ NlmRing nlmLevelRing(int K, const float* fw, double B, unsigned seed, int* whole
     for (int k = 0; k < kNlmRingRows; ++k)
         for (int x = 0; x < kNlmRingWidth; ++x)
         {
-            const bool lattice = K == 1 ? (x + k) % 2 == 0 : ((x - 2 * k) % 5 + 5) % 5 == 0;
+            // x + k even, or x = 4k mod 9 where the far tap is set too.
+            const bool lattice = K == 1 ? (x + k) % 2 == 0 : (x - 4 * k + 36) % 9 == 0;
             if (!lattice) continue;
-            const int step = (x + 3 * k) % 5;
-            const float T = static_cast<float>(std::max(0.0, B - 2.0 + step));
+            const float T = static_cast<float>(std::max(0.0, B - 2.0 + (x + 3 * k) % 5));
+            // The least value of `d` in [d, 1] whose distance reaches T (distances grow with
+            // each value), or 1; with `below`, the value before it.
+            auto reach = [&](float& d, bool below)
+            {
+                std::uint32_t lo = nlmBits(d), hi = nlmBits(1.0f);
+                d = 1.0f;
+                if (nlmPlainDistance(ring, K, fw, k, x) < T) return;
+                while (lo < hi)
+                {
+                    const std::uint32_t mid = lo + (hi - lo) / 2;
+                    d = nlmFromBits(mid);
+                    if (nlmPlainDistance(ring, K, fw, k, x) >= T)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                d = nlmFromBits(below && lo > 0 ? lo - 1 : lo);
+            };
             const bool below = (x / 2 + k) % 2 == 1;
             float& centre = ring[k + K][x + K];
-            // The least centre in [0, 1] whose distance reaches T (distances grow with it).
-            std::uint32_t lo = 0, hi = nlmBits(1.0f);
-            centre = 1.0f;
-            if (nlmPlainDistance(ring, K, fw, k, x) < T) continue;
-            while (lo < hi)
+            centre = 0.0f;
+            if (K == 1)
+                reach(centre, below);
+            else
             {
-                const std::uint32_t mid = lo + (hi - lo) / 2;
-                centre = nlmFromBits(mid);
-                if (nlmPlainDistance(ring, K, fw, k, x) >= T)
-                    hi = mid;
-                else
-                    lo = mid + 1;
+                reach(centre, true);
+                reach(ring[k + K][x + K + 2], below);
             }
-            centre = nlmFromBits(lo);
-            if (below && lo > 0) centre = nlmFromBits(lo - 1);
-            if (nlmPlainDistance(ring, K, fw, k, x) == T) ++*whole;
+            const float D = nlmPlainDistance(ring, K, fw, k, x);
+            if (D == T || (D < T && std::nextafter(D, T) == T)) ++*edges;
         }
     return ring;
 }
@@ -542,25 +559,33 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
             else
                 ASSERT_NE(job.weightTable[MP_NLM_TABLE_SIZE - 1], 0.0f);
             const float* fw = job.scaledPatchWeight;
+            struct SMismatches
+            {
+                int count = 0;
+                int pastTheRow = 0;
+                std::string first;
+            } mismatches[std::size(forms)];
             // Levels of distance: 0, the first indices, a few across the table, the limit, past it,
             // and the end of the table.
             const double levels[] = {0.0, 2.0, 5.0, 300.0, 4097.0, 21000.0, limit, limit + 3.0,
                                      std::min(65535.0, limit * 1.5 + 7.0), 65533.0, 65535.0};
             for (std::size_t l = 0; l < std::size(levels); ++l)
             {
-                int whole = 0;
+                int edges = 0;
                 const NlmRing ring =
-                    nlmLevelRing(K, fw, levels[l], static_cast<unsigned>(1000 * K + 10 * l) + (h < 0.1f), &whole);
+                    nlmLevelRing(K, fw, levels[l], static_cast<unsigned>(1000 * K + 10 * l) + (h < 0.1f), &edges);
                 if (levels[l] > 10.0 && levels[l] < 65000.0)
                 {
-                    EXPECT_GT(whole, 10) << "level " << levels[l] << ": distances must land on whole numbers";
+                    EXPECT_GE(edges, K == 1 ? 60 : 14)
+                        << "level " << levels[l] << ": distances must land on whole numbers or just below them";
                 }
                 float plainD[kNlmRingRows][kNlmRingWidth];
                 for (int k = 0; k < kNlmRingRows; ++k)
                     for (int x = 0; x < kNlmRingWidth; ++x)
                         plainD[k][x] = nlmPlainDistance(ring, K, fw, k, x);
-                for (const SForm& form : forms)
+                for (std::size_t f = 0; f < std::size(forms); ++f)
                 {
+                    const SForm& form = forms[f];
                     MP_setNLMVectorLanes(16);
                     MP_setNLMLibraryExponential(form.library);
                     MP_setNLMFifthDegreeExponential(form.fifthDegree);
@@ -571,7 +596,6 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
                     MP_setNLMVectorLanes(path.lanes);
                     for (int rows = 1; rows <= kNlmRingRows; ++rows)
                         for (const int n : lengths)
-                        {
                             for (int first = 0; first + rows <= kNlmRingRows; first += rows)
                             {
                                 const float* r[kNlmRingRows + 4];
@@ -581,23 +605,34 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
                                 std::vector<float> w(stride * kNlmRingRows, -1.0f);
                                 MP_nlmWeighRows(formJob, r, w.data(), stride, rows, n);
                                 for (int k = 0; k < rows; ++k)
+                                {
                                     for (int x = 0; x < n; ++x)
                                     {
                                         const float D = plainD[first + k][x];
                                         const float expected =
                                             formJob.weightTable[static_cast<int>(D < 65535.0f ? D : 65535.0f)];
                                         const float got = w[k * stride + x];
-                                        ASSERT_EQ(nlmBits(got), nlmBits(expected))
-                                            << path.name << ", " << form.name << ": K=" << K << " h=" << h
-                                            << " level " << levels[l] << ", " << rows << " rows of " << n
-                                            << ", row " << first + k << " pixel " << x << ": distance " << D
-                                            << ", weight " << got << " against " << expected;
+                                        if (nlmBits(got) == nlmBits(expected) || mismatches[f].count++ > 0)
+                                            continue;
+                                        std::ostringstream first_;
+                                        first_.precision(17);
+                                        first_ << "level " << levels[l] << ", " << rows << " rows of " << n
+                                               << ", row " << first + k << " pixel " << x << ": distance " << D
+                                               << ", weight " << got << " against " << expected;
+                                        mismatches[f].first = first_.str();
                                     }
-                                for (int k = 0; k < rows; ++k)
-                                    EXPECT_EQ(w[k * stride + n], -1.0f) << "written past the row";
+                                    if (w[k * stride + n] != -1.0f) ++mismatches[f].pastTheRow;
+                                }
                             }
-                        }
                 }
+            }
+            for (std::size_t f = 0; f < std::size(forms); ++f)
+            {
+                EXPECT_EQ(mismatches[f].count, 0) << path.name << ", " << forms[f].name << ", K=" << K << " h=" << h
+                                                  << ": the first of the weights that differ, at "
+                                                  << mismatches[f].first;
+                EXPECT_EQ(mismatches[f].pastTheRow, 0) << path.name << ", " << forms[f].name << ", K=" << K
+                                                       << " h=" << h << ": rows written past their end";
             }
         }
 }
