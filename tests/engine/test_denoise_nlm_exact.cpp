@@ -230,7 +230,9 @@ struct SNlmExactCase
     int W, H;
 };
 
-class DeNoiseNLMExactTest : public ::testing::TestWithParam<SNlmExactCase>
+// The kernels registered and the luminance weights set; every path's switches back at their
+// start at the end.
+template <class Param> class NlmPathsTest : public ::testing::TestWithParam<Param>
 {
 protected:
     void SetUp() override
@@ -249,6 +251,11 @@ protected:
     MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
     MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
+};
+
+class DeNoiseNLMExactTest : public NlmPathsTest<SNlmExactCase>
+{
+protected:
     MP_TestRestore<int> m_threads{MP_thread_count, 1};
 };
 
@@ -485,25 +492,8 @@ struct SNlmRowsPath
     const char* name;
 };
 
-class DeNoiseNLMWeightRowsTest : public ::testing::TestWithParam<SNlmRowsPath>
+class DeNoiseNLMWeightRowsTest : public NlmPathsTest<SNlmRowsPath>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(MP_registerKernelFamilies(MP_kernelDrivers()), 0);
-        MP_UI_SetLuminanceWeights(0.299f, 0.587f, 0.114f);
-    }
-    void TearDown() override
-    {
-        MP_setNLMVectorLanes(16);
-        MP_setNLMLibraryExponential(false);
-        MP_setNLMFifthDegreeExponential(false);
-        MP_setNLMCubicExponential(false);
-    }
-
-    MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
-    MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
-    MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
 };
 
 // Every path's rows of candidate weights are the table's entries of the plain distances, bit for
