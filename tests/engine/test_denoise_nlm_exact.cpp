@@ -422,7 +422,7 @@ float nlmFromBits(std::uint32_t b)
     return v;
 }
 
-constexpr int kNlmRingRows = 4;  // weight rows at most at once
+constexpr int kNlmRingRows = 4;   // weight rows at most at once
 constexpr int kNlmRingWidth = 40; // pixels of a row at most
 
 // A ring of squared differences around level B (distances near B): random values below
@@ -431,8 +431,8 @@ constexpr int kNlmRingWidth = 40; // pixels of a row at most
 // centre set to the largest value whose distance stays below it and, for K = 2, the far tap on
 // the right then to the least value whose distance reaches it, which puts the exact sum of the
 // last fused multiply-add within a step of its rounding's edge; half the pixels keep the value
-// before that (the distance the float below the whole number). Any change of a sum or of a
-// rounding on the way then moves the distance across the whole number one way or the other.
+// before that (the distance the float below the whole number). A change of a sum or of a
+// rounding on the way then moves many of these distances across their whole numbers.
 // Counts in `edges` the distances that landed on their whole number or on the float below it.
 NlmRing nlmLevelRing(int K, const float* fw, double B, unsigned seed, int* edges)
 {
@@ -557,17 +557,20 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
             } mismatches[std::size(forms)];
             // Levels of distance: 0, the first indices, a few across the table, the limit, past it,
             // and the end of the table.
-            const double levels[] = {0.0, 2.0, 5.0, 300.0, 4097.0, 21000.0, limit, limit + 3.0,
-                                     std::min(65535.0, limit * 1.5 + 7.0), 65533.0, 65535.0};
+            const double levels[] = {0.0,     2.0,         5.0,
+                                     300.0,   4097.0,      21000.0,
+                                     limit,   limit + 3.0, std::min(65535.0, limit * 1.5 + 7.0),
+                                     65533.0, 65535.0};
             for (std::size_t l = 0; l < std::size(levels); ++l)
             {
                 int edges = 0;
-                const NlmRing ring =
-                    nlmLevelRing(K, fw, levels[l], static_cast<unsigned>(1000 * K + 10 * l) + (h < 0.1f), &edges);
+                const NlmRing ring = nlmLevelRing(
+                    K, fw, levels[l], static_cast<unsigned>(1000 * K + 10 * l) + (h < 0.1f), &edges);
                 if (levels[l] > 10.0 && levels[l] < 65000.0)
                 {
                     EXPECT_GE(edges, K == 1 ? 60 : 14)
-                        << "level " << levels[l] << ": distances must land on whole numbers or just below them";
+                        << "level " << levels[l]
+                        << ": distances must land on whole numbers or just below them";
                 }
                 float plainD[kNlmRingRows][kNlmRingWidth];
                 for (int k = 0; k < kNlmRingRows; ++k)
@@ -583,6 +586,7 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
                     MP_NLMJob formJob = job;
                     const MP_NLMTables formTables = MP_takeNLMTables(formJob, &P, kernel.chroma);
                     ASSERT_TRUE(formTables);
+                    const float* table = formJob.weightTable;
                     MP_setNLMVectorLanes(path.lanes);
                     for (int rows = 1; rows <= kNlmRingRows; ++rows)
                         for (const int n : lengths)
@@ -600,16 +604,16 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
                                     {
                                         const float D = plainD[first + k][x];
                                         const float expected =
-                                            formJob.weightTable[static_cast<int>(D < 65535.0f ? D : 65535.0f)];
+                                            table[static_cast<int>(D < 65535.0f ? D : 65535.0f)];
                                         const float got = w[k * stride + x];
                                         if (nlmBits(got) == nlmBits(expected) || mismatches[f].count++ > 0)
                                             continue;
-                                        std::ostringstream first_;
-                                        first_.precision(17);
-                                        first_ << "level " << levels[l] << ", " << rows << " rows of " << n
-                                               << ", row " << first + k << " pixel " << x << ": distance " << D
-                                               << ", weight " << got << " against " << expected;
-                                        mismatches[f].first = first_.str();
+                                        std::ostringstream where;
+                                        where.precision(17);
+                                        where << "level " << levels[l] << ", " << rows << " rows of " << n
+                                              << ", row " << first + k << " pixel " << x << ": distance " << D
+                                              << ", weight " << got << " against " << expected;
+                                        mismatches[f].first = where.str();
                                     }
                                     if (w[k * stride + n] != -1.0f) ++mismatches[f].pastTheRow;
                                 }
@@ -618,9 +622,9 @@ TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistan
             }
             for (std::size_t f = 0; f < std::size(forms); ++f)
             {
-                EXPECT_EQ(mismatches[f].count, 0) << path.name << ", " << forms[f].name << ", K=" << K << " h=" << h
-                                                  << ": the first of the weights that differ, at "
-                                                  << mismatches[f].first;
+                EXPECT_EQ(mismatches[f].count, 0)
+                    << path.name << ", " << forms[f].name << ", K=" << K << " h=" << h
+                    << ": the first of the weights that differ, at " << mismatches[f].first;
                 EXPECT_EQ(mismatches[f].pastTheRow, 0) << path.name << ", " << forms[f].name << ", K=" << K
                                                        << " h=" << h << ": rows written past their end";
             }

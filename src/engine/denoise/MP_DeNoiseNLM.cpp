@@ -1065,8 +1065,8 @@ NLM_INLINE void weighTileRows(const MP_NLMJob& job, const float* const* r, float
     if constexpr (std::is_same_v<F, NlmFusedAvx2>)
         if (computed)
         {
-            weighComputedNarrow<K>(r, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale, w,
-                                   stride, both, n);
+            weighComputedNarrow<K>(r, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                   job.weightScale, w, stride, both, n);
             return;
         }
     if (both == 2)
@@ -1621,8 +1621,8 @@ NLM_INLINE void weighRowsOfJob(const MP_NLMJob& job, const float* const* r, floa
     }
 }
 
-NLM_AVX512 void weighRowsOfJobAvx512(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride,
-                                     int rows, int n)
+NLM_AVX512 void weighRowsOfJobAvx512(const MP_NLMJob& job, const float* const* r, float* w,
+                                     std::size_t stride, int rows, int n)
 {
     weighRowsOfJob<NlmWideLanes, NlmFusedAvx512>(job, r, w, stride, rows, n);
 }
@@ -1633,8 +1633,8 @@ NLM_AVX2 void weighRowsOfJobAvx2(const MP_NLMJob& job, const float* const* r, fl
     weighRowsOfJob<NlmLanes, NlmFusedAvx2>(job, r, w, stride, rows, n);
 }
 
-void weighRowsOfJobPortable(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows,
-                            int n)
+void weighRowsOfJobPortable(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride,
+                            int rows, int n)
 {
     weighRowsOfJob<NlmLanes, NlmFusedPortable>(job, r, w, stride, rows, n);
 }
@@ -2650,7 +2650,8 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
 
 // ---- Public callbacks -----------------------------------------------------------------------
 
-void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows, int n)
+void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows,
+                     int n)
 {
     if (rows < 1 || rows > kNlmRowsAtOnce || n < 1 || n > kNlmMaxRow || (job.K != 1 && job.K != 2)) return;
     if (useAvx512())

@@ -234,7 +234,8 @@ void MP_setNLMCubicExponential(bool on);
 // weights, weight table, limit and scale, as the filter's tiles weigh them with the widest lanes
 // that MP_setNLMVectorLanes allows. For tests, which compare them with the table's entries of the
 // patch distances; nothing is written for arguments outside those ranges.
-void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows, int n);
+void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows,
+                     int n);
 
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
