@@ -20,9 +20,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,7 +230,9 @@ struct SNlmExactCase
     int W, H;
 };
 
-class DeNoiseNLMExactTest : public ::testing::TestWithParam<SNlmExactCase>
+// The kernels registered and the luminance weights set; every path's switches back at their
+// start at the end.
+template <class Param> class NlmPathsTest : public ::testing::TestWithParam<Param>
 {
 protected:
     void SetUp() override
@@ -246,6 +251,11 @@ protected:
     MP_TestRestore<float> m_lumR{MP_luminance_weights[0]};
     MP_TestRestore<float> m_lumG{MP_luminance_weights[1]};
     MP_TestRestore<float> m_lumB{MP_luminance_weights[2]};
+};
+
+class DeNoiseNLMExactTest : public NlmPathsTest<SNlmExactCase>
+{
+protected:
     MP_TestRestore<int> m_threads{MP_thread_count, 1};
 };
 
@@ -373,5 +383,257 @@ INSTANTIATE_TEST_SUITE_P(
         SNlmExactCase{kNlmExactLumHD, 0.223f, 21, 33}, SNlmExactCase{kNlmExactLumU2HD, 0.08f, 270, 43},
         SNlmExactCase{kNlmExactHD, 0.223f, 13, 9}, SNlmExactCase{kNlmExactHD, 0.223f, 70, 150},
         SNlmExactCase{kNlmExactUHD, 0.0f, 90, 24}, SNlmExactCase{kNlmExactLumU2HD, 0.08f, 45, 30}));
+
+// ---- Rows of candidate weights ------------------------------------------------------------
+
+// A regrouped sum moves a patch distance by an ulp, and a whole picture only where a distance
+// lies that close to a whole number (its table index): the rows of candidate weights are
+// compared on their own, with inputs made to put distances on whole numbers and just below them.
+
+// Rows of squared differences: ring[t][c], ring row t and column c (pixel x of weight row k
+// reads rows k..k + 2K, columns x..x + 2K).
+using NlmRing = std::vector<std::vector<float>>;
+
+// The plain distance of pixel x of weight row k: the centre's product, then each distance's
+// taps summed in pairs, added in a fused multiply-add by distance.
+float nlmPlainDistance(const NlmRing& ring, int K, const float* fw, int k, int x)
+{
+    auto d = [&](int dx, int dy) { return ring[k + K + dy][x + K + dx]; };
+    float D = std::fma(fw[1], (d(-1, 0) + d(1, 0)) + (d(0, -1) + d(0, 1)), fw[0] * d(0, 0));
+    if (K == 2)
+    {
+        D = std::fma(fw[2], (d(-1, -1) + d(1, -1)) + (d(-1, 1) + d(1, 1)), D);
+        D = std::fma(fw[4], (d(-2, 0) + d(2, 0)) + (d(0, -2) + d(0, 2)), D);
+    }
+    return D;
+}
+
+std::uint32_t nlmBits(float v)
+{
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+float nlmFromBits(std::uint32_t b)
+{
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+constexpr int kNlmRingRows = 4;   // weight rows at most at once
+constexpr int kNlmRingWidth = 40; // pixels of a row at most
+
+// A ring of squared differences around level B (distances near B): random values below
+// B / 65535, and at the pixels of a lattice whose tuned values lie in no other lattice pixel's
+// patch, the distance put on the whole number B - 2..B + 2 (by the pixel) or just below it: the
+// centre set to the largest value whose distance stays below it and, for K = 2, the far tap on
+// the right then to the least value whose distance reaches it, which puts the exact sum of the
+// last fused multiply-add within a step of its rounding's edge; half the pixels keep the value
+// before that (the distance the float below the whole number). A change of a sum or of a
+// rounding on the way then moves many of these distances across their whole numbers.
+// Counts in `edges` the distances that landed on their whole number or on the float below it.
+NlmRing nlmLevelRing(int K, const float* fw, double B, unsigned seed, int* edges)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double v = std::min(1.0, B / 65535.0);
+    // The spread below v, so that the centre that completes the distance stays at most 1.
+    const double spread = std::min(0.5, 0.9 * (1.0 - v) / std::max(v, 1e-9));
+    NlmRing ring(kNlmRingRows + 2 * K, std::vector<float>(kNlmRingWidth + 2 * K));
+    for (auto& row : ring)
+        for (float& d : row)
+            d = static_cast<float>(v * (1.0 - spread * u(rng)));
+    for (int k = 0; k < kNlmRingRows; ++k)
+        for (int x = 0; x < kNlmRingWidth; ++x)
+        {
+            // x + k even, or x = 4k mod 9 where the far tap is set too.
+            const bool lattice = K == 1 ? (x + k) % 2 == 0 : (x - 4 * k + 36) % 9 == 0;
+            if (!lattice) continue;
+            const float T = static_cast<float>(std::max(0.0, B - 2.0 + (x + 3 * k) % 5));
+            // The least value of `d` in [d, 1] whose distance reaches T (distances grow with
+            // each value), or 1; with `below`, the value before it.
+            auto reach = [&](float& d, bool below)
+            {
+                std::uint32_t lo = nlmBits(d), hi = nlmBits(1.0f);
+                d = 1.0f;
+                if (nlmPlainDistance(ring, K, fw, k, x) < T) return;
+                while (lo < hi)
+                {
+                    const std::uint32_t mid = lo + (hi - lo) / 2;
+                    d = nlmFromBits(mid);
+                    if (nlmPlainDistance(ring, K, fw, k, x) >= T)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                d = nlmFromBits(below && lo > 0 ? lo - 1 : lo);
+            };
+            const bool below = (x / 2 + k) % 2 == 1;
+            float& centre = ring[k + K][x + K];
+            centre = 0.0f;
+            if (K == 1)
+                reach(centre, below);
+            else
+            {
+                reach(centre, true);
+                reach(ring[k + K][x + K + 2], below);
+            }
+            const float D = nlmPlainDistance(ring, K, fw, k, x);
+            if (D == T || (D < T && std::nextafter(D, T) == T)) ++*edges;
+        }
+    return ring;
+}
+
+struct SNlmRowsPath
+{
+    int lanes;
+    const char* name;
+};
+
+class DeNoiseNLMWeightRowsTest : public NlmPathsTest<SNlmRowsPath>
+{
+};
+
+// Every path's rows of candidate weights are the table's entries of the plain distances, bit for
+// bit: K = 1 and 2, 1..4 rows at once, rows shorter than eight, of whole vectors and not; every
+// form of the weights; filter parameters whose table ends in a run of 0 (distances past the limit,
+// where the lanes that compute the weights do not keep them below it) and one whose table does
+// not; distances of 0, below 1, at and around the limit, and up to 65535 (all differences 1).
+TEST_P(DeNoiseNLMWeightRowsTest, RowsOfWeightsAreTheTableEntriesOfThePlainDistances)
+{
+    const SNlmRowsPath& path = GetParam();
+    if (path.lanes == 16 && !MP_cpuHasAvx512())
+        GTEST_SKIP() << "this processor has no AVX-512: the sixteen lanes cannot run here";
+    if (path.lanes == 8 && !(MP_cpuHasAvx2() && MP_cpuHasFma()))
+        GTEST_SKIP() << "this processor has no AVX2 with FMA: the eight lanes cannot run here";
+
+    struct SForm
+    {
+        const char* name;
+        bool library, fifthDegree, cubic;
+    };
+    const SForm forms[] = {{"interpolated", false, false, false},
+                           {"degree 3", false, false, true},
+                           {"degree 5", false, true, false},
+                           {"library", true, false, false}};
+    const int lengths[] = {5, 8, 13, 16, 29, 40};
+    const SNlmExactKernel kernels[] = {kNlmExactLumHD, kNlmExactLumU2HD};
+    constexpr int kW = 64, kH = 48;
+    const NlmExactImage src(static_cast<std::size_t>(kW) * kH * 3, 0);
+    for (const SNlmExactKernel& kernel : kernels)
+        for (const float h : {0.01f, 0.3f})
+        {
+            MP_setNLMVectorLanes(16);
+            MP_setNLMLibraryExponential(false);
+            MP_setNLMFifthDegreeExponential(false);
+            MP_setNLMCubicExponential(false);
+            MP_Params P = nlmExactBlock(kernel, 0.45f, kernel.quality == MP_NLMQuality::HD ? 0.0f : 0.08f);
+            MP_NLMJob job;
+            MP_NLMTables tables;
+            MP_TestNLMJob(kernel.name, kernel.chroma, kernel.quality, kW, kH, src.data(), &P, &job, &tables);
+            ASSERT_TRUE(tables);
+            const int K = job.K;
+            ASSERT_EQ(K, kernel.quality == MP_NLMQuality::HD ? 1 : 2) << kernel.name;
+            job.h = h;
+            tables = MP_takeNLMTables(job, &P, kernel.chroma);
+            ASSERT_TRUE(tables);
+            const float limit = job.weightLimit;
+            // h = 0.01: a table ending in 0 from an index in the middle; h = 0.3: none of 0.
+            if (h < 0.1f)
+            {
+                ASSERT_LT(limit, 20000.0f);
+                ASSERT_EQ(job.weightTable[static_cast<int>(limit)], 0.0f);
+            }
+            else
+                ASSERT_NE(job.weightTable[MP_NLM_TABLE_SIZE - 1], 0.0f);
+            const float* fw = job.scaledPatchWeight;
+            struct SMismatches
+            {
+                int count = 0;
+                int pastTheRow = 0;
+                std::string first;
+            } mismatches[std::size(forms)];
+            // Levels of distance: 0, the first indices, a few across the table, the limit, past it,
+            // and the end of the table.
+            const double levels[] = {0.0,     2.0,         5.0,
+                                     300.0,   4097.0,      21000.0,
+                                     limit,   limit + 3.0, std::min(65535.0, limit * 1.5 + 7.0),
+                                     65533.0, 65535.0};
+            for (std::size_t l = 0; l < std::size(levels); ++l)
+            {
+                int edges = 0;
+                const NlmRing ring = nlmLevelRing(
+                    K, fw, levels[l], static_cast<unsigned>(1000 * K + 10 * l) + (h < 0.1f), &edges);
+                if (levels[l] > 10.0 && levels[l] < 65000.0)
+                {
+                    EXPECT_GE(edges, K == 1 ? 60 : 14)
+                        << "level " << levels[l]
+                        << ": distances must land on whole numbers or just below them";
+                }
+                float plainD[kNlmRingRows][kNlmRingWidth];
+                for (int k = 0; k < kNlmRingRows; ++k)
+                    for (int x = 0; x < kNlmRingWidth; ++x)
+                        plainD[k][x] = nlmPlainDistance(ring, K, fw, k, x);
+                for (std::size_t f = 0; f < std::size(forms); ++f)
+                {
+                    const SForm& form = forms[f];
+                    MP_setNLMVectorLanes(16);
+                    MP_setNLMLibraryExponential(form.library);
+                    MP_setNLMFifthDegreeExponential(form.fifthDegree);
+                    MP_setNLMCubicExponential(form.cubic);
+                    MP_NLMJob formJob = job;
+                    const MP_NLMTables formTables = MP_takeNLMTables(formJob, &P, kernel.chroma);
+                    ASSERT_TRUE(formTables);
+                    const float* table = formJob.weightTable;
+                    MP_setNLMVectorLanes(path.lanes);
+                    for (int rows = 1; rows <= kNlmRingRows; ++rows)
+                        for (const int n : lengths)
+                            for (int first = 0; first + rows <= kNlmRingRows; first += rows)
+                            {
+                                const float* r[kNlmRingRows + 4];
+                                for (int t = 0; t < rows + 2 * K; ++t)
+                                    r[t] = ring[first + t].data();
+                                constexpr std::size_t stride = kNlmRingWidth + 3;
+                                std::vector<float> w(stride * kNlmRingRows, -1.0f);
+                                MP_nlmWeighRows(formJob, r, w.data(), stride, rows, n);
+                                for (int k = 0; k < rows; ++k)
+                                {
+                                    for (int x = 0; x < n; ++x)
+                                    {
+                                        const float D = plainD[first + k][x];
+                                        const float expected =
+                                            table[static_cast<int>(D < 65535.0f ? D : 65535.0f)];
+                                        const float got = w[k * stride + x];
+                                        if (nlmBits(got) == nlmBits(expected) || mismatches[f].count++ > 0)
+                                            continue;
+                                        std::ostringstream where;
+                                        where.precision(17);
+                                        where << "level " << levels[l] << ", " << rows << " rows of " << n
+                                              << ", row " << first + k << " pixel " << x << ": distance " << D
+                                              << ", weight " << got << " against " << expected;
+                                        mismatches[f].first = where.str();
+                                    }
+                                    if (w[k * stride + n] != -1.0f) ++mismatches[f].pastTheRow;
+                                }
+                            }
+                }
+            }
+            for (std::size_t f = 0; f < std::size(forms); ++f)
+            {
+                EXPECT_EQ(mismatches[f].count, 0)
+                    << path.name << ", " << forms[f].name << ", K=" << K << " h=" << h
+                    << ": the first of the weights that differ, at " << mismatches[f].first;
+                EXPECT_EQ(mismatches[f].pastTheRow, 0) << path.name << ", " << forms[f].name << ", K=" << K
+                                                       << " h=" << h << ": rows written past their end";
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DeNoiseNLMWeightRowsTest,
+                         ::testing::Values(SNlmRowsPath{16, "sixteen lanes"}, SNlmRowsPath{8, "eight lanes"},
+                                           SNlmRowsPath{0, "portable"}),
+                         [](const auto& info) { return std::to_string(info.param.lanes) + "Lanes"; });
 
 } // namespace

@@ -1045,6 +1045,37 @@ NLM_INLINE void weighRows2(const float* const* r, const float* fw, const float* 
     weighRow<K, F, V>(r + 1, fw, lut, limit, scale, w1, n);
 }
 
+// Whether a tile's rows of n candidate weights are computed in eight AVX2 lanes, up to
+// kNlmRowsAtOnce rows at a time (weighComputedNarrow), or weighed two rows at a time.
+template <class F, class V> NLM_INLINE bool weighsComputedNarrow(int n)
+{
+    if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
+        return n >= kNlmLanes && !s_nlmLibraryExponential;
+    else
+        return false;
+}
+
+// `both` neighbouring rows of a tile's candidate weights, row k at w + k * stride from the rows
+// of squared differences r[k..k + 2K], with the job's patch weights and weight table: 1..2 rows,
+// or up to kNlmRowsAtOnce where they are computed (weighsComputedNarrow).
+template <int K, class F, class V>
+NLM_INLINE void weighTileRows(const MP_NLMJob& job, const float* const* r, float* __restrict w,
+                              std::size_t stride, int both, int n, bool computed)
+{
+    if constexpr (std::is_same_v<F, NlmFusedAvx2>)
+        if (computed)
+        {
+            weighComputedNarrow<K>(r, job.scaledPatchWeight, job.weightTable, job.weightLimit,
+                                   job.weightScale, w, stride, both, n);
+            return;
+        }
+    if (both == 2)
+        weighRows2<K, F, V>(r, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale, w,
+                            w + stride, n);
+    else
+        weighRow<K, F, V>(r, job.scaledPatchWeight, job.weightTable, job.weightLimit, job.weightScale, w, n);
+}
+
 // One offset o of a group: the pixels whose candidate patch at +o lies inside the
 // image ([px0, px1) x [py0, py1)), those whose candidate patch at -o does, and the
 // weights w(q) of candidate q + o for pixel q over [qx0, ...) x [qy0, ...).
@@ -1207,9 +1238,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
         if (p.weighed >= upTo) return;
         const int ox = p.ox, oy = p.oy, qx0 = p.qx0, qy0 = p.qy0, n = p.n;
         float* const ring = p.diffs;
-        bool computed = false;
-        if constexpr (std::is_same_v<F, NlmFusedAvx2> && kLanesOf<V> == kNlmLanes)
-            computed = n >= kNlmLanes && !s_nlmLibraryExponential;
+        const bool computed = weighsComputedNarrow<F, V>(n);
         const int step = computed ? kNlmRowsAtOnce : 2;
         for (int j = p.weighed; j < upTo; j += step)
         {
@@ -1231,19 +1260,7 @@ NLM_INLINE void meansOfRectImpl(const MP_NLMJob& job, const Tile& tile, float* s
                 for (int k = 0; k < ringRows; ++k)
                     rows[k] = ring + c * lay.ringPlane + ((j + k) % ringRows) * lay.ringRow + kNlmRingPhase;
                 float* w = p.omega + c * lay.omegaPlane + (j % p.ringRows) * lay.omegaStride;
-                if constexpr (std::is_same_v<F, NlmFusedAvx2>)
-                    if (computed)
-                    {
-                        weighComputedNarrow<K>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
-                                               job.weightScale, w, lay.omegaStride, both, n);
-                        continue;
-                    }
-                if (both == 2)
-                    weighRows2<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
-                                        job.weightScale, w, w + lay.omegaStride, n);
-                else
-                    weighRow<K, F, V>(rows, job.scaledPatchWeight, job.weightTable, job.weightLimit,
-                                      job.weightScale, w, n);
+                weighTileRows<K, F, V>(job, rows, w, lay.omegaStride, both, n, computed);
             }
             p.weighed = j + both;
         }
@@ -1585,6 +1602,41 @@ void meansOfRect(int K, bool chroma, const MP_NLMJob& job, const Tile& tile, flo
         meansOfRectAvx2(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
     else
         meansOfRectPortable(K, chroma, job, tile, storage, lay, x0, x1, y0, y1);
+}
+
+// MP_nlmWeighRows: rows of candidate weights as a tile weighs them, in each instruction set.
+template <class V, class F>
+NLM_INLINE void weighRowsOfJob(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride,
+                               int rows, int n)
+{
+    const bool computed = weighsComputedNarrow<F, V>(n);
+    const int step = computed ? kNlmRowsAtOnce : 2;
+    for (int j = 0; j < rows; j += step)
+    {
+        const int both = std::min(step, rows - j);
+        if (job.K == 1)
+            weighTileRows<1, F, V>(job, r + j, w + j * stride, stride, both, n, computed);
+        else
+            weighTileRows<2, F, V>(job, r + j, w + j * stride, stride, both, n, computed);
+    }
+}
+
+NLM_AVX512 void weighRowsOfJobAvx512(const MP_NLMJob& job, const float* const* r, float* w,
+                                     std::size_t stride, int rows, int n)
+{
+    weighRowsOfJob<NlmWideLanes, NlmFusedAvx512>(job, r, w, stride, rows, n);
+}
+
+NLM_AVX2 void weighRowsOfJobAvx2(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride,
+                                 int rows, int n)
+{
+    weighRowsOfJob<NlmLanes, NlmFusedAvx2>(job, r, w, stride, rows, n);
+}
+
+void weighRowsOfJobPortable(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride,
+                            int rows, int n)
+{
+    weighRowsOfJob<NlmLanes, NlmFusedPortable>(job, r, w, stride, rows, n);
 }
 
 // ---- Non-local mean of one pixel with a clipped patch (or any patch radius) ----------
@@ -2597,6 +2649,18 @@ int runNLM(const SNLMKernel& kernel, int width, int height, const uint16_t* sour
 } // namespace
 
 // ---- Public callbacks -----------------------------------------------------------------------
+
+void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows,
+                     int n)
+{
+    if (rows < 1 || rows > kNlmRowsAtOnce || n < 1 || n > kNlmMaxRow || (job.K != 1 && job.K != 2)) return;
+    if (useAvx512())
+        weighRowsOfJobAvx512(job, r, w, stride, rows, n);
+    else if (useAvx2())
+        weighRowsOfJobAvx2(job, r, w, stride, rows, n);
+    else
+        weighRowsOfJobPortable(job, r, w, stride, rows, n);
+}
 
 MP_NLMTables MP_takeNLMTables(MP_NLMJob& job, const MP_Params* params, bool chroma)
 {

@@ -228,6 +228,15 @@ void MP_setNLMFifthDegreeExponential(bool on);
 // runs.
 void MP_setNLMCubicExponential(bool on);
 
+// The candidate weights of `rows` (1..4) neighbouring rows of n pixels (1..356), row k at
+// w + k * stride from the rows of squared differences r[k..k + 2K] (K = job.K, 1 or 2; each row
+// of n + 2K floats, starting K columns left of the first pixel), with the job's scaled patch
+// weights, weight table, limit and scale, as the filter's tiles weigh them with the widest lanes
+// that MP_setNLMVectorLanes allows. For tests, which compare them with the table's entries of the
+// patch distances; nothing is written for arguments outside those ranges.
+void MP_nlmWeighRows(const MP_NLMJob& job, const float* const* r, float* w, std::size_t stride, int rows,
+                     int n);
+
 // Floats of work storage one filter task needs for patch radius K and search radius
 // L: the luminance filters (chroma false) or the chroma filters.
 std::size_t MP_nlmTaskStorageFloats(bool chroma, int K, int L);
