@@ -84,6 +84,13 @@ inline void MP_clearUpperVectorHalves()
     if (has) MP_clearUpperVectorHalvesAvx();
 }
 
+// All bits set in the lanes l whose bit l is set in `bits`, none in the others (eight lanes).
+__attribute__((target("avx2"))) inline __m256i MP_laneMask8(unsigned bits)
+{
+    const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(bits)), bit), bit);
+}
+
 // Eight consecutive 16-bit samples from p (any alignment).
 __attribute__((target("avx2"))) inline __m128i MP_load8(const std::uint16_t* p)
 {

@@ -386,18 +386,13 @@ struct NlmFusedAvx512 : NlmFusedAvx2
 // AVX-512.
 struct NlmMaskedNarrow
 {
-    NLM_AVX2 static __m256i laneMask(unsigned mask)
-    {
-        const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-        return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bit), bit);
-    }
     inline NLM_AVX2 static NlmLanes load(unsigned mask, const float* p)
     {
-        return reinterpret_cast<NlmLanes>(_mm256_maskload_ps(p, laneMask(mask)));
+        return reinterpret_cast<NlmLanes>(_mm256_maskload_ps(p, MP_laneMask8(mask)));
     }
     inline NLM_AVX2 static void store(float* p, unsigned mask, NlmLanes v)
     {
-        _mm256_maskstore_ps(p, laneMask(mask), reinterpret_cast<__m256>(v));
+        _mm256_maskstore_ps(p, MP_laneMask8(mask), reinterpret_cast<__m256>(v));
     }
 };
 struct NlmMaskedWide

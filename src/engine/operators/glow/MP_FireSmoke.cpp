@@ -398,6 +398,16 @@ __attribute__((target("avx2"))) inline void risingStoreFloats(float* p, __m256 v
     i[4] = std::uint32_t(c), i[5] = std::uint32_t(c >> 32), i[6] = std::uint32_t(d), i[7] = std::uint32_t(d >> 32);
 }
 
+// Eight lanes of the words word(j), by vector inserts.
+template <class Word> [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i risingInserts(Word&& word)
+{
+    __m128i x = _mm_cvtsi32_si128(word(0)), y = _mm_cvtsi32_si128(word(4));
+    x = _mm_insert_epi32(x, word(1), 1), y = _mm_insert_epi32(y, word(5), 1);
+    x = _mm_insert_epi32(x, word(2), 2), y = _mm_insert_epi32(y, word(6), 2);
+    x = _mm_insert_epi32(x, word(3), 3), y = _mm_insert_epi32(y, word(7), 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+}
+
 // The 32-bit words base[index] of eight lanes (indices from 0 to 2^31 - 1) by loads of their
 // own: AVX2's gather is microcode on some processors, which holds up every instruction behind
 // it while it runs (Zen 2: the two gathers of a step of Fire's lanes took 60 % of their
@@ -406,11 +416,7 @@ __attribute__((target("avx2"))) inline __m256i risingLoadEight(const int* base, 
 {
     std::uint32_t i[8];
     risingIndices(index, i);
-    __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
-    x = _mm_insert_epi32(x, base[i[1]], 1), y = _mm_insert_epi32(y, base[i[5]], 1);
-    x = _mm_insert_epi32(x, base[i[2]], 2), y = _mm_insert_epi32(y, base[i[6]], 2);
-    x = _mm_insert_epi32(x, base[i[3]], 3), y = _mm_insert_epi32(y, base[i[7]], 3);
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+    return risingInserts([&](int j) { return base[i[j]]; });
 }
 
 // The words base[index] and, into `second`, other[(index & mask) x 8] of eight lanes, by loads
@@ -421,17 +427,8 @@ risingLoadTwo(const int* base, const int* other, std::uint32_t mask, __m256i ind
 {
     std::uint32_t i[8];
     risingIndices(index, i);
-    const auto o = [&](int j) { return other[std::size_t(i[j] & mask) * 8]; };
-    __m128i x = _mm_cvtsi32_si128(base[i[0]]), y = _mm_cvtsi32_si128(base[i[4]]);
-    __m128i p = _mm_cvtsi32_si128(o(0)), q = _mm_cvtsi32_si128(o(4));
-    x = _mm_insert_epi32(x, base[i[1]], 1), y = _mm_insert_epi32(y, base[i[5]], 1);
-    p = _mm_insert_epi32(p, o(1), 1), q = _mm_insert_epi32(q, o(5), 1);
-    x = _mm_insert_epi32(x, base[i[2]], 2), y = _mm_insert_epi32(y, base[i[6]], 2);
-    p = _mm_insert_epi32(p, o(2), 2), q = _mm_insert_epi32(q, o(6), 2);
-    x = _mm_insert_epi32(x, base[i[3]], 3), y = _mm_insert_epi32(y, base[i[7]], 3);
-    p = _mm_insert_epi32(p, o(3), 3), q = _mm_insert_epi32(q, o(7), 3);
-    second = _mm256_inserti128_si256(_mm256_castsi128_si256(p), q, 1);
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(x), y, 1);
+    second = risingInserts([&](int j) { return other[std::size_t(i[j] & mask) * 8]; });
+    return risingInserts([&](int j) { return base[i[j]]; });
 }
 
 // Fetches the deposit slots and the per-pixel values (`field`) of eight lanes' pixels into the
@@ -531,13 +528,6 @@ __attribute__((target("avx2"))) inline __m256i risingUnits4(__m256d value)
     const __m256d unit = _mm256_set1_pd(MP_GLOW_SUM_UNIT), magic = _mm256_set1_pd(6755399441055744.0);
     return _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(_mm256_mul_pd(value, unit), magic)),
                             _mm256_castpd_si256(magic));
-}
-
-// All bits set in the lanes whose bits are set in `bits` (eight lanes).
-__attribute__((target("avx2"))) inline __m256i risingLaneMask(unsigned bits)
-{
-    const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(bits)), bit), bit);
 }
 
 // The values of N lanes of Fire's streaks: positions and velocities in 32 bits
@@ -862,7 +852,7 @@ struct SFireLanes : SFireLaneValues<8>
             {
                 const unsigned stopped = running & ~live;
                 running = live;
-                const __m256i lanes = risingLaneMask(stopped);
+                const __m256i lanes = MP_laneMask8(stopped);
                 if (std::popcount(begun & ~live) >= kDone || live == 0) break;
                 // The stopped lanes wait with their values as they are now.
                 hold(lanes, vpx, vpy, vux, vuy, vglow, vstep);
@@ -873,7 +863,7 @@ struct SFireLanes : SFireLaneValues<8>
         }
         handOver(deposits, moved);
         // The lanes held earlier keep the values stored then.
-        const __m256i kept = risingLaneMask(held);
+        const __m256i kept = MP_laneMask8(held);
         store(kept, px, vpx, false), store(kept, py, vpy, false), store(kept, ux, vux, false),
             store(kept, uy, vuy, false);
         risingStore(left, _mm256_sub_epi32(runs, _mm256_set1_epi32(k)));

@@ -724,13 +724,13 @@ inline constexpr int kGlowPassTileRows = 4;
 // The cascade's deposit blocks are about this many pixels wide and tall on any number of
 // threads (whole tiles, at least one). A streak rises through the tiles above its own and
 // spreads into those beside it; what it deposits outside its band's block mostly leaves the
-// band's table for the spill lists, so narrow blocks cost more than a band's share of the misses in the shared sums. On
-// Fire's preview on eight threads, blocks one tile wide and the picture's height (four blocks
-// per band and pass, one pass) gave up 12.2 M sums from the tables and the streaks took
-// 224-233 ms; blocks of 8 x 8 tiles (256 pixels) gave up 7.7 M and took 202-212 ms. On one
-// thread, where the band adds into the shared sums directly, the shape changes little; Smoke's
-// preview, whose tiles are twice as wide, took as long with blocks of 4 x 4 tiles as before
-// and longer with larger or smaller ones.
+// band's table for the spill lists, so narrow blocks cost more than a band's share of the
+// misses in the shared sums. On Fire's preview on eight threads, blocks one tile wide and the
+// picture's height (four blocks per band and pass, one pass) gave up 12.2 M sums from the
+// tables and the streaks took 224-233 ms; blocks of 8 x 8 tiles (256 pixels) gave up 7.7 M
+// and took 202-212 ms. On one thread, where the band adds into the shared sums directly, the
+// shape changes little. Smoke, whose streaks rise nearly straight up, keeps columns of tiles
+// (kCascadeInColumns).
 inline constexpr int kGlowCascadeBlockSide = 256;
 
 // Blocks of more streaks than this find those alike with each through their sorted keys.
@@ -1102,8 +1102,8 @@ void MP_glowCascadePasses(const Tracer& tracer, int width, int height, const SGl
     const int side = std::max(1, kGlowCascadeBlockSide / span);
     int passes = std::max(1, (tilesY + side / 2) / side);
     int share = std::max(1, (tilesX + side * bands / 2) / (side * bands));
-    if constexpr (requires { Tracer::kCascadeInColumns; })
-        if (Tracer::kCascadeInColumns) passes = 1, share = (tilesX + bands - 1) / bands;
+    if constexpr (requires { requires Tracer::kCascadeInColumns; })
+        passes = 1, share = (tilesX + bands - 1) / bands;
     const std::int64_t pixels = std::int64_t(width) * height;
     std::int64_t tableSlots = CGlowDeposits<Channels>::kSlots;
     if constexpr (requires { tracer.depositSlots(pixels); }) tableSlots = tracer.depositSlots(pixels);
